@@ -1,13 +1,21 @@
-// What the journeys read of the player's bag.
+// What the journeys read of the player's bag, and how they choose an item in it.
 #pragma once
 
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
+namespace Tarvish::Testing {
+class Player;
+}
+
 namespace Tarvish::Testing::Bag {
+
+/// Opens the bag by its key unless it is open, and clicks or taps the item until it is chosen.
+void Choose(Player& player, const std::string& itemId);
 
 /// How many items of that prototype the bag holds.
 inline int Held(std::string_view prototype) {

@@ -4,6 +4,7 @@
 #include "net/messages/structures/Capsules.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
+#include "journeys/Bag.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "journeys/StructureSteps.h"
@@ -14,8 +15,6 @@
 
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
-#include "ui/framework/controls/badges/ItemIconWidget.h"
-#include "ui/framework/controls/items/ItemList.h"
 #include "ui/screens/building/BuildLocator.h"
 #include <algorithm>
 
@@ -80,12 +79,7 @@ JOURNEY(online_capsule_unpack) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("choosing the packed house in the bag");
-    Road::ChooseFromMenu(player, "Inventory");
-    const auto* grid = player.WaitFor("InventoryGroup/Content/Bag/Grid").Get<ItemList>();
-    player.Expect(grid, "the bag's grid");
-    player.WaitUntil("the capsule in the grid", [&] { return grid->FindIcon("house-capsule-1") != nullptr; });
-    player.Wait(0.4);
-    player.ClickAt(Player::CenterOf(*grid->FindIcon("house-capsule-1")->GetNode()));
+    Bag::Choose(player, "house-capsule-1");
     player.WaitFor("InventoryGroup/Content/Info/Buttons/Use");
     player.Wait(0.6);
     player.Click("InventoryGroup/Content/Info/Buttons/Use");

@@ -2,13 +2,12 @@
 // player's estate: the player is asked first, with the owner's name, and the item goes only once the player agrees.
 #include "actors/player/PlayerBehavior.h"
 #include "engine/base/Strings.h"
+#include "journeys/Bag.h"
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/messages/estates/Estate.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
-#include "ui/framework/controls/badges/ItemIconWidget.h"
-#include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
@@ -48,11 +47,7 @@ JOURNEY(online_drop_on_estate) {
     world.Push(OskarsEstate(PlayerBehavior::LocalPlayer()->CurrentTile()));
 
     player.Step("dropping the rope at a place chosen on the grid");
-    player.Press(KeyCode::I);
-    const auto* grid = player.WaitFor("InventoryGroup/Content/Bag/Grid").Get<ItemList>();
-    player.WaitUntil("the rope in the grid", [&] { return grid->FindIcon("rope-0") != nullptr; });
-    player.Wait(0.4);
-    player.ClickAt(Player::CenterOf(*grid->FindIcon("rope-0")->GetNode()));
+    Bag::Choose(player, "rope-0");
     player.Click("InventoryGroup/Content/Bag/Menu/Remove");
     player.WaitFor(Concat("MessageBox/", Player::Label("장소 선택하여 버리기")));
     player.Click(Concat("MessageBox/", Player::Label("장소 선택하여 버리기")));

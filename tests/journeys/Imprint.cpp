@@ -3,12 +3,11 @@
 // and the pet screen opens on that pet.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "journeys/Bag.h"
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
-#include "ui/framework/controls/badges/ItemIconWidget.h"
-#include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/pets/PetGroup.h"
 
@@ -20,11 +19,7 @@ JOURNEY(online_imprint) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("choosing the tamed animal's reins in the bag");
-    player.Press(KeyCode::I);
-    const auto* grid = player.WaitFor("InventoryGroup/Content/Bag/Grid").Get<ItemList>();
-    player.WaitUntil("the reins in the grid", [&] { return grid->FindIcon("rein-7") != nullptr; });
-    player.Wait(0.4);
-    player.ClickAt(Player::CenterOf(*grid->FindIcon("rein-7")->GetNode()));
+    Bag::Choose(player, "rein-7");
     player.WaitFor("InventoryGroup/Content/Info/Buttons/Use");
     player.Wait(0.6);
     player.Click("InventoryGroup/Content/Info/Buttons/Use");
