@@ -19,4 +19,11 @@ void Choose(Player& player, const std::string& itemId) {
     player.WaitUntil(Concat(itemId, " chosen"), [&] { return grid->IsSelected(itemId); });
 }
 
+void Use(Player& player, const std::string& itemId) {
+    Choose(player, itemId);
+    player.WaitFor("InventoryGroup/Content/Info/Buttons/Use");
+    player.Wait(0.6);
+    player.Click("InventoryGroup/Content/Info/Buttons/Use");
+}
+
 } // namespace Tarvish::Testing::Bag

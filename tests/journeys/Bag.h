@@ -16,6 +16,8 @@ namespace Tarvish::Testing::Bag {
 
 /// Opens the bag by its key unless it is open, and clicks or taps the item until it is chosen.
 void Choose(Player& player, const std::string& itemId);
+/// Chooses it, and presses the use button of its panel once the panel has come in.
+void Use(Player& player, const std::string& itemId);
 
 /// How many items of that prototype the bag holds.
 inline int Held(std::string_view prototype) {

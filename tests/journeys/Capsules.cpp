@@ -79,10 +79,7 @@ JOURNEY(online_capsule_unpack) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("choosing the packed house in the bag");
-    Bag::Choose(player, "house-capsule-1");
-    player.WaitFor("InventoryGroup/Content/Info/Buttons/Use");
-    player.Wait(0.6);
-    player.Click("InventoryGroup/Content/Info/Buttons/Use");
+    Bag::Use(player, "house-capsule-1");
 
     player.Step("laying the house out where it is to stand");
     player.WaitFor("BuildGridGroup/Buttons/Confirm");

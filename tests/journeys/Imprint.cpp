@@ -19,10 +19,7 @@ JOURNEY(online_imprint) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("choosing the tamed animal's reins in the bag");
-    Bag::Choose(player, "rein-7");
-    player.WaitFor("InventoryGroup/Content/Info/Buttons/Use");
-    player.Wait(0.6);
-    player.Click("InventoryGroup/Content/Info/Buttons/Use");
+    Bag::Use(player, "rein-7");
 
     player.Step("asked, with the animal shown");
     player.WaitFor(Concat("MessageBox/", Player::Label("네")));
