@@ -12,10 +12,10 @@
 #include "logic/timers/TimerSystem.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/structures/Building.h"
-
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/screens/building/BuildLocator.h"
+
 #include <algorithm>
 
 namespace Tarvish::Testing {
