@@ -1,17 +1,21 @@
 // Against the online world: a tent packed into a capsule for the price the server names, with the packing's gauge and
-// the server's notice of it; a fence taken down with the gauge and the motion of the tool that the server names.
+// the server's notice of it; a fence taken down with the gauge and the motion of the tool that the server names; a
+// packed house laid out again from the bag, under its roof, and unpacked beside its place.
 #include "net/messages/structures/Capsules.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
+#include "journeys/Bag.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "journeys/StructureSteps.h"
 #include "logic/timers/Timer.h"
 #include "logic/timers/TimerSystem.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/structures/Building.h"
-
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/screens/building/BuildLocator.h"
+
 #include <algorithm>
 
 namespace Tarvish::Testing {
@@ -21,6 +25,15 @@ using Interaction = InteractionData::Interaction;
 
 bool LocalTimer(std::string_view subject) {
     return TimerSystem::Instance()->FindTimer(GameManager::PlayerId, subject) != nullptr;
+}
+
+/// The roof's pieces among the placing preview's shown models.
+bool PreviewHasRoof() {
+    const Node* preview = BuildLocator::Instance()->Preview();
+    if (!preview) return false;
+    return std::ranges::any_of(preview->Children(), [](const Node* model) {
+        return model->IsActive() && std::string_view(model->Name).starts_with("roof/");
+    });
 }
 
 } // namespace
@@ -58,6 +71,32 @@ JOURNEY(online_capsule) {
     player.WaitUntil("the removal done", [] { return !LocalTimer("destruct"); });
     world.Push(Messages::DisappearEntity{.EntityId = "fence-3"});
     player.WaitUntil("the fence gone", [] { return ArtifactManager::Instance()->Find("fence-3") == nullptr; });
+}
+
+JOURNEY(online_capsule_unpack) {
+    Online::OnlineWorld world(Online::Fixture::Named("capsule_unpack"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("choosing the packed house in the bag");
+    Bag::Use(player, "house-capsule-1");
+
+    player.Step("laying the house out where it is to stand");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    const Point2 site = StructureSteps::FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1));
+    StructureSteps::PlaceAt(player, site);
+    // The house comes out of its package as it was packed: with its roof on.
+    player.WaitUntil("the house's roof on its preview", PreviewHasRoof, 5);
+    player.Wait(0.5);
+    player.Look("capsule_unpack_place");
+    StructureSteps::ConfirmPlacement(player);
+
+    player.Step("unpacking it beside its place");
+    player.WaitUntil("the unpacking granted", [&] { return world.TimesGranted("PlaceCapsulatedArtifact") == 1; }, 20);
+    player.WaitUntil("the unpacking's gauge", [] { return LocalTimer("PlaceCapsulated"); });
+    player.Wait(0.5);
+    player.Look("capsule_unpacking");
+    if (!WillStay()) Road::QuitFromMenu(player);
 }
 
 } // namespace Tarvish::Testing

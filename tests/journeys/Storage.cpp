@@ -1,8 +1,9 @@
 // The bag against the online test world: locking an item, eating a berry, and putting a rope into a storage box
-// that the bag opens beside from the box's interaction ring.
+// that the bag opens beside from the box's interaction ring, the locked item chosen with it staying behind.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
@@ -105,13 +106,20 @@ JOURNEY(storage) {
     player.Wait(0.4);
     player.Look("box_open");
 
-    player.Step("putting the rope into the box");
+    player.Step("putting the rope into the box, with the locked fabric chosen too");
     player.Click(Concat("InventoryGroup/Content/Bag/Tabs/", Player::Label("가방")));
+    // Beside another inventory the bag chooses several at once.
+    player.Expect(UIManager::Inventory()->Container()->IsMultiselect(), "choosing several");
+    Choose(player, "fabric-0");
     Choose(player, "rope-0");
+    player.Expect(Grid().IsSelected("fabric-0"), "the fabric chosen with the rope");
     player.Click("InventoryGroup/Content/Info/Buttons/Use");
     player.WaitUntil("the rope in the box",
                      [] { return !Held("rope-0") && InventorySystem::Instance()->TrackingInventory().Find("rope-0"); });
     player.Expect(Held("fabric-0") != nullptr, "the locked fabric stays in the bag");
+    player.WaitUntil("the player told what stayed behind", [] {
+        return Road::Announces(L10N::T::_("<em>착용</em> 중이거나 <em>잠긴</em> 물품을 제외하고 이동하였습니다."));
+    });
     player.Look("rope_stored");
 }
 

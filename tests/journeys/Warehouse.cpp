@@ -1,5 +1,6 @@
 // A warehouse against the online world: its ring opens the bag beside it with a tab a section, the information
-// panel lists the sections, and the section editor moves one down and sends the new order when it closes.
+// panel lists the sections, a log taken out of one section is asked where to and goes to the other, and the section
+// editor moves one down and sends the new order when it closes.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -13,6 +14,7 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
@@ -25,6 +27,7 @@
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
 #include "ui/screens/warehouse/WarehouseTabConfig.h"
 #include "ui/screens/warehouse/WarehouseTabConfigItem.h"
+#include "ui/screens/warehouse/WarehouseTabSelector.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -35,6 +38,12 @@ WarehouseTabConfig* Editor() {
     PopupGroup* popups = UIManager::Popup();
     auto* editor = popups ? popups->FindTooltip<WarehouseTabConfig>() : nullptr;
     return editor && editor->IsVisible() ? editor : nullptr;
+}
+
+WarehouseTabSelector* Picker() {
+    PopupGroup* popups = UIManager::Popup();
+    auto* picker = popups ? popups->FindTooltip<WarehouseTabSelector>() : nullptr;
+    return picker && picker->IsVisible() ? picker : nullptr;
 }
 
 } // namespace
@@ -87,6 +96,22 @@ JOURNEY(online_warehouse) {
         const ItemList& grid = *UIManager::Inventory()->Container()->GetItemList();
         return grid.FindIcon("log-w1") && grid.FindIcon("log-w2") && grid.FindIcon("log-w3");
     });
+
+    player.Step("moving a log to the other section");
+    const ItemList& grid = *UIManager::Inventory()->Container()->GetItemList();
+    player.ClickAt(Player::CenterOf(*grid.FindIcon("log-w1")->GetNode()));
+    player.WaitUntil("the log chosen", [&] { return grid.IsSelected("log-w1"); });
+    player.Click("InventoryGroup/Content/Info/Buttons/Use");
+    // Out of a warehouse of several sections the player is asked where to: the bag, or a section it is not in.
+    player.WaitUntil("the choice of where to", [] { return Picker() != nullptr; });
+    player.Expect(Picker()->Tabs() == std::vector<std::string>{"Food"}, "only the other section offered");
+    player.Expect(player.Find("WarehouseTabSelector/Content/Bag") != nullptr, "the bag offered too");
+    player.Wait(0.4);
+    player.Look("warehouse_move_to");
+    player.Click("WarehouseTabSelector/Content/List/View/Row_0");
+    player.WaitUntil("the log moved to the food", [&] { return world.TimesGranted("MoveItemsInWarehouse") == 1; });
+    player.WaitUntilGone("WarehouseTabSelector/Content/Bag");
+
     player.Click("InventoryGroup/Content/Bag/Tabs/Config");
     player.WaitUntil("the section editor with both", [] { return Editor() && Editor()->RowCount() == 2; });
     player.Click("WarehouseTabConfig/Content/List/View/Row_0/Down");

@@ -95,6 +95,10 @@ constexpr const char* DroppedInPersonalRegion = "dropped_item_in_personal_region
 /// The blueprint whose footprint a chosen drop place takes.
 constexpr const char* PackageBlueprint = "package";
 constexpr std::string_view SkillResetTicket = "skill_reset_ticket";
+/// The animal in the question before it is bound stands as on the pet screen: from a little above, half turned to
+/// the player.
+constexpr float ImprintCameraAngle = 35;
+constexpr float ImprintModelRotation = 140;
 
 const std::vector<std::string> CategoryIdList{"all",
                                               "food/medicine",
@@ -683,7 +687,9 @@ void InventoryContainerBase::DoImprinting(const ItemData& item) {
         const auto* row = Yaml::Pets::Get(item.Reins->PetEntityType);
         viewer->SetPlainModel(
             row ? Yaml::AnimalYaml::GetPrefabPath(row->VehicleEntityType) : std::string(),
-            {.Loaded = {this, [](Node* model) { UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"}); }}});
+            {.CameraAngle = ImprintCameraAngle,
+             .Rotation = ImprintModelRotation,
+             .Loaded = {this, [](Node* model) { UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"}); }}});
         box->SetCustomWidget(viewer, MessageBox::Position::Top);
     }
     const auto& pet = item.Reins->Pet;
@@ -791,9 +797,9 @@ void InventoryContainerBase::DoPlaceItem(const ItemData& item) {
         item.Capsule ? RecipeSystem::GetBlueprint(item.Capsule->BlueprintId) : nullptr;
     if (!blueprint) return;
     UIBase::CloseAllUI();
-    // The packed structure keeps its size and its look.
+    // The packed structure keeps its size and its look, and shows under its roof as it stood.
     BuildGridGroupBase::Open(
-        *blueprint, item.Capsule->OccupySize, std::nullopt, false, item.Capsule->Display,
+        *blueprint, item.Capsule->OccupySize, std::nullopt, true, item.Capsule->Display,
         {BuildSystem::Instance().Get(), [id = item.Id, icon = item.Icon.Main](const BuildSystem::GridResult& result) {
              BuildSystem::Instance()->PlaceCapsulatedArtifact(result, id, icon);
          }});

@@ -3,6 +3,7 @@
 
 #include "logic/playguide/PlayGuideSystem.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/chat/ChatLineList.h"
 #include "ui/screens/chat/ChattingGroup.h"
@@ -101,6 +102,13 @@ void ExpectNotRefused(Player& player, const Online::OnlineWorld& world, std::str
     const std::string refused = world.Say(Online::RefusedText);
     player.Expect(player.Read().find(refused) == std::string::npos,
                   Concat(request, " granted, not refused with \"", refused, "\""));
+}
+
+bool Announces(const std::string& text) {
+    const AlarmGroup* alarms = UIManager::Alarm();
+    if (!alarms) return false;
+    const auto labels = alarms->GetNode()->GetAllInChildren<UILabel>();
+    return std::ranges::any_of(labels, [&](const UILabel* label) { return label->GetText() == text; });
 }
 
 void ChooseCluster(Player& player, std::string_view name) {

@@ -31,6 +31,8 @@ void ReachOnlineIsland(Player& player, Online::OnlineWorld& world);
 /// Waits until the online world's game or chat server has heard that request so many times, and then expects the screen
 /// not to tell the player that it cannot be granted: for a request whose grant shows nothing by itself.
 void ExpectNotRefused(Player& player, const Online::OnlineWorld& world, std::string_view request, long times = 1);
+/// Whether a system message or a notice shows that text, markup and all, as the game wrote it.
+bool Announces(const std::string& text);
 
 // Its parts.
 /// Waits until the title offers its choices, or shows an error.
