@@ -57,6 +57,17 @@ protected:
         if (part) structure->AddArtifactComponent(std::move(part));
         return *structure;
     }
+
+    /// Loads the sound banks and listens where the camera would, so that the structures' sounds are heard.
+    static void LoadSounds() {
+        SoundManager::Instance()->Initialize();
+        for (int frame = 0; frame < 200 && SoundManager::Instance()->BankLoadState() != SoundBanksLoader::State::Loaded;
+             ++frame)
+            Testing::RunFrames();
+        Node* listener = Node::Create("Listener");
+        listener->Add<SoundListener>();
+        SoundManager::SetListenerObject(listener);
+    }
 };
 
 TEST_F(Defences, ATowerLoosesItsBoltSoThatItArrivesWithTheDamage) {
@@ -105,21 +116,33 @@ TEST_F(Defences, ATowersLampLightsOnlyWhatCombatKnows) {
 }
 
 TEST_F(Defences, ACatapultShowsItsStonesAndItsCrewTurnsItsBody) {
+    LoadSounds();
     Artifact& structure = Structure(nullptr, "Models/Prop/facility/defence/turret_catapult_01");
-    structure.ArtifactState.Catapult = Messages::CatapultState{.RemainedProjectilesSize = 0, .MaxProjectilesSize = 10};
+    structure.ArtifactState.Catapult = Messages::CatapultState{.RemainedProjectilesSize = 3, .MaxProjectilesSize = 10};
     auto* catapult = structure.GetNode()->GetInChildren<VehicleCatapult>();
     ASSERT_TRUE(catapult);
+    int inserts = 0;
+    Audio::Posted().Add(structure.GetNode(),
+                        [&](std::string_view event) { inserts += event == "sfx_catapult_insert"; });
     Testing::RunFrames(3);
     ASSERT_TRUE(catapult->Magazine()) << "the magazine's model is loaded at the start";
     Node* magazine = catapult->Magazine()->GetNode();
     const auto shown = [&] {
         return std::pair{magazine->Find("Many")->IsActiveSelf(), magazine->Find("Full")->IsActiveSelf()};
     };
-    EXPECT_EQ(shown(), std::pair(false, false)) << "an empty magazine shows no stones";
-    for (const auto& [count, many, full] : {std::tuple{3, true, false}, {5, false, true}, {4, true, false}}) {
+    EXPECT_EQ(shown(), std::pair(true, false));
+    EXPECT_EQ(inserts, 0) << "the count found at loading is no reload";
+    // Counts in turn: the stones shown, and whether a stone was heard going in.
+    for (const auto& [count, many, full, inserted] : {std::tuple{4, true, false, true},
+                                                      {3, true, false, false},
+                                                      {5, false, true, true},
+                                                      {0, false, false, false}}) {
+        inserts = 0;
         structure.ArtifactState.Catapult->RemainedProjectilesSize = count;
         catapult->UpdateRemainedProjectiles();
+        Testing::RunFrames();
         EXPECT_EQ(shown(), std::pair(many, full)) << count << " stones";
+        EXPECT_EQ(inserts, inserted ? 1 : 0) << count << " stones";
         EXPECT_EQ(catapult->RemainedProjectiles(), count);
     }
 
@@ -132,14 +155,7 @@ TEST_F(Defences, ACatapultShowsItsStonesAndItsCrewTurnsItsBody) {
 // A wooden defence has its own hit and crash on top of what every structure shows: dust and a crack from its timbers
 // when struck, and its beams coming down a moment after it has crashed.
 TEST_F(Defences, AStruckDefenceSplintersAndItsBeamsComeDownAfterItCrashes) {
-    SoundManager::Instance()->Initialize();
-    for (int frame = 0; frame < 200 && SoundManager::Instance()->BankLoadState() != SoundBanksLoader::State::Loaded;
-         ++frame)
-        Testing::RunFrames();
-    // The prop's own sounds are heard where the camera listens.
-    Node* listener = Node::Create("Listener");
-    listener->Add<SoundListener>();
-    SoundManager::SetListenerObject(listener);
+    LoadSounds();
     for (std::string_view model : {"turret_catapult_01", "defence_tower_01"}) {
         SCOPED_TRACE(model);
         Artifact& structure = Structure(nullptr, Concat("Models/Prop/facility/defence/", model));

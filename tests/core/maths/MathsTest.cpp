@@ -21,10 +21,21 @@ TEST(Maths, FollowsTheWorldsAngleConventions) {
     EXPECT_FLOAT_EQ(CalcYaw({1, 5, 0}), 90);
 
     EXPECT_NEAR(LimitPitchWithTarget({10, 12, 0}, {0, 2, 0}, -30, 30).y, 2 + 5.7735f, 1e-3);
+    // The sign of the pitch picks the limit, not the side crossed: a shallow upward look goes to the upper one.
+    EXPECT_NEAR(CalcPitchWithTarget(LimitPitchWithTarget({10, 0.875f, 0}, {}, 10, 30), {}), 30, 1e-3);
+    // Straight overhead has no ground direction: within a right angle or wider, never within a narrower one.
+    EXPECT_TRUE(CheckWithinAngle({}, {0, 0, 1}, {0, 5, 0}, 90));
+    EXPECT_FALSE(CheckWithinAngle({}, {0, 0, 1}, {0, 5, 0}, 89));
     EXPECT_TRUE(CheckWithinAngle({}, {0, 3, 1}, {1, 0, 1}, 60));
     EXPECT_FALSE(CheckWithinAngle({}, {0, 3, 1}, {4, 0, 1}, 60));
     EXPECT_NEAR(LineLineIntersect({0, 0, 0}, {10, 0, 0}, {5, 0, -1}, {5, 0, 1})->x, 5.5f, 1e-4);
     EXPECT_FALSE(LineLineIntersect({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {2, 0, 1}));
+
+    EXPECT_EQ(Mod(7, 3), 1);
+    EXPECT_EQ(Mod(-7, 3), 2);
+    EXPECT_EQ(Clamp(std::numeric_limits<double>::quiet_NaN(), 0.0, 1.0), 0);
+    EXPECT_EQ(ClampEndWithDistance({1, 2, 3}, {4, 6, 3}, 5), Vector3(4, 6, 3)) << "the end itself at its distance";
+    EXPECT_EQ(GetRandomSurroundingPos({3, 40, 3}, 2).y, 0);
 }
 
 TEST(Maths, WalksCurvesInEvenSteps) {

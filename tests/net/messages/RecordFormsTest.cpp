@@ -5,6 +5,7 @@
 #include "net/messages/clan/Clan.h"
 #include "net/messages/clan/Factions.h"
 #include "net/messages/clan/Missions.h"
+#include "net/messages/combat/Combat.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/estates/Estate.h"
 #include "net/messages/items/Inventory.h"
@@ -13,6 +14,7 @@
 #include "net/messages/players/Appearance.h"
 #include "net/messages/progression/Guide.h"
 #include "net/messages/progression/MiniGames.h"
+#include "net/messages/progression/WarpAccelerator.h"
 #include "net/messages/session/Clock.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/shop/Shop.h"
@@ -22,6 +24,7 @@
 #include "net/messages/structures/ArtifactDisplay.h"
 #include "net/messages/structures/Building.h"
 #include "net/messages/structures/Capsules.h"
+#include "net/messages/structures/Warehouse.h"
 #include "net/messages/world/Terrain.h"
 #include "support/engine/Sandbox.h"
 #include "support/net/Wire.h"
@@ -68,6 +71,10 @@ TEST(RecordForms, FieldsGoOutInTheFormsOfTheProtocol) {
     const OpenMap noVoucher{};
     const GardenDiff noGarden{Point2(1, 2), {}};
     const PersonalRegionInfo noRegion{};
+    const VehicleProjectileFired fired{.EntityId = "e", .TargetPosition = {12.5f, 13.5f}};
+    const WarehouseUpdated noOrder{.EntityId = "w"};
+    const WarehouseUpdated emptyOrder{.EntityId = "w", .ItemOrder = std::vector<std::string>{}};
+    const WarpAcceleratorsInRegion noAccelerators{};
 
     const Case cases[] = {
         // Beard alone of its strings goes out as nil, and its lists as arrays, where PlayerDisplay writes nil.
@@ -110,6 +117,13 @@ TEST(RecordForms, FieldsGoOutInTheFormsOfTheProtocol) {
         {noVoucher, "91 c0"},
         {noGarden, "92 920102 a0"},
         {noRegion, "92 c0 c0"},
+        // A thrown stone's target is a world position of whole units, its halves rounded to the even one.
+        {fired, "9b a165 920c0e ca00000000 cb0000000000000000 cb0000000000000000 cb0000000000000000 "
+                "cb0000000000000000 cb0000000000000000 cb0000000000000000 ca00000000 cb0000000000000000"},
+        // A warehouse section's missing order is nil, an empty one an empty array.
+        {noOrder, "98 a177 90 90 c0 c0 a0 00 00"},
+        {emptyOrder, "98 a177 90 90 90 c0 a0 00 00"},
+        {noAccelerators, "92 ce014226c4 c0", true},
     };
     for (const auto& [record, hex, hint] : cases)
         EXPECT_EQ(ToHex(Packed(record, hint)), ToHex(FromHex(hex)))
@@ -137,6 +151,8 @@ TEST(RecordForms, ValuesAreReadAsTheProtocolTakesThem) {
         {"ClearedUnstableFactors", "91 81 920314 05", "91 81 9203ff 05"},
         {"Purchase", "97 a0 a0 00 c0 00 9107 c0",
          "97 a0 a0 cb0000000000000000 c0 cb0000000000000000 c0 c0"}, // an unknown content is dropped
+        {"WarehouseUpdated", "98 a0 90 90 c0 c0 a0 00 00", "98 a0 90 90 c0 c0 a0 00 00"},
+        {"WarehouseUpdated", "98 a0 90 90 90 c0 a0 00 00", "98 a0 90 90 90 c0 a0 00 00"},
     };
     for (const auto& [name, input, output] : cases) EXPECT_EQ(RoundTrip(name, input), ToHex(FromHex(output))) << name;
     EXPECT_THAT(TakeErrors(), testing::HasSubstr("Unexpected type code: 7"));

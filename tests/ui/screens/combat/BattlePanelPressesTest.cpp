@@ -127,5 +127,36 @@ TEST_F(BattlePanelPresses, AutoBattleStrikesThreeTenthsOfASecondAfterTheBasicAtt
     EXPECT_TRUE(_used.empty()) << "nothing out of combat mode";
 }
 
+TEST_F(BattlePanelPresses, ASlotCoolsOnlyWithinItsTimesAndAPlaceholderStandsLockedAndFull) {
+    using State = BattleActionButton::ButtonState;
+    BattleActionButtonContainer& slots = Panel().Container();
+    const int slot = slots.PlayerActionSlotCount() - 1;
+    BattleActionButton& button = *Ref(slots.GetActionButton(slot));
+    const double now = Times::ServerNow();
+    Logic::Combat::BattleAction& punch = *Punch();
+
+    // A cool-down that has not begun yet leaves the other rules to decide, and its fill empty until it does.
+    punch.CooldownSince = now + 5;
+    punch.CooldownUntil = now + 10;
+    punch.ProhibitedUntil = now + 5;
+    slots.SetAction(slot, Punch());
+    EXPECT_EQ(button.State, State::Prohibited);
+    EXPECT_EQ(button.CooldownFill(now + 1), 0);
+    EXPECT_NEAR(button.CooldownFill(now + 7.5), 0.5, 1e-6);
+    punch.CooldownSince = now - 1;
+    slots.SetAction(slot, Punch());
+    EXPECT_EQ(button.State, State::Cooldown);
+    punch.CooldownSince = punch.CooldownUntil = punch.ProhibitedUntil = 0;
+    slots.SetAction(slot, Punch());
+    EXPECT_EQ(button.State, State::Activate);
+    EXPECT_EQ(button.Id, "punch");
+
+    slots.SetPlaceholderAction(slot, Yaml::PlayerActions::Get("roll"));
+    EXPECT_EQ(button.State, State::Locked);
+    EXPECT_FALSE(button.IsClickable());
+    EXPECT_EQ(button.CooldownFill(Times::ServerNow()), 1) << "a placeholder's fill stands full";
+    EXPECT_EQ(button.Id, "roll");
+}
+
 } // namespace
 } // namespace Tarvish::Testing
