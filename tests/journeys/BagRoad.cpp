@@ -21,9 +21,11 @@
 #include "ui/screens/equipment/EquipWidgetBase.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
 #include <array>
+#include <regex>
 #include <set>
 
 namespace Tarvish::Testing {
@@ -106,6 +108,16 @@ JOURNEY(bag_road) {
     player.Wait(0.6);
     player.WaitUntil("the items at their footprints", [] { return AtTheirFootprints(Grid()); });
     player.Look("sorted");
+    // The count is the room that the items take, each by its size, as their icons' cells show: the worn clothes,
+    // two cells wide, are shown and counted with the rest.
+    int room = 0;
+    for (const auto& item : Grid().Shown()) room += item->Size;
+    const std::string count =
+        std::regex_replace(player.Find("InventoryGroup/Content/Bag/Menu/Size/Text")->Get<UILabel>()->GetText(),
+                           std::regex(R"(\[[^\]]*\])"), "");
+    player.Expect(Grid().Shown().size() == InventorySystem::Instance()->PlayerItemList().size() &&
+                      count == Concat(room, " / 200"),
+                  Concat("every item shown and their room counted: ", count, " for ", room));
 
     player.Step("choosing two items at once");
     const Vector2 berry = IconOf("berry");

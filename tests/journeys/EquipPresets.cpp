@@ -89,6 +89,18 @@ JOURNEY(equip_presets) {
     player.Step("folding the column");
     player.Click("Quick/Toggle");
     player.WaitUntilGone("Quick/Column/Config");
+
+    if (!player.IsMobile()) {
+        // The column unfolds up over where the chat window opens: the window's input stays in sight.
+        player.Step("opening the chat with the column unfolded");
+        player.Click("Quick/Toggle");
+        player.WaitFor("Quick/Column/Config");
+        player.Press(KeyCode::Return);
+        player.WaitUntilGone("Quick/Column/Config");
+        player.Wait(0.3);
+        player.Look("chat_and_the_folded_column");
+        player.Press(KeyCode::Escape);
+    }
 }
 
 } // namespace Tarvish::Testing

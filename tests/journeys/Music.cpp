@@ -27,6 +27,7 @@
 #include "support/client/journey/Road.h"
 #include "support/client/journey/Visiting.h"
 #include "support/engine/Recording.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/controls/text/HelpTooltip.h"
 #include "ui/framework/effects/blur/BlurController.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -242,6 +243,14 @@ JOURNEY(music_compose) {
     player.Click("Content/List/Head/New");
     player.WaitFor(Concat("Content/Editor/Head/Tempo/'", L10N::T::_("BPM {0}", 80), "'"));
     player.Expect(Edited(player).Notes.empty(), "a new sheet to be empty");
+    // Nothing on it to play: play and preview are greyed, and a touch on either says why.
+    for (const char* button : {"Content/Editor/Head/Play", "Content/Editor/Head/Preview"}) {
+        player.Expect(player.Find(button)->Get<Selectable>()->IsDisabled(),
+                      Concat(button, " greyed on an empty sheet"));
+        player.Click(button);
+        player.WaitFor(Player::Label("악보에 음표가 없어 연주할 수 없습니다."));
+    }
+    player.Look("empty sheet");
     // The island's music makes way while a sheet is edited.
     player.Expect(Audio::State("instruments_mode") == "on", "the instruments' state on while editing");
     // The piano opens on middle C, with keys on either side of it.
@@ -284,6 +293,9 @@ JOURNEY(music_compose) {
     player.Expect(played.size() == 3, Concat("three notes, not ", played.size()));
     player.Expect(played[0].Tick < played[1].Tick && played[1].Tick < played[2].Tick, "the notes one after another");
     player.Look("composed");
+    player.Expect(!player.Find("Content/Editor/Head/Preview")->Get<Selectable>()->IsDisabled() &&
+                      !player.Find("Content/Editor/Head/Play")->Get<Selectable>()->IsDisabled(),
+                  "preview and save open once the sheet has notes");
     ExpectHandleClearOfTheNotes(player);
 
     player.Step("leaving the sheet before it is saved");

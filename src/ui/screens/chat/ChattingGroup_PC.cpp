@@ -20,6 +20,7 @@
 #include "ui/screens/chat/ChattingChannelOption.h"
 #include "ui/screens/chat/ChattingInputControl_PC.h"
 #include "ui/screens/chat/ChattingTabList_PC.h"
+#include "ui/screens/equipment/EquipQuickSlotWidget.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -262,6 +263,10 @@ void ChattingGroup_PC::ClosePopups() {
 
 void ChattingGroup_PC::SetState(ChatVisibility visibility) {
     Visibility = visibility;
+    // The quick slots' column unfolds upward from beside the chat button, where the open window stands: it folds away,
+    // so that the window's lines and its input stay in sight and under the pointer.
+    if (visibility == ChatVisibility::Full)
+        if (auto* quick = UIManager::FindScript<EquipQuickSlotWidget>()) quick->Show(false);
     ShowStateChanged.Raise(visibility);
 }
 

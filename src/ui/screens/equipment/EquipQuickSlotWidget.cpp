@@ -9,6 +9,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/screens/character/CharacterInfoGroup.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -35,7 +36,14 @@ void EquipQuickSlotWidget::OnAwake() {
         equip->EquipmentsUpdated.Add(this, &EquipQuickSlotWidget::EquipSystem_EquipmentsUpdated);
         equip->ChangePresetSucceeded.Add(this, [this] { Show(_toggle->IsSelected()); });
     }
-    _toggle->Clicked.Add(this, [this] { Show(!_toggle->IsSelected()); });
+    _toggle->Clicked.Add(this, [this] {
+        const bool unfold = !_toggle->IsSelected();
+        // The column would stand over the open chat window, which steps back to its last lines instead.
+        if (auto* chat = unfold ? UIManager::FindScript<ChattingGroup_PC>() : nullptr;
+            chat && chat->Visibility == ChattingGroup_PC::ChatVisibility::Full)
+            chat->Shrink();
+        Show(unfold);
+    });
     _config->Clicked.Add(this, [] { UIManager::Open<CharacterInfoGroup>(); });
     if (auto* hint = _config->GetNode()->Get<HoverShortcutViewer>()) hint->Set(MenuType::Character);
     EquipSystem_EquipmentsUpdated();

@@ -67,6 +67,8 @@ void MusicSheetEditor::Init() {
     });
     _shareButton->Clicked.Add(this, &MusicSheetEditor::OnShareMusic);
     _playButton->Clicked.Add(this, &MusicSheetEditor::OnClickPlay);
+    _playButton->CanClickWhenDisabled = true;
+    _previewButton->CanClickWhenDisabled = true;
     _instrumentSelector->InstrumentChanged.Add(this, &MusicSheetEditor::OnSelectInstrument);
     _musicSheet->Init();
     _musicSheet->GuidelineChanged.Add(this, &MusicSheetEditor::OnChangeGuideline);
@@ -110,6 +112,21 @@ void MusicSheetEditor::Set(std::shared_ptr<Music> music) {
     SetMusicDirty(false);
     _playButton->SetText(PlayCaption());
     RefreshShareButton();
+    RefreshPlayButtons();
+}
+
+bool MusicSheetEditor::HasNotes() const {
+    return _music && !_music->Notes.empty();
+}
+
+void MusicSheetEditor::RefreshPlayButtons() {
+    // A sheet without a note has nothing to play: both buttons say so by their look, and by a word when touched.
+    _playButton->SetDisabled(!IsMusicDirty() && !HasNotes());
+    _previewButton->SetDisabled(!HasNotes() && !IsPlaying());
+}
+
+void MusicSheetEditor::TellNothingToPlay() {
+    UIManager::SystemMsg(L10N::T::_("악보에 음표가 없어 연주할 수 없습니다."), MessageSeconds);
 }
 
 void MusicSheetEditor::RefreshShareButton() {
@@ -122,6 +139,7 @@ void MusicSheetEditor::SetMusicDirty(bool dirty) {
         ++ModifiedVersion;
     else
         _savedVersion = ModifiedVersion;
+    RefreshPlayButtons();
     if (wasDirty == IsMusicDirty()) return;
     _playButton->SetText(IsMusicDirty() ? L10N::T::_("저장") : PlayCaption());
     _shareButton->SetDisabled(IsMusicDirty() || !IsOnline());
@@ -282,6 +300,8 @@ void MusicSheetEditor::OnUpdate() {
 void MusicSheetEditor::PrivewPlayToggle() {
     if (IsPlaying())
         OnMusicStop();
+    else if (!HasNotes())
+        TellNothingToPlay();
     else
         OnMusicPlay();
 }
@@ -318,6 +338,7 @@ void MusicSheetEditor::OnMusicStop() {
 void MusicSheetEditor::OnClickPlay() {
     if (!_music || Time::Now() < _playButtonLockedUntil) return;
     if (Debug::IsDebugBuild() && Input::IsHeld(KeyCode::LeftControl)) return ExportForDebugging();
+    if (_playButton->IsDisabled()) return TellNothingToPlay();
     _playButtonLockedUntil = Time::Now() + PlayButtonLockSeconds;
     if (IsMusicDirty())
         SaveMusic();

@@ -93,6 +93,10 @@ private:
     void RefreshMusicTempo();
     void RefreshRunningTime();
     void RefreshShareButton();
+    bool HasNotes() const;
+    /// Play and preview are greyed while the sheet holds no note to play, unless play stands for save.
+    void RefreshPlayButtons();
+    void TellNothingToPlay();
     int TickCountPerTerm() const;
 
     Link<MusicSheet> _musicSheet;

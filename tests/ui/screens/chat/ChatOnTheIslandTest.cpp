@@ -332,6 +332,35 @@ TEST_F(ChatOnTheIsland, TheQuickSlotsToggleLeavesTheWindowClear) {
     Look("chat_beside_the_quick_slots");
 }
 
+// The quick slots' column unfolds upward from its toggle beside the chat button, where the open window stands: it lay
+// over the window's lines and its input, which must stay in sight and reachable while the window is open.
+TEST_F(ChatOnTheIsland, AnUnfoldedQuickSlotColumnLeavesTheOpenWindowsInputClear) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    Node& quick = Named("EquipQuickSlots");
+    Click(*quick.Find("Quick/Toggle"));
+    Pass(0.5);
+    ASSERT_TRUE(quick.Find("Quick/Column")->IsActive());
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    Strike(KeyCode::Return);
+    Pass(0.3);
+    ASSERT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+    const Box2 frame = ScreenBox(*Named("ChattingGroup").Find("Window"));
+    const Node& column = *quick.Find("Quick/Column");
+    for (const Node* button : column.Children())
+        if (button->IsActive()) EXPECT_FALSE(ScreenBox(*button).Overlaps(frame)) << button->Name;
+    Node& field = *Named("ChattingGroup").Find("Window/Input/Field");
+    Click(field);
+    Type("hello");
+    EXPECT_EQ(field.GetInChildren<UIInput>()->GetValue(), "hello");
+    Look("chat_over_the_quick_slots");
+    // Unfolded again while the window is open, the column has the window step back to its last lines.
+    Click(*quick.Find("Quick/Toggle"));
+    Pass(0.5);
+    EXPECT_TRUE(column.IsActive());
+    EXPECT_NE(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+}
+
 Messages::PartierStatus Member(std::string id) {
     return {.EntityId = std::move(id),
             .RegionId = "1",
