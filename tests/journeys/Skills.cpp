@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/learningguide/LearningGuideSystem.h"
 #include "logic/skills/SkillSystem.h"
@@ -13,6 +14,8 @@
 #include "net/messages/progression/Guide.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/learningguide/LearningGuideGroup.h"
@@ -21,6 +24,7 @@
 #include "ui/screens/skills/SkillCategoryProgressGauge.h"
 #include "ui/screens/skills/SkillGroup.h"
 #include "ui/screens/skills/SkillTreeWidget.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -156,6 +160,24 @@ void Research(Player& player, Online::OnlineWorld& world, SkillRequests& request
                   Concat("the time left to change each second: ", first, " then ", second));
     player.Expect(player.Read(P(Pages, "Categories/Grid")).find("10") != std::string::npos,
                   "the category's next level beside its level");
+
+    player.Step("asking how to shorten the research");
+    player.Click(P(Gauge, "Researching/Help"));
+    const auto* card = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+    player.Expect(card && card->IsVisible(), "the ways to shorten a research as a tooltip");
+    if (card) {
+        // In the help label's own space, where its printed size is measured.
+        const auto& help = *player.Find(P(Gauge, "Researching/Help"))->Get<UILabel>();
+        const Box2 text = help.BoxIn(help.GetNode());
+        const Box2 box = card->Widget().BoxIn(help.GetNode());
+        const float drop = text.Max.y - help.PrintedSize().y - box.Max.y;
+        player.Expect(drop > 0 && drop < 12, Concat("the tooltip's top ", drop, " under the help text"));
+        player.Expect(box.Center().x > text.Min.x && box.Center().x < text.Max.x,
+                      Concat("the tooltip centred under the help text's end, at ", box.Center().x));
+        const float right = Player::PointOn(*card->Widget().GetNode(), {1, 1}).x;
+        player.Expect(right <= Screen::Width(), Concat("the tooltip within the screen, its right edge at ", right));
+        player.Look("research help");
+    }
 
     player.Step("cancelling the research, after asking, and starting it again");
     player.Click(P(Gauge, "Researching/Cancel"));

@@ -281,7 +281,8 @@ void ItemData::SetDyeable(const std::vector<Shared::Item::ColorChannel>* channel
 }
 
 void ItemData::AllocatedIconSize(int size) {
-    const int c = std::clamp(static_cast<int>(std::floor(std::sqrt(static_cast<float>(size)))), 1, 3);
+    // A size of 0 or less, which a damaged record may carry, takes one cell: the root of a negative size is no number.
+    const int c = std::clamp(static_cast<int>(std::floor(std::sqrt(static_cast<float>(std::max(size, 0))))), 1, 3);
     const int d = std::max(1, static_cast<int>(std::ceil(static_cast<float>(size) / static_cast<float>(c))));
     Width = c;
     Height = d;

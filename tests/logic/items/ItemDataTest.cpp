@@ -114,6 +114,7 @@ TEST_F(Items, TakeAFootprintFromTheirSize) {
     EXPECT_EQ(footprint(12, "a"), std::pair(3, 4));
     EXPECT_EQ(footprint(16, "a"), std::pair(3, 6));
     EXPECT_EQ(footprint(0, "a"), std::pair(1, 1));
+    EXPECT_EQ(footprint(-3, "a"), std::pair(1, 1));
 }
 
 TEST_F(Items, FindTagsAndAttributesInTheirContents) {

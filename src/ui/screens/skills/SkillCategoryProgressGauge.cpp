@@ -44,6 +44,8 @@ namespace {
 constexpr int ReducibleLevel = 50;
 constexpr std::string_view ReduceKeyPrefix = "reduce_skill_research";
 constexpr int TooltipWidth = 400;
+constexpr float TooltipGap = 5;
+constexpr int TooltipScreenMargin = 10;
 
 std::string Duration(double seconds) {
     return TimedeltaFormatter::Format(seconds, 2, "sec");
@@ -272,7 +274,17 @@ void SkillCategoryProgressGauge::ShowReduceTooltip(bool show) {
     }
     auto* tooltip = popups->Tooltip<WidgetTooltipControl>();
     tooltip->Set({}, std::string(Strings::Trim(text)), TooltipWidth);
-    tooltip->Show(_researchingHelpTooltip->GetNode(), {0, -static_cast<float>(_researchingHelpTooltip->Height())});
+    tooltip->AutoPosition = false;
+    tooltip->Show();
+    // The card hangs just under the end of the printed help text, so that the question mark it answers stays in view.
+    const UILabel& help = *_researchingHelpTooltip;
+    const Box2 box = help.BoxIn(tooltip->GetNode()->Parent());
+    const Vector2 printed = help.PrintedSize();
+    const Vector2 end = box.At({0, 1}) + Vector2{printed.x, -printed.y} +
+                        Vector2{-static_cast<float>(help.FinalFontSize()) / 2, -TooltipGap};
+    UIUtility::SetPosition(tooltip->Widget(), end, {0.5f, 1});
+    // The label stands at the panel's right edge: a card centred on it would run off a narrow screen.
+    tooltip->IntoSafeArea(TooltipScreenMargin);
 }
 
 } // namespace Tarvish
