@@ -24,6 +24,7 @@
 #include "ui/framework/controls/web/WebBrowserControl.h"
 #include "ui/framework/display/OrientationController.h"
 #include "ui/framework/display/ScreenInfo.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/widgets/UISpriteManager.h"
 
 namespace Tarvish {
@@ -67,6 +68,7 @@ Game::Game(const LaunchOptions& options) {
     if (options.Developer) Debug::SetDebugBuild(true);
     Logic::Clusters::Clusters::Extra = Debug::IsDebugBuild() ? options.Clusters : decltype(options.Clusters){};
     Platform::Install(options.UseMobileInterface ? std::make_unique<Platform_Android>() : nullptr);
+    EventCamera::MouseIsFinger = options.UseMobileInterface;
     Platform::ConfiguredCountry = options.Country;
     // The interface's atlases are the largest pictures that the title's first frame waits for: their decoding begins
     // here, beside the window's opening and the title's making, once the interface is known.

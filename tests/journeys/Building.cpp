@@ -46,6 +46,7 @@
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/InteractionSubMenuWidget.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainBase.h"
@@ -125,6 +126,43 @@ void ExpectNoPavilionIn(Player& player, Point2 tile, std::string_view shot) {
                   "the pavilion refused on the house's floor");
     player.Expect(Strings::Contains(BuildLocator::CurrentRefusal, L10N::T::_("조립식 집")),
                   Concat("the refusal to name the house, not \"", BuildLocator::CurrentRefusal, "\""));
+    player.Click("BuildGridGroup/Buttons/Cancel");
+    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    player.Click("RecipeSelectorGroup/Title/Close");
+    player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
+    Road::CloseMenu(player);
+}
+
+/// A board stands indoors or out, but not across a wall: half on the house's floor and half on the grass beside it,
+/// the tick greys before it is tapped and says why.
+void ExpectNoBoardAcross(Player& player, Point2 houseTile) {
+    Road::ChooseFromMenu(player, "Craft");
+    player.WaitFor("RecipeSelectorGroup/Content/Categories");
+    player.Click(Player::Label("장식"));
+    player.Wait(0.5);
+    // The board's name is also its sub-list's title and a part of the camp's pinboard's: the entry named just so.
+    const Node& list = player.WaitFor("RecipeSelectorGroup/Content/Recipes/List");
+    const Node* board = nullptr;
+    for (const UILabel* label : list.GetAllInChildren<UILabel>())
+        if (!board && label->GetNode()->Name == "Name" &&
+            TesselText::StripSymbols(label->GetText()) == L10N::T::_("게시판"))
+            board = label->GetNode()->Parent();
+    player.Expect(board != nullptr, "the message board among the decorations");
+    if (!board) return;
+    player.ClickAt(Player::CenterOf(*board));
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    StructureSteps::PlaceAt(player, houseTile + Point2(-1, 1));
+    player.Wait(0.3);
+    player.Expect(BuildLocator::IsAreaInAndOut, "the board's ghost across the house's wall");
+    const std::string straddling = L10N::T::_("실내외 경계에는 설치할 수 없습니다.");
+    player.WaitUntil("the greyed tick to say why the board cannot stand across the wall", [&] {
+        const Node* refusal = player.Find("BuildGridGroup/Buttons/Refusal");
+        return refusal && refusal->IsActive() &&
+               Strings::Contains(player.Read("BuildGridGroup/Buttons/Refusal"), straddling);
+    });
+    player.Look("board_refused_across_the_wall");
     player.Click("BuildGridGroup/Buttons/Cancel");
     player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
     player.Click("RecipeSelectorGroup/Title/Close");
@@ -470,6 +508,9 @@ JOURNEY(building) {
                      [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == houseTile + Point2(1, 1); });
     player.Wait(1);
     player.Look("inside_at_night");
+
+    player.Step("refusing a board across the house's wall");
+    ExpectNoBoardAcross(player, houseTile);
 
     player.Step("putting a bed in the house and taking it away again");
     const size_t beds = Standing("bed_wood").size();

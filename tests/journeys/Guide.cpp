@@ -17,6 +17,7 @@
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
@@ -1398,7 +1399,20 @@ JOURNEY(menu_creative) {
     player.Step("the character's greyed history says why it opens nothing");
     Road::ChooseFromMenu(player, "CharacterOnMenu");
     player.WaitFor("CharacterInfoGroup/History");
-    player.Click("CharacterInfoGroup/History");
+    if (player.IsMobile()) {
+        // A phone's screens tapped with a mouse, as a window on a desktop is: the tap leaves nothing lit behind it.
+        player.Wait(0.5);
+        const Vector2 history = Player::CenterOf(*player.Find("CharacterInfoGroup/History"));
+        for (const bool down : {false, true, false}) {
+            Input::Inject::Mouse(history);
+            Input::Inject::Key(KeyCode::Mouse0, down);
+            player.Wait(0.1);
+        }
+        player.Expect(EventCamera::HoveredObject() == nullptr,
+                      "the mouse's tap on a phone's screens to leave nothing lit, as a finger's does");
+    } else {
+        player.Click("CharacterInfoGroup/History");
+    }
     const std::string why =
         L10N::T::_("{0} 메뉴는 온라인 서버에 접속했을 때만 열 수 있습니다.", L10N::T::GetName(MenuType::Timeline));
     player.WaitUntil("the reason that the history opens nothing",

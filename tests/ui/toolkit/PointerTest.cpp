@@ -63,6 +63,17 @@ TEST(Pointer, TheMouseHoversClicksAndDrags) {
     EXPECT_EQ(presses, (std::vector<Node*>{nullptr, nullptr}));
 }
 
+TEST(Pointer, OnAPhonesScreensTheMouseLightsNothingUp) {
+    Recorder& button = MakeButton();
+    EventCamera::MouseIsFinger = true;
+    Input::Inject::Mouse(Middle);
+    RunFrames();
+    ClickAt(Middle);
+    EXPECT_EQ(button.Take(), "select down up click ") << "a tap leaves nothing lit, as a finger's does";
+    EXPECT_EQ(EventCamera::HoveredObject(), nullptr);
+    EXPECT_FALSE(EventCamera::IsOverUI());
+}
+
 TEST(Pointer, APressThatTheInterfaceTookStaysTakenUntilTheNextPress) {
     Recorder& button = MakeButton();
     // As a popup does that a press beside it closes.

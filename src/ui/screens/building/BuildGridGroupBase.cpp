@@ -295,12 +295,15 @@ void BuildGridGroupBase::SetZoomOutMode(bool enable) {
 
 void BuildGridGroupBase::BuildLocatorPreviewPositionUpdated() {
     if (!_started) return;
-    const bool placeable = BuildLocator::CurrentGridMinState != State::Invalid;
+    // What straddles a building's wall the tick refuses too, so it greys already, not only once it is tapped.
+    const bool refused = BuildLocator::CurrentGridMinState == State::Invalid;
+    const bool placeable = !refused && !BuildLocator::IsAreaInAndOut;
     SetAlpha(*_confirmGridSelectionButton, placeable ? 1 : DisabledAlpha);
     _confirmGridSelectionButton->SetDisabled(!placeable);
-    // A greyed tick says why.
-    _refusalWidget->SetActive(!placeable && !BuildLocator::CurrentRefusal.empty());
-    if (!placeable) _refusalLabel->SetText(BuildLocator::CurrentRefusal);
+    // A greyed tick says why: what the grid itself refuses first, as it is the more telling.
+    const std::string& why = refused ? BuildLocator::CurrentRefusal : _arguments.WarningAreaInAndOut;
+    _refusalWidget->SetActive(!placeable && !why.empty());
+    if (!placeable) _refusalLabel->SetText(why);
     if (!MainCamera::HasInstance()) return;
 
     const Vector3 corner = Terrain::Util::TilePositionToClientPosition(BuildLocator::Instance()->WorldTilePos);

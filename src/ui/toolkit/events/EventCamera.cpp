@@ -65,7 +65,8 @@ void ProcessMouse() {
     // While a button is held, only what it went down on lights up.
     Pointer& left = pointers.Buttons.front().State;
     pointers.Current = &left;
-    SetHovered(left.IsDown && left.Pressed.Get() != over.Get() ? nullptr : over.Get());
+    const bool lit = !EventCamera::MouseIsFinger && (!left.IsDown || left.Pressed.Get() == over.Get());
+    SetHovered(lit ? over.Get() : nullptr);
     if (turned) PointerTracker::Scroll(over, Input::Wheel().y * ScrollPerNotch);
     for (int button = 0; PointerTracker & tracker : pointers.Buttons) {
         Deliver(tracker, Pointer::LeftButton - button, position, Input::IsHeld(MouseButton(button)), over);

@@ -30,6 +30,9 @@ public:
     /// Moves a pointer, given in screen pixels and whether it is down, before it is cast: a copy of the interface can
     /// pass what touches it on to the original.
     static inline Callback<Vector2(Vector2 position, bool down)> PointerRemap;
+    /// A phone's screens are touched, not pointed at: with them the mouse lights up nothing it rests on, as a finger
+    /// that has lifted is nowhere, so that a tab tapped a moment ago does not stay lit as if it were the one open.
+    static inline bool MouseIsFinger = false;
 
     Camera* GetCamera() const;
 
