@@ -12,6 +12,7 @@
 #include "engine/templates/Templates.h"
 #include "logic/combat/DamageableEntity.h"
 #include "net/Connections.h"
+#include "support/client/TargetDummy.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -20,27 +21,10 @@ namespace Tarvish {
 namespace {
 
 /// Something for the tower to shoot at, standing where its node is.
-class Mark : public DamageableEntity {
-public:
-    explicit Mark(Node* node) : DamageableEntity(node) {}
-    float XRadius() const override { return 40; }
-    float YRadius() const override { return 40; }
-    ProjectileController* GetProjectileController() const override { return nullptr; }
-    Vector3 GetCurrentPosition() const override { return SceneObject()->Position(); }
-    Vector3 GetInteractionPosition() const override { return GetCurrentPosition(); }
-    std::string GetEntityId() const override { return "mark"; }
-    int GetEntityTypeId() const override { return 2001; }
-    Gauge GetLife() const override { return Gauge::Constant(100, 0, 100); }
-    std::string GetName() const override { return "Mark"; }
-    int GetLevel() const override { return 1; }
-    void AddGaugeUpdateDelegate() override {}
-    void RemoveGaugeUpdateDelegate() override {}
-    Node* GetBodyPartTransform(Shared::Battle::BodyPart, bool, Vector3) const override { return SceneObject(); }
-    void OnTakeDamage(const Messages::Damage&, const Ptr&) override {}
-
-protected:
-    float CalcHeight() override { return 100; }
-};
+std::shared_ptr<Testing::TargetDummy> MarkAt(Node* node) {
+    return std::make_shared<Testing::TargetDummy>(
+        *node, Testing::TargetDummy::Looks{.Id = "mark", .TypeId = 2001, .Name = "Mark", .Height = 100});
+}
 
 class Defences : public testing::Test {
 protected:
@@ -83,7 +67,7 @@ TEST_F(Defences, ATowerLoosesItsBoltSoThatItArrivesWithTheDamage) {
     Testing::RunFor(0.5);
     EXPECT_TRUE(bolts.Projectiles().empty()) << "nothing to shoot at: nothing is shot";
 
-    bolts.SetTarget(std::make_shared<Mark>(target), Shared::Battle::BodyPart::Body, false);
+    bolts.SetTarget(MarkAt(target), Shared::Battle::BodyPart::Body, false);
     // The bolt flies 300 units at 1,500 a second: it leaves 0.8 s before the damage, a second from now.
     turret.ShootProjectile(Connections::Frontend().GetBufferedServerTime() + 1);
     Testing::RunFor(0.7);
@@ -93,7 +77,7 @@ TEST_F(Defences, ATowerLoosesItsBoltSoThatItArrivesWithTheDamage) {
     Testing::RunFor(0.25);
     EXPECT_GT(bolts.Projectiles().front()->HitTime, 0) << "the tower moves its bolts itself";
 
-    bolts.SetTarget(std::make_shared<Mark>(target), Shared::Battle::BodyPart::Body, false);
+    bolts.SetTarget(MarkAt(target), Shared::Battle::BodyPart::Body, false);
     turret.ShootProjectile(Connections::Frontend().GetBufferedServerTime() - 1);
     Testing::RunFrames(1);
     EXPECT_EQ(bolts.Projectiles().size(), 2u) << "a damage already past is shot at once";

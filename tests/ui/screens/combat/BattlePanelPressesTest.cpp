@@ -11,6 +11,7 @@
 #include "logic/combat/DamageableEntity.h"
 #include "support/client/GameScreens.h"
 #include "support/client/Players.h"
+#include "support/client/TargetDummy.h"
 #include "ui/screens/combat/BattleActionButton.h"
 #include "ui/screens/combat/BattleActionButtonContainer.h"
 #include "ui/screens/combat/BattleActionButtons.h"
@@ -26,30 +27,6 @@ namespace Tarvish::Testing {
 namespace {
 
 using Action = std::shared_ptr<Logic::Combat::BattleAction>;
-
-/// Something to fight: a name and a life over a bare node.
-class Dummy : public DamageableEntity {
-public:
-    explicit Dummy(Node& node) : DamageableEntity(&node) {}
-
-    float XRadius() const override { return 40; }
-    float YRadius() const override { return 40; }
-    ProjectileController* GetProjectileController() const override { return nullptr; }
-    Vector3 GetCurrentPosition() const override { return SceneObject()->Position(); }
-    Vector3 GetInteractionPosition() const override { return SceneObject()->Position(); }
-    std::string GetEntityId() const override { return "dummy"; }
-    int GetEntityTypeId() const override { return 2004; }
-    Gauge GetLife() const override { return Gauge::Constant(100, 0, 100); }
-    std::string GetName() const override { return "Dummy"; }
-    int GetLevel() const override { return 1; }
-    void AddGaugeUpdateDelegate() override {}
-    void RemoveGaugeUpdateDelegate() override {}
-    Node* GetBodyPartTransform(Shared::Battle::BodyPart, bool, Vector3) const override { return SceneObject(); }
-    void OnTakeDamage(const Messages::Damage&, const Ptr&) override {}
-
-protected:
-    float CalcHeight() override { return 0; }
-};
 
 class BattlePanelPresses : public testing::Test {
 protected:
@@ -112,7 +89,7 @@ TEST_F(BattlePanelPresses, AutoBattleStrikesThreeTenthsOfASecondAfterTheBasicAtt
     Pass(0.5);
     EXPECT_TRUE(_used.empty()) << "nothing without a target";
 
-    const auto dummy = std::make_shared<Dummy>(*Node::Create("Dummy"));
+    const auto dummy = std::make_shared<TargetDummy>(*Node::Create("Dummy"));
     combat.SelectTarget(dummy);
     Punch()->ProhibitedUntil = Times::ServerNow() + 0.2;
     Pass(0.4);
