@@ -229,6 +229,13 @@ JOURNEY(creation) {
     ChooseEveryLook(player);
     Creator::Next(player);
     PressUnusedKeys(player);
+    player.Step("a name with a sign that the help does not allow, which the island will not take");
+    Creator::GiveName(player, "Ben#Gunn");
+    player.WaitFor("MessageBox/" + Player::Label("이름에는 특수문자 - 와 . 만 쓸 수 있습니다."));
+    player.Look("creator_name_refused");
+    player.Click("MessageBox/" + Player::Label("확인"));
+    player.WaitFor("NameField");
+    for (int letter = 0; letter < 8; ++letter) player.Press(KeyCode::Backspace);
     Creator::GiveName(player, "Ben Gunn");
     player.WaitUntil("the island", GameManager::IsMainScene);
     player.WaitFor("PrologueCurtain/" + Player::Label("미지의 땅"));

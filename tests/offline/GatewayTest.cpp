@@ -13,6 +13,7 @@
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "offline/saves/PlayerContext.h"
+#include "offline/saves/SaveFile.h"
 #include "support/engine/Sandbox.h"
 #include "support/offline/LocalIsland.h"
 
@@ -49,7 +50,7 @@ TEST(Gateway, LeadsAClientFromKnockToReady) {
     const auto id = session["user_id"].AsString(), token = session["session_token"].AsString();
     EXPECT_NE(token, id);
     EXPECT_TRUE(Fetch({root + "/admission"})["admitted"].AsBool());
-    const HttpClient::Fields form{{"name", "로빈 & Co"}, {"gender", "male"}, {"region", "pe10gr_1"}};
+    const HttpClient::Fields form{{"name", "로빈 A-B.C"}, {"gender", "male"}, {"region", "pe10gr_1"}};
     EXPECT_EQ(Fetch({.Url = root + "/players", .Method = "POST", .Form = form})["entity_id"].AsString(), id);
     EXPECT_EQ(Fetch({root + "/entry"}).ToString(),
               R"({"frontend_addresses":["127.0.0.1:8191"],"cluster_mode":"Editable"})");
@@ -66,7 +67,7 @@ TEST(Gateway, LeadsAClientFromKnockToReady) {
     client.ConnectAsync("127.0.0.1", GameServer::DefaultPort);
     ASSERT_TRUE(runUntil([&] { return client.Connected(); }));
     client.Send(Auth{id, token}).On<Welcome>(&owner, [&](const Welcome& welcome) {
-        EXPECT_EQ(welcome.Name, "로빈 & Co");
+        EXPECT_EQ(welcome.Name, "로빈 A-B.C");
         client.Send(Ready{}).On<OK>(&owner, [&] { arrivals.push_back("OK"); });
     });
     EXPECT_TRUE(runUntil([&] { return arrivals.size() == 7; }));
@@ -74,7 +75,7 @@ TEST(Gateway, LeadsAClientFromKnockToReady) {
                                       "QuestCategories", "AppearPlayer"));
 
     Server::EndServer();
-    EXPECT_EQ(cluster->OnRequestAccount().Players.at(0).PlayerName, "로빈 & Co");
+    EXPECT_EQ(cluster->OnRequestAccount().Players.at(0).PlayerName, "로빈 A-B.C");
 }
 
 TEST(Gateway, CreatesTheChosenCharacter) {
@@ -95,6 +96,16 @@ TEST(Gateway, CreatesTheChosenCharacter) {
         EXPECT_EQ(saved.InventoryItems.at(0).ColorG, "445566");
         EXPECT_EQ(WorldContext::Load(island.Island().Path)->TerrainId, "pe10sn_3");
     }
+}
+
+TEST(Gateway, RefusesANameThatBreaksTheRulesOfNamesAndSaysWhich) {
+    LocalIsland island;
+    const auto refused = island.Post("/players", "name=Mira%3Cb%3E&gender=female&region=pe10gr_1");
+    EXPECT_EQ(refused.StatusCode, 400);
+    EXPECT_EQ(JsonValue::Parse(refused.Body)["error"]["message"].AsString(),
+              "이름에는 특수문자 - 와 . 만 쓸 수 있습니다.");
+    EXPECT_FALSE(SaveFile::Exists(island.Host().Path));
+    EXPECT_EQ(island.Post("/players", "name=Mira&gender=female&region=pe10gr_1").StatusCode, 200);
 }
 
 TEST(Gateway, ReportsACharacterThatCouldNotBeSaved) {

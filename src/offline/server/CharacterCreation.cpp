@@ -56,6 +56,9 @@ bool IsCreated(const PlayerContext& player) {
 }
 
 Outcome Create(const FormFields& form, WorldContext& world, PlayerContext& player) {
+    // The name page leaves the rules of its help to the server, as everybody on the island is shown the name.
+    if (const auto fault = PlayerNames::FaultOf(FieldOf(form, "name")); fault != PlayerNames::Fault::None)
+        return {.Kind = Result::BadName, .Name = fault};
     PlayerContext created = player;
     UpdateAppearPlayer(form, created);
     if (MeasureRecord(created.AppearPlayer) > Limits::Request) return {Result::BadForm};

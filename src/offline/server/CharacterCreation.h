@@ -1,6 +1,7 @@
 // Turns the placeholder of a new slot into the character that the player made in the prologue.
 #pragma once
 
+#include "core/text/PlayerNames.h"
 #include "offline/server/HttpRequest.h"
 
 #include <filesystem>
@@ -13,18 +14,21 @@ struct WorldContext;
 
 namespace CharacterCreation {
 
-enum class Result { Created, BadForm, NotSaved };
+enum class Result { Created, BadForm, BadName, NotSaved };
 
 struct Outcome {
     Result Kind = Result::Created;
     /// When NotSaved: why, and the folder that could not be written.
     std::error_code Error;
     std::filesystem::path Folder;
+    /// When BadName: the rule of names that it breaks.
+    PlayerNames::Fault Name = PlayerNames::Fault::None;
 };
 
 bool IsCreated(const PlayerContext& player);
 
-/// Reads "name", "region", "gender", "model_info" and "job", and saves both records. They change only if that works.
+/// Reads "name", "region", "gender", "model_info" and "job", and saves both records. They change only if that works,
+/// and only for a name that keeps the rules of names.
 Outcome Create(const FormFields& form, WorldContext& world, PlayerContext& player);
 
 } // namespace CharacterCreation

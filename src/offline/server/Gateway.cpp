@@ -2,6 +2,7 @@
 
 #include "core/json/Json.h"
 #include "core/logging/Debug.h"
+#include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "core/web/OutsideAddresses.h"
 #include "engine/base/Strings.h"
@@ -34,6 +35,21 @@ std::optional<Point2> GetPoint2FromUrl(std::string_view path) {
     const auto parts = Strings::Split(path.substr(path.rfind('/') + 1), ',');
     if (parts.size() < 2) return std::nullopt;
     return Point2(Strings::ToInt(parts[0]), Strings::ToInt(parts[1]));
+}
+
+/// What the creator shows when the host will not make a character of that name: which of the help's rules it broke.
+std::string DescribeNameFault(PlayerNames::Fault fault) {
+    using enum PlayerNames::Fault;
+    switch (fault) {
+    case Empty: return L10N::T::_("이름을 입력해 주세요.");
+    case Sign: return L10N::T::_("이름에는 특수문자 - 와 . 만 쓸 수 있습니다.");
+    case Length: return L10N::T::_("이름은 한글 10자, 영문 20자까지 쓸 수 있습니다.");
+    case Ends: return L10N::T::_("띄어쓰기와 특수문자는 처음과 마지막 글자가 될 수 없습니다.");
+    case Blanks: return L10N::T::_("띄어쓰기는 한 번만 사용할 수 있습니다.");
+    case SignsInARow: return L10N::T::_("특수문자는 연이어 쓸 수 없습니다.");
+    case None: break;
+    }
+    return {};
 }
 
 } // namespace
@@ -104,6 +120,13 @@ HttpResponse Gateway::CreatePlayer(const HttpRequest& request, const FormFields&
     switch (outcome.Kind) {
     case CharacterCreation::Result::Created: break;
     case CharacterCreation::Result::BadForm: return HttpResponse::BadRequest();
+    case CharacterCreation::Result::BadName: {
+        auto refused =
+            JsonObject({{"error", JsonValue(JsonValue::Object{{"message", DescribeNameFault(outcome.Name)}})}});
+        refused.StatusCode = 400;
+        refused.Reason = "Bad Request";
+        return refused;
+    }
     case CharacterCreation::Result::NotSaved: {
         // Told apart from a plain failure, so that the creator can say where and why, as for the island's saves.
         auto failed =
