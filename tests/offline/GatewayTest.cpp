@@ -10,12 +10,16 @@
 #include "net/messages/map/Exploration.h"
 #include "net/messages/progression/Quests.h"
 #include "net/messages/progression/Statistics.h"
+#include "net/messages/session/Clock.h"
+#include "net/messages/session/Developer.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/SaveFile.h"
 #include "support/engine/Sandbox.h"
 #include "support/offline/LocalIsland.h"
+
+#include <sys/wait.h>
 
 namespace Tarvish::Offline {
 namespace {
@@ -76,6 +80,45 @@ TEST(Gateway, LeadsAClientFromKnockToReady) {
 
     Server::EndServer();
     EXPECT_EQ(cluster->OnRequestAccount().Players.at(0).PlayerName, "로빈 A-B.C");
+}
+
+// A program ended from outside its loop, as when the display's connection is lost, ends through exit(), which takes
+// down the program's tables while the island still stands and has its host's last changes to save.
+TEST(Gateway, AProgramEndedThroughExitKeepsItsIsland) {
+    Yaml::Util::Loader::Load();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // What the test's own harness would take down after the island, it leaves alone.
+        std::atexit([] { _exit(0); });
+        const auto cluster =
+            std::make_shared<Server>(Server::CreativeKey, Logic::Clusters::LocalizedNames())->MakeCluster();
+        if (!cluster->OnConfirm("")) _exit(2);
+        const auto& root = cluster->GatewayUrlRoot;
+        const auto session = Fetch({root + "/sessions", "POST"});
+        Fetch({.Url = root + "/players", .Method = "POST", .Form = {{"name", "Robin"}, {"region", "pe10gr_1"}}});
+
+        Owner owner;
+        Network::Connection client;
+        bool built = false;
+        client.ConnectAsync("127.0.0.1", GameServer::DefaultPort);
+        const auto runUntil = [&](auto done) {
+            return Testing::RunUntil([&] { return Server::Process(), client.Process(), done(); });
+        };
+        if (!runUntil([&] { return client.Connected(); })) _exit(3);
+        client.Send(Auth{session["user_id"].AsString(), session["session_token"].AsString()}).On<Welcome>(&owner, [&] {
+            client.Send(Ready{}).On<OK>(&owner, [&] {
+                client.Send(Cheat{"prop 6011 position:1,1"});
+                client.Send(GetClock{}).On<Clock>(&owner, [&] { built = true; });
+            });
+        });
+        if (!runUntil([&] { return built; })) _exit(4);
+        std::exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_THAT(Server(Server::CreativeKey, {}).Contexts().at(0).World->Artifacts, SizeIs(1));
 }
 
 TEST(Gateway, CreatesTheChosenCharacter) {

@@ -81,7 +81,9 @@ T& As(const void* value) {
 
 template <class T>
 std::span<const Field> FieldsOf() {
-    static const std::vector<Field> fields = [] {
+    // Never taken down: a program that ends through exit() may still be writing a record with them, and a type first
+    // described late would otherwise go before what was made earlier and writes it.
+    static const std::vector<Field>& fields = *new std::vector<Field>([] {
         T sample{};
         FieldCollector collector(&sample);
         if constexpr (Record<T>)
@@ -89,7 +91,7 @@ std::span<const Field> FieldsOf() {
         else
             std::apply([&](auto&... members) { collector.Add("", members...); }, sample);
         return std::move(collector.Fields);
-    }();
+    }());
     return fields;
 }
 

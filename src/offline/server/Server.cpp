@@ -12,6 +12,7 @@
 #include "offline/server/Gateway.h"
 
 #include <chrono>
+#include <cstdlib>
 
 namespace Tarvish::Offline {
 namespace {
@@ -196,6 +197,10 @@ bool Server::BeginServer(const Context& slot, ClusterMode mode) {
         return false;
     }
     localPlayer = slot.Player;
+    // A program ended from outside its loop (its display's connection lost, say) ends through exit(), which takes
+    // down what was made in the reverse order of its making: the server, made at start-up, would be ended last and
+    // saved with tables already gone. Asked once the server runs, exit ends it first.
+    [[maybe_unused]] static const int endsFirstAtExit = std::atexit([] { EndServer(); });
     return true;
 }
 
