@@ -37,6 +37,8 @@
 #include "ui/screens/map/SharedMapContext.h"
 #include "ui/screens/map/SharedMapGroup.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/map/balloons/AnnounceBalloon.h"
+#include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/social/SharePointConfirmPopup.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -105,6 +107,13 @@ int PinLines(std::string_view sender, std::string_view regionId) {
     for (const ChattingLineBase* line : Scene::FindAll<ChattingLineBase>())
         if (IsPinLine(*line, sender, regionId)) ++count;
     return count;
+}
+
+/// The world map's marks of points that the player is sharing or has shared.
+int SharedPins() {
+    if (!BalloonContainer::HasInstance()) return 0;
+    return static_cast<int>(std::ranges::count(BalloonContainer::Instance()->Balloons(), AnnounceType::SharePinPoint,
+                                               &AnnounceBalloon::BalloonType));
 }
 
 WorldMapGroup& WorldMap() {
@@ -226,11 +235,21 @@ void SharePickedPosition(Player& player, const Online::OnlineWorld& world) {
                   "the line that asks for a position");
     player.Wait(0.4);
 
-    player.Step("touching the map and sharing the point");
-    const int heard = static_cast<int>(std::ranges::count(world.ChatHeard(), "SayInExclusiveChannel"));
+    player.Step("touching the map, and taking the point back");
     const Vector2 touch = Player::CenterOf(*UIManager::FindScript<WorldMapGroup>()->GetNode()) + Vector2(-120, 80);
     player.ClickAt(touch);
+    player.WaitFor("SharePointConfirmPopup/Content/Buttons/Cancel");
+    player.WaitUntil("the point marked with the player's portrait", [] { return SharedPins() == 1; });
+    player.Click("SharePointConfirmPopup/Content/Buttons/Cancel");
+    player.WaitUntil("the mark taken away with the point", [] { return SharedPins() == 0; });
+    player.Expect(WorldMap().IsOpened() && WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::SharePos,
+                  "the map still asking for a position");
+
+    player.Step("touching the map and sharing the point");
+    const int heard = static_cast<int>(std::ranges::count(world.ChatHeard(), "SayInExclusiveChannel"));
+    player.ClickAt(touch);
     player.WaitFor("SharePointConfirmPopup/Content/Buttons/Share");
+    player.WaitUntil("the point marked again", [] { return SharedPins() == 1; });
     const Vector2 expected = MapContext::Instance()->ScreenPosToTilePos(touch);
     const Vector2 picked = UIManager::Popup()->FindTooltip<SharePointConfirmPopup>()->TilePos();
     player.Expect(picked == Vector2(std::nearbyint(expected.x), std::nearbyint(expected.y)),
@@ -241,6 +260,7 @@ void SharePickedPosition(Player& player, const Online::OnlineWorld& world) {
     player.WaitUntil("the pin sent to the chat", [&] {
         return std::ranges::count(world.ChatHeard(), "SayInExclusiveChannel") > heard && !WorldMap().IsOpened();
     });
+    player.Expect(SharedPins() == 1, "the shared point keeps its mark");
 
     player.Step("sharing where the player stands");
     const auto shared = [&] { return std::ranges::count(world.ChatHeard(), "SayInExclusiveChannel"); };

@@ -132,12 +132,14 @@ void ShowAllyPrompt(Node& screen) {
     SamplePlayers::Await();
 }
 
-void ShowClanCard(Node& node) {
-    BePlayer(false);
+/// Another tribe's card to a player without one, or the player's own tribe's, which offers nothing to do.
+void ShowClanCard(Node& node, bool own) {
+    BePlayer(own);
     const SamplePlayers players;
+    if (own) ClanSystem::RefreshPlayerClan();
     ClanSystem::ClanPtr found;
-    ClanSystem::GetClanInfo("c2", {Forever(), [&found](const ClanSystem::ClanPtr& clan) { found = clan; }}, false,
-                            true);
+    ClanSystem::GetClanInfo(own ? "c1" : "c2", {Forever(), [&found](const ClanSystem::ClanPtr& clan) { found = clan; }},
+                            false, true);
     SamplePlayers::Await();
     auto& popup = *node.Get<UI::ClanInfoPopup>();
     popup.SetForClan(found, false);
@@ -179,7 +181,10 @@ const bool registered =
         "ui/screens/clan/ClanRoleManageGroup", [](Node& screen) { ShowRoles(screen, false); }, "roles") &&
     AddSample(
         "ui/screens/clan/ClanRoleManageGroup", [](Node& screen) { ShowRoles(screen, true); }, "editor") &&
-    AddSample("Popup/ClanInfoPopup", ShowClanCard) && AddSample("Popup/ClanResearchPopup", ShowResearch);
+    AddSample("Popup/ClanInfoPopup", [](Node& node) { ShowClanCard(node, false); }) &&
+    AddSample(
+        "Popup/ClanInfoPopup", [](Node& node) { ShowClanCard(node, true); }, "own") &&
+    AddSample("Popup/ClanResearchPopup", ShowResearch);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
+#include "net/messages/progression/WarpAccelerator.h"
 #include "net/messages/shop/Rewards.h"
 #include "ui/screens/shop/WalletInfoPopup.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
@@ -31,6 +32,16 @@ void ShowMixed(ReceiveRewardsPopup& popup) {
     popup.ShowRewardInfo(_("우편 받기"), _("확인"), "", true, MixedReward());
 }
 
+/// What a warp accelerator gave, under the phase it reached and the warp matter left to find this week.
+void ShowAccelerator(ReceiveRewardsPopup& popup) {
+    Yaml::Util::Loader::Load();
+    Messages::RewardInfo reward;
+    reward.Exp = 300;
+    reward.Items = {{.PrototypeId = "plank", .Level = 5, .Count = 20}};
+    popup.ShowWarpAcceleratorRewardInfo(_("워프 가속 보상"), _("확인"), "", true, reward,
+                                        {.EntityId = "rift-1", .Warpaccelerator = {.CurrentPhase = 4}});
+}
+
 void ShowShort(ReceiveRewardsPopup& popup) {
     Yaml::Util::Loader::Load();
     ReceiveRewardsPopup::ItemList items = std::make_shared<std::vector<ReceiveRewardsPopup::ItemArgument>>();
@@ -44,6 +55,9 @@ void ShowShort(ReceiveRewardsPopup& popup) {
 const bool registered = [] {
     AddSample("Popup/ReceiveRewardsPopup", [](Node& node) { ShowMixed(*node.Get<ReceiveRewardsPopup>()); });
     AddSample("Popup/ReceiveRewardsPopup", [](Node& node) { ShowShort(*node.Get<ReceiveRewardsPopup>()); }, "short");
+    AddSample(
+        "Popup/ReceiveRewardsPopup", [](Node& node) { ShowAccelerator(*node.Get<ReceiveRewardsPopup>()); },
+        "accelerator");
     AddSample("Popup/WalletInfoPopup", [](Node& node) {
         Yaml::Util::Loader::Load();
         auto& popup = *node.Get<WalletInfoPopup>();

@@ -10,6 +10,7 @@
 #include "logic/clan/ClanSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/clan/ClanEmblem.h"
 #include "ui/screens/clan/ClanGroup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
@@ -18,12 +19,13 @@
 namespace Tarvish::UI {
 
 DEFINE_COMPONENT(ClanInfoPopup, _emblem, _textClanName, _textLevel, _textRegionName, _textMembers, _textNotice,
-                 _buttons, _joinButton, _allyButton, _reportButton);
+                 _buttons, _joinButton, _allyButton, _reportButton, _buttonsHeight);
 
 using L10N::T::_;
 
 void ClanInfoPopup::OnAwake() {
     TooltipBase::OnAwake();
+    _defaultHeight = Widget().Height();
     _joinButton->Clicked.Add(this, &ClanInfoPopup::OnJoin);
     _allyButton->Clicked.Add(this, &ClanInfoPopup::OnSuggestAlly);
     _reportButton->Clicked.Add(this, &ClanInfoPopup::OnReport);
@@ -65,6 +67,12 @@ void ClanInfoPopup::FillData() {
     _buttons->SetActive(join || ally || report);
     // The row closes up over the buttons that are hidden.
     if (auto* row = _buttons->Get<RectLayoutComponent>()) row->UpdateLayout();
+}
+
+void ClanInfoPopup::UpdateLayout() {
+    Widget().SetDimensions(Widget().Width(),
+                           _buttons->IsActiveSelf() ? _defaultHeight : _defaultHeight - _buttonsHeight);
+    UIUtility::UpdateAnchors(GetNode());
 }
 
 void ClanInfoPopup::OnClanInfoUpdated() {

@@ -32,6 +32,7 @@ public:
 private:
     void OnAwake() override;
     void FillData() override;
+    void UpdateLayout() override;
     void OnClanInfoUpdated();
     void OnJoin();
     void OnSuggestAlly();
@@ -47,6 +48,10 @@ private:
     Link<SelectableButton> _joinButton;
     Link<SelectableButton> _allyButton;
     Link<SelectableButton> _reportButton;
+    /// What the row of buttons adds to the card's height; without a button the card ends under the introduction.
+    int _buttonsHeight = 64;
+    /// The card's height with its buttons, as the template gives it.
+    int _defaultHeight = 0;
     ClanPtr _clan;
     bool _isWaitingClan = false;
     bool _hideJoin = false;

@@ -10,11 +10,13 @@
 #include "logic/status/StatusEffect.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/effects/blur/BlurController.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish::UI {
 
-DEFINE_COMPONENT(ClanResearchPopup, _textName, _textStatusEffect, _textAmount, _textDuration, _button);
+DEFINE_COMPONENT(ClanResearchPopup, _textName, _textStatusEffect, _scrollViewForStatusEffects, _textAmount,
+                 _textDuration, _button);
 
 using L10N::T::_;
 using Shared::Laboratory::EffectApplyLimits;
@@ -52,6 +54,8 @@ void ClanResearchPopup::Show(const std::string& laboratoryId, Point2 laboratoryT
     _textAmount->SetText(CurrencyText::CurrencyFormat(research->Amount, research->Currency));
     _textDuration->SetText(TimedeltaFormatter::Format(research->Duration, 2, "min"));
     TooltipBase::Show();
+    // Another research's effect is read from its start, not where the last one was left.
+    _scrollViewForStatusEffects->ResetPosition();
 }
 
 void ClanResearchPopup::OnShow() {

@@ -10,6 +10,7 @@
 namespace Tarvish {
 class SelectableButton;
 class UILabel;
+class UIScrollView;
 } // namespace Tarvish
 
 namespace Tarvish::Yaml {
@@ -41,6 +42,7 @@ private:
 
     Link<UILabel> _textName;
     Link<UILabel> _textStatusEffect;
+    Link<UIScrollView> _scrollViewForStatusEffects;
     Link<UILabel> _textAmount;
     Link<UILabel> _textDuration;
     Link<SelectableButton> _button;

@@ -58,14 +58,21 @@ void SharePointConfirmPopup::FillData() {
     if (!player) return;
     PlayerInfoManager::Instance()->RequestPlayerInfo(
         player->EntityId, {this, [this](const PlayerInfoManager::Info& info) {
-                               // An answer that comes after the player has answered marks
-                               // nothing; without the sharer's name the point is shared unmarked.
-                               if (!_showLoadingRing || !IsVisible()) return;
+                               // An answer that comes after the player has answered, or the popup
+                               // has gone, marks nothing; without the sharer's name the point is
+                               // shared unmarked. A known sharer answers at once, as the popup
+                               // fills before it shows.
+                               if (!_showLoadingRing) return;
                                if (!info->Valid) return DetachRing();
                                MapIndicators::AddAnnounceBalloon(AnnounceType::SharePinPoint, _tilePos, *info);
                                _balloonEntityId = info->EntityId;
                                DetachRing();
                            }});
+}
+
+void SharePointConfirmPopup::OnHide() {
+    TooltipBase::OnHide();
+    DetachRing();
 }
 
 void SharePointConfirmPopup::DetachRing() {

@@ -30,6 +30,7 @@ public:
 protected:
     void OnAwake() override;
     void FillData() override;
+    void OnHide() override;
     void OnTryConfirmOnModal() override { Confirm(); }
     void OnTryCancelOnModal() override { Cancel(); }
     ShortcutButton GetConfirmButton() const override;

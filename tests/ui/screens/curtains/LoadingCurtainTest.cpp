@@ -20,6 +20,7 @@
 #include "ui/screens/curtains/TransitionCurtain.h"
 #include "ui/screens/map/WorldMapWidgets.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UITexture.h"
 #include "world/terrain/TerrainBase.h"
 
 #include <gmock/gmock.h>
@@ -265,6 +266,22 @@ TEST_F(LoadingCurtainTest, ASecondTransitionTakesThePlaceOfTheFirst) {
     RunFor(1.2);
     EXPECT_EQ(Heard, "second ");
     EXPECT_FALSE(IsUp());
+}
+
+// Fades of no length change nothing, yet the cut still happens under them and the curtain still reports each state.
+TEST_F(LoadingCurtainTest, ATransitionWithoutFadesStillRunsItsCallbackAndLetsItsPictureGo) {
+    Arrive();
+    auto* group = UIManager::FindScript<LoadingCurtainGroup>();
+    auto* curtain = UIManager::ShowLoadingCurtain<TransitionCurtain>();
+    for (const LoadingState state : {LoadingState::Open, LoadingState::Closing, LoadingState::Closed})
+        group->CallbacksOf(state).push_back(Note(state == LoadingState::Open      ? "open "
+                                                 : state == LoadingState::Closing ? "closing "
+                                                                                  : "closed "));
+    curtain->PlayColorRoutine(0, 0, Colors::Black, Note("cut "));
+    RunFrames(3);
+    EXPECT_EQ(Heard, "open cut closing closed ");
+    EXPECT_EQ(curtain->Widget()->GetAlpha(), 0);
+    EXPECT_EQ(curtain->GetNode()->Find("Picture")->Get<UITexture>()->GetMainTexture(), nullptr);
 }
 
 TEST_F(LoadingCurtainTest, ALostConnectionIsMadeAgainBehindACurtain) {

@@ -5,9 +5,11 @@
 #include "logic/learningguide/Advice.h"
 #include "support/client/GameScreens.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -68,6 +70,78 @@ TEST_F(RewardPopups, AHiddenScreenHoldsTheQueueUntilItShowsAgain) {
     Pass(0.5);
     EXPECT_TRUE(Popup().IsVisible());
     EXPECT_EQ(Heading(), "waiting");
+}
+
+// Hidden behind another screen, the popup holds what it shows: a confirm then does nothing, and the screen's return
+// brings back the same argument, whose button still does what it says.
+TEST_F(RewardPopups, AConfirmWhileTheScreenIsHiddenNeitherHidesNorAdvances) {
+    bool claimed = false;
+    auto first = Titled("first");
+    first.Clicked = {Forever(), [&claimed] { claimed = true; }};
+    Popup().AddQueue(first);
+    Popup().AddQueue(Titled("second"));
+    Pass(0.5);
+    PopupGroup& holder = *UIManager::Popup();
+    holder.SetVisible(false, "test");
+    Popup().Hide();
+    EXPECT_EQ(Heading(), "first");
+    EXPECT_EQ(Popup().QueuedCount(), 1);
+    EXPECT_TRUE(Popup().IsVisible());
+    holder.SetVisible(true, "test");
+    Pass(0.5);
+    EXPECT_EQ(Heading(), "first") << "the screen's return shows nothing over the argument on show";
+    TooltipBase::TryConfirmOnModal();
+    EXPECT_TRUE(claimed);
+    EXPECT_EQ(Heading(), "second");
+}
+
+// A short list shrinks the card around it; a long one fills the safe height less its margin and scrolls. The next
+// argument shown in its place keeps where the list was scrolled to; after a hide the list starts at the top.
+TEST_F(RewardPopups, TheCardFitsItsListAndKeepsItsPlaceOnlyWhileItStaysUp) {
+    const auto entries = [](int count) {
+        std::vector<Entry> list;
+        for (int index = 0; index < count; ++index) list.push_back({.Title = "kind", .SubTitle = "thing"});
+        return list;
+    };
+    const auto height = [] { return Popup().Widget().Height(); };
+    const auto offset = [] { return Popup().GetNode()->Find("List")->Get<QScrollView>()->CurrentOffset(); };
+    Popup().AddQueue(Titled("two", entries(2)));
+    Pass(0.5);
+    const int shortHeight = height();
+    TooltipBase::TryConfirmOnModal();
+    Pass(0.5);
+
+    Popup().AddQueue(Titled("many", entries(30)));
+    Popup().AddQueue(Titled("more", entries(30)));
+    Pass(0.5);
+    EXPECT_GT(height(), shortHeight);
+    EXPECT_LE(height(), UIManager::SafeHeight() - 120);
+    Popup().GetNode()->Find("List")->Get<QScrollView>()->MoveTo(400);
+    Pass(0.5);
+    ASSERT_GT(offset(), 300);
+    TooltipBase::TryConfirmOnModal();
+    Pass(0.5);
+    EXPECT_EQ(Heading(), "more");
+    EXPECT_GT(offset(), 300) << "shown in place, the list stays where it was";
+
+    TooltipBase::TryConfirmOnModal();
+    Pass(0.5);
+    Popup().AddQueue(Titled("again", entries(30)));
+    Pass(0.5);
+    EXPECT_NEAR(offset(), 0, 1) << "after a hide, the list starts at the top";
+}
+
+TEST_F(RewardPopups, ACaptionTakesAtMostTwoLines) {
+    std::string caption;
+    for (int word = 0; word < 60; ++word) caption += "caption ";
+    auto argument = Titled("noted", {{.Title = "kind", .SubTitle = "thing"}});
+    argument.Caption = caption;
+    Popup().AddQueue(argument);
+    Pass(0.5);
+    const auto* label = Popup().GetNode()->Find("Caption/Text")->Get<UILabel>();
+    const auto* box = Popup().GetNode()->Find("Caption")->Get<UIWidget>();
+    EXPECT_LE(label->Height(), 2 * label->GetFontSize() + static_cast<int>(label->GetSpacing().y) + 1);
+    EXPECT_EQ(box->Height(), label->Height() + 20);
 }
 
 TEST_F(RewardPopups, WithoutAButtonTheConfirmKeyDoesNothing) {

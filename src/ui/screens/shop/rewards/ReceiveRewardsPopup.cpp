@@ -48,7 +48,9 @@ void ReceiveRewardsPopup::OnAwake() {
     _parent = GetNode()->Parent() ? GetNode()->Parent()->GetInParents<UIBase>() : nullptr;
     if (_parent)
         _parent->GetVisibleController().Changed.Add(this, [this](bool visible) {
-            if (visible) ShowNextInQueue();
+            // What waited for the screen shows now. An argument on show stays until the player confirms it: the next
+            // taking its place would drop its button's action unseen.
+            if (visible && !IsVisible()) ShowNextInQueue();
         });
     _button->Clicked.Add(this, &ReceiveRewardsPopup::Confirm);
     _button->SetEffect(PresetButton::Effect::Emphasis);
@@ -172,7 +174,11 @@ float ReceiveRewardsPopup::EntriesLength() const {
 }
 
 void ReceiveRewardsPopup::UpdateLayout() {
-    if (_captionWidget->GetNode()->IsActive()) {
+    // The popup lays out before it shows, while its own node is still inactive: the box's own switch tells.
+    if (_captionWidget->GetNode()->IsActiveSelf()) {
+        // The caption grows with its text up to the cap, and each is measured afresh: the cap that a long one took
+        // does not squeeze the next.
+        _captionLabel->SetOverflowMethod(UILabel::Overflow::ResizeHeight);
         const float limit =
             static_cast<float>(CaptionLines * _captionLabel->GetFontSize()) + _captionLabel->GetSpacing().y;
         if (_captionLabel->PrintedSize().y > limit) {

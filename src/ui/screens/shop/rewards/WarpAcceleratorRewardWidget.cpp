@@ -19,9 +19,10 @@ void WarpAcceleratorRewardWidget::OnAwake() {
 void WarpAcceleratorRewardWidget::Set(const Messages::WarpAcceleratorInfo& info) {
     _phaseLabel->SetText(std::to_string(info.Warpaccelerator.CurrentPhase - 1));
     const auto [left, limit] = WarpAcceleratorSystem::Instance()->GetWarpMatterAcquisition();
-    _infoLabel->SetText(L10N::T::Format(
-        "[icon={0}:1.5] <weak>{1}</weak> {2}", CurrencyText::GetIcon(Shared::Economy::Currency::WarpMatter),
-        L10N::T::_("이번 주 획득 가능"), L10N::T::_("<em>{0:N0}</em>/{1:N0} 개 남음", left, limit)));
+    _infoLabel->SetText(L10N::T::Format("[icon={0}:1.5] <weak>{1}</weak> <bar/> <weak>{2}</weak>",
+                                        CurrencyText::GetIcon(Shared::Economy::Currency::WarpMatter),
+                                        L10N::T::_("이번 주 획득 가능"),
+                                        L10N::T::_("<em>{0:N0}</em>/{1:N0} 개 남음", left, limit)));
 }
 
 } // namespace Tarvish
