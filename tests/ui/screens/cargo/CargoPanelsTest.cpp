@@ -4,7 +4,9 @@
 #include "engine/scene/Node.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "net/Connections.h"
 #include "net/messages/items/Items.h"
+#include "net/messages/map/Cargo.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -12,6 +14,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/cargo/CargoWarpholeGroup.h"
 #include "ui/screens/cargo/InWarpholeWidget.h"
+#include "ui/screens/cargo/OutWarpholeWidget.h"
+#include "ui/screens/cargo/TransmissionQueue.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -98,6 +102,71 @@ TEST_F(SendingPanel, TheQuestionNamesTheMostGuardedOfWhatIsSent) {
     Pick(panel, "five");
     panel.SubmitButton().Clicked.Raise();
     EXPECT_TRUE(Asks(L10N::T::_("<em>잠금</em> 설정된 <em>{0}</em> 외 {1}개 물품을 전송하시겠습니까?", "three", 1)));
+}
+
+class ReceivingPanel : public testing::Test {
+protected:
+    void SetUp() override {
+        GameManager::Instance();
+        _display.Skip(0.1);
+        Yaml::Util::Loader::Load();
+        StartScreens({"cargo/", "inventory/"});
+        Screen = UIManager::FindScript<CargoWarpholeGroup>();
+        ASSERT_TRUE(Screen);
+        Screen->OpenCargoReceiver("receiver", {-3, 1});
+        _display.Skip(0.3);
+    }
+    static Messages::ReceivingItem OnTheWay(std::string id, double startsIn, double arrivesIn) {
+        const double now = Connections::Frontend().GetPredictedServerTime();
+        return {.WarpStartsAt = now + startsIn,
+                .ReceivingAt = now + arrivesIn,
+                .Item = {.Id = std::move(id), .Name = "log", .Prototype = "log", .Level = 1, .Size = 2}};
+    }
+    /// The queue's cells that are shown, in their order.
+    std::vector<const TransmissionQueueItem*> Cells() const {
+        std::vector<const TransmissionQueueItem*> shown;
+        for (const auto* cell : Screen->Out().Queue().GetNode()->GetAllInChildren<TransmissionQueueItem>())
+            if (cell->GetNode()->IsActive()) shown.push_back(cell);
+        std::ranges::sort(shown, {}, [](const auto* cell) { return cell->GetNode()->Position().x; });
+        return shown;
+    }
+
+    Display _display;
+    CargoWarpholeGroup* Screen = nullptr;
+};
+
+TEST_F(ReceivingPanel, WhatArrivesWhileItIsOpenMovesToTheArrivedListByItself) {
+    OutWarpholeWidget& out = Screen->Out();
+    out.Open({.ReceivingItems = {OnTheWay("soon", -10, 1.5), OnTheWay("later", 1.5, 600)}, .MaxSize = 16});
+    _display.Skip(0.3);
+    ASSERT_EQ(out.Received().size(), 0u);
+    ASSERT_TRUE(out.Receiving().front().Item->Unstable) << "on its way it glitches";
+
+    _display.Skip(1.6);
+    ASSERT_EQ(out.Received().size(), 1u) << "at its time the panel looks again without being asked";
+    EXPECT_EQ(out.Received().front()->Id, "soon");
+    EXPECT_FALSE(out.Received().front()->Unstable) << "and what arrived glitches no more";
+    ASSERT_TRUE(out.Receiving().front().Item);
+    EXPECT_EQ(out.Receiving().front().Item->Id, "later");
+}
+
+TEST_F(ReceivingPanel, AShortQueueFillsItsRowWithNumberedEmptyCellsThatCannotBeChosen) {
+    OutWarpholeWidget& out = Screen->Out();
+    out.Open({.ReceivingItems = {OnTheWay("only", -10, 600)}, .MaxSize = 16});
+    _display.Skip(0.3);
+    const auto cells = Cells();
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_TRUE(cells[0]->Data.Item && !cells[0]->IsDisabled());
+    for (std::size_t index = 1; index < cells.size(); ++index) {
+        EXPECT_FALSE(cells[index]->Data.Item) << "cell " << index + 1;
+        EXPECT_TRUE(cells[index]->IsDisabled()) << "cell " << index + 1;
+    }
+    out.Queue().DetailButtonClicked.Raise();
+    _display.Skip(0.5);
+    int rows = 0;
+    for (const auto* row : out.Detail().GetNode()->GetAllInChildren<TransmissionQueueDetailItem>())
+        rows += row->GetNode()->IsActiveSelf();
+    EXPECT_EQ(rows, 1) << "the queue's page lists only what is on its way";
 }
 
 } // namespace
