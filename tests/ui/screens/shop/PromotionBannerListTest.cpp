@@ -1,14 +1,9 @@
 #include "ui/screens/shop/PromotionBannerList.h"
 #include "app/GameManager.h"
-#include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "engine/window/Screen.h"
-#include "logic/options/OptionSystem.h"
-#include "logic/shop/ShopSystem.h"
-#include "net/messages/session/Options.h"
-#include "support/client/GameScreens.h"
+#include "support/client/OnlineShop.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
-#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/shop/PromotionBannerWidget.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -21,14 +16,7 @@ namespace {
 class PromotionBanners : public testing::Test {
 protected:
     void SetUp() override {
-        Yaml::Util::Loader::Load();
-        StartScreens({"shop/"});
-        GameManager::ClusterMode = ClusterMode::Online;
-        OptionSystem::Instance()->SetValue(
-            Messages::BoolOption{.Key = std::string(OptionSystem::ShopEnabledKey), .Value = true});
-        ShopSystem::Instance()->CheckAvailable();
-        Shop = UIManager::FindScript<ShopGroup>();
-        Shop->Open();
+        Shop = OpenOnlineShop();
         Settle(0.5);
         Strip = Shop->GetNode()->GetInChildren<PromotionBannerList>();
         ASSERT_TRUE(Strip);
