@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "ui/framework/controls/scrolling/PageIndexSprite.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/shop/PromotionBannerWidget.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -30,12 +31,7 @@ bool PromotionBannerList::Set(const std::vector<Yaml::PromotionLink>& links) {
             _scroll->Nodes.GetNext()->Get<PromotionBannerWidget>()->Set(link);
     }
     _scroll->Nodes.EndLoad();
-    // Each banner takes the whole strip, in whole units.
-    const Vector2 view = _scroll->ViewSize();
-    for (Node* banner : _scroll->Nodes) {
-        if (auto* widget = banner->Get<UIWidget>())
-            widget->SetDimensions(static_cast<int>(view.x), static_cast<int>(view.y));
-    }
+    FitBanners();
     const int count = _scroll->Nodes.Count();
     GetNode()->SetActive(count > 0);
     if (count == 0) return false;
@@ -43,6 +39,27 @@ bool PromotionBannerList::Set(const std::vector<Yaml::PromotionLink>& links) {
     if (_pageIndexer) _pageIndexer->Make(count);
     _scrollProcessTimer = 0;
     return true;
+}
+
+Vector2 PromotionBannerList::UpdateLayout(std::optional<float> width, std::optional<float> height) {
+    auto* widget = GetNode()->Get<UIWidget>();
+    if (!widget) return {};
+    widget->SetDimensions(width ? static_cast<int>(*width) : widget->Width(),
+                          height ? static_cast<int>(*height) : widget->Height());
+    UIUtility::UpdateAnchors(GetNode());
+    _scroll->UpdateViewSize();
+    FitBanners();
+    _scroll->ResetPosition();
+    return widget->LocalSize();
+}
+
+void PromotionBannerList::FitBanners() {
+    // Each banner takes the whole strip, in whole units.
+    const Vector2 view = _scroll->ViewSize();
+    for (Node* banner : _scroll->Nodes) {
+        if (auto* widget = banner->Get<UIWidget>())
+            widget->SetDimensions(static_cast<int>(view.x), static_cast<int>(view.y));
+    }
 }
 
 void PromotionBannerList::OnLinkPress(bool pressed) {

@@ -10,6 +10,7 @@
 #include "net/messages/session/Options.h"
 #include "net/messages/shop/Shop.h"
 #include "support/client/GameScreens.h"
+#include "support/client/OnlineShop.h"
 #include "support/engine/Display.h"
 #include "ui/framework/controls/scrolling/NodesScrollView.h"
 #include "ui/framework/screens/UIManager.h"
@@ -31,16 +32,7 @@ namespace {
 
 class ResultsPage : public testing::Test {
 protected:
-    void SetUp() override {
-        Yaml::Util::Loader::Load();
-        StartScreens({"shop/"});
-        GameManager::ClusterMode = ClusterMode::Online;
-        OptionSystem::Instance()->SetValue(
-            Messages::BoolOption{.Key = std::string(OptionSystem::ShopEnabledKey), .Value = true});
-        ShopSystem::Instance()->CheckAvailable();
-        Shop = UIManager::FindScript<ShopGroup>();
-        Shop->Open();
-    }
+    void SetUp() override { Shop = OpenOnlineShop(); }
     void TearDown() override { GameManager::ClusterMode = ClusterMode::Offline; }
 
     /// The columns in which the cards lie.
@@ -109,14 +101,7 @@ TEST(ShopStorageTab, OnAnUprightPhoneItIsAnIconAloneAndOnALyingOneItKeepsItsCapt
     for (const auto [width, height, simple] : {std::tuple{720, 1280, true}, std::tuple{1280, 720, false}}) {
         Platform::Install(std::make_unique<Platform_Android>());
         Display display(width, height);
-        Yaml::Util::Loader::Load();
-        StartScreens({"shop/"});
-        GameManager::ClusterMode = ClusterMode::Online;
-        OptionSystem::Instance()->SetValue(
-            Messages::BoolOption{.Key = std::string(OptionSystem::ShopEnabledKey), .Value = true});
-        ShopSystem::Instance()->CheckAvailable();
-        ShopGroup* shop = UIManager::FindScript<ShopGroup>();
-        shop->Open();
+        ShopGroup* shop = OpenOnlineShop();
         display.Skip(0.2);
         Node* storage = shop->GetNode()->FindDescendant("Storage");
         ASSERT_TRUE(storage);
