@@ -217,6 +217,9 @@ JOURNEY(online_pvp_lobby) {
 JOURNEY(online_pvp_death) {
     Online::OnlineWorld world(Online::Fixture::Named("pvp_death"));
     world.ServeDuringFrames();
+    int finishes = 0;
+    const Owner listening;
+    Audio::Posted().Add(&listening, [&](std::string_view event) { finishes += event == "ui_new_character_created"; });
     Road::ReachOnlineIsland(player, world);
 
     player.Step("waiting for the battle");
@@ -238,6 +241,8 @@ JOURNEY(online_pvp_death) {
     player.Wait(0.5);
     player.Look("pvp result");
     player.Expect(player.Read("PvpIslandResultGroup").find(L10N::T::_("{0}위", 3)) != std::string::npos, "rank 3");
+    // The start came twice, from the island and as the brawl's time was set; the death sounds its end once.
+    player.Expect(finishes == 1, Concat("the finishing sound once, not ", finishes, " times"));
 
     player.Step("leaving 25 seconds after the death");
     const auto leaves = [&] { return std::ranges::count(world.FrontendHeard(), std::string("S02Leave")); };
