@@ -34,6 +34,9 @@ def sounds():
         "ring": sequence([(0, swish("ring", 900, 3000)), (0.02, run([7, 14, 19], 0.04, 0.05))]),
         "ring_entry": run([24], 0, 0.02),
         "notify": run([19, 24], 0.11, 0.22, partials=BELL),
+        # The PvP island's storm on its way: two low tolls of a warning bell over a far roll of thunder.
+        "storm_warning": sequence([(0, 0.5 * shaped(noise(seeded("storm_warning"), 2.6, 30, 240), 0.4, 0.9)),
+                                   (0.1, run([-5, -10], 0.45, 0.7, partials=BELL))]),
         "fanfare": run([0, 4, 7, 12, 16, 19, 24], 0.09, 0.35, partials=BELL),
         "crafted": run([7, 12, 16, 19], 0.07, 0.18, partials=BELL),
         # A skill learned: a bright climb that settles on the octave.

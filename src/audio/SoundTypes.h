@@ -48,6 +48,7 @@ struct SoundSwitch {
 
     std::string Group;
     std::string State;
+    FIELDS(Group, State)
 
     bool operator==(const SoundSwitch&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/progression/StatisticsSystem.h"
@@ -134,10 +135,20 @@ JOURNEY(online_pvp_island) {
 
     player.Step("hearing the storm and the end of the game");
     const auto hears = [&](std::string_view sound) { return std::ranges::find(heard, sound) != heard.end(); };
-    player.WaitUntil("the storm's sound", [&] { return hears("ui_notify"); }, 15);
+    player.WaitUntil("the storm's sound", [&] { return hears("ui_storm_warning"); }, 15);
     player.WaitUntil("the finishing sound", [&] { return hears("ui_new_character_created"); }, 15);
     player.WaitFor("PvpIslandResultGroup/Card/Exit", 15);
     player.Look("pvp win");
+
+    player.Step("the brawl's music, turned by the storm that came before it began");
+    player.WaitUntil("the PvP island's music", [&] { return hears("bgm_pvp_island"); }, 20);
+    const auto musicState = [] {
+        for (const SoundEmitter* emitter : Scene::FindAll<SoundEmitter>())
+            if (const auto found = emitter->Switches.find("PvpIsland"); found != emitter->Switches.end())
+                return found->second;
+        return std::string();
+    };
+    player.Expect(musicState() == "Storm", Concat("the music of the storm, not \"", musicState(), "\""));
     // The result stays until the server moves the player off the island.
     if (!WillStay()) player.Quit();
 }
@@ -206,6 +217,9 @@ JOURNEY(online_pvp_lobby) {
 JOURNEY(online_pvp_death) {
     Online::OnlineWorld world(Online::Fixture::Named("pvp_death"));
     world.ServeDuringFrames();
+    int finishes = 0;
+    const Owner listening;
+    Audio::Posted().Add(&listening, [&](std::string_view event) { finishes += event == "ui_new_character_created"; });
     Road::ReachOnlineIsland(player, world);
 
     player.Step("waiting for the battle");
@@ -227,6 +241,8 @@ JOURNEY(online_pvp_death) {
     player.Wait(0.5);
     player.Look("pvp result");
     player.Expect(player.Read("PvpIslandResultGroup").find(L10N::T::_("{0}위", 3)) != std::string::npos, "rank 3");
+    // The start came twice, from the island and as the brawl's time was set; the death sounds its end once.
+    player.Expect(finishes == 1, Concat("the finishing sound once, not ", finishes, " times"));
 
     player.Step("leaving 25 seconds after the death");
     const auto leaves = [&] { return std::ranges::count(world.FrontendHeard(), std::string("S02Leave")); };

@@ -1,4 +1,5 @@
 #include "WorldView.h"
+#include "actors/animals/AnimalBehavior.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "engine/app/Handset.h"
@@ -145,8 +146,8 @@ TEST_F(EffectsTest, FirefliesNeedTheNightAndTheSetting) {
     EXPECT_THAT(Showing(), IsEmpty());
 }
 
-TEST_F(EffectsTest, OnlyTheTargetsInjuriesShow) {
-    PlayerBehavior& target = MakePlayer();
+TEST_F(EffectsTest, OnlyTheTargetsInjuriesShowAndOnlyAnAnimals) {
+    auto& target = *Templates::Instantiate<AnimalBehavior>("Models/Animals/tuftling");
     target.EntityId = "raptor";
     InjuryEffectEmitter emitter;
     emitter.SetTarget(&target);
@@ -154,6 +155,12 @@ TEST_F(EffectsTest, OnlyTheTargetsInjuriesShow) {
     emitter.StatusEffectAdded("raptor", "hungry");
     emitter.StatusEffectAdded("raptor", "leg_injury");
     EXPECT_THAT(Showing(), ElementsAre("FX_UIEffect_PartsBroken_Leg_01"));
+
+    PlayerBehavior& rival = MakePlayer();
+    rival.EntityId = "rival";
+    emitter.SetTarget(&rival);
+    emitter.StatusEffectAdded("rival", "head_injury");
+    EXPECT_THAT(Showing(), ElementsAre("FX_UIEffect_PartsBroken_Leg_01")) << "a player targeted breaks no parts";
 }
 
 TEST_F(EffectsTest, FogThickensAtSunsetWhileItsTintBlends) {

@@ -1,5 +1,6 @@
 """Bakes the island's music: composed as MIDI files and played with the General MIDI sound font that the instruments
-use, one piece for each kind of island, for each kind of fight, for the balloon and for the warphole."""
+use, one piece for each kind of island, for each kind of fight, for the balloon and for the warphole, and the loops of
+the PvP island's brawl, one for the calm and two for its storm, between which the music turns as the storm comes."""
 import subprocess
 import tempfile
 import wave
@@ -38,10 +39,16 @@ PIECES = [
           drums="!K...TK.K...T.TT"),
     Piece("balloon", 88, 58, MAJOR, [1, 4, 6, 5], {"melody": 75, "arpeggio": 46, "pad": 89, "bass": 32}),
     Piece("warphole", 96, 66, MINOR, [1, 6, 1, 7], {"melody": 8, "pad": 94, "arpeggio": 11, "bass": 38}),
+    Piece("pvp_calm", 96, 57, MINOR, [1, 6, 1, 7], {"melody": 71, "pluck": 45, "pad": 48, "bass": 33},
+          drums="!K.......K...T...", loop=True),
+    Piece("pvp_storm", 120, 57, PHRYGIAN, [1, 2, 7, 1], {"melody": 60, "pluck": 48, "pad": 44, "hits": 116},
+          drums="!K..TK..K.T.K.TTT", loop=True),
+    Piece("pvp_storm_heavy", 144, 57, PHRYGIAN, [1, 2, 1, 7], {"melody": 61, "pluck": 48, "pad": 52, "hits": 116},
+          drums="!K.HTK.HK.HSTKTTT", velocity={"pluck": 84}, loop=True),
 ]
 
 
-def render(midi, seconds):
+def render(midi, seconds, loop=False):
     with tempfile.TemporaryDirectory() as folder:
         source, target = Path(folder) / "piece.mid", Path(folder) / "piece.wav"
         source.write_bytes(midi)
@@ -50,7 +57,15 @@ def render(midi, seconds):
         with wave.open(str(target)) as file:
             channels = file.getnchannels()
             samples = np.frombuffer(file.readframes(file.getnframes()), "<i2").astype(float) / 32768
-    mono = samples.reshape(-1, channels).mean(axis=1)[: int(seconds * RATE)]
+    mono = samples.reshape(-1, channels).mean(axis=1)
+    length = int(seconds * RATE)
+    if loop:
+        # What rings on past the last bar is laid over the first, so that the loop turns without a seam.
+        tail = mono[length:length + length]
+        mono = mono[:length].copy()
+        mono[: len(tail)] += tail
+        return mono
+    mono = mono[:length]
     fade = min(len(mono), FADE_SECONDS * RATE)
     mono[len(mono) - fade:] *= np.linspace(1, 0, fade)
     return mono
@@ -63,4 +78,4 @@ def bake(out):
         pieces = out / "Midi"
         pieces.mkdir(parents=True, exist_ok=True)
         (pieces / f"{piece.name}.mid").write_bytes(midi)
-        save(out / "sounds" / "island_music" / f"{piece.name}.wav", render(midi, seconds))
+        save(out / "sounds" / "island_music" / f"{piece.name}.wav", render(midi, seconds, piece.loop))

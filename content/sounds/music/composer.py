@@ -30,6 +30,8 @@ class Piece:
     repeats: int = 4
     beats_per_bar: int = 4
     velocity: dict = field(default_factory=dict)
+    # A loop has no closing chord, and its length is that of its bars, so that its end runs on into its start.
+    loop: bool = False
 
 
 DIVISION = 480
@@ -150,10 +152,10 @@ def compose(piece):
                     key = {"K": KICK, "S": SNARE, "H": HAT, "T": TOM, "C": CRASH, "s": SHAKER}.get(hit)
                     if key:
                         drums.note(start + sixteenth / 4, 0.25, key, 100 if hit in "KS" else 70)
-            if last_bar:
+            if last_bar and not piece.loop:
                 for track in tracks.values():
                     track.note(start + beats, beats, degree(piece, progression[0] - 1, 0), 60)
             bar += 1
     all_tracks = list(tracks.values()) + ([drums] if drums else [])
-    seconds = (bar + 2) * beats * 60 / piece.tempo
+    seconds = (bar if piece.loop else bar + 2) * beats * 60 / piece.tempo
     return midi_file(piece.tempo, all_tracks), seconds

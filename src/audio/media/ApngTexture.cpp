@@ -8,6 +8,8 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
+#include <xxhash.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +45,24 @@ int Round(float value) {
     return static_cast<int>(std::lround(value));
 }
 
+/// The same for the same frames, delays and pixels: a caller may hand over a picture that it decoded again.
+std::uint64_t Digest(const AnimatedPng& picture) {
+    XXH3_state_t* state = XXH3_createState();
+    XXH3_64bits_reset(state);
+    for (const AnimatedPng::Frame& frame : picture.Frames) {
+        const Image& image = frame.Picture;
+        const int size[] = {image.Width(), image.Height(), image.BytesPerPixel()};
+        XXH3_64bits_update(state, size, sizeof size);
+        XXH3_64bits_update(state, &frame.Seconds, sizeof frame.Seconds);
+        if (!image.IsEmpty())
+            XXH3_64bits_update(state, image.Row(0),
+                               static_cast<size_t>(image.Width()) * image.Height() * image.BytesPerPixel());
+    }
+    const std::uint64_t digest = XXH3_64bits_digest(state);
+    XXH3_freeState(state);
+    return digest;
+}
+
 } // namespace
 
 void ApngTexture::Init() {
@@ -62,15 +82,19 @@ void ApngTexture::Init() {
 }
 
 void ApngTexture::Set(const AnimatedPng& picture) {
+    const std::uint64_t digest = Digest(picture);
+    if (_image == digest) return;
     std::vector<ImageStruct> images;
     // The codec hands over every frame as the whole canvas shows it.
     for (const auto& frame : picture.Frames)
         images.push_back({std::make_shared<Texture>(frame.Picture), picture.IsAnimated() ? frame.Seconds : 0});
     Set(images);
+    _image = digest;
 }
 
 void ApngTexture::Set(const std::vector<ImageStruct>& images) {
     Init();
+    _image.reset();
     if (images.empty()) return;
     int width = TextureWidth, height = TextureHeight;
     for (const ImageStruct& image : images) {

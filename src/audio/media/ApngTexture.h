@@ -6,7 +6,9 @@
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Tarvish {
@@ -29,7 +31,8 @@ public:
         Tarvish::Rect Rect{0, 0, 1, 1};
     };
 
-    /// Builds the frames anew each time: a caller sets a picture when its bytes change.
+    /// The picture that is already shown, as a board sets again each time it is chosen, keeps its frames and where
+    /// they have got to: laying every frame on its canvas again is the costly part.
     void Set(const AnimatedPng& picture);
     void Set(const std::vector<ImageStruct>& images);
     void Set(const std::vector<std::shared_ptr<Texture>>& textures, float seconds);
@@ -71,6 +74,8 @@ private:
     Ref<MeshRenderer> _meshRenderer;
     std::shared_ptr<Material> _material;
     std::vector<ImageStruct> _frames;
+    /// A digest of the picture that the frames were made from; none when they came otherwise.
+    std::optional<std::uint64_t> _image;
     int _index = -1;
     float _ratio = 0;
     bool _isInit = false;

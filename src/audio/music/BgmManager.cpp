@@ -121,6 +121,8 @@ void BgmManager::SetMute(bool muted) {
 }
 
 void BgmManager::SetSwitch(const SoundSwitch& soundSwitch) {
+    // A change that comes in a pause, or before the first piece, still shows in the music that follows.
+    if (soundSwitch.Group == _currentRegionSoundSwitch.Group) _currentRegionSoundSwitch = soundSwitch;
     SoundManager::SetSwitch(_bgmInstanceId, soundSwitch);
 }
 
@@ -164,7 +166,7 @@ std::pair<BgmManager::BgmData, SoundSwitch> BgmManager::GetRegionBgm(const Regio
                                                                      std::string_view tileSet) const {
     if (region) {
         const auto byTemplate = std::ranges::find(_templateBgm, region->TemplateId, &TemplateBgm::Id);
-        if (byTemplate != _templateBgm.end()) return {byTemplate->Bgm, {}};
+        if (byTemplate != _templateBgm.end()) return {byTemplate->Bgm, byTemplate->Switch};
     }
     const auto byTileSet = std::ranges::find(_tileSetBgm, tileSet, &TileSetBgm::TileSet);
     if (!tileSet.empty() && byTileSet != _tileSetBgm.end()) return {byTileSet->Bgm, {}};

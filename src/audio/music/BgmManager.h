@@ -31,7 +31,9 @@ public:
     struct TemplateBgm {
         std::string Id;
         BgmData Bgm;
-        FIELDS(Id, Bgm)
+        /// The state that the music starts in, such as the PvP island's calm before its storm.
+        SoundSwitch Switch;
+        FIELDS(Id, Bgm, Switch)
     };
     struct TileSetBgm {
         std::string TileSet;
@@ -42,6 +44,7 @@ public:
     /// Either stops the music at once, and nothing plays while it is set.
     void SetPause(bool paused);
     void SetMute(bool muted);
+    /// Changes the music that plays; the island's own keeps the change in the pieces after it.
     void SetSwitch(const SoundSwitch& soundSwitch);
     /// Ends the balloon's music gently, if it plays.
     void LandingAirBalloon();

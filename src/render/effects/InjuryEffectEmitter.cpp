@@ -2,7 +2,7 @@
 
 #include "logic/status/StatusEffectSystem.h"
 
-#include "actors/character/CharacterBehavior.h"
+#include "actors/animals/AnimalBehavior.h"
 #include "audio/SoundManager.h"
 #include "engine/base/Strings.h"
 #include "render/particles/ParticleManager.h"
@@ -39,8 +39,8 @@ InjuryEffectEmitter::InjuryEffectEmitter() {
     StatusEffectSystem::Instance()->StatusEffectAdded.Add(this, &InjuryEffectEmitter::StatusEffectAdded);
 }
 
-void InjuryEffectEmitter::SetTarget(CharacterBehavior* animal) {
-    _curTargetAnimal = animal;
+void InjuryEffectEmitter::SetTarget(CharacterBehavior* target) {
+    _curTargetAnimal = target ? target->GetNode()->Get<AnimalBehavior>() : nullptr;
 }
 
 void InjuryEffectEmitter::StatusEffectAdded(const std::string& entityId, const std::string& effectId) const {

@@ -7,18 +7,19 @@
 
 namespace Tarvish {
 
+class AnimalBehavior;
 class CharacterBehavior;
 
 class InjuryEffectEmitter : public Owner {
 public:
     InjuryEffectEmitter();
 
-    /// Null when the target is not an animal.
-    void SetTarget(CharacterBehavior* animal);
+    /// Only an animal's parts break: any other target, or none, shows nothing.
+    void SetTarget(CharacterBehavior* target);
     void StatusEffectAdded(const std::string& entityId, const std::string& effectId) const;
 
 private:
-    Ref<CharacterBehavior> _curTargetAnimal;
+    Ref<AnimalBehavior> _curTargetAnimal;
 };
 
 } // namespace Tarvish

@@ -71,6 +71,26 @@ TEST(ApngTexture, AFrameLiesWhereItsRectangleSaysOnATransparentCanvas) {
     EXPECT_EQ(texture.FrameIndex(), 0) << "a still picture never moves on";
 }
 
+TEST(ApngTexture, ThePictureItShowsAlreadyKeepsItsFramesAndItsPlace) {
+    ApngTexture& texture = OnBoard();
+    AnimatedPng picture = Picture({0.1f, 1});
+    texture.Set(picture);
+    RunFrames();
+    ASSERT_EQ(texture.FrameIndex(), 1);
+    const auto shown = texture.GetMaterial()->GetTexture("_MainTex");
+    texture.Set(Picture({0.1f, 1}));
+    EXPECT_EQ(texture.FrameIndex(), 1) << "the same picture, decoded again, goes on where it was";
+    EXPECT_EQ(texture.GetMaterial()->GetTexture("_MainTex"), shown) << "and its frames are not made again";
+
+    picture.Frames[1].Picture.SetPixel(0, 0, Color(0, 1, 0, 1));
+    texture.Set(picture);
+    EXPECT_EQ(texture.FrameIndex(), 0) << "another picture starts from its first frame";
+    EXPECT_NE(texture.GetMaterial()->GetTexture("_MainTex"), shown);
+    texture.Set(std::make_shared<Texture>(Image(4, 4)));
+    texture.Set(picture);
+    EXPECT_EQ(texture.FrameLength(), 2) << "a picture comes back after something else was shown";
+}
+
 TEST(LenticularViewer, TheFrameFollowsThePlaceOnScreenAndTheTilt) {
     EXPECT_FLOAT_EQ(LenticularViewer::FramePosition(0, 0) * 4, 2) << "flat, at the middle: halfway";
     EXPECT_FLOAT_EQ(LenticularViewer::FramePosition(80, 0) * 4, 3);

@@ -153,11 +153,20 @@ TEST(RecordForms, ValuesAreReadAsTheProtocolTakesThem) {
          "97 a0 a0 cb0000000000000000 c0 cb0000000000000000 c0 c0"}, // an unknown content is dropped
         {"WarehouseUpdated", "98 a0 90 90 c0 c0 a0 00 00", "98 a0 90 90 c0 c0 a0 00 00"},
         {"WarehouseUpdated", "98 a0 90 90 90 c0 a0 00 00", "98 a0 90 90 90 c0 a0 00 00"},
+        // A preset beyond the last, or below the first, is none; one in the gap before Season2 stays.
+        {"Equipments", "92 00 81 65 95 80 c2 c0 c0 c0", "92 00 81 ff 95 80 c2 c0 c0 c0"},
+        {"Equipments", "92 00 81 fb 95 80 c2 c0 c0 c0", "92 00 81 ff 95 80 c2 c0 c0 c0"},
+        {"Equipments", "92 00 81 07 95 80 c2 c0 c0 c0", "92 00 81 07 95 80 c2 c0 c0 c0"},
+        // A result beyond great success is none; a skill category in a gap stays, an ability past the last does not.
+        {"Collected", "94 90 04 95 00 00 01 ca00000000 cd0143 c2", "94 90 ff 95 00 00 01 ca00000000 ff c2"},
     };
     for (const auto& [name, input, output] : cases) EXPECT_EQ(RoundTrip(name, input), ToHex(FromHex(output))) << name;
     EXPECT_THAT(TakeErrors(), testing::HasSubstr("Unexpected type code: 7"));
     EXPECT_THAT(RoundTrip("POICount", "94 cd0100 00 00 00"), testing::HasSubstr("does not fit"));
     EXPECT_THAT(RoundTrip("BattleLog", "91 81a178c0"), testing::HasSubstr("Expected String"));
+    // Two presets outside the range read as the same none, as a key sent twice.
+    EXPECT_THAT(RoundTrip("Equipments", "92 00 82 65 95 80 c2 c0 c0 c0 fb 95 80 c2 c0 c0 c0"),
+                testing::HasSubstr("A map has a key twice"));
 }
 
 } // namespace

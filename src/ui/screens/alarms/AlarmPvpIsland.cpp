@@ -17,15 +17,19 @@ void AlarmPvpIsland::Init() {
         PvpIslandSystem::Instance()->GameStarted.Add(this, &AlarmPvpIsland::OnGameStarted);
 }
 
-// Each game adds them again, as each game's start asks.
+// The server tells the start again as the brawl's time is set, and each time it would add the sounds once more, to
+// play over each other: a game's start takes the place of the one before.
 void AlarmPvpIsland::OnGameStarted() {
+    PvpIslandSystem& game = *PvpIslandSystem::Instance();
+    game.Win.RemoveAll(this);
+    game.PlayerDied.RemoveAll(this);
     if (WeatherManager::HasInstance()) {
+        WeatherManager::Instance()->WeatherChanged.RemoveAll(this);
         WeatherManager::Instance()->WeatherChanged.Add(this, [this](const std::string& weather) {
             const auto found = std::ranges::find(_soundEvents, weather, &SoundEvent::WeatherId);
             if (found != _soundEvents.end()) PlaySounds(*found);
         });
     }
-    PvpIslandSystem& game = *PvpIslandSystem::Instance();
     game.Win.Add(this, [this](const auto&) { PlaySounds(_gameFinish); });
     game.PlayerDied.Add(this, [this](const auto&) { PlaySounds(_gameFinish); });
 }

@@ -229,6 +229,22 @@ TEST_F(StackingAlarms, AFailedRequestTriesAnotherKeyAndAStackEndsWithItsNotice) 
     EXPECT_EQ(Shown(), "z's name 1");
 }
 
+TEST_F(StackingAlarms, ValuesThatComeWithTheirKeysCountEachKeyOnceUntilTheNoticeHasGone) {
+    StackableAlarm<std::string, Friend> sold(
+        "ProductSold", [](const Friend& value, int count) { return Concat(value.Name, " ", count); }, "alarm_market",
+        true, 1.8f, {});
+    sold.Add("door", {"door"});
+    sold.Add("torch", {"torch"});
+    Pass(0.3);
+    sold.Add("torch", {"torch again"});
+    Pass(0.1);
+    EXPECT_EQ(Shown(), "door 2") << "three sales of two products, told by the first";
+    Pass(3);
+    sold.Add("torch", {"torch"});
+    Pass(0.3);
+    EXPECT_EQ(Shown(), "torch 1") << "a sale after the notice has gone starts a new count";
+}
+
 TEST(SupplyRewardNotices, NameALevelsFirstRewardOrTheSupplyRewardAtTheirIndex) {
     using Stone = Shared::Season2::ResourceType;
     const auto reward = [](std::string recipe) {
