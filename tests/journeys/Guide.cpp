@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/math/Rect.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
@@ -1615,14 +1616,27 @@ void TakeTheRingsOnlyAction(Player& player, Node* prop) {
     player.ClickAt(Player::CenterOf(*RingEntry(InteractionData::Interaction::ClientSidePropAction)));
 }
 
-/// From a step away from the wreck, out of K's sight of it: walking up to it by `approach`, the player hears K; they
-/// clear the planks heaped by its stern, go close by `alongside`, and look into the chest that lay under the planks.
-void PlayTheWreck(Player& player, Point2 approach, Point2 alongside) {
+/// How far the player stands from the wreck's hull, on the ground.
+float FromTheHull(const Node& wreck) {
+    const auto* hull = wreck.Get<BoxCollider>();
+    const Vector3 at = wreck.ToLocal(PlayerBehavior::LocalPlayer()->GetNode()->Position()) - hull->Center;
+    const Vector2 outside = glm::max(glm::abs(Vector2(at.x, at.z)) - Vector2(hull->Size.x, hull->Size.z) / 2.0f, 0.0f);
+    return glm::length(outside);
+}
+
+/// From a step away from the wreck, out of K's sight of it: walking up to it by `approach`, the player hears K once
+/// near its hull, with the whole wreck in sight; they clear the planks heaped by its stern, go close by `alongside`,
+/// and look into the chest that lay under the planks.
+void PlayTheWreck(Player& player, const Node& wreck, Point2 approach, Point2 alongside) {
     player.Step("K speaks up as the player comes near the shipwreck");
     player.Expect(CurrentEvent() != "wreck_look", "nothing said of the wreck from afar");
     for (int step = 0; step < 60 && CurrentEvent() != "wreck_look"; ++step)
         WalkToward(player, StructureSteps::ScreenOf(approach), 0.12);
     WaitForEvent(player, "wreck_look");
+    // The volume lies a tile and a half about the hull; the player's body and the step in which K spoke come beside.
+    const float heardFrom = FromTheHull(wreck);
+    player.Expect(heardFrom <= 2.0f * Terrain::Util::SingleTileSize,
+                  Concat("K to speak of the wreck near its hull, not ", heardFrom, " units off"));
     player.Look("wreck_look");
     HearOut(player);
 
@@ -1661,6 +1675,18 @@ void PlayTheWreck(Player& player, Point2 approach, Point2 alongside) {
     player.Look("wreck_done");
 }
 
+/// The shipwreck nearest the player among those that the island has laid around them.
+Node* NearestWreck() {
+    std::vector<Node*> wrecks;
+    for (const auto* approach : Scene::FindAll<Logic::PlayGuide::PlayerTriggerGuide>())
+        if (Node* landmark = approach->GetNode()->Parent(); landmark && landmark->Name == "shipwreck")
+            wrecks.push_back(landmark);
+    const Vector3 here = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    const auto nearest =
+        std::ranges::min_element(wrecks, {}, [&](const Node* wreck) { return glm::distance(wreck->Position(), here); });
+    return nearest == wrecks.end() ? nullptr : *nearest;
+}
+
 /// A shipwreck that the island shows, as the wreck's journey plays it; the lighthouse beyond keeps the player's point
 /// of return.
 JOURNEY(shipwreck) {
@@ -1669,7 +1695,9 @@ JOURNEY(shipwreck) {
     Road::ReachOnlineIsland(player, world);
 
     StructureSteps::WalkTo(player, WreckTile + Point2(-1, -6));
-    PlayTheWreck(player, WreckTile + Point2(-1, -3), WreckTile + Point2(-1, -1));
+    const Node* wreck = NearestWreck();
+    player.Expect(wreck != nullptr, "the fixture's shipwreck");
+    PlayTheWreck(player, *wreck, WreckTile + Point2(-1, -2), WreckTile + Point2(-1, -1));
 
     player.Step("the lighthouse keeps the player's point of return");
     // Along the lighthouse's row from the east, so that the tile where the player reaches it is the same every time.
@@ -1686,28 +1714,15 @@ JOURNEY(shipwreck) {
     player.Look("lighthouse_return_point");
 }
 
-/// The tile of the shipwreck nearest the player among those that the island has laid around them.
-std::optional<Point2> NearestWreck() {
-    std::vector<Node*> wrecks;
-    for (const auto* approach : Scene::FindAll<Logic::PlayGuide::PlayerTriggerGuide>())
-        if (Node* landmark = approach->GetNode()->Parent(); landmark && landmark->Name == "shipwreck")
-            wrecks.push_back(landmark);
-    const Vector3 here = PlayerBehavior::LocalPlayer()->GetNode()->Position();
-    const auto nearest =
-        std::ranges::min_element(wrecks, {}, [&](const Node* wreck) { return glm::distance(wreck->Position(), here); });
-    if (nearest == wrecks.end()) return std::nullopt;
-    return Point2(Terrain::Util::ClientPositionToTilePosition((*nearest)->Position()));
-}
-
 /// On a saved island the shore's shipwreck tells the same short story as online: K speaks up by it, the planks are
 /// cleared and the chest looked into. The player comes to it from the side of the landing place, inland.
 JOURNEY(shipwreck_saved) {
     SavedWorlds::MakeNew();
     Road::ReachIsland(player, {.Name = "Robin", .Island = 1});
     player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
-    const std::optional<Point2> found = NearestWreck();
-    player.Expect(found.has_value(), "a shipwreck on the shore about the landing place");
-    const Point2 wreck = *found;
+    const Node* found = NearestWreck();
+    player.Expect(found != nullptr, "a shipwreck on the shore about the landing place");
+    const Point2 wreck(Terrain::Util::ClientPositionToTilePosition(found->Position()));
     const Point2 towards = PlayerBehavior::LocalPlayer()->CurrentTile() - wreck;
     const Point2 inland = std::abs(towards.x) > std::abs(towards.y) ? Point2(towards.x > 0 ? 1 : -1, 0)
                                                                     : Point2(0, towards.y > 0 ? 1 : -1);
@@ -1718,7 +1733,10 @@ JOURNEY(shipwreck_saved) {
                      [&] { return PlayerBehavior::LocalPlayer()->CurrentTile().Distance(start) <= 1.5; });
     player.WaitUntilGone("LoadingCurtainGroup", 60);
     player.Wait(1);
-    PlayTheWreck(player, wreck + Point2(inland.x * 2, inland.y * 2), wreck + inland);
+    // The island is laid out again about the player once moved there.
+    const Node* near = NearestWreck();
+    player.Expect(near != nullptr, "the shipwreck about the player");
+    PlayTheWreck(player, *near, wreck + Point2(inland.x * 2, inland.y * 2), wreck + inland);
 }
 
 /// A player who keeps moving from island to island is met by K, who tells them what a home is for.

@@ -251,6 +251,34 @@ JOURNEY(music_compose) {
         player.WaitFor(Player::Label("악보에 음표가 없어 연주할 수 없습니다."));
     }
     player.Look("empty sheet");
+
+    player.Step("saving the sheet still empty");
+    {
+        const std::string nothing = Player::Label("악보에 음표가 없어 연주할 수 없습니다.");
+        player.Click("Content/Editor/Head/Tempo");
+        player.Click("StringSelector/'100'");
+        player.WaitFor(Concat("Content/Editor/Head/Tempo/'", L10N::T::_("BPM {0}", 100), "'"));
+        SaveSheet(player);
+        for (const char* button :
+             {"Content/Editor/Head/Play", "Content/Editor/Head/Preview", "Content/Editor/Head/Share"})
+            player.Expect(player.Find(button)->Get<Selectable>()->IsDisabled(),
+                          Concat(button, " greyed on the saved empty sheet"));
+        const std::string blank = Edited(player).Name;
+        BackToList(player);
+        // Its row greys play as the editor does, and says why; it may still be written on.
+        Node& row = *player.WaitFor(Concat("Content/List/Sheets/'", blank, "'")).Parent();
+        for (const char* button : {"Play", "Share"})
+            player.Expect(row.Find(button)->Get<Selectable>()->IsDisabled(),
+                          Concat("the empty sheet's ", button, " greyed in the list"));
+        player.Expect(!row.Find("Edit")->Get<Selectable>()->IsDisabled(), "the empty sheet open to editing");
+        player.WaitUntilGone(nothing);
+        player.ClickAt(Player::CenterOf(*row.Find("Play")));
+        player.WaitFor(nothing);
+        player.Expect(!player.Find("GenericSelector/Footer/Confirm"), "no instrument asked for an empty sheet");
+        player.Look("empty sheet listed");
+        player.ClickAt(Player::CenterOf(*row.Find("Edit")));
+        player.WaitFor(Concat("Content/Editor/Head/Tempo/'", L10N::T::_("BPM {0}", 100), "'"));
+    }
     // The island's music makes way while a sheet is edited.
     player.Expect(Audio::State("instruments_mode") == "on", "the instruments' state on while editing");
     // The piano opens on middle C, with keys on either side of it.

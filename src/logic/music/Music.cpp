@@ -219,6 +219,11 @@ std::optional<Music> Music::CreateFromMML(const std::vector<std::string>& tracks
     return music;
 }
 
+bool HasNotes(const Messages::Music& record) {
+    const auto music = Music::Create(record);
+    return music && !music->Notes.empty();
+}
+
 int CompareMusic(const ListedMusic& left, const ListedMusic& right) {
     if (const int byName = left.second.Name.compare(right.second.Name)) return byName;
     const MusicId& a = left.first;

@@ -92,6 +92,9 @@ using ListedMusic = std::pair<MusicId, Messages::Music>;
 /// Orders a list of sheets: by name, then shared ones first by id, then own ones by slot.
 int CompareMusic(const ListedMusic& left, const ListedMusic& right);
 
+/// Whether a kept sheet reads as a score with a note to play: one without is neither played nor shared.
+bool HasNotes(const Messages::Music& record);
+
 /// A player's scores as the server lists them.
 namespace MusicsExtension {
 std::vector<ListedMusic> GetSharedMusics(const Messages::Musics& musics);

@@ -251,6 +251,7 @@ bool MusicEditorGroup::TryGetMusic(const MusicId& id, Messages::Music& music) co
 void MusicEditorGroup::PlayMusic(const MusicId& id) {
     Messages::Music record;
     if (!TryGetMusic(id, record)) return;
+    if (!Logic::Music::HasNotes(record)) return MusicSheetEditor::TellNothingToPlay();
     const auto instruments = Instruments();
     if (instruments.empty()) return TellWhereInstrumentsAre();
     auto* selector = PopupGroup::Take<GenericSelector>();
@@ -373,8 +374,11 @@ void MusicEditorGroup::RemoveMusic(const MusicId& id) {
         MusicManager::ChangeFollowMusic(id.SharedId, false, refreshOnFailure);
 }
 
-void MusicEditorGroup::GetOrMakeSharedMusicSheetId(const MusicId& id, const Messages::Music&,
+void MusicEditorGroup::GetOrMakeSharedMusicSheetId(const MusicId& id, const Messages::Music& music,
                                                    std::function<void(const std::string&)> callback) {
+    // The chat's list offers every sheet: one without a note is not offered to others, as it is not played.
+    if (!Logic::Music::HasNotes(music))
+        return UIManager::SystemMsg(L10N::T::_("악보에 음표가 없어 공유할 수 없습니다."), MessageSeconds);
     if (!id.SharedId.empty()) return callback(id.SharedId);
     if (!id.Slot) return;
     MessageBox* box = UIManager::GetMessageBox();

@@ -16,7 +16,12 @@ DEFINE_COMPONENT(MusicNodeWidget, _playButton, _nameLabel, _removeButton, _share
 
 void MusicNodeWidget::OnStart() {
     UIWidget::OnStart();
-    _playButton->Clicked.Add(this, [this] { MusicPlayed.Raise(_musicId); });
+    // A sheet without a note greys its play, and a touch on it says why, as the editor's does.
+    _playButton->CanClickWhenDisabled = true;
+    _playButton->Clicked.Add(this, [this] {
+        if (_playButton->IsDisabled() && !_hasData) return;
+        MusicPlayed.Raise(_musicId);
+    });
     _removeButton->Clicked.Add(this, [this] { MusicRemoved.Raise(_musicId); });
     _shareButton->Clicked.Add(this, [this] { MusicShared.Raise(_musicId); });
     _editButton->Clicked.Add(this, [this] { MusicEdited.Raise(_musicId); });
@@ -27,10 +32,11 @@ void MusicNodeWidget::Set(const MusicId& id, const Messages::Music& music) {
     const int serial = ++_serial;
     const std::string name = EscapeMarkup(music.Name);
     _nameLabel->SetText(name);
-    const bool hasData = music.Data && !music.Data->empty();
-    _shareButton->SetDisabled(!hasData || GameManager::ClusterMode != ClusterMode::Online);
-    _editButton->SetDisabled(!hasData || !id.Slot);
-    _playButton->SetDisabled(!hasData);
+    _hasData = music.Data && !music.Data->empty();
+    const bool hasNotes = _hasData && Logic::Music::HasNotes(music);
+    _shareButton->SetDisabled(!hasNotes || GameManager::ClusterMode != ClusterMode::Online);
+    _editButton->SetDisabled(!_hasData || !id.Slot);
+    _playButton->SetDisabled(!hasNotes);
     if (!music.Publisher || music.Publisher->empty()) return;
     if (*music.Publisher == GameManager::PlayerId) {
         if (!MusicManager::HasInstance()) return;

@@ -35,6 +35,8 @@ private:
     Link<SelectableButton> _editButton;
 
     MusicId _musicId;
+    /// The sheet can be read; without a note in it, it is still kept and edited.
+    bool _hasData = false;
     /// Which filling a late answer belongs to; an earlier one's is dropped.
     int _serial = 0;
 };

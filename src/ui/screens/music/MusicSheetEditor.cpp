@@ -130,7 +130,8 @@ void MusicSheetEditor::TellNothingToPlay() {
 }
 
 void MusicSheetEditor::RefreshShareButton() {
-    _shareButton->SetDisabled(!_music || _music->Notes.empty() || IsMusicDirty() || !IsOnline());
+    // A saved sheet without a note stays unshared as it stays unplayed, whatever the save turned back on.
+    _shareButton->SetDisabled(!HasNotes() || IsMusicDirty() || !IsOnline());
 }
 
 void MusicSheetEditor::SetMusicDirty(bool dirty) {
@@ -142,7 +143,7 @@ void MusicSheetEditor::SetMusicDirty(bool dirty) {
     RefreshPlayButtons();
     if (wasDirty == IsMusicDirty()) return;
     _playButton->SetText(IsMusicDirty() ? L10N::T::_("저장") : PlayCaption());
-    _shareButton->SetDisabled(IsMusicDirty() || !IsOnline());
+    RefreshShareButton();
 }
 
 bool MusicSheetEditor::IsPlaying() const {

@@ -50,6 +50,8 @@ public:
     const std::shared_ptr<Music>& CurrentMusic() const { return _music; }
     float Cursor() const { return _currentGuideLineTimer; }
     const std::string& Instrument() const { return _instrument; }
+    /// What a touch on any greyed play of a sheet without a note says.
+    static void TellNothingToPlay();
     /// Puts the cursor there as a touch does, choosing what sounds at it.
     void ShowCursorNotes(float timer) { SetGuideLine(timer, true, true, true); }
 
@@ -96,7 +98,6 @@ private:
     bool HasNotes() const;
     /// Play and preview are greyed while the sheet holds no note to play, unless play stands for save.
     void RefreshPlayButtons();
-    void TellNothingToPlay();
     int TickCountPerTerm() const;
 
     Link<MusicSheet> _musicSheet;
