@@ -350,18 +350,12 @@ JOURNEY(online_friends) {
         return !notice || Player::PointOn(*notice, {0, 0}).y > Player::PointOn(field, {0, 1}).y ||
                Player::PointOn(*notice, {0, 1}).y < Player::PointOn(field, {0, 0}).y;
     });
-    // Letters typed while the field is not taking them are the game's keys, which leave the screen: a tap that
-    // something passing took is tapped again, as a player would, before the name is typed.
-    const auto searching = [&] {
-        const Node* field = player.Find("SocialGroup/List/Search");
-        const UIInput* input = field ? field->GetInChildren<UIInput>() : nullptr;
-        return input && input->IsSelected();
-    };
-    for (int tap = 0; tap < 3 && !searching(); ++tap) {
-        player.Click("SocialGroup/List/Search");
-        player.Wait(0.3);
-    }
-    player.Expect(searching(), "the search field taking the typing");
+    // Letters typed while the field is not taking them are the game's keys, which leave the screen. A notice that
+    // slides in or fades out as the tap comes only passes over the field, and leaves the tap to it.
+    player.Click("SocialGroup/List/Search");
+    const Node* field = player.Find("SocialGroup/List/Search");
+    const UIInput* input = field ? field->GetInChildren<UIInput>() : nullptr;
+    player.Expect(input && input->IsSelected(), "the search field taking the typing");
     player.Type("Osk");
     player.Press(KeyCode::Return);
     player.WaitUntil("Oskar alone", [&] { return page.ShownIds() == std::vector<std::string>{"online-oskar"}; });

@@ -1107,6 +1107,10 @@ JOURNEY(guide_returner) {
     player.WaitFor(notice);
     WaitForEvent(player, "returner_greeting");
     player.Look("returner_greeting");
+    // On the phone the battle toggle stands at the right end of the talk's band lying, and half under its top edge
+    // upright, past pressing through it: it makes way for the talk and comes back once the talk is over.
+    constexpr std::string_view toggle = "CombatGroup/Actions/Toggles";
+    player.Expect(player.IsMobile() != (player.Find(toggle) != nullptr), "the battle toggle out of the talk's way");
     HearOut(player);
 
     player.Step("asking for the advisor's guidance again");
@@ -1124,6 +1128,7 @@ JOURNEY(guide_returner) {
     Road::ExpectNotRefused(player, world, "RequestReturnerGuideAction");
     HearOut(player);
     player.WaitUntil("the returner guide to end", [] { return CurrentEvent() == "blank"; }, 30);
+    player.WaitFor(toggle);
 
     player.Step("reading the notice, after which the column has nothing to show");
     player.Click(notice);

@@ -234,6 +234,17 @@ void Learn(Player& player, SkillRequests& requests) {
     const int arrowsBefore = EmphasisedArrows();
 
     player.Step("learning the next level of masonry");
+    // On the PC the title bar counts the points left to spend of all there are, and counts down as a level is learned.
+    constexpr std::string_view counter = "SkillGroup/Title/SkillPoint";
+    const auto counted = [&] { return player.IsMobile() ? std::string() : player.Read(counter); };
+    const auto pointsShown = [&] {
+        const auto& skills = *SkillSystem::Instance();
+        const std::string shown = counted();
+        return player.IsMobile() || (shown.find(Concat(">", skills.RemainSkillPoint, "<")) != std::string::npos &&
+                                     shown.find(Concat("/ ", skills.SkillPoint)) != std::string::npos);
+    };
+    const int pointsBefore = SkillSystem::Instance()->RemainSkillPoint;
+    player.Expect(pointsShown(), Concat("the points left in the title bar, not ", counted()));
     player.ClickAt(Player::CenterOf(*item->GetNode()));
     player.WaitFor(P(Pages, "Skills/Info/Node/Bottom/Learn"));
     player.Wait(0.3);
@@ -252,6 +263,8 @@ void Learn(Player& player, SkillRequests& requests) {
     player.Expect(EmphasisedArrows() > arrowsBefore,
                   Concat("the arrow to the learned level to light up: ", arrowsBefore, " then ", EmphasisedArrows()));
     player.Expect(std::ranges::count(sounds, std::string("ui_skill_learned")) == 1, "the learned sound heard once");
+    player.Expect(SkillSystem::Instance()->RemainSkillPoint < pointsBefore, "the level's price paid");
+    player.Expect(pointsShown(), Concat("the points left in the title bar, not ", counted()));
     player.Look("learned");
 }
 

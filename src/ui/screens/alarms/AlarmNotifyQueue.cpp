@@ -111,9 +111,14 @@ Vector3 AlarmNotifyQueue::ShownAt() const {
     const auto* box = _baseAlarmWidget->GetNode()->Get<UIWidget>();
     const UIWidget* screen = UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen);
     if (!UIBase::HasOpenedFullscreenUI() || !box || !screen) return _pos;
-    _baseAlarmWidget->GetNode()->SetLocalPosition(_pos);
+    // Measured as if it stood at its template's place, without moving it there: a notice fading out is still seen
+    // where it stood, and stepping there would put it over the tabs and fields that it kept clear of.
     const Node* here = GetNode();
-    const Bounds shown = box->CalculateBounds(here), whole = screen->CalculateBounds(here);
+    const Vector3 toPlace = _pos - _baseAlarmWidget->GetNode()->LocalPosition();
+    Bounds shown = box->CalculateBounds(here);
+    shown.Min += toPlace;
+    shown.Max += toPlace;
+    const Bounds whole = screen->CalculateBounds(here);
     // Upright, the foot holds the screen's buttons and the menu's row, and the top its tabs and fields under the title:
     // the notice stands over the title, which takes no tap, so none meant for a tab lands on the notice sliding in.
     if (UIManager::IsPortraitScreen()) return _pos + Vector3(0, std::max(0.f, whole.Max.y - shown.Max.y), 0);

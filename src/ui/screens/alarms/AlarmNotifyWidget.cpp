@@ -9,6 +9,7 @@
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/alarms/AlarmStruct.h"
+#include "ui/toolkit/events/UICollider.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
@@ -47,6 +48,12 @@ void AlarmNotifyWidget::Show(Vector3 position, Vector3 offset) {
     _animWidget->SetAlpha(1);
     MoveTo(position);
     _isActive = true;
+    _settlingSeconds = _animWidget->GetDuration();
+    TakeTaps(false);
+}
+
+void AlarmNotifyWidget::TakeTaps(bool takes) {
+    if (auto* collider = GetNode()->Get<UICollider>()) collider->SetEnabled(takes);
 }
 
 void AlarmNotifyWidget::MoveTo(Vector3 position) {
@@ -55,6 +62,7 @@ void AlarmNotifyWidget::MoveTo(Vector3 position) {
 
 void AlarmNotifyWidget::Hide() {
     if (!std::exchange(_isActive, false)) return;
+    TakeTaps(false);
     _key.clear();
     _animWidget->SetAlpha(0);
 }
@@ -64,6 +72,7 @@ int AlarmNotifyWidget::GetHeight() const {
 }
 
 void AlarmNotifyWidget::OnUpdate() {
+    if (_isActive && _settlingSeconds > 0 && (_settlingSeconds -= Time::Delta()) <= 0) TakeTaps(true);
     if (_duration > 0)
         _duration -= Time::Delta();
     else

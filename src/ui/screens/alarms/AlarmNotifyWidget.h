@@ -1,4 +1,6 @@
 // The box of one notification: an icon or a portrait beside a few lines. A tap follows it up, a drag dismisses it.
+// Only a box that stands shown takes the pointer: sliding in and fading out it merely passes over what lies under it,
+// which a player who tapped there was aiming at.
 #pragma once
 
 #include "audio/SoundTypes.h"
@@ -43,6 +45,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void TakeTaps(bool takes);
 
     Link<UISprite> _typeIcon;
     Link<UITexture> _portraitTexture;
@@ -56,6 +59,8 @@ private:
     std::string _key;
     Callback<> _viewMoreAction;
     float _duration = 0;
+    /// Until it has slid in.
+    float _settlingSeconds = 0;
     bool _isActive = false;
 };
 

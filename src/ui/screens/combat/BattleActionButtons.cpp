@@ -21,6 +21,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/combat/ActionTooltipBase.h"
 #include "ui/screens/combat/BattleActionButton.h"
@@ -191,6 +192,10 @@ void BattleActionButtons::Hide() {
     _actionButtons->GetNode()->SetActive(false);
     _toggleButton->SetActive(true);
     HideActionTooltip();
+}
+
+void BattleActionButtons::HideToggle(bool hide, const std::string& key) {
+    if (auto* visibility = _toggleButton->Get<VisibleController>()) visibility->SetVisible(!hide, key);
 }
 
 void BattleActionButtons::RefreshDirtyItems() {

@@ -57,6 +57,9 @@ public:
     bool IsShown() const { return _isShow; }
     void OnChangeViewMode(int view);
     void SetToggleButton(std::optional<bool> alert);
+    /// Keeps the battle toggle out of sight while something lies over it under that key, such as a talk's band that
+    /// takes the taps there: half covered, it could not be pressed.
+    void HideToggle(bool hide, const std::string& key);
     Node* GetButton(int slot) const;
     BattleActionButtonContainer& Container() const { return *_actionButtons; }
     BattleLeaveState LeaveState() const { return _battleLeaveState.Value(); }

@@ -2,6 +2,8 @@
 
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
+#include "ui/screens/combat/BattleActionButtons.h"
+#include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/dialogue/ChoiceButton.h"
 #include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/hud/player/PlayerHudGroup.h"
@@ -69,6 +71,8 @@ void DialogueGroup::ClearHudControls(bool clear) {
     if (auto* buttons = UIManager::FindScript<BottomLeftMenuGroupBase>()) buttons->SetVisible(!clear, key);
     // The strip along the bottom edge would show faintly through the band's fade.
     if (auto* hud = UIManager::FindScript<PlayerHudGroup>()) hud->SetBottomLineVisible(!clear, key);
+    // The battle toggle stands at the band's right end lying, and half under its top edge upright.
+    if (auto* combat = UIManager::FindScript<CombatGroup>()) combat->ActionButtons().HideToggle(clear, key);
     ClearActionBar(clear);
 }
 

@@ -23,8 +23,9 @@ protected:
     void OnScreenResized() override;
 
 private:
-    /// The talk's band lies over the HUD's menu button, the buttons beside it and the strip along the bottom edge,
-    /// which it would leave showing through its words and portrait: they make way while a talk is open.
+    /// The talk's band lies over the HUD's menu button, the buttons beside it, the battle toggle and the strip along
+    /// the bottom edge, which it would leave showing through its words and portrait: they make way while a talk is
+    /// open.
     static void ClearHudControls(bool clear);
     /// Lying, the HUD's bar of actions stands at the band's right end, under the words' last half line; upright it
     /// stands above the band and stays.

@@ -27,6 +27,7 @@
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -50,11 +51,42 @@ std::vector<std::string> TextsUnder(std::string_view name) {
     return texts;
 }
 
+/// A full screen opened under the notices, as the friends screen is.
+UIBase& OpenAFullScreen() {
+    Node* screen = Templates::Instantiate("ui/frames/fullscreen", Named("Major").Parent()->Parent());
+    screen->Name = "AFullScreen";
+    screen->Get<UIBase>()->Init(UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen));
+    EXPECT_TRUE(screen->Get<UIBase>()->Open());
+    return *screen->Get<UIBase>();
+}
+
+/// The major notice just sent takes a tap only while it stands shown: sliding in, and fading out where it stood, it
+/// only passes over what a player tapped there, such as a search field under it.
+void ExpectATapOnlyWhileTheNoticeStands() {
+    Node& box = *Named("Major").Find("Box");
+    const auto tapped = [&] { return EventCamera::Raycast(ScreenCenterOf(box)) == &box; };
+    const auto place = [&] { return box.Get<UIWidget>()->CalculateBounds(box.Parent()); };
+    Pass(0.1);
+    ASSERT_TRUE(box.IsActive());
+    EXPECT_FALSE(tapped()) << "sliding in";
+    Pass(0.4);
+    EXPECT_TRUE(tapped()) << "shown";
+    const Bounds shown = place();
+    const auto* notice = box.Get<AlarmNotifyWidget>();
+    for (int frame = 0; frame < 100 && notice->IsShown(); ++frame) Frame::Step(0.05);
+    Frame::Step(0.05);
+    ASSERT_TRUE(box.IsActive() && !notice->IsShown()) << "fading out";
+    EXPECT_FALSE(tapped()) << "fading out";
+    EXPECT_EQ(place().Min, shown.Min) << "fading where it stood";
+    EXPECT_EQ(place().Max, shown.Max) << "fading where it stood";
+}
+
 class Alarms : public testing::Test {
 protected:
-    // The notices are made the first time something shows one.
+    // The notices are made the first time something shows one. The popups are there, as in the game, whose places the
+    // major notice keeps clear of.
     void SetUp() override {
-        StartScreens({"alarms/"});
+        StartScreens({"alarms/", "popups/"});
         UIManager::Alarm();
     }
     static AlarmGroup& Hub() { return *UIManager::Alarm(); }
@@ -153,15 +185,16 @@ TEST_F(Alarms, OverAFullScreenAMajorNotificationStandsAtTheFootOfTheScreen) {
     EXPECT_GT(box().Max.y, whole.Center().y) << "on the island it stands at the top";
     Pass(1.5);
 
-    Node* screen = Templates::Instantiate("ui/frames/fullscreen", Named("Major").Parent()->Parent());
-    screen->Name = "AFullScreen";
-    screen->Get<UIBase>()->Init(UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen));
-    ASSERT_TRUE(screen->Get<UIBase>()->Open());
+    OpenAFullScreen();
     Hub().ShowNotify("over a screen", "alarm_memo", true, 1, {}, "b");
     Pass(0.5);
     ASSERT_THAT(TextsUnder("Major"), ElementsAre("over a screen"));
     EXPECT_LT(box().Max.y, whole.Center().y) << "below the screen's tabs and fields";
     EXPECT_GE(box().Min.y, whole.Min.y) << "on the screen";
+    Pass(1);
+
+    Hub().ShowNotify("passing by", "alarm_memo", true, 1, {}, "c");
+    ExpectATapOnlyWhileTheNoticeStands();
 }
 
 /// A phone held upright.
@@ -170,7 +203,7 @@ protected:
     void SetUp() override {
         Platform::Install(std::make_unique<Platform_Android>());
         Screen::SetResolution(720, 1280);
-        StartScreens({"alarms/"});
+        StartScreens({"alarms/", "popups/"});
         UIManager::Alarm();
     }
     ~UprightAlarms() override { Platform::Install(nullptr); }
@@ -180,18 +213,19 @@ TEST_F(UprightAlarms, OverAFullScreenAMajorNotificationCoversTheTitleAndNoneOfTh
     ASSERT_TRUE(UIManager::IsPortraitScreen());
     const UIWidget& screenArea = *UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen);
     const auto bounds = [&](const Node& node) { return node.Get<UIWidget>()->CalculateBounds(screenArea.GetNode()); };
-    Node* screen = Templates::Instantiate("ui/frames/fullscreen", Named("Major").Parent()->Parent());
-    screen->Name = "AFullScreen";
-    screen->Get<UIBase>()->Init(UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen));
-    ASSERT_TRUE(screen->Get<UIBase>()->Open());
+    UIBase& screen = OpenAFullScreen();
     UIManager::Alarm()->ShowNotify("over a screen", "alarm_memo", true, 1, {}, "b");
     Pass(0.5);
     ASSERT_THAT(TextsUnder("Major"), ElementsAre("over a screen"));
-    const Bounds box = bounds(*Named("Major").Find("Box")), content = bounds(*screen->Find("Content"));
+    const Bounds box = bounds(*Named("Major").Find("Box")), content = bounds(*screen.GetNode()->Find("Content"));
     const Bounds whole = screenArea.CalculateBounds(screenArea.GetNode());
     // The screen's tabs and fields start at the top of its content, and its buttons and the menu's row hold the foot.
     EXPECT_GE(box.Min.y, content.Max.y) << "over the title bar, clear of the tabs and fields";
     EXPECT_LE(box.Max.y, whole.Max.y) << "on the screen";
+    Pass(1);
+
+    UIManager::Alarm()->ShowNotify("passing by", "alarm_memo", true, 1, {}, "c");
+    ExpectATapOnlyWhileTheNoticeStands();
 }
 
 TEST_F(Alarms, TheMinorStackDropsItsOldestAndMergesByKey) {

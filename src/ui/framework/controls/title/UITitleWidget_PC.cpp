@@ -61,6 +61,12 @@ void UITitleWidget_PC::OnStart() {
     onClick(TitleCurrencyType::PetVoucher, &PetGroup::OnClickPetVoucherButton);
 }
 
+void UITitleWidget_PC::OnEnable() {
+    UITitleWidget::OnEnable();
+    RefreshSkillPoints();
+    UpdatePetCount();
+}
+
 void UITitleWidget_PC::UpdatePetCount() {
     if (!_currencies.at(static_cast<int>(TitleCurrencyType::PetCount))->GetNode()->IsActive()) return;
     PetManager::GetPetList({this, [this](const std::optional<Messages::PetsInfo>& info) {
@@ -71,7 +77,9 @@ void UITitleWidget_PC::UpdatePetCount() {
 }
 
 void UITitleWidget_PC::RefreshSkillPoints() {
-    if (!SkillSystem::HasInstance()) return;
+    if (!SkillSystem::HasInstance() ||
+        !_currencies.at(static_cast<int>(TitleCurrencyType::SkillPoint))->GetNode()->IsActive())
+        return;
     auto skills = SkillSystem::Instance();
     _skillPointLabel->SetText(
         L10N::T::Format("<em>{0}</em> <weak>/ {1}</weak>", skills->RemainSkillPoint, skills->SkillPoint));

@@ -23,6 +23,8 @@ public:
 
 private:
     void OnStart() override;
+    /// The counters read afresh each time their screen opens: the pets may have changed with no statistics sent.
+    void OnEnable() override;
     void FrameScreen(const UIBase& screen);
     void RefreshSkillPoints();
     /// "held / most", as the pet list and the statistics say.
