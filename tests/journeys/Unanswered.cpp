@@ -33,7 +33,9 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/market/CommodityList.h"
 #include "ui/screens/market/CommodityNode.h"
+#include "ui/screens/market/MarketGroup.h"
 #include "ui/screens/party/PartyPlayerInfoWidget.h"
 #include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/quests/QuestBottomWidget.h"
@@ -528,6 +530,37 @@ JOURNEY(online_unanswered_market) {
     player.Wait(1);
     player.Expect(!Says(player, NoAnswer), "no notice for an answered request");
     player.Look("market collection answered");
+
+    player.Press(KeyCode::Escape);
+    player.Wait(0.5);
+    if (player.Find("MarketGroup/Content")) player.Press(KeyCode::Escape);
+    Road::CloseMenu(player);
+
+    player.Step("browsing all the goods, whose first page the server leaves unanswered");
+    constexpr std::string_view Goods = "MarketGroup/Content/Goods/Pages/";
+    AwaitNoticeGone(player);
+    Road::ChooseFromMenu(player, "Market");
+    player.WaitFor(Concat(Goods, "Categories/Grid/View/Entry_2"));
+    player.Wait(0.5);
+    player.Click(Concat(Goods, "Categories/Grid/View/Entry_0"));
+    player.WaitFor(Concat(Goods, "Goods/Main/List/Loading"));
+    ExpectGivenUp(player, world, "SearchProducts", 1, "market search given up");
+    player.WaitUntilGone(Concat(Goods, "Goods/Main/List/Loading"), 3);
+    player.WaitFor(Concat(Goods, "Goods/Main/List/Rows/View/", Player::Label("상품 목록을 불러오지 못했습니다.")));
+
+    player.Step("all the goods again, whose page the server answers");
+    AwaitNoticeGone(player);
+    player.Click(Concat("MarketGroup/Content/Tabs/'", L10N::T::_("구입"), "'"));
+    player.WaitFor(Concat(Goods, "Categories/Grid/View/Entry_2"));
+    player.Wait(0.5);
+    player.Click(Concat(Goods, "Categories/Grid/View/Entry_0"));
+    player.WaitUntil("the goods", [] {
+        const auto* market = UIManager::FindScript<MarketGroup>();
+        const Node* list = market ? market->GetNode()->Find("Content/Goods/Pages/Goods/Main/List") : nullptr;
+        return list && !list->Get<CommodityList>()->VisibleRows().empty();
+    });
+    player.Expect(!Says(player, NoAnswer), "no notice for an answered search");
+    player.Look("market search answered");
     player.Press(KeyCode::Escape);
     player.Wait(0.5);
     if (player.Find("MarketGroup/Content")) player.Press(KeyCode::Escape);
