@@ -490,6 +490,45 @@ JOURNEY(online_unanswered_estate) {
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
+namespace {
+
+/// The PC grid's entry; on a phone the banner under the menu, both only on an online island.
+void OpenMusicScreen(Player& player) {
+    Road::ChooseFromMenu(player,
+                         player.IsMobile() ? "MenuListGroup/" + Player::Label("악기연주") : "MenuListGroup/Music");
+    player.WaitFor("MusicEditorGroup/Content/List/Head/New");
+}
+
+} // namespace
+
+JOURNEY(online_unanswered_music) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_music"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the music sheets, whose list the server leaves unanswered");
+    constexpr std::string_view List = "MusicEditorGroup/Content/List";
+    OpenMusicScreen(player);
+    ExpectGivenUp(player, world, "GetMusics", 1, "music sheets given up");
+    const std::string said = player.Read(Concat(List, "/Empty"));
+    player.Expect(said.find(L10N::T::_("악보 목록을 불러오지 못했습니다.")) != std::string::npos,
+                  Concat("the sheets said to be unloaded, not '", said, "'"));
+
+    player.Step("opening them again, which the server answers");
+    AwaitNoticeGone(player);
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone(Concat(List, "/Head/New"));
+    Road::CloseMenu(player);
+    OpenMusicScreen(player);
+    player.WaitUntil("the sheet that the server keeps",
+                     [&] { return player.Find(List) && player.Read(List).find("Harbour Song") != std::string::npos; });
+    player.Expect(!player.Find(Concat(List, "/Empty")), "no word of an empty or unloaded list");
+    player.Look("music sheets answered");
+    player.Press(KeyCode::Escape);
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
 JOURNEY(online_unanswered_market) {
     Online::OnlineWorld world(Online::Fixture::Named("unanswered_market"));
     world.ServeDuringFrames();
