@@ -33,7 +33,9 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/market/CommodityList.h"
 #include "ui/screens/market/CommodityNode.h"
+#include "ui/screens/market/MarketGroup.h"
 #include "ui/screens/party/PartyPlayerInfoWidget.h"
 #include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/quests/QuestBottomWidget.h"
@@ -488,6 +490,45 @@ JOURNEY(online_unanswered_estate) {
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
+namespace {
+
+/// The PC grid's entry; on a phone the banner under the menu, both only on an online island.
+void OpenMusicScreen(Player& player) {
+    Road::ChooseFromMenu(player,
+                         player.IsMobile() ? "MenuListGroup/" + Player::Label("악기연주") : "MenuListGroup/Music");
+    player.WaitFor("MusicEditorGroup/Content/List/Head/New");
+}
+
+} // namespace
+
+JOURNEY(online_unanswered_music) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_music"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the music sheets, whose list the server leaves unanswered");
+    constexpr std::string_view List = "MusicEditorGroup/Content/List";
+    OpenMusicScreen(player);
+    ExpectGivenUp(player, world, "GetMusics", 1, "music sheets given up");
+    const std::string said = player.Read(Concat(List, "/Empty"));
+    player.Expect(said.find(L10N::T::_("악보 목록을 불러오지 못했습니다.")) != std::string::npos,
+                  Concat("the sheets said to be unloaded, not '", said, "'"));
+
+    player.Step("opening them again, which the server answers");
+    AwaitNoticeGone(player);
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone(Concat(List, "/Head/New"));
+    Road::CloseMenu(player);
+    OpenMusicScreen(player);
+    player.WaitUntil("the sheet that the server keeps",
+                     [&] { return player.Find(List) && player.Read(List).find("Harbour Song") != std::string::npos; });
+    player.Expect(!player.Find(Concat(List, "/Empty")), "no word of an empty or unloaded list");
+    player.Look("music sheets answered");
+    player.Press(KeyCode::Escape);
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
 JOURNEY(online_unanswered_market) {
     Online::OnlineWorld world(Online::Fixture::Named("unanswered_market"));
     world.ServeDuringFrames();
@@ -528,6 +569,37 @@ JOURNEY(online_unanswered_market) {
     player.Wait(1);
     player.Expect(!Says(player, NoAnswer), "no notice for an answered request");
     player.Look("market collection answered");
+
+    player.Press(KeyCode::Escape);
+    player.Wait(0.5);
+    if (player.Find("MarketGroup/Content")) player.Press(KeyCode::Escape);
+    Road::CloseMenu(player);
+
+    player.Step("browsing all the goods, whose first page the server leaves unanswered");
+    constexpr std::string_view Goods = "MarketGroup/Content/Goods/Pages/";
+    AwaitNoticeGone(player);
+    Road::ChooseFromMenu(player, "Market");
+    player.WaitFor(Concat(Goods, "Categories/Grid/View/Entry_2"));
+    player.Wait(0.5);
+    player.Click(Concat(Goods, "Categories/Grid/View/Entry_0"));
+    player.WaitFor(Concat(Goods, "Goods/Main/List/Loading"));
+    ExpectGivenUp(player, world, "SearchProducts", 1, "market search given up");
+    player.WaitUntilGone(Concat(Goods, "Goods/Main/List/Loading"), 3);
+    player.WaitFor(Concat(Goods, "Goods/Main/List/Rows/View/", Player::Label("상품 목록을 불러오지 못했습니다.")));
+
+    player.Step("all the goods again, whose page the server answers");
+    AwaitNoticeGone(player);
+    player.Click(Concat("MarketGroup/Content/Tabs/'", L10N::T::_("구입"), "'"));
+    player.WaitFor(Concat(Goods, "Categories/Grid/View/Entry_2"));
+    player.Wait(0.5);
+    player.Click(Concat(Goods, "Categories/Grid/View/Entry_0"));
+    player.WaitUntil("the goods", [] {
+        const auto* market = UIManager::FindScript<MarketGroup>();
+        const Node* list = market ? market->GetNode()->Find("Content/Goods/Pages/Goods/Main/List") : nullptr;
+        return list && !list->Get<CommodityList>()->VisibleRows().empty();
+    });
+    player.Expect(!Says(player, NoAnswer), "no notice for an answered search");
+    player.Look("market search answered");
     player.Press(KeyCode::Escape);
     player.Wait(0.5);
     if (player.Find("MarketGroup/Content")) player.Press(KeyCode::Escape);

@@ -331,14 +331,20 @@ void MusicManager::GetMusics(std::function<void(const MusicList&)> callback, boo
         .On<Messages::Musics>(&manager, &MusicManager::OnMusics)
         // Another answer still lets the waiting callers go, so that the next asking is sent again.
         .Rest(&manager, [&manager] {
+            manager._musicsUnavailable = !manager._musics;
             const MusicList none;
             for (const auto& waiter : std::exchange(manager._musicsCallbacks, {}))
                 waiter(manager._musics ? *manager._musics : none);
         });
 }
 
+bool MusicManager::MusicsUnavailable() {
+    return HasInstance() && Instance()->_musicsUnavailable;
+}
+
 void MusicManager::OnMusics(const Messages::Musics& musics) {
     const bool firstList = !_musics;
+    _musicsUnavailable = false;
     _musics.emplace(Logic::Music::MusicsExtension::GetAllMusics(musics));
     std::ranges::stable_sort(*_musics,
                              [](const auto& a, const auto& b) { return Logic::Music::CompareMusic(a, b) < 0; });

@@ -66,6 +66,9 @@ public:
 
     /// The player's scores, shared sheets first, in the order of the sheet list.
     static void GetMusics(std::function<void(const MusicList&)> callback, bool disableCached = false);
+    /// The latest asking for the scores was refused or never answered, and none were known before it: the empty list
+    /// that it gave says nothing of the player's sheets.
+    static bool MusicsUnavailable();
     static void GetMusic(int slot, std::function<void(const std::optional<Messages::Music>&)> callback);
     /// Told nothing when the sheet could not be fetched; that is not kept, and the next ask fetches again.
     void GetSharedMusic(const std::string& sheetId,
@@ -117,6 +120,7 @@ private:
     bool _instrumentsModeState = false;
     std::vector<std::function<void(const MusicList&)>> _musicsCallbacks;
     std::optional<MusicList> _musics;
+    bool _musicsUnavailable = false;
     std::unique_ptr<AsyncCachedDictionary<std::string, std::optional<Messages::SharedMusic>>> _sharedMusicAsyncDict;
 };
 

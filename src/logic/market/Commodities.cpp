@@ -18,6 +18,7 @@ void Commodities::Reset() {
     Request.Index = 0;
     Request.NoMore = false;
     Request.IsLoading = false;
+    Request.GaveUp = false;
 }
 
 void Commodities::Get(bool reset) {
@@ -26,11 +27,13 @@ void Commodities::Get(bool reset) {
     const int index = Request.Index;
     Request.Index += OptionSystem::GetMarketSearchLimit();
     Request.IsLoading = true;
+    Request.GaveUp = false;
     BusyIconHolders::Set(*this, !reset);
     OnRequestGoodsList.Raise(reset);
     MarketSystem::Instance()->GetProducts(CreateGetProductMessage(Request.Type, Request.Condition, index),
                                           {this, [this, index](const Messages::Products* result, bool latest) {
-                                               if (!latest || !result) return EndPage(index);
+                                               if (!latest) return EndPage(index);
+                                               if (!result) return GiveUpPage(index);
                                                OnResult(&result->_Products);
                                            }});
 }
@@ -40,6 +43,15 @@ void Commodities::EndPage(int index) {
     Request.IsLoading = false;
     Request.Index = index;
     BusyIconHolders::Set(*this, false);
+}
+
+void Commodities::GiveUpPage(int index) {
+    if (!Request.IsLoading) return;
+    EndPage(index);
+    Request.GaveUp = true;
+    // The list that waited for the page shows what it holds again, so that it does not spin on for an answer that
+    // will not come.
+    GoodsListUpdated.Raise();
 }
 
 Network::ReplyMessageHandlerRegistrar

@@ -24,6 +24,8 @@ struct RequestOption {
     int Index = 0;
     bool NoMore = false;
     bool IsLoading = false;
+    /// The latest page was refused or never answered; the next request starts afresh.
+    bool GaveUp = false;
 };
 
 class Commodities : public Owner {
@@ -50,6 +52,8 @@ public:
 private:
     /// A page that brought no list: the same page may be asked for again.
     void EndPage(int index);
+    /// The latest page that was refused or never answered: the lists that wait for it stop waiting.
+    void GiveUpPage(int index);
     bool Remove(const Commodity& product);
 };
 

@@ -200,8 +200,11 @@ void CommodityList::UpdateResultGuide() {
     const bool empty = _commodityView->Count() == 0;
     const std::string more =
         Platform::Instance().UsePCUI() ? _("아래로 굴려서 상품 더 찾기") : _("위로 밀어서 상품 더 찾기");
-    _resultGuide->SetText(!noMore ? more
-                                  : (empty ? _("등록된 상품이 없습니다.") : _("더 이상 등록된 상품이 없습니다.")));
+    // A first page that never came leaves nothing to scroll: the list says so, and a category or a search asks again.
+    const bool failed = empty && _commodities && _commodities->Request.GaveUp;
+    _resultGuide->SetText(failed    ? _("상품 목록을 불러오지 못했습니다.")
+                          : !noMore ? more
+                                    : (empty ? _("등록된 상품이 없습니다.") : _("더 이상 등록된 상품이 없습니다.")));
     // From the top of the list: in the middle of an empty one, else under the last row.
     const float top = _commodityList->ViewLength() / 2;
     const float y = empty ? 0 : top - GuideBelowLastRow - _commodityList->GetNodeOffset(_commodityView->Count());

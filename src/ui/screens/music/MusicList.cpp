@@ -100,6 +100,11 @@ void MusicList::Set(const std::vector<ListedMusic>& musics) {
     _musics = musics;
     if (_view) _view->SetList(musics);
     _emptyHint->SetActive(musics.empty());
+    // A list that could not be fetched is not an empty one: the hint to compose a first tune would mislead.
+    if (auto* hint = _emptyHint->Get<UILabel>()) {
+        if (_emptyText.empty()) _emptyText = hint->GetText();
+        hint->SetText(MusicManager::MusicsUnavailable() ? L10N::T::_("악보 목록을 불러오지 못했습니다.") : _emptyText);
+    }
     _musicSlotLabel->SetText(L10N::T::_("{0}<weak> / {1}</weak>", static_cast<int>(musics.size()), SlotCount()));
 }
 

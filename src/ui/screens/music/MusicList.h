@@ -59,6 +59,8 @@ private:
     Link<SelectableButton> _importButton;
     /// What to do, while there is no sheet yet.
     Link<Node> _emptyHint;
+    /// The hint's own text, shown again once the list comes.
+    std::string _emptyText;
 
     Ref<QInfiniteScrollView::View<ListedMusic, MusicNodeWidget>> _view;
     std::vector<ListedMusic> _musics;
