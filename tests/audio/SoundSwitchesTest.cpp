@@ -1,4 +1,5 @@
-// The switches that the game sets on its music, each answered by a layer: those that the alarms and the island set.
+// The switches that the game sets on its sounds, each answered by a layer: those that the alarms and the island set
+// on its music, and the player's level on the reward banners' sounds.
 #include "app/assets/AssetBundleManager.h"
 #include "audio/SoundEventInstance.h"
 #include "audio/SoundManager.h"
@@ -7,6 +8,7 @@
 #include "engine/io/Content.h"
 #include "engine/templates/Xml.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/skin/InterfaceVolume.h"
 
 #include <gmock/gmock.h>
 
@@ -118,6 +120,19 @@ TEST(SoundSwitches, ARiskyIslandsMusicTurnsWithItsLevel) {
         EXPECT_GT(Loudness(risky, {SoundSwitch::MapLevelForBgm, level}), 0.2f) << risky << " at " << level;
     EXPECT_EQ(Loudness(risky, {SoundSwitch::MapLevelForBgm, "unknown"}), 0)
         << "each level chooses a layer of its own, and none plays for every level";
+}
+
+// The reward banners play their sound with the player's level; the level-up grows fuller with it, and stays whole
+// where it is played without one.
+TEST(SoundSwitches, TheLevelUpFanfareGrowsWithThePlayersLevel) {
+    LoadBanks();
+    UISound::SetVolume(1);
+    const auto at = [](const char* level) { return Loudness("ui_levelup", {SoundSwitch::PlayerLevel, level}, 0.05); };
+    const float alone = Loudness("ui_levelup", {}, 0.05);
+    EXPECT_GT(alone, 0.2f);
+    EXPECT_EQ(at(SoundSwitch::PlayerLevelLessThanOrEqual9), alone);
+    EXPECT_GT(at(SoundSwitch::PlayerLevelAbove10), alone);
+    EXPECT_GT(at(SoundSwitch::PlayerLevelAbove30), at(SoundSwitch::PlayerLevelAbove10));
 }
 
 } // namespace
