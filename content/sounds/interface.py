@@ -38,6 +38,10 @@ def sounds():
         "storm_warning": sequence([(0, 0.5 * shaped(noise(seeded("storm_warning"), 2.6, 30, 240), 0.4, 0.9)),
                                    (0.1, run([-5, -10], 0.45, 0.7, partials=BELL))]),
         "fanfare": run([0, 4, 7, 12, 16, 19, 24], 0.09, 0.35, partials=BELL),
+        # What a higher level adds to the fanfare: a bright answer over its climb from level 10, and from level 30 a
+        # deep bell chord under it.
+        "fanfare_bloom": sequence([(0.36, run([19, 24, 28, 31, 36], 0.07, 0.5, partials=BELL))]),
+        "fanfare_crown": run([-12, -5, 0], 0, 0.7, partials=BELL),
         "crafted": run([7, 12, 16, 19], 0.07, 0.18, partials=BELL),
         # A skill learned: a bright climb that settles on the octave.
         "learned": run([12, 16, 19, 24, 28], 0.06, 0.28, partials=BELL),

@@ -4,6 +4,9 @@
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/parts/WarpAccelerator.h"
 #include "app/GameManager.h"
+#include "audio/SoundEventInstance.h"
+#include "audio/SoundManager.h"
+#include "audio/music/BgmManager.h"
 #include "core/text/L10N.h"
 #include "data/structures/Blueprints.h"
 #include "engine/audio/Audio.h"
@@ -66,6 +69,16 @@ std::string NoticesOverBanners() {
     return overlaps;
 }
 
+/// The state of the warp rush's switch on the music, and how loud the music is with it.
+std::pair<std::string, float> RushMusic() {
+    const SoundEventInstance* music = SoundManager::GetSoundInstance(BgmManager::Instance()->PlayingInstance());
+    if (!music) return {};
+    for (const SoundEmitter* emitter : Scene::FindAll<SoundEmitter>())
+        if (const auto found = emitter->Switches.find("WarpRush"); found != emitter->Switches.end())
+            return {found->second, Audio::Loudness(music->PlayingId())};
+    return {"", Audio::Loudness(music->PlayingId())};
+}
+
 /// Where a marker's round and its metres lie on the screen, while it shows.
 std::optional<Box2> MarkerBox(PointTargetWidget& marker) {
     Node& node = *marker.GetNode();
@@ -125,6 +138,12 @@ JOURNEY(online_warp_rush) {
     player.Wait(0.5);
     player.Look("survival day");
     player.WaitUntilGone(day, 10);
+
+    player.Step("the rush's music, turned to its first day");
+    player.WaitUntil("the warp rush's music", [&] { return hears("bgm_warp_rush"); }, 20);
+    player.WaitUntil(
+        "the first day's music heard", [] { return RushMusic().first == "Day1" && RushMusic().second > 0; }, 5);
+    player.Expect(!hears("bgm_island_wilds"), "none of an ordinary island's music");
 
     player.Step("a fellow member of the rush marked on the map, out of sight");
     player.WaitUntil("the member's marker where the server saw them", [] {

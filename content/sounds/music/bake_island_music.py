@@ -1,6 +1,8 @@
 """Bakes the island's music: composed as MIDI files and played with the General MIDI sound font that the instruments
-use, one piece for each kind of island, for each kind of fight, for the balloon and for the warphole, and the loops of
-the PvP island's brawl, one for the calm and two for its storm, between which the music turns as the storm comes."""
+use, one piece for each kind of island (two for the risky ones, by their level), for each kind of fight, for the
+balloon and for the warphole; the loops of the PvP island's brawl, one for the calm and two for its storm, between
+which the music turns as the storm comes; and those of the warp rush, one for its lobby, one for the set-off and one
+for each of its first three days, each darker and quicker than the one before as the oil fog thickens."""
 import subprocess
 import tempfile
 import wave
@@ -24,6 +26,9 @@ PIECES = [
           repeats=3),
     Piece("island_wilds", 92, 62, DORIAN, [1, 7, 6, 7], {"melody": 68, "pluck": 45, "pad": 48, "bass": 42, "hits": 47},
           beats_per_bar=3, bars_per_chord=2),
+    # The wilds of level 30 and over: the same walk, lower, slower and darker.
+    Piece("island_wilds_deep", 84, 57, PHRYGIAN, [1, 7, 6, 2], {"melody": 42, "pluck": 45, "pad": 44, "bass": 32,
+          "hits": 47}, beats_per_bar=3, bars_per_chord=2),
     Piece("island_outpost", 100, 64, MINOR, [1, 4, 7, 3], {"melody": 71, "pluck": 12, "pad": 48, "bass": 33},
           drums="....s.......s..."),
     Piece("island_town", 104, 67, MAJOR, [1, 5, 6, 4], {"melody": 21, "pluck": 11, "pad": 48, "bass": 32},
@@ -45,6 +50,16 @@ PIECES = [
           drums="!K..TK..K.T.K.TTT", loop=True),
     Piece("pvp_storm_heavy", 144, 57, PHRYGIAN, [1, 2, 1, 7], {"melody": 61, "pluck": 48, "pad": 52, "hits": 116},
           drums="!K.HTK.HK.HSTKTTT", velocity={"pluck": 84}, loop=True),
+    Piece("rush_lobby", 84, 62, DORIAN, [1, 7, 6, 7], {"melody": 11, "arpeggio": 46, "pad": 94, "bass": 32},
+          drums="!....s.......s...", loop=True),
+    Piece("rush_ready", 108, 62, MINOR, [1, 6, 7, 1], {"melody": 60, "pluck": 45, "pad": 48, "bass": 33},
+          drums="!K.......K.K.....", loop=True),
+    Piece("rush_day1", 112, 62, DORIAN, [1, 4, 7, 1], {"melody": 71, "pluck": 12, "pad": 48, "bass": 33},
+          drums="!K...s...K.K.s...", loop=True),
+    Piece("rush_day2", 124, 62, MINOR, [1, 6, 4, 5], {"melody": 68, "pluck": 45, "pad": 44, "hits": 47},
+          drums="!K.H.S.HK.H.S.H.", loop=True),
+    Piece("rush_day3", 136, 62, PHRYGIAN, [1, 2, 7, 1], {"melody": 61, "pluck": 48, "pad": 52, "hits": 116},
+          drums="!K.HTK.HK.HSTKTT", velocity={"pluck": 84}, loop=True),
 ]
 
 

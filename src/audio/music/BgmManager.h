@@ -58,6 +58,8 @@ public:
     void ChangeClanWarpholeInWarState(Shared::Estate::OwnerType owner, bool atWar);
 
     State CurrentState() const { return _currentState; }
+    /// The sound of the piece that plays; InvalidInstanceId in a pause.
+    SoundManager::InstanceId PlayingInstance() const { return _bgmInstanceId; }
 
     /// The island's music and its switch: by the island's template, else its tile set, else its role.
     std::pair<BgmData, SoundSwitch> GetRegionBgm(const Region* region, std::string_view tileSet) const;
