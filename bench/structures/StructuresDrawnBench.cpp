@@ -5,6 +5,7 @@
 // fields and a board, and sixteen visitors running about the player.
 #include "actors/ObjectManager.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/joints/WallJointGridManager.h"
@@ -19,7 +20,6 @@
 #include "offline/world/Cheats.h"
 #include "support/client/CreativeTown.h"
 #include "support/client/IslandStage.h"
-#include "support/client/Players.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "world/terrain/Util.h"
@@ -93,16 +93,20 @@ void AppearTown(Point2 landing, const Offline::TerrainData& island) {
         Appear(BuildCommand(placed), {island.Width, island.Height});
 }
 
-/// Each on a ring of its own about the player, as the game's visitors walk, running along it.
+/// Each on a ring of its own about the player, as the game's visitors walk, running along it; they appear as the host
+/// tells of another player.
 void AddVisitors(Point2 host) {
     for (int index = 0; index < Visitors; ++index) {
         const double angle = 2 * std::numbers::pi * index / Visitors;
         const double reach = (300.0 + 60.0 * index) / Terrain::Util::SingleTileSize;
         const Vector2 tile = host.ToVector2() + 0.5f + Vector2(std::cos(angle), std::sin(angle)) * float(reach);
-        PlayerBehavior& visitor = MakePlayer(index % 2 == 0, Terrain::Util::TilePositionToClientPosition(tile));
-        Dress(visitor, index);
-        visitor.GetNode()->SetRotation(AngleAxis(static_cast<float>(angle * 180 / std::numbers::pi) + 90, Axis::Up));
-        visitor.PlayMotionForcely("Barehand_Run");
+        const std::string id = Concat("visitor_", index + 1);
+        Connections::Frontend().Handle(PlayerManager::CreateAppearPlayer(
+            id, index % 2 == 0, Concat("Visitor ", index + 1), Terrain::Util::TilePositionToWorldPosition(tile)));
+        PlayerBehavior* visitor = PlayerManager::Instance()->GetPlayer(id);
+        if (!visitor) throw std::runtime_error("a visitor did not appear");
+        visitor->GetNode()->SetRotation(AngleAxis(static_cast<float>(angle * 180 / std::numbers::pi) + 90, Axis::Up));
+        visitor->PlayMotionForcely("Barehand_Run");
     }
 }
 
@@ -112,6 +116,7 @@ struct BuiltStage {
     explicit BuiltStage(Layout layout) {
         const int tilesOutside = layout == Layout::Outdoors ? 3 : 0;
         ObjectManager::Instance();
+        PlayerManager::Instance();
         ArtifactManager::Instance();
         WallJointGridManager::Instance();
         const Point2 middle = layout == Layout::Town ? Stage.Island.EntryPoint() : DensestForest(Stage.Island);
