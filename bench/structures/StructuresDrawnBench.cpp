@@ -1,9 +1,11 @@
 // What the structures of a built-up island cost a frame at 1280 x 720 on the software rasteriser: the island's densest
 // forest covered with the built island's kinds on every tile round the player, who stands in the middle of a house of
-// three tiles a side (indoors, as where the built island's walk begins) or in the open beside it; or, as in the
-// creative island's town, in a lane between closed houses of three storeys with their furniture.
+// three tiles a side (indoors, as where the built island's walk begins) or in the open beside it; or halfway along the
+// creative island's walk across its town, as the game builds it: fenced plots with a house of three storeys, furnished,
+// fields and a board, and sixteen visitors running about the player.
 #include "actors/ObjectManager.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/joints/WallJointGridManager.h"
@@ -16,12 +18,15 @@
 #include "engine/render/renderers/Renderer.h"
 #include "net/Connections.h"
 #include "offline/world/Cheats.h"
+#include "support/client/CreativeTown.h"
 #include "support/client/IslandStage.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "world/terrain/Util.h"
 
 #include <benchmark/benchmark.h>
 
+#include <numbers>
 #include <regex>
 
 namespace Tarvish {
@@ -70,46 +75,57 @@ enum class Layout {
     Indoors,
     /// Three tiles beside that house, in the open.
     Outdoors,
-    /// In a lane of a town of closed houses of three storeys, each furnished on every storey.
+    /// Halfway along the creative island's walk across its town, among its visitors.
     Town,
 };
 
-/// A town of houses three tiles a side with a lane of one tile between them, the lane at x = 3 beside the middle.
-void AppearTown(Point2 middle, Point2 islandTiles) {
-    constexpr int Pitch = 4, Reach = 3, Storeys = 3;
-    for (int column = -Reach; column < Reach; ++column) {
-        for (int row = -Reach; row < Reach; ++row) {
-            const Point2 corner = middle + Point2(column, row) * Pitch;
-            Appear(Concat("prop ", House, " stories:", Storeys, " position:", corner.x, ",", corner.y, " size:3,3"),
-                   islandTiles);
-            for (int floor = 0; floor < Storeys; ++floor) {
-                const auto inside = [&](const char* kind, Point2 at, Point2 size) {
-                    Appear(Concat("prop ", kind, " position:", at.x, ",", at.y, " size:", size.x, ",", size.y,
-                                  " floor:", floor),
-                           islandTiles);
-                };
-                inside("6040", corner, {1, 2});
-                inside("6041", corner + Point2(1, 1), {1, 1});
-                inside("6043", corner + Point2(2, 2), {1, 1});
-            }
-        }
+/// The creative island's plots nearest its landing, which cover the view from the middle of its walk, and its visitors,
+/// whose plates and speech bubbles the stage, having no interface, leaves out (`chat_bench` draws those).
+constexpr int TownStructures = 1500;
+constexpr int Visitors = 16;
+/// Where the player stands, from the landing: halfway along the game's measured walk across the town (from 4 to 28
+/// tiles up the landing's column, along the fences at its side, round which the player steers), in the lane beside
+/// them.
+constexpr Point2 TownWalkTiles{-1, 16};
+
+void AppearTown(Point2 landing, const Offline::TerrainData& island) {
+    for (const Placed& placed : Town(island, landing, TownStructures))
+        Appear(BuildCommand(placed), {island.Width, island.Height});
+}
+
+/// Each on a ring of its own about the player, as the game's visitors walk, running along it; they appear as the host
+/// tells of another player.
+void AddVisitors(Point2 host) {
+    for (int index = 0; index < Visitors; ++index) {
+        const double angle = 2 * std::numbers::pi * index / Visitors;
+        const double reach = (300.0 + 60.0 * index) / Terrain::Util::SingleTileSize;
+        const Vector2 tile = host.ToVector2() + 0.5f + Vector2(std::cos(angle), std::sin(angle)) * float(reach);
+        const std::string id = Concat("visitor_", index + 1);
+        Connections::Frontend().Handle(PlayerManager::CreateAppearPlayer(
+            id, index % 2 == 0, Concat("Visitor ", index + 1), Terrain::Util::TilePositionToWorldPosition(tile)));
+        PlayerBehavior* visitor = PlayerManager::Instance()->GetPlayer(id);
+        if (!visitor) throw std::runtime_error("a visitor did not appear");
+        visitor->GetNode()->SetRotation(AngleAxis(static_cast<float>(angle * 180 / std::numbers::pi) + 90, Axis::Up));
+        visitor->PlayMotionForcely("Barehand_Run");
     }
 }
 
 /// The built island round the densest forest, with the player in the house in its middle, or that many tiles beside
-/// it in the open; or a town of closed houses there.
+/// it in the open; or the creative island's town about the island's landing place.
 struct BuiltStage {
     explicit BuiltStage(Layout layout) {
-        const int tilesOutside = layout == Layout::Indoors ? 0 : 3;
+        const int tilesOutside = layout == Layout::Outdoors ? 3 : 0;
         ObjectManager::Instance();
+        PlayerManager::Instance();
         ArtifactManager::Instance();
         WallJointGridManager::Instance();
-        const Point2 middle = DensestForest(Stage.Island);
-        Stage.Arrive(middle + Point2(tilesOutside, 0));
+        const Point2 middle = layout == Layout::Town ? Stage.Island.EntryPoint() : DensestForest(Stage.Island);
+        const Point2 standing = middle + (layout == Layout::Town ? TownWalkTiles : Point2(tilesOutside, 0));
+        Stage.Arrive(standing);
         while (Stage.Terrain().IsChunkLoading()) RunFrames();
         Stage.Settle();
         const Point2 islandTiles{Stage.Island.Width, Stage.Island.Height};
-        if (layout == Layout::Town) AppearTown(middle, islandTiles);
+        if (layout == Layout::Town) AppearTown(middle, Stage.Island);
         for (int index = 0; index < Side * Side && layout != Layout::Town; ++index) {
             const Point2 tile = middle + Point2(index % Side - Side / 2, index / Side - Side / 2);
             const Point2 fromMiddle = tile - middle;
@@ -123,6 +139,7 @@ struct BuiltStage {
         RunFrames(3);
         while (AnyLoading()) RunFrames();
         Stage.AddFigure();
+        if (layout == Layout::Town) AddVisitors(standing);
         RunFrames(3);
         RunFor(FadeSeconds);
         // Under callgrind the assets take far longer to come than the stage waits for.

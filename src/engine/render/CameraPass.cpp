@@ -725,6 +725,7 @@ bool CameraPass::ShowsNothing(const Shader& shader, const Material& material) {
 }
 
 void CameraPass::AddItems(Renderer& renderer) {
+    if (renderer.HiddenFrom == &_camera && !_replacement) return;
     const Renderer::Geometry geometry = renderer.BuildGeometry(_camera);
     if (!geometry.Shape || geometry.Shape->VertexCount() == 0) return;
     const float distance = SortingDistance(renderer);

@@ -1,6 +1,8 @@
 // What a building shows of itself while the local player walks into it, climbs it, or stands behind it.
 #include "actors/ObjectManager.h"
+#include "actors/player/OthersOutOfSight.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/StructureRecords.h"
@@ -11,11 +13,15 @@
 #include "actors/structures/modular/ModularArtifact.h"
 #include "actors/structures/modular/SidedEnterables.h"
 #include "engine/base/Strings.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
+#include "render/materials/MeshCloner.h"
 #include "support/client/IslandStage.h"
 #include "support/engine/Sandbox.h"
 #include "world/terrain/TileObject.h"
@@ -233,6 +239,63 @@ TEST_F(InteriorView, WhatStandsInsideAClosedHouseIsDrawnFromTheMomentItCanBeSeen
     house.SetInterior({1, 1}, 2, 0, nullptr);
     RunFrames(2);
     EXPECT_EQ(drawn("the top table taken out"), "FTFT-T the top table taken out");
+}
+
+TEST_F(InteriorView, AClosedHouseHidesWhoStandsInsideOrBehindItFromTheCamera) {
+    // The camera looks from the lower x and z: the house's sides there face it.
+    const Point2 corner = _standing + Point2(2, 2);
+    auto record = Appear("house", House, corner, {3, 3}, 3);
+    Artifact& house = Receive(record);
+    const Vector3 eye = MainCamera::Instance()->GetCamera().GetNode()->Position();
+    const auto figureAt = [](Vector2 tile) {
+        const Vector3 feet = Terrain::Util::TilePositionToClientPosition(tile);
+        return Bounds{feet - Vector3(80, 0, 80), feet + Vector3(80, 260, 80)};
+    };
+    const auto hidden = [&](Vector2 tile) { return OthersOutOfSight::HiddenByHouse(eye, figureAt(tile)); };
+    const Vector2 inside = (corner + Point2(2, 2)).ToVector2() + 0.5f, behind = inside + Vector2(1.2f, 1.2f);
+    const Vector2 inFront = corner.ToVector2() + 0.6f;
+    ASSERT_EQ(house.GetArtifactComponent<ModularArtifact>()->Visible, Visible::Normal);
+    EXPECT_TRUE(hidden(inside)) << "at the back of the ground storey";
+    EXPECT_TRUE(hidden(inFront)) << "at the front of the ground storey";
+    EXPECT_TRUE(hidden(behind)) << "behind the far corner";
+    EXPECT_FALSE(hidden((corner + Point2(-1, 4)).ToVector2() + 0.5f)) << "beside it";
+    EXPECT_FALSE(hidden(_standing.ToVector2() + 0.5f)) << "before it";
+
+    // Another player in there is left out of the camera's drawing, but not out of its shadow's.
+    PlayerManager::Instance();
+    RunFrames(2);
+    Connections::Frontend().Handle(PlayerManager::CreateAppearPlayer(
+        "visitor", true, "Visitor", Terrain::Util::TilePositionToWorldPosition(inside)));
+    RunFrames(3);
+    PlayerBehavior* visitor = PlayerManager::Instance()->GetPlayer("visitor");
+    ASSERT_TRUE(visitor);
+    const std::vector<SkinnedMeshRenderer*> figure = MeshCloner::FindSources(*visitor->GetNode());
+    ASSERT_FALSE(figure.empty());
+    const Camera* camera = &MainCamera::Instance()->GetCamera();
+    EXPECT_TRUE(std::ranges::all_of(figure, [&](const Renderer* part) { return part->HiddenFrom == camera; }));
+    const auto all = visitor->GetNode()->GetAllInChildren<SkinnedMeshRenderer>();
+    EXPECT_GT(all.size(), figure.size()) << "its shadow's copies";
+    EXPECT_TRUE(std::ranges::all_of(all, [&](const Renderer* part) {
+        return part->HiddenFrom == nullptr || std::ranges::count(figure, part) == 1;
+    }));
+
+    // A doorway in a side that the lines pass through lets the eye in, and so does the house seen through.
+    record.Display.AddOns = {{9, {"door_plank", "door"}}, {10, {"door_plank", "door"}}, {11, {"door_plank", "door"}},
+                             {0, {"door_plank", "door"}}, {1, {"door_plank", "door"}},  {2, {"door_plank", "door"}}};
+    Connections::Frontend().Handle(record.Display);
+    RunFrames(3);
+    RunFor(Faded);
+    EXPECT_FALSE(hidden(inFront)) << "doors all along the ground storey's front";
+    EXPECT_TRUE(hidden(inside)) << "the storeys above hide the back of the ground storey";
+    record.Display.AddOns = {};
+    Connections::Frontend().Handle(record.Display);
+    RunFrames(3);
+    RunFor(Faded);
+    ASSERT_TRUE(hidden(inFront));
+    StepTo(corner + Point2(1, 1));
+    EXPECT_FALSE(hidden(inside)) << "with the player inside, its roof fades";
+    RunFrames(1);
+    EXPECT_TRUE(std::ranges::none_of(figure, [](const Renderer* part) { return part->HiddenFrom; }));
 }
 
 TEST_F(InteriorView, AFadeStartsFromWhereItStandsAndOneAtItsTargetSettlesAtOnce) {

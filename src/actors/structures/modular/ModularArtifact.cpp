@@ -253,32 +253,45 @@ void ModularArtifact::ShowWallAndRoof() {
     }
 }
 
-std::optional<int> ModularArtifact::EnclosedFrom() {
+bool ModularArtifact::ShowsWhole() {
     if (Visible != VisibleState::Normal || IsGodModeTarget() || !Artifact->BuildCompleted() || !HasRoof() ||
         !HasWall() || !AlphaTweens().empty())
-        return std::nullopt;
+        return false;
     bool loaded = true;
-    if (Models().IsLoading(loaded) || !loaded) return std::nullopt;
+    if (Models().IsLoading(loaded) || !loaded) return false;
     ModelComponent* roof = Models().GetCategory(Roof, false);
+    return roof && roof->GetActive() && roof->Count() > 0 && roof->GetColor().a >= 1 &&
+           Models().GetCategory(Wall, false);
+}
+
+bool ModularArtifact::StoreyWalledWhole(int storey) {
     ModelComponent* walls = Models().GetCategory(Wall, false);
-    if (!roof || !roof->GetActive() || roof->Count() == 0 || roof->GetColor().a < 1 || !walls) return std::nullopt;
-    const int slots = 2 * (Size().x + Size().y);
-    std::optional<int> enclosed;
-    for (int storey = Stories() - 1; storey >= 0; --storey) {
-        // Every slot holds its wall, drawn whole; a window's pane fills its opening and a decoration hangs on a whole
-        // wall, but a door swings open and a doorway has no wall at all.
-        int wholeWalls = 0;
-        for (const char* side : {"/South", "/North"}) {
-            const ModelComponent* walled = walls->GetCategory(Concat(storey, side), false);
-            if (walled && walled->GetActive() && walled->GetColor().a >= 1) wholeWalls += walled->Count();
-        }
-        const bool opened = std::ranges::any_of(_addons.All(), [&](const ModularAddon& addon) {
-            return addon.Index >= slots * storey && addon.Index < slots * (storey + 1) && addon.Type != "window" &&
-                   addon.Type != "wall_deco";
-        });
-        if (wholeWalls != slots || opened) break;
-        enclosed = storey;
+    if (!walls) return false;
+    int wholeWalls = 0;
+    for (const char* side : {"/South", "/North"}) {
+        ModelComponent* walled = walls->GetCategory(Concat(storey, side), false);
+        if (walled && walled->GetActive() && walled->GetColor().a >= 1) wholeWalls += walled->Count();
     }
+    return wholeWalls == 2 * (Size().x + Size().y);
+}
+
+bool ModularArtifact::Opens(const ModularAddon& addon) {
+    // A window's pane fills its opening and a decoration hangs on a whole wall, but a door swings open and a doorway
+    // has no wall at all.
+    return addon.Type != "window" && addon.Type != "wall_deco";
+}
+
+bool ModularArtifact::WalledAllRound(int storey) {
+    const int slots = 2 * (Size().x + Size().y);
+    return StoreyWalledWhole(storey) && std::ranges::none_of(_addons.All(), [&](const ModularAddon& addon) {
+               return addon.Index >= slots * storey && addon.Index < slots * (storey + 1) && Opens(addon);
+           });
+}
+
+std::optional<int> ModularArtifact::EnclosedFrom() {
+    if (!ShowsWhole()) return std::nullopt;
+    std::optional<int> enclosed;
+    for (int storey = Stories() - 1; storey >= 0 && WalledAllRound(storey); --storey) enclosed = storey;
     return enclosed;
 }
 

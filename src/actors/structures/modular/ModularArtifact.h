@@ -16,6 +16,7 @@
 namespace Tarvish {
 
 class BoxCollider;
+struct Bounds;
 class IModelHandle;
 class Material;
 class ModelComponent;
@@ -98,6 +99,10 @@ public:
     /// open to the eye in any way: opened up for the player inside or for the view, edited, going up, loading or
     /// fading.
     std::optional<int> EnclosedFrom();
+    /// Whether the building, drawn whole, stands between the eye, above it, and every point of the box, which lies
+    /// below the tops of its walls: every line from the eye to the box passes through its roof, or enters its walls
+    /// through the sides turned to the eye where they are walled whole.
+    bool Hides(Vector3 eye, const Bounds& box);
     static bool IsFarSide(const std::string& name);
     /// Draws whole again the far walls that a closed storey drew clear.
     void ShowFarSides();
@@ -125,6 +130,17 @@ public:
     std::vector<IModelHandle*> GetWallModels(int floor, Point2 tile, Shared::Etc::Direction direction);
 
 private:
+    /// Nothing of it faded, opened up, edited, going up or loading, with its roof on.
+    bool ShowsWhole();
+    /// Every slot of the storey holds its wall, drawn whole.
+    bool StoreyWalledWhole(int storey);
+    /// Whether the add-on leaves its slot open to the eye.
+    static bool Opens(const ModularAddon& addon);
+    /// Every slot of the storey holds its wall whole, with no door or doorway.
+    bool WalledAllRound(int storey);
+    /// The storey is walled whole and the slot of the tile along the side across the axis (x or z, at its lower or
+    /// upper end) holds no door or doorway.
+    bool WalledWholeAt(int storey, int axis, bool farEnd, int tile);
     void Refill();
     /// The wall storeys and the side categories of each, as paths of the model tree.
     std::vector<std::pair<std::string, std::vector<std::string>>> WallSides();

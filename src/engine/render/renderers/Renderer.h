@@ -63,6 +63,9 @@ public:
     /// One of its materials that the cameras leave out, since something else draws what it would: the shadows of many
     /// still things, laid down together once.
     const Material* DrawnElsewhere = nullptr;
+    /// A camera that leaves it out, since something solid stands between that camera and all of it (a figure behind a
+    /// house). Its copies, its shadow among them, still draw.
+    const Camera* HiddenFrom = nullptr;
     /// What it draws stands over figures in the world (a name over a head), and so changes whenever they or the camera
     /// move: the interface's kept picture takes its draws as changing from their first frame (see CameraLayer).
     bool FollowsTheWorld = false;
