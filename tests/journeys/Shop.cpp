@@ -6,6 +6,7 @@
 #include "core/text/L10N.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/base/Strings.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "journeys/ShopSteps.h"
 #include "logic/inventory/InventorySystem.h"
@@ -25,6 +26,7 @@
 #include "ui/screens/shop/PurchasedWidget.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,6 +147,18 @@ JOURNEY(online_shop) {
     player.Look("featured");
     player.Expect(player.Read("ShopGroup/Content/Main/Wallet").find("500") != std::string::npos,
                   Concat("the 500 coins in the wallet row, not ", player.Read("ShopGroup/Content/Main/Wallet")));
+
+    player.Step("widening the window with the shop open");
+    const int width = Tarvish::Screen::Width();
+    const int height = Tarvish::Screen::Height();
+    const auto widthOf = [&player](std::string_view path) { return player.Find(path)->Get<UIWidget>()->Width(); };
+    Tarvish::Screen::SetResolution(width + 400, height);
+    player.Wait(0.5);
+    player.Expect(widthOf(Concat(Page, "Banners")) == widthOf("ShopGroup/Content/Main/Page"),
+                  Concat("the banner strip as wide as the wider page, not ", widthOf(Concat(Page, "Banners"))));
+    player.Look("featured_wider");
+    Tarvish::Screen::SetResolution(width, height);
+    player.Wait(0.5);
 
     player.Step("browsing the packages, then the goods");
     ChooseTab(player, 2);

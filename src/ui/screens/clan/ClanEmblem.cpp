@@ -8,12 +8,12 @@
 
 namespace Tarvish::UI {
 
-DEFINE_COMPONENT(ClanEmblem, _texture, _noEmblem);
+DEFINE_COMPONENT(ClanEmblem, _texture, _noEmblem, _blankWhileLoading);
 
 void ClanEmblem::Show(const std::string& clanId, bool refresh) {
     _clanId = clanId;
     _texture->GetNode()->SetActive(false);
-    _noEmblem->SetActive(clanId.empty());
+    _noEmblem->SetActive(clanId.empty() || !_blankWhileLoading);
     if (clanId.empty()) return;
     ClanSystem::GetEmblem(clanId,
                           {this,

@@ -1,4 +1,5 @@
-// A tribe's emblem in its frame, from the emblem atlas; a tribe without one shows the frame's empty sign.
+// A tribe's emblem in its frame, from the emblem atlas; a tribe without one shows the frame's empty sign, and so does a
+// tribe whose picture is still being fetched, unless the template asks for a blank frame meanwhile.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -22,6 +23,9 @@ public:
 private:
     Link<UITexture> _texture;
     Link<Node> _noEmblem;
+    /// A row of a list keeps its frame blank while the picture comes, so that a page of rows does not flash the empty
+    /// sign; a page or a card shows the empty sign until then.
+    bool _blankWhileLoading = false;
     std::string _clanId;
 };
 

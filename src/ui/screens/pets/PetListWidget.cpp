@@ -124,7 +124,8 @@ UIWidget* PetListNodeWidget::AddButton() const {
 void PetListNodeWidget::UpdateLayout() {
     if (!_isInit) return;
     std::vector<UIWidget*> widgets;
-    if (_addButton->GetNode()->IsActive()) widgets.push_back(_addButton.Get());
+    // Its own flag: a resize lays the section out while its screen is closed too.
+    if (_addButton->GetNode()->IsActiveSelf()) widgets.push_back(_addButton.Get());
     for (PetListInfoNode* row : Rows()) widgets.push_back(row->Widget());
     auto* section = GetNode()->Get<UIWidget>();
     const auto* baseRow = _baseInfoNode->Widget();

@@ -233,8 +233,19 @@ void ShopGroup::Refresh(bool reset) {
         _commoditiesPageWidget->SetActive(true);
         _purchasesPage->Hide();
     }
+    LayOutPage();
+}
+
+void ShopGroup::LayOutPage() {
     _mainLayout->UpdateLayout();
     UIUtility::UpdateAnchors(_mainWidget->GetNode());
+}
+
+void ShopGroup::OnScreenResized() {
+    UIBase::OnScreenResized();
+    // The page's rows keep the sizes that the last layout gave them: the banner strip and the list take the new
+    // window's width only when the page is laid out again.
+    if (IsOpened()) LayOutPage();
 }
 
 ShopGroup::CommodityList& ShopGroup::FilterCommodities(const Category& category, CommodityList& list) {

@@ -77,9 +77,11 @@ protected:
     void OnStart() override;
     bool TryClose() override;
     void AddUriMethods(UriMethods& methods) override;
+    void OnScreenResized() override;
 
 private:
     void OnOpened();
+    void LayOutPage();
     void OnClosed();
     void OnPurchasbleCommodities();
     void RefreshTabList();

@@ -1,11 +1,13 @@
 // Another tribe's card offers what the player may do towards it: a player who has applied sees the pending mark, which
 // answers a press with a reminder instead of a second application, and the player's own tribe's card offers nothing
-// and ends under its introduction. A laboratory's research card reads each research from the start.
+// and ends under its introduction. A card shows the empty sign until its tribe's emblem comes, where a row of a list
+// stays blank. A laboratory's research card reads each research from the start.
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "logic/clan/ClanSystem.h"
 #include "support/client/GameScreens.h"
@@ -16,6 +18,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/clan/ClanEmblem.h"
 #include "ui/screens/clan/ClanInfoPopup.h"
 #include "ui/screens/clan/ClanResearchPopup.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -110,6 +113,32 @@ TEST_F(ClanPopupsTest, TheOwnTribesCardOffersNothingAndEndsUnderItsIntroduction)
     const float cardBottom = ScreenCenterOf(*own.GetNode()).y - static_cast<float>(heightOf(own)) / 2;
     EXPECT_GT(introBottom, cardBottom) << "the introduction whole within the card";
     EXPECT_LT(introBottom - cardBottom, 40) << "and no empty row under it";
+}
+
+TEST_F(ClanPopupsTest, ACardShowsTheEmptySignUntilTheEmblemComesAndARowStaysBlank) {
+    Gateway.Answer("/clans/c2", TribeJson("c2", R"(["boss", 0])", ""));
+    Gateway.Answer("/clans/c2/emblem.png", Image(32, 32, Color(0.8f, 0.2f, 0.1f, 1)).EncodePng());
+    ClanSystem::ClanPtr tribe;
+    ClanSystem::GetClanInfo("c2", {this, [&tribe](const ClanSystem::ClanPtr& clan) { tribe = clan; }}, true, true);
+    ASSERT_TRUE(RunUntil([&] { return tribe != nullptr; }));
+
+    auto* card = UIManager::Popup()->Tooltip<UI::ClanInfoPopup>();
+    ASSERT_NE(card, nullptr);
+    card->SetForClan(tribe, false);
+    card->Show();
+    Node& row = *MakeInterface(R"(<Node extends="ui/clan/clan_row"/>)");
+    row.Find("Emblem")->Get<UI::ClanEmblem>()->Show("c2");
+    const auto shows = [](Node& emblem, const char* part) { return emblem.Find(part)->IsActive(); };
+    Node& onCard = *card->GetNode()->Find("Content/Emblem");
+    Node& onRow = *row.Find("Emblem");
+    EXPECT_TRUE(shows(onCard, "None")) << "the card's emblem is being fetched";
+    EXPECT_FALSE(shows(onCard, "Picture"));
+    EXPECT_FALSE(shows(onRow, "None")) << "nor does a row flash the empty sign meanwhile";
+    EXPECT_FALSE(shows(onRow, "Picture"));
+
+    ASSERT_TRUE(RunUntil([&] { return shows(onCard, "Picture") && shows(onRow, "Picture"); }));
+    EXPECT_FALSE(shows(onCard, "None"));
+    EXPECT_FALSE(shows(onRow, "None"));
 }
 
 // A research's effect is read from its start, wherever the last research's effect was scrolled to.

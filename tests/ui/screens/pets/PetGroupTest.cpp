@@ -22,6 +22,7 @@
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/screens/pets/SelectPetPopup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -179,6 +180,23 @@ TEST_F(PetScreen, TheGrazingSectionsButtonOffersTheHeldPetsOutOfTheirCages) {
     std::vector<std::string> offered;
     for (const SelectPetItemWidget* row : popup->Rows()) offered.push_back(row->Pet.EntityId);
     EXPECT_THAT(offered, ElementsAre("c", "a")) << "out of any cage, the one out in the world first";
+}
+
+TEST_F(PetScreen, TheGrazingSectionKeepsItsButtonsRoomWhenAResizeLaysItOutWhileClosed) {
+    Show(4, 3, {Pet("a", "Al")}, {Pet("g1", "Yew"), Pet("g2", "Zed")});
+    screen->SelectTab(static_cast<int>(PetOwnType::Grazing));
+    RunFrames(2);
+    PetListNodeWidget& section = *screen->List().Sections().front();
+    const auto* widget = section.GetNode()->Get<UIWidget>();
+    const Vector2 size = widget->LocalSize();
+    const Vector3 firstRow = section.Rows().front()->GetNode()->LocalPosition();
+
+    // The screen manager tells every section of a resize, whether its screen is open or not.
+    ASSERT_TRUE(screen->Close());
+    ASSERT_FALSE(section.AddButton()->GetNode()->IsActive());
+    section.OnChangeScreenSize();
+    EXPECT_EQ(widget->LocalSize(), size) << "the add button still takes its place";
+    EXPECT_EQ(section.Rows().front()->GetNode()->LocalPosition(), firstRow) << "and the rows stay beside it";
 }
 
 TEST_F(PetScreen, TheMilestoneTrackShowsTheMilestoneThePetGrowsToward) {

@@ -62,6 +62,21 @@ TEST_F(PromotionBanners, EachBannerFillsTheStripAlsoAfterTheWindowIsResized) {
     EXPECT_EQ(banners.front()->Width(), static_cast<int>(wider)) << "and its banner with it, not half of the strip";
 }
 
+TEST_F(PromotionBanners, ThePageFollowsAResizedWindowByItself) {
+    Node& page = *Shop->GetNode()->Find("Content/Main/Page");
+    const auto widthOf = [&page](const char* item) { return page.Find(item)->Get<UIWidget>()->Width(); };
+    const int before = page.Get<UIWidget>()->Width();
+    ASSERT_EQ(widthOf("Banners"), before);
+
+    Screen::SetResolution(Screen::DefaultResolution.Width + 400, Screen::DefaultResolution.Height);
+    Settle(0.3);
+    const int wider = page.Get<UIWidget>()->Width();
+    ASSERT_GT(wider, before + 100);
+    EXPECT_EQ(widthOf("Banners"), wider) << "the banner strip takes the new width with no tap on a category";
+    EXPECT_EQ(widthOf("Commodities"), wider) << "and so does the list under it";
+    EXPECT_EQ(Banners().front()->Width(), static_cast<int>(Scroll->ViewSize().x));
+}
+
 TEST_F(PromotionBanners, TheStripTurnsAfterItsPauseAndHoldsStillWhileABannerIsPressed) {
     ASSERT_TRUE(Strip->Set({Link("voyager_pass"), Link("settler_kit")}));
     Settle(0.3);
