@@ -497,6 +497,7 @@ JOURNEY(online_shop) {
 }
 
 // Coins go from the shop's gem page to the account's other character, and only there: the world refuses a stranger.
+// Going back from the confirmation asks for the account's characters again, and both choices are made anew.
 JOURNEY(online_coin_transfer) {
     Online::OnlineWorld world(Online::Fixture::Named("coin_transfer"));
     world.ServeDuringFrames();
@@ -517,15 +518,32 @@ JOURNEY(online_coin_transfer) {
                   Concat("Fern among the characters, not ", player.Read(Concat(Transfer, "Choose/List"))));
     player.Expect(player.Read(Concat(Transfer, "Choose/List")).find("Robin") == std::string::npos,
                   "no card for the character that sends");
-    player.Click(Concat(Transfer, "Choose/List/View/Card_0"));
-    player.Click(Concat(Transfer, "Choose/Amount"));
-    player.Click("NumberInputPopup/Content/Key2");
-    player.Click("NumberInputPopup/Content/Key0");
-    player.Click("NumberInputPopup/Confirm");
-    player.WaitUntilGone("NumberInputPopup/Content/Key2");
-    player.Expect(player.Read(Concat(Transfer, "Choose/Amount")).find("20") != std::string::npos,
-                  Concat("the twenty coins chosen, not ", player.Read(Concat(Transfer, "Choose/Amount"))));
+    const auto chooseFernAndTwenty = [&] {
+        player.Click(Concat(Transfer, "Choose/List/View/Card_0"));
+        player.Click(Concat(Transfer, "Choose/Amount"));
+        player.Click("NumberInputPopup/Content/Key2");
+        player.Click("NumberInputPopup/Content/Key0");
+        player.Click("NumberInputPopup/Confirm");
+        player.WaitUntilGone("NumberInputPopup/Content/Key2");
+        player.Expect(player.Read(Concat(Transfer, "Choose/Amount")).find("20") != std::string::npos,
+                      Concat("the twenty coins chosen, not ", player.Read(Concat(Transfer, "Choose/Amount"))));
+    };
+    const auto confirmLive = [&] {
+        return !player.Find("TransferCoinPopup/Footer/Confirm")->Get<SelectableButton>()->IsDisabled();
+    };
+    chooseFernAndTwenty();
     player.Look("amount");
+
+    player.Step("going back from the confirmation, which asks for the characters again and chooses anew");
+    player.Click("TransferCoinPopup/Footer/Confirm");
+    player.WaitFor(Concat(Transfer, "Confirm/Text"));
+    player.Click("TransferCoinPopup/Footer/Cancel");
+    player.WaitUntilGone(Concat(Transfer, "Confirm/Text"));
+    player.WaitFor(Concat(Transfer, "Choose/List/View/Card_0/Content/Name"));
+    player.Expect(player.Find("TransferCoinPopup") != nullptr, "the popup still open after going back");
+    player.Expect(!confirmLive(), "nothing to send until a character and an amount are chosen again");
+    chooseFernAndTwenty();
+    player.Expect(confirmLive(), "the transfer offered again");
 
     player.Step("confirming, then sending");
     player.Click("TransferCoinPopup/Footer/Confirm");

@@ -1,9 +1,17 @@
-// Against the online world: a crater asks for lure stones and names what may warp in, and refuses a player who has
-// too few; it is given a name, and renamed for the coins that renaming costs; a warp accelerator's run is started for
-// the price the server names; another's running acceleration is joined, and its rewards collected.
+// Against the online world: a crater asks for lure stones and names what may warp in, refuses a player who has
+// too few, and opens for one who has just enough, who walks to it to put them in; it is given a name, and renamed for
+// the coins that renaming costs; a warp accelerator's run is started for the price the server names; another's running
+// acceleration is joined, and its rewards collected.
+#include "core/text/L10N.h"
+#include "data/economy/WalletExtension.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "logic/inventory/InventorySystem.h"
+#include "net/messages/items/Wallet.h"
 #include "net/messages/players/Entities.h"
+#include "net/messages/progression/WarpAccelerator.h"
 #include "net/messages/structures/ArtifactState.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -14,6 +22,7 @@ namespace Tarvish::Testing {
 namespace {
 
 using Interaction = InteractionData::Interaction;
+using Shared::Economy::Currency;
 
 } // namespace
 
@@ -37,6 +46,26 @@ JOURNEY(online_warp) {
     player.Expect(world.TimesHeard("InvestToCrack") == 0, "no investment without the stones");
     player.Look("crater_short");
 
+    player.Step("with exactly the stones it asks for, the crater is walked to and opened");
+    world.Push(Messages::WalletUpdated{.EntityId = "online-robin",
+                                       .Wallet = {.UnpaidBalances = {{Currency::TStone, 1500}, {Currency::Gem, 100}},
+                                                  .Vouchers = {{.VoucherId = "crater_stone", .Count = 3}}}});
+    player.WaitUntil("the stones in the wallet",
+                     [] { return WalletExtension::GetVoucherCount(InventorySystem::Wallet(), "crater_stone") == 3; });
+    StructureRing::Choose(player, crater, Interaction::Invest, {}, true);
+    player.WaitFor("MessageBox/Box");
+    player.Wait(0.5);
+    const std::string offer = player.Read("MessageBox");
+    const std::string kinds =
+        L10N::T::_("{0:l:<em>{}</em>|, } 중 1", std::vector<std::string>{"Oak", "Birch", "Boulder"});
+    player.Expect(offer.find(L10N::T::_("예상 워프 자원")) != std::string::npos &&
+                      offer.find(kinds) != std::string::npos,
+                  Concat("the three kinds that may warp in, one of which will, not ", offer));
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the stones put in", [&] { return world.TimesGranted("InvestToCrack") == 1; });
+    player.WaitFor(Player::Label("크레이터가 열렸습니다. 잠시 후 자연물이 워프되어 옵니다."));
+    player.Look("crater_opened");
+
     player.Step("naming the crater");
     StructureRing::Choose(player, crater, Interaction::NameArtifact);
     player.WaitFor("TextInputPopup/Input");
@@ -58,13 +87,22 @@ JOURNEY(online_warp) {
     player.Click("TextInputPopup/Confirm");
     player.WaitUntil("the new name sent", [&] { return world.TimesHeard("Rename") == 2; });
 
-    player.Step("starting a warp acceleration");
+    player.Step("starting a warp acceleration, with what this week's runs may still give");
+    world.Push(Messages::WarpAcceleratorAcquisition{
+        .WarpMatter = {.Acquired = {30, 100}, .RefreshAt = Time::Unix() + 7 * 86400}});
     Artifact& accelerator =
         StructureRing::PushAt(player, world, "accelerator-1", 6071, "warp_accelerator", {2, 2}, {-2, 0});
     StructureRing::Choose(player, accelerator, Interaction::Accelerate);
     player.WaitFor("MessageBox/Box");
     player.Wait(0.5);
     player.Look("accelerate_confirm");
+    const std::string start = player.Read("MessageBox");
+    player.Expect(start.find(L10N::T::_("이번 주 획득 가능")) != std::string::npos &&
+                      start.find(L10N::T::_("<em>{0:N0}</em>/{1:N0} 개 남음", 70, 100)) != std::string::npos,
+                  Concat("the week's warp matter still to be had, not ", start));
+    player.Expect(start.find(L10N::T::_("다른 워프 가속 활동에 참여하면 진행중인 이전 활동 기록은 사라집니다.")) ==
+                      std::string::npos,
+                  "no warning before the player takes part in a run");
     player.Click("MessageBox/Box/Content/Button");
     // The server's state pushes show what comes of it; the screen must not show it refused.
     Road::ExpectNotRefused(player, world, "Accelerate");
@@ -78,6 +116,10 @@ JOURNEY(online_warp) {
     player.WaitFor("MessageBox/Box");
     player.Wait(0.5);
     player.Look("accelerator_join");
+    player.Expect(player.Read("MessageBox")
+                          .find(L10N::T::_("다른 워프 가속 활동에 참여하면 진행중인 이전 활동 기록은 사라집니다.")) !=
+                      std::string::npos,
+                  "the warning that joining clears the record of the run the player is in");
     player.Click("MessageBox/Box/Content/Button");
     Road::ExpectNotRefused(player, world, "ParticipateAcceleration");
 

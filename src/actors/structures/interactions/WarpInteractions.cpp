@@ -28,8 +28,6 @@ using L10N::T::_;
 
 constexpr float MessageSeconds = 3;
 constexpr float OpenedNoticeSeconds = 1.8f;
-/// The player invests standing by the crater.
-constexpr float CraterReach = 10;
 
 std::string ExpectedResources(const std::vector<Messages::LocalizedText>& kinds) {
     std::vector<std::string> names;
@@ -80,10 +78,12 @@ void ArtifactInteractions::Invest(Artifact& artifact) {
                                        return;
                                    }
                                    if (!PlayerController::HasInstance()) return SendInvestment(crater, amount);
+                                   // The player stands by the crater, within the reach from which every use of it
+                                   // is made: its middle lies among its rocks, which no one walks into.
                                    PlayerController::Instance()->MoveToTarget(
                                        crater->GetNode(),
                                        Callback<>(Forever(), [crater, amount] { SendInvestment(crater, amount); }),
-                                       CraterReach);
+                                       crater->InteractionDistance());
                                }},
         _("넣기"));
 }
