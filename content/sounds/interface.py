@@ -42,6 +42,12 @@ def sounds():
         # deep bell chord under it.
         "fanfare_bloom": sequence([(0.36, run([19, 24, 28, 31, 36], 0.07, 0.5, partials=BELL))]),
         "fanfare_crown": run([-12, -5, 0], 0, 0.7, partials=BELL),
+        # What a higher level adds to a reward's chime: a bright reply from level 10, and from level 30 a deep bell
+        # under it; a failed reward's fall is echoed an octave below from level 10, over a low bell from level 30.
+        "notify_bloom": sequence([(0.2, run([24, 28, 31], 0.05, 0.3, partials=BELL))]),
+        "notify_crown": run([-5, 7], 0, 0.35, partials=BELL),
+        "cancel_bloom": sequence([(0.05, run([-3, -8], 0.06, 0.12))]),
+        "cancel_crown": run([-20], 0, 0.25, partials=BELL),
         "crafted": run([7, 12, 16, 19], 0.07, 0.18, partials=BELL),
         # A skill learned: a bright climb that settles on the octave.
         "learned": run([12, 16, 19, 24, 28], 0.06, 0.28, partials=BELL),

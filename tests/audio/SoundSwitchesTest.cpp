@@ -122,17 +122,21 @@ TEST(SoundSwitches, ARiskyIslandsMusicTurnsWithItsLevel) {
         << "each level chooses a layer of its own, and none plays for every level";
 }
 
-// The reward banners play their sound with the player's level; the level-up grows fuller with it, and stays whole
-// where it is played without one.
-TEST(SoundSwitches, TheLevelUpFanfareGrowsWithThePlayersLevel) {
+// The reward banners play their sounds with the player's level; each grows fuller with it, and stays whole where it
+// is played without one. Those are heard first: a sound's slot, once reused, still holds the level its last caller set.
+TEST(SoundSwitches, TheRewardBannersSoundsGrowWithThePlayersLevel) {
     LoadBanks();
     UISound::SetVolume(1);
-    const auto at = [](const char* level) { return Loudness("ui_levelup", {SoundSwitch::PlayerLevel, level}, 0.05); };
-    const float alone = Loudness("ui_levelup", {}, 0.05);
-    EXPECT_GT(alone, 0.2f);
-    EXPECT_EQ(at(SoundSwitch::PlayerLevelLessThanOrEqual9), alone);
-    EXPECT_GT(at(SoundSwitch::PlayerLevelAbove10), alone);
-    EXPECT_GT(at(SoundSwitch::PlayerLevelAbove30), at(SoundSwitch::PlayerLevelAbove10));
+    const std::vector<std::string_view> events{"ui_levelup", "ui_reward", "ui_reward_fail"};
+    std::map<std::string_view, float> alone;
+    for (const std::string_view event : events) alone[event] = Loudness(event, {}, 0.05);
+    for (const std::string_view event : events) {
+        const auto at = [event](const char* level) { return Loudness(event, {SoundSwitch::PlayerLevel, level}, 0.05); };
+        EXPECT_GT(alone[event], 0.2f) << event;
+        EXPECT_EQ(at(SoundSwitch::PlayerLevelLessThanOrEqual9), alone[event]) << event;
+        EXPECT_GT(at(SoundSwitch::PlayerLevelAbove10), alone[event]) << event;
+        EXPECT_GT(at(SoundSwitch::PlayerLevelAbove30), at(SoundSwitch::PlayerLevelAbove10)) << event;
+    }
 }
 
 } // namespace
