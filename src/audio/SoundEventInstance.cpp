@@ -12,6 +12,9 @@ SoundEventInstance::SoundEventInstance(Node* defaultParent)
 void SoundEventInstance::Play(std::string_view eventName, const SoundPosition& position,
                               std::span<const SoundSwitch> switches, bool exclusive) {
     _soundSwitches.assign(switches.begin(), switches.end());
+    // A reused slot's emitter would still hold the switches that its last caller set.
+    if (_soundObject)
+        if (auto* emitter = _soundObject->Get<SoundEmitter>()) emitter->Switches.clear();
     _soundPosition = position;
     Exclusive = exclusive;
     Play(eventName);

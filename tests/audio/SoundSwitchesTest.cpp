@@ -123,7 +123,7 @@ TEST(SoundSwitches, ARiskyIslandsMusicTurnsWithItsLevel) {
 }
 
 // The reward banners play their sounds with the player's level; each grows fuller with it, and stays whole where it
-// is played without one. Those are heard first: a sound's slot, once reused, still holds the level its last caller set.
+// is played without one, also in a slot that the last caller played with a level.
 TEST(SoundSwitches, TheRewardBannersSoundsGrowWithThePlayersLevel) {
     LoadBanks();
     UISound::SetVolume(1);
@@ -136,6 +136,7 @@ TEST(SoundSwitches, TheRewardBannersSoundsGrowWithThePlayersLevel) {
         EXPECT_EQ(at(SoundSwitch::PlayerLevelLessThanOrEqual9), alone[event]) << event;
         EXPECT_GT(at(SoundSwitch::PlayerLevelAbove10), alone[event]) << event;
         EXPECT_GT(at(SoundSwitch::PlayerLevelAbove30), at(SoundSwitch::PlayerLevelAbove10)) << event;
+        EXPECT_EQ(Loudness(event, {}, 0.05), alone[event]) << event << " without a level, after one with";
     }
 }
 
