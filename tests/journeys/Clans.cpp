@@ -310,8 +310,11 @@ JOURNEY(online_clan) {
     world.Push(Messages::AllySlots{
         .Slots = {{.ClanId = "c1", .IsAlly = true, .AllySince = now - 3 * 86400.0},
                   {.ClanId = "c3", .State = Shared::Clan::AllySlotState::BeenSuggested, .StateExpiresAt = now + 5400},
+                  {.State = Shared::Clan::AllySlotState::Locked, .StateExpiresAt = now + 7200},
                   {}}});
     player.WaitFor("ClanGroup/Ally/List/'Tidewatchers'");
+    // A slot locked after a forced break names no tribe, and says it is locked beside its time left.
+    player.WaitFor(Concat("ClanGroup/Ally/List/'", _("잠긴 동맹 자리"), "'"));
     player.Wait(0.5);
     player.Look("alliances");
     // The alliance's age and the proposal's time left tick while the page shows.

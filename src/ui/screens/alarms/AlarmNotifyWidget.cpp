@@ -15,10 +15,19 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(AlarmNotifyWidget, _typeIcon, _portraitTexture, _textLable, _expandArrow, _animWidget, _sound,
                  _heightByLineCount);
+
+namespace {
+
+/// Units by which a box may lie off its place and still stand there.
+constexpr float StillWithin = 0.5f;
+
+} // namespace
 
 void AlarmNotifyWidget::Set(const AlarmStruct& alarm) {
     UIExtension::Show(_typeIcon, !alarm.Portrait);
@@ -57,7 +66,11 @@ void AlarmNotifyWidget::TakeTaps(bool takes) {
 }
 
 void AlarmNotifyWidget::MoveTo(Vector3 position) {
+    // Laid out again where it already stands, it stays still and keeps taking taps.
+    if (glm::distance(position, GetNode()->LocalPosition()) < StillWithin) return;
     _animWidget->SetPosition(position);
+    _settlingSeconds = _animWidget->GetDuration();
+    TakeTaps(false);
 }
 
 void AlarmNotifyWidget::Hide() {

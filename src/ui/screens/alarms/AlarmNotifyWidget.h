@@ -1,6 +1,6 @@
 // The box of one notification: an icon or a portrait beside a few lines. A tap follows it up, a drag dismisses it.
-// Only a box that stands shown takes the pointer: sliding in and fading out it merely passes over what lies under it,
-// which a player who tapped there was aiming at.
+// Only a box that stands shown takes the pointer: sliding in, moving to a new place and fading out it merely passes
+// over what lies under it, which a player who tapped there was aiming at.
 #pragma once
 
 #include "audio/SoundTypes.h"
@@ -30,6 +30,7 @@ public:
     void Show(Vector3 position, Vector3 offset);
     /// Fades out, and then switches its node off.
     void Hide();
+    /// Slides there, taking no tap on the way.
     void MoveTo(Vector3 position);
     void SetVisibleDuration(float duration) { _duration = duration; }
     float RemainingSeconds() const { return _duration; }
@@ -59,7 +60,7 @@ private:
     std::string _key;
     Callback<> _viewMoreAction;
     float _duration = 0;
-    /// Until it has slid in.
+    /// Until it has slid in, or to its new place.
     float _settlingSeconds = 0;
     bool _isActive = false;
 };

@@ -118,7 +118,8 @@ void ClanAllyWidget::Set(const ClanAllyPage::Entry& entry) {
     else if (entry.State == State::Empty)
         _nameLabel->SetText(_("빈 동맹 자리"));
     else if (entry.State == State::Lock)
-        _nameLabel->SetText("");
+        // A slot locked by a forced break names no tribe: it says what it is, beside the time it stays locked.
+        _nameLabel->SetText(L10N::T::Format("[695D51][icon=icon_lock][-] {0}", _("잠긴 동맹 자리")));
     ShowTimer();
     if (!hasClan) return;
     _nameLabel->SetText("");

@@ -240,6 +240,29 @@ TEST_F(Alarms, TheMinorStackDropsItsOldestAndMergesByKey) {
     EXPECT_THAT(TextsUnder("Minor"), ElementsAre("five"));
 }
 
+TEST_F(Alarms, AMinorNoticePushedUpTakesATapOnlyOnceItStandsAgain) {
+    Hub().ShowNotify("older", "alarm_memo", false, 30, {}, "older");
+    Pass(1);
+    const auto older = [] {
+        for (AlarmNotifyWidget* box : Named("Minor").GetAllInChildren<AlarmNotifyWidget>())
+            if (box->Key() == "older") return box->GetNode();
+        return static_cast<Node*>(nullptr);
+    };
+    ASSERT_NE(older(), nullptr);
+    const auto tapped = [&] { return EventCamera::Raycast(ScreenCenterOf(*older())) == older(); };
+    EXPECT_TRUE(tapped()) << "standing";
+
+    Hub().ShowNotify("newer", "alarm_memo", false, 30, {}, "newer");
+    Pass(0.1);
+    EXPECT_FALSE(tapped()) << "pushed up by the newer one";
+    Pass(0.5);
+    EXPECT_TRUE(tapped()) << "standing in its new place";
+
+    Hub().ShowNotify("newer again", "alarm_memo", false, 30, {}, "newer");
+    Frame::Step(0.05);
+    EXPECT_TRUE(tapped()) << "laid out again where it stands";
+}
+
 TEST_F(Alarms, NewsWaitForTheirStartAndTakeTurns) {
     auto& news = Named<AlarmNewsWidget>("News");
     news.Register("a", "one\nline", Time::Now() + 1, Time::Now() + 100, 50);
