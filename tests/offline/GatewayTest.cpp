@@ -19,7 +19,7 @@
 #include "support/engine/Sandbox.h"
 #include "support/offline/LocalIsland.h"
 
-#include <sys/wait.h>
+#include <cstdlib>
 
 namespace Tarvish::Offline {
 namespace {
@@ -85,10 +85,16 @@ TEST(Gateway, LeadsAClientFromKnockToReady) {
 // A program ended from outside its loop, as when the display's connection is lost, ends through exit(), which takes
 // down the program's tables while the island still stands and has its host's last changes to save.
 TEST(Gateway, AProgramEndedThroughExitKeepsItsIsland) {
+    // The program is started again for this test alone, as a program that has begun nothing else; it keeps its island
+    // in this one's folder.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr const char* SharedFolder = "TARVISH_EXIT_TEST_FOLDER";
+    if (const char* folder = std::getenv(SharedFolder))
+        Files::SetDataFolder(folder);
+    else
+        setenv(SharedFolder, Files::DataFolder().c_str(), 1);
     Yaml::Util::Loader::Load();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const auto buildAndExit = [] {
         // What the test's own harness would take down after the island, it leaves alone.
         std::atexit([] { _exit(0); });
         const auto cluster =
@@ -114,10 +120,9 @@ TEST(Gateway, AProgramEndedThroughExitKeepsItsIsland) {
         });
         if (!runUntil([&] { return built; })) _exit(4);
         std::exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    };
+    EXPECT_EXIT(buildAndExit(), testing::ExitedWithCode(0), "");
+    unsetenv(SharedFolder);
     EXPECT_THAT(Server(Server::CreativeKey, {}).Contexts().at(0).World->Artifacts, SizeIs(1));
 }
 
