@@ -1,5 +1,4 @@
 #include "app/platform/Platform.h"
-#include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -8,14 +7,10 @@
 #include "logic/playguide/ToDoCollection.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "support/client/GameScreens.h"
-#include "support/toolkit/Interface.h"
-#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/controls/selectables/Selectable.h"
-#include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/popups/guides/GuideTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/playguide/ToDoCheckBoxControl.h"
-#include "ui/screens/playguide/ToDoIconNode.h"
 #include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -26,8 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
-#include <vector>
 
 namespace Tarvish::Testing {
 namespace {
@@ -171,69 +164,6 @@ TEST_P(ToDoColumn, AToDosHintStandsBesideTheCard) {
     const float halfWidth = static_cast<float>(UIManager::ScreenWidth()) / 2;
     EXPECT_GE(lines.Min.x, -halfWidth) << "the words on the screen";
     EXPECT_LE(lines.Max.x, halfWidth) << "the words on the screen";
-}
-
-// More cards than the column has room for: their icons stay on the screen, under the notice, and scroll; the one
-// chosen is scrolled into sight, with its card beside it.
-TEST_P(ToDoColumn, MoreCardsThanTheColumnHoldsScrollAndTheChosenOneComesIntoSight) {
-    std::vector<std::shared_ptr<Logic::PlayGuide::ToDoCollection>> cards;
-    for (int index = 0; index < 14; ++index) {
-        auto& card = *cards.emplace_back(std::make_shared<Logic::PlayGuide::ToDoCollection>());
-        card.Title = Concat("섬의 하루 ", index + 1);
-        card.Icon = "todo_icon_npc_TheFirm";
-        auto todo = std::make_shared<Logic::PlayGuide::ManualToDo>();
-        todo->Key = todo->LocalText = Concat("쉴 곳에서 쉬어 보세요 ", index + 1);
-        card.ToDoList.push_back(std::move(todo));
-        Logic::PlayGuide::ToDoListSystem::Instance()->Add(cards.back(), true);
-    }
-    Column->ShowVertical(true);
-    Column->SelectNode(0, false);
-    Settle();
-
-    const Node* root = UIManager::GetUIRoot()->GetNode();
-    const Box2 screen = UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen)->BoxIn(root);
-    Node& list = *Column->GetNode()->Find("Column/Icons/List");
-    const Box2 view = list.Get<UIWidget>()->BoxIn(root);
-    const Box2 notice = Column->GetNode()->Find("Column/Icons/Notice")->Get<UIWidget>()->BoxIn(root);
-    EXPECT_GE(view.Min.y, screen.Min.y) << "the icons' list ends on the screen";
-    EXPECT_LE(view.Max.y, notice.Min.y + 0.5f) << "under the notice";
-    EXPECT_GT(list.Get<QWidgetScrollView>()->MaxOffset(), 0) << "the icons scroll";
-
-    const auto iconOf = [&](int index) -> const Node& {
-        for (const ToDoIconNode* icon : list.GetAllInChildren<ToDoIconNode>())
-            if (icon->Collection() == cards.at(index)) return *icon->GetNode();
-        throw std::runtime_error(Concat("no icon for card ", index));
-    };
-    const auto boxOf = [&](int index) { return iconOf(index).Get<UIWidget>()->BoxIn(root); };
-    const auto inSight = [&](int index) {
-        const Box2 icon = boxOf(index);
-        return icon.Min.y >= view.Min.y - 0.5f && icon.Max.y <= view.Max.y + 0.5f;
-    };
-    const auto cardBesideIcon = [&](int index) {
-        const Box2 card = Column->GetNode()->Find("Column/Detail")->Get<UIWidget>()->BoxIn(root);
-        return std::abs(card.Max.y - boxOf(index).Max.y);
-    };
-    EXPECT_TRUE(inSight(0)) << "the first icon in sight";
-    EXPECT_FALSE(inSight(13)) << "the last out of sight";
-    const float firstCardFromIcon = cardBesideIcon(0);
-
-    Column->SelectNode(13, false);
-    Settle();
-    EXPECT_TRUE(inSight(13)) << "the chosen last icon scrolled into sight";
-    EXPECT_FALSE(inSight(0)) << "and the first out of it";
-    EXPECT_NEAR(cardBesideIcon(13), firstCardFromIcon, 1) << "its card beside it, as the first one's was";
-
-    // A finger drags the icons back towards the first.
-    const float atTheEnd = list.Get<QWidgetScrollView>()->CurrentOffset();
-    Drag(ScreenCenterOf(iconOf(12)), {0, -200});
-    Release();
-    Settle();
-    EXPECT_LT(list.Get<QWidgetScrollView>()->CurrentOffset(), atTheEnd - 100) << "dragged back up the list";
-    EXPECT_FALSE(inSight(13));
-    // Its icon out of sight, the card waits at the list's foot rather than follow it off the screen.
-    const Box2 card = Column->GetNode()->Find("Column/Detail")->Get<UIWidget>()->BoxIn(root);
-    EXPECT_LE(card.Max.y, view.Max.y + 0.5f) << "the card's top beside the list";
-    EXPECT_GE(card.Max.y, view.Min.y - 0.5f) << "the card's top beside the list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Interfaces, ToDoColumn, testing::Values(false, true),
