@@ -61,6 +61,13 @@ bool ShowsCrop(const std::string& field) {
     return farm && farm->CropSprite() && farm->CropSprite()->GetNode()->IsActive();
 }
 
+/// How tall the field's crop is drawn, in the world.
+float CropHeight(const std::string& field) {
+    const Artifact* plot = Structure(field);
+    const Farm* farm = plot ? plot->GetArtifactComponent<Farm>() : nullptr;
+    return farm && farm->CropSprite() ? farm->CropSprite()->GetNode()->WorldScale().y : 0;
+}
+
 /// Lands on the farm's island and waits for its fields, their crops and the campfire, as the island sends them.
 void ReachFarm(Player& player, Online::OnlineWorld& world) {
     world.ServeDuringFrames();
@@ -78,6 +85,10 @@ JOURNEY(online_farm) {
     ReachFarm(player, world);
     player.WaitUntil("the bag", [] { return Held("seed_corn") == 1 && Held("berry") == 3; });
     player.Wait(1);
+    // The young field, a fifth of the way to ripe, shows a sprout beside the ripe field's grown crop.
+    const float ripeHeight = CropHeight("plot-ripe");
+    player.Expect(CropHeight("plot-young") < ripeHeight * 0.6f,
+                  Concat("the young crop ", CropHeight("plot-young"), " high beside the ripe one's ", ripeHeight));
     player.Look("farm");
 
     player.Step("harvesting the ripe field");
@@ -115,6 +126,7 @@ JOURNEY(online_farm) {
     PickFirst(player);
     player.WaitUntil("the crop on the plot again", [] { return ShowsCrop("plot-ripe"); });
     player.Expect(Held("seed_corn") == 2, "one seed sown");
+    player.Expect(CropHeight("plot-ripe") < ripeHeight * 0.6f, "the sown field a sprout, not grown at once");
     player.Wait(2);
 
     player.Step("cooking at the campfire");
@@ -145,6 +157,7 @@ JOURNEY(online_farm) {
         RipeningSeconds);
     StructureSteps::WalkTo(player, landing);
     StructureRing::Choose(player, *Structure("plot-young"), Interaction::Collect, "farm_young_ripe");
+    player.Expect(CropHeight("plot-young") > ripeHeight * 0.8f, "the ripened crop grown to its full height");
     player.WaitUntil("its seeds in the bag", [] { return Held("seed_corn") == 4; }, 20);
 }
 
