@@ -8,6 +8,7 @@
 #include "data/economy/WalletExtension.h"
 #include "engine/base/Strings.h"
 #include "journeys/Bag.h"
+#include "journeys/IslandClock.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "journeys/StructureSteps.h"
@@ -20,6 +21,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/structures/ArtifactInfoGroup.h"
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
+#include "world/environment/NightLight.h"
+#include "world/environment/NightLightGrid.h"
 #include "world/sprites/Sprite.h"
 
 #include <algorithm>
@@ -53,6 +56,14 @@ std::int64_t Gems() {
 bool Burning(const std::string& id) {
     const Artifact* fire = Structure(id);
     return fire && fire->Display.Effect && *fire->Display.Effect == "fire";
+}
+
+/// A burning fire lights the night about it, as a lamp does; a cold one does not.
+bool LightsTheNight(const std::string& id) {
+    const Artifact* fire = Structure(id);
+    if (!fire || !NightLightGrid::HasInstance()) return false;
+    const NightLight* light = NightLightGrid::Instance()->GetNearestLight(fire->Center());
+    return light && light->IsLightOn();
 }
 
 bool ShowsCrop(const std::string& field) {
@@ -163,13 +174,16 @@ JOURNEY(online_farm) {
 
 /// The same farm tended with what costs the player: the young field fertilised, told first what the compost will do,
 /// then grown at once for gems and pulled out ripe, the ripe field pulled out unharvested, and the campfire put out
-/// and lit again.
+/// and lit again, all by night, by the light of the fire.
 JOURNEY(online_farm_care) {
+    SetIslandHour(22);
     Online::OnlineWorld world(Online::Fixture::Named("farm"));
     ReachFarm(player, world);
     player.WaitUntil("the bag and the wallet", [] { return Held("compost") == 1 && Gems() == 50; });
     player.WaitUntil("the campfire burning", [] { return Burning("campfire-1"); });
+    player.WaitUntil("the fire lighting the night about it", [] { return LightsTheNight("campfire-1"); });
     player.Wait(1);
+    player.Look("farm_night");
 
     player.Step("fertilising the young field, told the effect first");
     StructureRing::Choose(player, *Structure("plot-young"), Interaction::Fertilize);
@@ -229,12 +243,14 @@ JOURNEY(online_farm_care) {
     player.Step("putting the campfire out");
     StructureRing::Choose(player, *Structure("campfire-1"), Interaction::Extinguish, "farm_campfire_lit_ring");
     player.WaitUntil("the fire out", [] { return !Burning("campfire-1"); }, 20);
+    player.WaitUntil("its light gone with it", [] { return !LightsTheNight("campfire-1"); });
     player.Wait(1);
     player.Look("farm_campfire_out");
 
     player.Step("lighting it again");
     StructureRing::Choose(player, *Structure("campfire-1"), Interaction::Fire, "farm_campfire_out_ring");
     player.WaitUntil("the fire burning again", [] { return Burning("campfire-1"); }, 20);
+    player.WaitUntil("the night lit again", [] { return LightsTheNight("campfire-1"); });
     player.Wait(1);
     player.Look("farm_campfire_relit");
 }
