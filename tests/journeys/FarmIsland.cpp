@@ -5,6 +5,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/parts/Farm.h"
+#include "core/text/L10N.h"
 #include "data/economy/WalletExtension.h"
 #include "engine/base/Strings.h"
 #include "journeys/Bag.h"
@@ -150,6 +151,10 @@ JOURNEY(online_farm) {
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitUntil("the places filled", [&] { return world.TimesGranted("EstimateCraft") > 0; });
     player.Wait(0.5);
+    // A skewer does not wear: its count of modifications left stands named, not bare.
+    const std::string result = player.Read("CraftGroup/Content/Result");
+    player.Expect(result.find(L10N::T::_("가공 가능 횟수")) != std::string::npos,
+                  Concat("the modifications named where no durability stands, in: ", result));
     player.Look("farm_cooking");
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitUntil("the skewer in the bag", [] { return Held("berry_skewer") == 1; }, 20);
