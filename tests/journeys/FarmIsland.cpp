@@ -5,9 +5,11 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/parts/Farm.h"
+#include "core/text/L10N.h"
 #include "data/economy/WalletExtension.h"
 #include "engine/base/Strings.h"
 #include "journeys/Bag.h"
+#include "journeys/IslandClock.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "journeys/StructureSteps.h"
@@ -20,6 +22,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/structures/ArtifactInfoGroup.h"
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
+#include "world/environment/NightLight.h"
+#include "world/environment/NightLightGrid.h"
 #include "world/sprites/Sprite.h"
 
 #include <algorithm>
@@ -55,10 +59,25 @@ bool Burning(const std::string& id) {
     return fire && fire->Display.Effect && *fire->Display.Effect == "fire";
 }
 
+/// A burning fire lights the night about it, as a lamp does; a cold one does not.
+bool LightsTheNight(const std::string& id) {
+    const Artifact* fire = Structure(id);
+    if (!fire || !NightLightGrid::HasInstance()) return false;
+    const NightLight* light = NightLightGrid::Instance()->GetNearestLight(fire->Center());
+    return light && light->IsLightOn();
+}
+
 bool ShowsCrop(const std::string& field) {
     const Artifact* plot = Structure(field);
     const Farm* farm = plot ? plot->GetArtifactComponent<Farm>() : nullptr;
     return farm && farm->CropSprite() && farm->CropSprite()->GetNode()->IsActive();
+}
+
+/// How tall the field's crop is drawn, in the world.
+float CropHeight(const std::string& field) {
+    const Artifact* plot = Structure(field);
+    const Farm* farm = plot ? plot->GetArtifactComponent<Farm>() : nullptr;
+    return farm && farm->CropSprite() ? farm->CropSprite()->GetNode()->WorldScale().y : 0;
 }
 
 /// Lands on the farm's island and waits for its fields, their crops and the campfire, as the island sends them.
@@ -78,6 +97,10 @@ JOURNEY(online_farm) {
     ReachFarm(player, world);
     player.WaitUntil("the bag", [] { return Held("seed_corn") == 1 && Held("berry") == 3; });
     player.Wait(1);
+    // The young field, a fifth of the way to ripe, shows a sprout beside the ripe field's grown crop.
+    const float ripeHeight = CropHeight("plot-ripe");
+    player.Expect(CropHeight("plot-young") < ripeHeight * 0.6f,
+                  Concat("the young crop ", CropHeight("plot-young"), " high beside the ripe one's ", ripeHeight));
     player.Look("farm");
 
     player.Step("harvesting the ripe field");
@@ -115,6 +138,7 @@ JOURNEY(online_farm) {
     PickFirst(player);
     player.WaitUntil("the crop on the plot again", [] { return ShowsCrop("plot-ripe"); });
     player.Expect(Held("seed_corn") == 2, "one seed sown");
+    player.Expect(CropHeight("plot-ripe") < ripeHeight * 0.6f, "the sown field a sprout, not grown at once");
     player.Wait(2);
 
     player.Step("cooking at the campfire");
@@ -127,6 +151,10 @@ JOURNEY(online_farm) {
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitUntil("the places filled", [&] { return world.TimesGranted("EstimateCraft") > 0; });
     player.Wait(0.5);
+    // A skewer does not wear: its count of modifications left stands named, not bare.
+    const std::string result = player.Read("CraftGroup/Content/Result");
+    player.Expect(result.find(L10N::T::_("가공 가능 횟수")) != std::string::npos,
+                  Concat("the modifications named where no durability stands, in: ", result));
     player.Look("farm_cooking");
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitUntil("the skewer in the bag", [] { return Held("berry_skewer") == 1; }, 20);
@@ -145,18 +173,22 @@ JOURNEY(online_farm) {
         RipeningSeconds);
     StructureSteps::WalkTo(player, landing);
     StructureRing::Choose(player, *Structure("plot-young"), Interaction::Collect, "farm_young_ripe");
+    player.Expect(CropHeight("plot-young") > ripeHeight * 0.8f, "the ripened crop grown to its full height");
     player.WaitUntil("its seeds in the bag", [] { return Held("seed_corn") == 4; }, 20);
 }
 
 /// The same farm tended with what costs the player: the young field fertilised, told first what the compost will do,
 /// then grown at once for gems and pulled out ripe, the ripe field pulled out unharvested, and the campfire put out
-/// and lit again.
+/// and lit again, all by night, by the light of the fire.
 JOURNEY(online_farm_care) {
+    SetIslandHour(22);
     Online::OnlineWorld world(Online::Fixture::Named("farm"));
     ReachFarm(player, world);
     player.WaitUntil("the bag and the wallet", [] { return Held("compost") == 1 && Gems() == 50; });
     player.WaitUntil("the campfire burning", [] { return Burning("campfire-1"); });
+    player.WaitUntil("the fire lighting the night about it", [] { return LightsTheNight("campfire-1"); });
     player.Wait(1);
+    player.Look("farm_night");
 
     player.Step("fertilising the young field, told the effect first");
     StructureRing::Choose(player, *Structure("plot-young"), Interaction::Fertilize);
@@ -216,12 +248,14 @@ JOURNEY(online_farm_care) {
     player.Step("putting the campfire out");
     StructureRing::Choose(player, *Structure("campfire-1"), Interaction::Extinguish, "farm_campfire_lit_ring");
     player.WaitUntil("the fire out", [] { return !Burning("campfire-1"); }, 20);
+    player.WaitUntil("its light gone with it", [] { return !LightsTheNight("campfire-1"); });
     player.Wait(1);
     player.Look("farm_campfire_out");
 
     player.Step("lighting it again");
     StructureRing::Choose(player, *Structure("campfire-1"), Interaction::Fire, "farm_campfire_out_ring");
     player.WaitUntil("the fire burning again", [] { return Burning("campfire-1"); }, 20);
+    player.WaitUntil("the night lit again", [] { return LightsTheNight("campfire-1"); });
     player.Wait(1);
     player.Look("farm_campfire_relit");
 }

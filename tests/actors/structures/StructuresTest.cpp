@@ -415,6 +415,9 @@ TEST_F(Structures, AFieldShowsItsCropItsGrowthItsWaterAndItsFertiliser) {
     EXPECT_NEAR(timer->Remain(), 300, 1);
     EXPECT_EQ(timer->Subject, "grow");
     EXPECT_EQ(field.Color, Colors::White) << "2.9 of 3 is not watered enough";
+    // Half grown, the crop stands at its second stage; it is drawn whole once ripe.
+    EXPECT_FLOAT_EQ(farm.CropScale(), Farm::StageScales[1]);
+    const float halfHeight = farm.CropSprite()->GetNode()->LocalScale().y;
 
     struct Step {
         float Water, Fertilized;
@@ -442,6 +445,9 @@ TEST_F(Structures, AFieldShowsItsCropItsGrowthItsWaterAndItsFertiliser) {
     Connections::Frontend().Handle(grown);
     RunFrames(2);
     EXPECT_TRUE(timer->IsStop);
+    EXPECT_FLOAT_EQ(farm.CropScale(), 1);
+    EXPECT_NEAR(farm.CropSprite()->GetNode()->LocalScale().y * Farm::StageScales[1], halfHeight, 1e-4f)
+        << "the ripe crop stands taller than the growing one";
     Messages::ArtifactDisplay bare = field.Display;
     bare.Crop = "";
     Connections::Frontend().Handle(bare);
@@ -452,6 +458,19 @@ TEST_F(Structures, AFieldShowsItsCropItsGrowthItsWaterAndItsFertiliser) {
     Connections::Frontend().Handle(unplanted);
     RunFrames(2);
     EXPECT_EQ(field.GetName(), field.LocalizedName());
+}
+
+TEST(FarmGrowth, ACropStandsTallerAtEachStageOfItsGrowth) {
+    struct Case {
+        double From, Until, Now;
+        float Scale;
+    };
+    for (const Case c :
+         {Case{100, 400, 100, Farm::StageScales[0]}, Case{100, 400, 150, Farm::StageScales[0]},
+          Case{100, 400, 250, Farm::StageScales[1]}, Case{100, 400, 399, Farm::StageScales[2]}, Case{100, 400, 400, 1},
+          Case{100, 400, 900, 1}, Case{400, 400, 100, 1}, Case{100, 400, 50, Farm::StageScales[0]}})
+        EXPECT_FLOAT_EQ(Farm::GrowthScale(c.From, c.Until, c.Now), c.Scale)
+            << c.From << ".." << c.Until << " at " << c.Now;
 }
 
 TEST_F(Structures, ATrapDropsOverACatchAndABreakOutweighsIt) {

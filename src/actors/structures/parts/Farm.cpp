@@ -11,6 +11,10 @@
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/chunk/TerrainChunk_Mobile.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace Tarvish {
 namespace {
 
@@ -43,8 +47,37 @@ void Farm::InitCropSprite(Point2 size) {
     Node* crop = _cropSprite->GetNode();
     crop->Layer = LayerHelper::PropLayer();
     crop->Add<BoxCollider>();
-    _cropSprite->TransformUpdated.Add(this, &Farm::CentreCropSprite);
+    _cropSprite->TransformUpdated.Add(this, &Farm::CropTransformUpdated);
     CentreCropSprite();
+}
+
+float Farm::GrowthScale(double from, double until, double now) {
+    if (until <= from || now >= until) return 1;
+    const double grown = std::clamp((now - from) / (until - from), 0.0, 1.0);
+    constexpr auto stages = static_cast<double>(std::size(StageScales));
+    const auto stage = std::min(static_cast<std::size_t>(grown * stages), std::size(StageScales) - 1);
+    return StageScales[stage];
+}
+
+void Farm::CropTransformUpdated() {
+    CentreCropSprite();
+    // The sprite has just laid out its own size for the tile; the crop's stage shrinks it from there.
+    Node* crop = _cropSprite->GetNode();
+    const Vector3 scale = crop->LocalScale();
+    crop->SetLocalScale({scale.x * _cropScale, scale.y * _cropScale, scale.z});
+}
+
+void Farm::Update() {
+    UpdateCropScale();
+}
+
+void Farm::UpdateCropScale() {
+    const float scale =
+        _growing ? GrowthScale(_growing->first, _growing->second, Connections::Frontend().GetPredictedServerTime())
+                 : 1.0f;
+    if (scale == _cropScale) return;
+    _cropScale = scale;
+    if (_cropSprite) _cropSprite->UpdateTransform();
 }
 
 void Farm::CentreCropSprite() {
@@ -89,16 +122,24 @@ bool Farm::OnUpdateDisplay(const Messages::ArtifactDisplay& display) {
 
 bool Farm::OnUpdateState(double) {
     UpdateGrowTimer();
+    UpdateCropScale();
     UpdateFertilizedEnough();
     return false;
 }
 
 void Farm::UpdateGrowTimer() {
     const auto& farming = Artifact->ArtifactState.Farming;
+    const auto wasGrowing = std::exchange(_growing, std::nullopt);
     if (farming) {
         const double now = Connections::Frontend().GetPredictedServerTime();
         const double start = farming->PlantedAt > 0 ? farming->PlantedAt : now;
         if (farming->GrowsUntil > now && farming->GrowsUntil > start) {
+            // A start the record leaves out is taken from when the plot was first seen growing, so that each later
+            // record does not set the crop back to a sprout.
+            _growing = {wasGrowing && wasGrowing->second == farming->GrowsUntil && farming->PlantedAt <= 0
+                            ? wasGrowing->first
+                            : start,
+                        farming->GrowsUntil};
             const double duration = farming->GrowsUntil - start;
             const auto ratio = static_cast<float>((now - start) / duration);
             if (_growTimer && !_growTimer->IsStop) {

@@ -26,9 +26,9 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ExpectResultDetailWidget, _scrollView, _durabilityAndModifiableWidget, _iconDurability,
-                 _textDurability, _modifiableWidget, _iconModifiableCount, _textModifiableCount, _reformWidget,
-                 _iconReformRecipe, _textReformSlotName, _timerWidget, _textTimer, _expectTagsWidget, _emptyTagsWidget,
-                 _emptyTagsLabel, _durabilityIconNames, _durabilityPercentages, _modifiableIconName,
+                 _textDurability, _modifiableWidget, _iconModifiableCount, _textModifiableCount, _modifiableCaption,
+                 _reformWidget, _iconReformRecipe, _textReformSlotName, _timerWidget, _textTimer, _expectTagsWidget,
+                 _emptyTagsWidget, _emptyTagsLabel, _durabilityIconNames, _durabilityPercentages, _modifiableIconName,
                  _unmodifiableIconName, _tagWidgetList);
 
 namespace {
@@ -297,6 +297,9 @@ void ExpectResultDetailWidget::UpdateTagsLayout() {
 }
 
 void ExpectResultDetailWidget::Finish() {
+    if (_modifiableCaption) {
+        Show(*_modifiableCaption, _modifiableWidget->IsActiveSelf() && !_textDurability->GetNode()->IsActiveSelf());
+    }
     _scrollView->Widgets.clear();
     for (UIWidget* row : {_durabilityAndModifiableWidget.Get(), _reformWidget.Get(), _timerWidget.Get(),
                           _expectTagsWidget.Get(), _emptyTagsWidget.Get()})

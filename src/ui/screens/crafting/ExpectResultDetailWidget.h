@@ -86,6 +86,8 @@ private:
     Link<Node> _modifiableWidget;
     Link<UISprite> _iconModifiableCount;
     Link<UILabel> _textModifiableCount;
+    /// Names the modifications where the row has no durability to show, which would otherwise leave its count bare.
+    Ref<UIWidget> _modifiableCaption;
     Link<UIWidget> _reformWidget;
     Link<UISprite> _iconReformRecipe;
     Link<UILabel> _textReformSlotName;

@@ -58,6 +58,7 @@ TEST(ExpectResultDetail, AnItemThatNeverWearsShowsNoDurabilityButItsModification
     Node& text = *detail->GetNode()->Find("View/Durability/Text");
     Node& icon = *detail->GetNode()->Find("View/Durability/Icon");
     Node& modifications = *detail->GetNode()->Find("View/Durability/Modifiable");
+    Node& caption = *detail->GetNode()->Find("View/Durability/Caption");
 
     // A rope's estimate: no maximum, where a spent item would read a red "0/0".
     Messages::CraftEstimation estimation{.PrototypeId = "rope", .Level = 1, .ModifiableCount = 2};
@@ -66,6 +67,7 @@ TEST(ExpectResultDetail, AnItemThatNeverWearsShowsNoDurabilityButItsModification
     EXPECT_FALSE(icon.IsActiveSelf());
     EXPECT_EQ(detail->DurabilityText(), "");
     EXPECT_TRUE(modifications.IsActiveSelf());
+    EXPECT_TRUE(caption.IsActiveSelf()) << "the count is named where no durability stands beside it";
 
     // An axe's wears, and one that is spent still shows its maximum.
     estimation.Durability = {40, 50};
@@ -73,6 +75,7 @@ TEST(ExpectResultDetail, AnItemThatNeverWearsShowsNoDurabilityButItsModification
     EXPECT_TRUE(text.IsActiveSelf());
     EXPECT_TRUE(icon.IsActiveSelf());
     EXPECT_EQ(detail->DurabilityText(), "40/50");
+    EXPECT_FALSE(caption.IsActiveSelf()) << "the durability takes the row's left";
     estimation.Durability = {0, 50};
     detail->SetEstimation(&estimation, nullptr, true, false);
     EXPECT_THAT(detail->DurabilityText(), testing::HasSubstr("/50"));
