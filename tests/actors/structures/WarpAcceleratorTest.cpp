@@ -45,5 +45,31 @@ TEST_F(GameSession, AnAcceleratorsWaitShowsOnlyToThoseItCalls) {
     }
 }
 
+// A wait whose start the server leaves out starts now, and a new state while it counts moves the same gauge on.
+TEST_F(GameSession, AnAcceleratorsWaitKeepsOneGaugeThroughItsStates) {
+    LogIn(ClusterMode::Online);
+    auto* structure = Node::Create("Accelerator")->Add<Artifact>();
+    structure->EntityId = "accelerator-1";
+    structure->AddArtifactComponent(std::make_unique<WarpAccelerator>());
+    auto& part = *structure->GetArtifactComponent<WarpAccelerator>();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    const auto wait = [&](std::optional<double> since, double until) {
+        structure->ArtifactState.Warpaccelerator =
+            Messages::WarpAccelerator{.Status = Status::Waiting, .StatusSince = since, .StatusUntil = until};
+        part.UpdateTimer();
+        return part.WaitTimer();
+    };
+
+    const auto first = wait(std::nullopt, now + 30);
+    ASSERT_TRUE(first && !first->IsStop);
+    EXPECT_NEAR(first->Duration(), 30, 0.5);
+    EXPECT_NEAR(first->Remain(), 30, 0.5) << "none of it gone yet";
+    const auto second = wait(now - 10, now + 50);
+    EXPECT_EQ(second, first) << "the same gauge, set again";
+    EXPECT_NEAR(second->Remain(), 50, 0.5);
+    wait(now - 10, now - 1);
+    EXPECT_TRUE(first->IsStop) << "a wait that is over shows nothing";
+}
+
 } // namespace
 } // namespace Tarvish::Testing
