@@ -96,6 +96,30 @@ TEST(Anchors, APinnedWidgetGrowsAwayFromItsPinAndSaysSoOnce) {
     EXPECT_EQ(EdgesOf("Box"), Vector4(140, 0, 200, 100));
 }
 
+TEST(Anchors, AWidgetLentToAPanelElsewhereHearsOfThatPanelsMoves) {
+    MakeInterface(R"(<Node size="400 200"><Node name="Box" size="40"/><Node name="Overlay"><UIPanel depth="5"/></Node>
+        </Node>)");
+    auto& box = Named<UIWidget>("Box");
+    Node& overlay = Named("Overlay");
+    int changes = 0;
+    box.AddOnChange(&box, [&] { ++changes; });
+    box.SetDrawPanel(&Named<UIPanel>("Overlay"));
+    RunFrames(2);
+    changes = 0;
+    overlay.SetLocalPosition({30, 0, 0});
+    RunFrames(2);
+    EXPECT_EQ(changes, 1) << "the panel that draws it moved";
+    RunFrames(2);
+    EXPECT_EQ(changes, 1) << "and then stood still";
+
+    box.SetDrawPanel(nullptr);
+    RunFrames(2);
+    changes = 0;
+    overlay.SetLocalPosition({60, 0, 0});
+    RunFrames(2);
+    EXPECT_EQ(changes, 0) << "given back, it hears nothing more of that panel";
+}
+
 TEST(Anchors, ThePortraitAlternativeComesAndGoesWithTheRoot) {
     MakeInterface(R"(<Node anchor="fill">
         <Node name="Side" size="300 auto" anchor="fill-right" portrait-size="auto 200" portrait-anchor="fill-bottom"/>

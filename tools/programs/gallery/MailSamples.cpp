@@ -84,8 +84,9 @@ void ShowLetter(Node& screen) {
     SamplePlayers::Await();
 }
 
-/// The operators' sunset letter, on its letter page or on the page that writes back.
-void ShowSunsetLetter(Node& node, bool reply) {
+/// The operators' sunset letter, on its letter page or on the page that writes back; with gifts, more than a row of
+/// them.
+void ShowSunsetLetter(Node& node, bool reply, bool gifts = false) {
     Yaml::Util::Loader::Load();
     LoadModels();
     Messages::Mail record{.Id = "gm1",
@@ -94,6 +95,12 @@ void ShowSunsetLetter(Node& node, bool reply) {
                           .Text = "A letter at sunset\nThe tide brought your raft safely to the island. We watched "
                                   "you build your first fire from the cliffs, and it was a fine fire.\nThe islanders"};
     record.Money[Shared::Economy::Currency::TStone] = 300;
+    if (gifts) {
+        for (const char* voucher : {"open_map", "revive", "untrain", "balloon", "crater_stone", "warp_rush"})
+            record.AttachedVouchers.push_back({.VoucherId = voucher, .Count = 1});
+        record.Money[Shared::Economy::Currency::Gem] = 20;
+        record.Money[Shared::Economy::Currency::RPiece] = 5;
+    }
     auto& popup = *node.Get<SunsetMailPopup>();
     popup.Set(std::make_shared<Logic::Mail::Mail>(record, true));
     popup.Show();
@@ -101,12 +108,15 @@ void ShowSunsetLetter(Node& node, bool reply) {
     for (int frame = 0; frame < 6; ++frame) Frame::Step(0.1);
 }
 
-const bool registered = AddSample(
-                            "Popup/SunsetMailPopup", [](Node& node) { ShowSunsetLetter(node, false); }, "letter") &&
-                        AddSample(
-                            "Popup/SunsetMailPopup", [](Node& node) { ShowSunsetLetter(node, true); }, "reply") &&
-                        AddSample("ui/screens/mail/MailGroup", ShowList, "list") &&
-                        AddSample("ui/screens/mail/MailGroup", ShowLetter, "letter");
+const bool registered =
+    AddSample(
+        "Popup/SunsetMailPopup", [](Node& node) { ShowSunsetLetter(node, false); }, "letter") &&
+    AddSample(
+        "Popup/SunsetMailPopup", [](Node& node) { ShowSunsetLetter(node, true); }, "reply") &&
+    AddSample(
+        "Popup/SunsetMailPopup", [](Node& node) { ShowSunsetLetter(node, false, true); }, "gifts") &&
+    AddSample("ui/screens/mail/MailGroup", ShowList, "list") &&
+    AddSample("ui/screens/mail/MailGroup", ShowLetter, "letter");
 
 } // namespace
 

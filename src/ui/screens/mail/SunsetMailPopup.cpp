@@ -33,6 +33,8 @@ namespace {
 constexpr float MessageSeconds = 3;
 constexpr float GridInset = 40;
 constexpr float GridMargin = 10;
+/// Above the first row and below the last, inside the strip of attachments.
+constexpr int GridPadding = 24;
 constexpr float PreviewCameraAngle = 35;
 constexpr float PreviewRotation = 140;
 constexpr auto ReplyMotion = "Emotion_Heart";
@@ -103,12 +105,15 @@ void SunsetMailPopup::FillAttachments() {
     for (MailAttachedItemWidget* widget : _attachedNodes) widget->SetAccepted(_mail->Accepted);
     const UIWidget* original = UIUtility::GetWidget(_attachedNodes.BaseObject.Get());
     if (!original) return;
-    UIUtility::WidgetsGridReposition(_attachedNodes, {.BasePos = UIUtility::GetPosition(*original, {0, 1}),
-                                                      .Breadth = _attachedListWidget->Width() - GridInset,
-                                                      .BaseNodeSize = {static_cast<float>(original->Width()),
-                                                                       static_cast<float>(original->Height())},
-                                                      .RowMargin = GridMargin,
-                                                      .ColMargin = GridMargin});
+    const auto grid = UIUtility::WidgetsGridReposition(
+        _attachedNodes,
+        {.BasePos = UIUtility::GetPosition(*original, {0, 1}),
+         .Breadth = _attachedListWidget->Width() - GridInset,
+         .BaseNodeSize = {static_cast<float>(original->Width()), static_cast<float>(original->Height())},
+         .RowMargin = GridMargin,
+         .ColMargin = GridMargin});
+    // A letter with more than a row of gifts grows its strip upwards, and the letter's page above it gives way.
+    _attachedListWidget->SetHeight(static_cast<int>(grid.Size.y) + GridPadding);
 }
 
 void SunsetMailPopup::ShowReplyPage() {

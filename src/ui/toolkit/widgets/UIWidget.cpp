@@ -326,7 +326,9 @@ bool UIWidget::UpdateLayoutStep() {
     const bool laidOut = _layoutPending;
     if (laidOut) Dimensions();
 
-    const auto transform = GetNode()->PlaceVersion();
+    // A widget lent to a panel of another branch hears of that panel's moves as of its own.
+    const UIPanel* lender = _drawPanel && !GetNode()->IsUnder(_drawPanel->GetNode()) ? _drawPanel.Get() : nullptr;
+    const auto transform = GetNode()->PlaceVersion() + (lender ? lender->GetNode()->PlaceVersion() : 0);
     if (!std::exchange(_movedEvent, false) && transform == _announcedTransform) return laidOut;
     _announcedTransform = transform;
     if (!OnChange.HasSubscribers()) return laidOut;

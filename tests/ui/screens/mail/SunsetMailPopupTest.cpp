@@ -6,7 +6,9 @@
 #include "support/client/GameScreens.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/mail/MailAttachedItemWidget.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,44 @@ TEST(SunsetLetter, EachLetterOpensAtItsTop) {
     popup.Show();
     Frame::Step(0.5);
     EXPECT_NEAR(text.Position().y, top, 1) << "the next letter opens at its top";
+}
+
+TEST(SunsetLetter, TheBodysLastLineClosesTheLetter) {
+    using Parts = std::pair<std::string, std::string>;
+    EXPECT_EQ(SunsetMailPopup::SplitLetter("Dear\nthe tide\n The islanders \n"),
+              Parts("Dear\nthe tide", "The islanders"));
+    EXPECT_EQ(SunsetMailPopup::SplitLetter("One line only"), Parts("One line only", ""));
+    EXPECT_EQ(SunsetMailPopup::SplitLetter(""), Parts("", ""));
+}
+
+/// More gifts than a row holds: the strip grows to hold every one, and the letter's page above it gives way.
+TEST(SunsetLetter, EveryGiftStandsInsideItsStrip) {
+    Yaml::Util::Loader::Load();
+    StartScreens({"popups/"});
+    auto mail = LongLetter();
+    for (const char* voucher :
+         {"open_map", "revive", "untrain", "balloon", "crater_stone", "warp_rush", "revive_daily"})
+        mail->AttachedVouchers.push_back({.VoucherId = voucher, .Count = 1});
+    mail->Money[Shared::Economy::Currency::Gem] = 20;
+    mail->Money[Shared::Economy::Currency::TStone] = 300;
+    auto& popup = *UIManager::Popup()->Tooltip<SunsetMailPopup>();
+    popup.Set(mail);
+    popup.Show();
+    Frame::Step(0.5);
+
+    Node& letter = *popup.GetNode()->Find("Content/Letter");
+    const Box2 strip = letter.Find("Attached")->Get<UIRect>()->BoxIn(&letter);
+    int gifts = 0;
+    for (const auto* gift : letter.Find("Attached")->GetAllInChildren<MailAttachedItemWidget>()) {
+        ++gifts;
+        const Box2 cell = gift->GetNode()->Get<UIRect>()->BoxIn(&letter);
+        EXPECT_GE(cell.Min.y, strip.Min.y - 0.5f) << "gift " << gifts << " below its strip";
+        EXPECT_LE(cell.Max.y, strip.Max.y + 0.5f) << "gift " << gifts << " above its strip";
+    }
+    EXPECT_EQ(gifts, 9);
+    EXPECT_GE(letter.Find("Page")->Get<UIRect>()->BoxIn(&letter).Min.y, strip.Max.y) << "the page clear of them";
+    popup.Hide();
+    Frame::Step(0.5);
 }
 
 } // namespace

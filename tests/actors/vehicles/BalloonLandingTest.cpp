@@ -1,0 +1,72 @@
+// Where a hovering balloon may come down: over loaded, dry ground that nothing stands on and nobody owns.
+#include "actors/vehicles/VehicleAirBalloon.h"
+#include "core/scene/LayerHelper.h"
+#include "core/shared/TileBiome.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
+#include "engine/templates/Templates.h"
+#include "logic/estates/EstateSystem.h"
+#include "net/messages/estates/Estate.h"
+#include "support/client/IslandSession.h"
+#include "support/engine/Sandbox.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/Util.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+class BalloonLanding : public IslandSession {
+protected:
+    void SetUp() override {
+        IslandSession::SetUp();
+        Land();
+        _balloon = Templates::Instantiate<VehicleAirBalloon>("Models/Prop/vehicle/hot_airballoon/hot_airballoon_01");
+    }
+
+    /// Whether the balloon, held over the middle of that tile, may land there.
+    bool MayLandOver(Point2 tile) {
+        _balloon->GetNode()->SetPosition(Terrain::Util::TilePositionToClientPosition(tile, true));
+        RunFrames(2);
+        return _balloon->OnLandingArea;
+    }
+
+    static bool IsDryLand(Point2 tile) {
+        const auto biome = TerrainBase::Instance()->TilePositionToBiome(tile);
+        return biome != Shared::Region::Biome::Invalid && !Terrain::Util::IsWater(biome);
+    }
+
+    Ref<VehicleAirBalloon> _balloon;
+};
+
+TEST_F(BalloonLanding, OnlyOverFreeDryGroundOfNobodysEstate) {
+    const Point2 free = FindTile([this](Point2 tile) { return IsDryLand(tile) && MayLandOver(tile); });
+    const Point2 water = FindTile(
+        [](Point2 tile) { return Terrain::Util::IsWater(TerrainBase::Instance()->TilePositionToBiome(tile)); });
+    EXPECT_FALSE(MayLandOver(water)) << "over water";
+    EXPECT_FALSE(MayLandOver(free + Point2(100000, 0))) << "over ground that is not loaded";
+
+    Node& shed = *Node::Create("Shed");
+    shed.Layer = LayerHelper::PropLayer();
+    shed.SetPosition(Terrain::Util::TilePositionToClientPosition(free, true) + Vector3(30, 0, 0));
+    auto* wall = shed.Add<BoxCollider>();
+    wall->Size = {40, 200, 40};
+    wall->Center.y = 100;
+    wall->ShapeChanged();
+    EXPECT_FALSE(MayLandOver(free)) << "beside a structure's wall";
+    shed.DestroyNow();
+    EXPECT_TRUE(MayLandOver(free)) << "once the wall is gone";
+
+    Messages::EstateGrids grids;
+    const Point2 cell(free.x / EstateSystem::EstateGridSize, free.y / EstateSystem::EstateGridSize);
+    grids.Cells[cell] = "someones";
+    grids.EstateLicenses = {
+        {.EstateId = "someones", .Type = Shared::Estate::OwnerType::Player, .OwnerId = "you", .Size = 1}};
+    EstateSystem::Instance()->ReceiveEstateGrids(grids);
+    ASSERT_TRUE(EstateSystem::GetEstateInfo(free));
+    EXPECT_FALSE(MayLandOver(free)) << "inside an estate";
+}
+
+} // namespace
+} // namespace Tarvish::Testing
