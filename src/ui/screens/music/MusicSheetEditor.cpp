@@ -398,15 +398,17 @@ void MusicSheetEditor::OnTempoEdit() {
     auto* selector = PopupGroup::Take<StringSelector>();
     if (!selector) return;
     // The same words offer an address of one's own on the title; here they offer a tempo.
-    std::vector<std::string> entries{L10N::T::GetParticularString("music tempo", "직접 입력")};
+    std::vector<std::string> entries;
     for (const int bpm : TempoChoices) entries.push_back(std::to_string(bpm));
+    entries.push_back(L10N::T::GetParticularString("music tempo", "직접 입력"));
     selector->MinWidth = _tempoEditButton->Width();
     selector->AutoPosition = false;
     selector->SetDragLock(true);
     selector->Set(std::move(entries),
                   {this,
                    [this](int index) {
-                       if (index > 0) return SetBpm(TempoChoices[static_cast<std::size_t>(index - 1)]);
+                       if (index >= 0 && index < std::ssize(TempoChoices))
+                           return SetBpm(TempoChoices[static_cast<std::size_t>(index)]);
                        auto* input = PopupGroup::Take<TextInputPopup>();
                        if (!input) return;
                        const std::string current = _music && _music->Tempo > 0
