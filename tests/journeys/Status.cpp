@@ -144,6 +144,7 @@ JOURNEY(online_status_effects) {
                   Concat("the description under the icon at ", foot.x, ",", foot.y, ", not from ", low.x, ",", low.y,
                          " to ", high.x, ",", high.y));
     player.Look("status_description");
+    player.WaitUntil("the description gone after its while", [&] { return !description->IsVisible(); });
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

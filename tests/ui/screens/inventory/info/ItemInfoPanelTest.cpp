@@ -4,8 +4,11 @@
 #include "data/pets/Animals.h"
 #include "data/util/Loader.h"
 #include "logic/items/ItemData.h"
+#include "logic/progression/StatisticsSystem.h"
+#include "net/Connections.h"
 #include "net/messages/items/Items.h"
 #include "net/messages/pets/Pets.h"
+#include "net/messages/progression/Statistics.h"
 #include "support/engine/Sandbox.h"
 #include "support/net/Wire.h"
 #include "support/toolkit/Interface.h"
@@ -219,6 +222,27 @@ TEST_F(ItemInfoPanel, ADragUpTheListFoldsTheHeader) {
     Release();
     RunFrames(3);
     EXPECT_GT(folded, 0.2f) << Details().CurrentOffset();
+}
+
+TEST_F(ItemInfoPanel, TheWearingLevelIsRedUntilThePlayerReachesIt) {
+    const Messages::Item apron{.Id = "apron",
+                               .Name = "앞치마",
+                               .Prototype = "clothes_waiter",
+                               .Level = 4,
+                               .Performance = {{.Id = "default", .Strs = {{"slot", "body"}}}}};
+    const auto wearingRow = [&] {
+        Show(apron);
+        for (const auto& [key, value] : Details().Performance().ShownRows())
+            if (key.find(_("착용 가능 레벨")) != std::string::npos) return key + "=" + value;
+        return std::string("no row");
+    };
+    const std::string level = _("착용 가능 레벨");
+    EXPECT_EQ(wearingRow(), "[DD5C56]" + level + "[-]=[DD5C56]1[-]") << "before the player's level is known";
+    StatisticsSystem::Instance();
+    Connections::Frontend().Handle(Messages::Statistics{.Level = 0});
+    EXPECT_EQ(wearingRow(), "[DD5C56]" + level + "[-]=[DD5C56]1[-]") << "below the garment's level";
+    Connections::Frontend().Handle(Messages::Statistics{.Level = 1});
+    EXPECT_EQ(wearingRow(), "[FFFFFF]" + level + "[-]=[FFFFFF]1[-]") << "at the garment's level";
 }
 
 TEST_F(ItemInfoPanel, OnlyWhatTakesDyeShowsItsColours) {
