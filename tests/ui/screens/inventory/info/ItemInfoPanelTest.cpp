@@ -14,6 +14,7 @@
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/scrolling/QScrollViewBase.h"
 #include "ui/framework/controls/tags/TagsViewerWidget.h"
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/screens/inventory/info/ItemContextPages.h"
 #include "ui/screens/inventory/info/ItemContextPerformance.h"
@@ -243,6 +244,32 @@ TEST_F(ItemInfoPanel, TheWearingLevelIsRedUntilThePlayerReachesIt) {
     EXPECT_EQ(wearingRow(), "[DD5C56]" + level + "[-]=[DD5C56]1[-]") << "below the garment's level";
     Connections::Frontend().Handle(Messages::Statistics{.Level = 1});
     EXPECT_EQ(wearingRow(), "[FFFFFF]" + level + "[-]=[FFFFFF]1[-]") << "at the garment's level";
+}
+
+TEST_F(ItemInfoPanel, AnItemsOwnGesturesAreLinksBesideTheBagAndBoxesOnItsCard) {
+    const auto item = std::make_shared<ItemData>(Messages::Item{
+        .Id = "hat", .Name = "모자", .Prototype = "clothes_waiter", .Level = 1, .EmotionalMotions = {{"bow"}}});
+    const auto gestures = [](const ItemContextPerformance& page) {
+        for (const auto& [key, value] : page.ShownRows())
+            if (key.starts_with(_("전용 감정 표현"))) return key;
+        return std::string("no row");
+    };
+    _container->Show(item, {});
+    RunFrames(2);
+    EXPECT_NE(gestures(Details().Performance()).find("<ref_button>ui://Emotion/MotionPreview/bow,"), std::string::npos)
+        << gestures(Details().Performance());
+
+    MakeInterface(R"(<Node name="Card" extends="Popup/ItemInfoTooltip"/>)");
+    auto* card = Named("Card").Get<ItemInfoTooltip>();
+    ASSERT_TRUE(card);
+    card->Set(item);
+    card->Show(Vector2(0, 0));
+    RunFrames(2);
+    const auto* page = card->GetNode()->GetInChildren<ItemContextPerformance>(Inactive::Include);
+    ASSERT_TRUE(page) << "the card's details";
+    const std::string boxed = gestures(*page);
+    EXPECT_NE(boxed.find("[preset=rect_box?"), std::string::npos) << boxed;
+    EXPECT_EQ(boxed.find("ref_button"), std::string::npos) << "a card is no place for a link: " << boxed;
 }
 
 TEST_F(ItemInfoPanel, OnlyWhatTakesDyeShowsItsColours) {
