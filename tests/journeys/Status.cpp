@@ -44,8 +44,14 @@ StatusEffectsControl& PlayerRow() {
     return *Ref(row->Get<StatusEffectsControl>());
 }
 
-std::vector<StatusEffectIcon*> Placed() {
-    std::vector<StatusEffectIcon*> icons = PlayerRow().StatusEffectIcons();
+/// The row of the services that the player has bought, beside the player's own.
+StatusEffectsControl& BuffRow() {
+    Node* row = UIManager::FindTransform("PlayerHudGroup")->FindDescendant("Buffs");
+    return *Ref(row->Get<StatusEffectsControl>());
+}
+
+std::vector<StatusEffectIcon*> Placed(const StatusEffectsControl& row = PlayerRow()) {
+    std::vector<StatusEffectIcon*> icons = row.StatusEffectIcons();
     std::erase_if(icons, [](StatusEffectIcon* icon) { return icon->Index() < 0; });
     return icons;
 }
@@ -145,6 +151,19 @@ JOURNEY(online_status_effects) {
                          " to ", high.x, ",", high.y));
     player.Look("status_description");
     player.WaitUntil("the description gone after its while", [&] { return !description->IsVisible(); });
+
+    player.Step("a voyager's pass among the bought services, not the player's own effects");
+    world.Push(Messages::StatusEffects{.EntityId = Me, ._StatusEffects = {tea, Effect("voyager_pass", 86400)}});
+    const auto holds = [](const StatusEffectsControl& row, std::string_view id) {
+        return std::ranges::any_of(Placed(row), [&](StatusEffectIcon* icon) {
+            return icon->Data() && icon->Data()->Id == id && !icon->IsPlayingEffect;
+        });
+    };
+    player.WaitUntil("the pass faded in among the services", [&] {
+        return Placed(BuffRow()).size() == 1 && holds(BuffRow(), "voyager_pass") && Placed().size() == 1;
+    });
+    player.Expect(!holds(PlayerRow(), "voyager_pass"), "the pass only once, among the services");
+    player.Look("event_buffs");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
