@@ -382,7 +382,7 @@ JOURNEY(music_compose) {
     player.Click(ownTempo);
     player.WaitFor("TextInputPopup/Input");
     player.Click("TextInputPopup/Input");
-    player.Type("2000");
+    player.Type("2000 "); // a blank typed after it does not matter
     player.Click("TextInputPopup/Confirm");
     player.WaitFor(Concat("Content/Editor/Head/Tempo/'", L10N::T::_("BPM {0}", 1000), "'"));
     player.Expect(Edited(player).Tempo == 60'000, "the fastest tempo of 1000 for one typed beyond it");

@@ -5,6 +5,7 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -23,7 +24,6 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/text/UILabelStyleTable.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace Tarvish {
@@ -415,12 +415,8 @@ void MusicSheetEditor::OnTempoEdit() {
                                                        ? std::to_string(MicrosecondsPerMinute / _music->Tempo)
                                                        : std::string();
                        input->Show({this,
-                                    [this](const std::string& text) {
-                                        int bpm = 0;
-                                        const auto [end, error] =
-                                            std::from_chars(text.data(), text.data() + text.size(), bpm);
-                                        SetBpm(error == std::errc() && end == text.data() + text.size() ? bpm : 0);
-                                    }},
+                                    // Blanks around the number are no reason to refuse it; anything else is.
+                                    [this](const std::string& text) { SetBpm(Strings::ToInt(text)); }},
                                    L10N::T::_("템포(곡의 빠르기)를 선택해주세요"), current, false, {}, NameLimit);
                    }},
                   true);
