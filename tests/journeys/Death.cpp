@@ -2,6 +2,7 @@
 // then the dead player's menu.
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -29,6 +30,13 @@ JOURNEY(online_death) {
     player.WaitUntil("the dead player's menu to open", [] { return InteractionMenuListWidgetBase::IsShow; }, 2);
     player.WaitFor("Hud/Gauges");
     player.Look("after the announcement");
+
+    player.Step("tapping the ground while dead: the menu goes, and the next tap brings it back");
+    const Vector2 ground(static_cast<float>(Screen::Width()) * 0.72f, static_cast<float>(Screen::Height()) * 0.42f);
+    player.ClickAt(ground);
+    player.WaitUntil("the dead player's menu put away", [] { return !InteractionMenuListWidgetBase::IsShow; }, 2);
+    player.ClickAt(ground);
+    player.WaitUntil("the dead player's menu back", [] { return InteractionMenuListWidgetBase::IsShow; }, 2);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -98,6 +98,7 @@ JOURNEY(item_info) {
     Choose(player, Garment);
     player.Expect(Shows(player, "정보"), "the garment's performance page");
     player.Expect(Shows(player, "방어력"), "the garment's defence");
+    player.Expect(Shows(player, "착용 가능 레벨"), "the level it is worn from");
     player.Look("garment");
 }
 

@@ -377,12 +377,12 @@ JOURNEY(music_compose) {
         const Vector2 own = Player::CenterOf(player.WaitFor(ownTempo));
         const Vector2 fast = Player::CenterOf(player.WaitFor("StringSelector/'120'"));
         const Vector2 slow = Player::CenterOf(player.WaitFor("StringSelector/'80'"));
-        player.Expect(own.y > fast.y && fast.y > slow.y, "the player's own tempo first, then 120, 100 and 80");
+        player.Expect(fast.y > slow.y && slow.y > own.y, "120, 100 and 80 first, then the player's own tempo");
     }
     player.Click(ownTempo);
     player.WaitFor("TextInputPopup/Input");
     player.Click("TextInputPopup/Input");
-    player.Type("2000");
+    player.Type("2000 "); // a blank typed after it does not matter
     player.Click("TextInputPopup/Confirm");
     player.WaitFor(Concat("Content/Editor/Head/Tempo/'", L10N::T::_("BPM {0}", 1000), "'"));
     player.Expect(Edited(player).Tempo == 60'000, "the fastest tempo of 1000 for one typed beyond it");

@@ -362,6 +362,26 @@ JOURNEY(online_sailing) {
         });
     });
 
+    player.Step("the island's missions as the server lists them: a balloon only for one with a notice");
+    world.Push(Messages::CurrentRegionCoOpTodos{
+        .Todos = {{.CoOpId = "signal", .Notice = std::pair(std::string("signal"), Point2(62, 58))},
+                  {.CoOpId = "signal"}}});
+    player.WaitUntil("the listed mission's balloon at its notice", [] {
+        const auto balloons = BalloonContainer::Instance()->Balloons();
+        return std::ranges::count_if(balloons,
+                                     [](const AnnounceBalloon* balloon) {
+                                         return balloon->BalloonType == AnnounceType::GeneralPoint;
+                                     }) == 1 &&
+               std::ranges::any_of(
+                   balloons, [](const AnnounceBalloon* balloon) { return balloon->TilePosition == Vector2(62, 58); });
+    });
+    world.PushChat(Messages::RegionCoOpTodoCompleted{.RegionId = "trop1", .CoOpId = "signal"});
+    player.WaitUntil("the listed mission's balloon gone with its end", [] {
+        return std::ranges::none_of(BalloonContainer::Instance()->Balloons(), [](const AnnounceBalloon* balloon) {
+            return balloon->BalloonType == AnnounceType::GeneralPoint;
+        });
+    });
+
     player.Step("the recently explored sea areas");
     BoardAtHarbour(player, world);
     const auto& visits = ExploreSystem::Instance()->RecentlyVisits();

@@ -11,6 +11,7 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/hud/status/StatusEffectGroupPopup.h"
@@ -43,8 +44,14 @@ StatusEffectsControl& PlayerRow() {
     return *Ref(row->Get<StatusEffectsControl>());
 }
 
-std::vector<StatusEffectIcon*> Placed() {
-    std::vector<StatusEffectIcon*> icons = PlayerRow().StatusEffectIcons();
+/// The row of the services that the player has bought, beside the player's own.
+StatusEffectsControl& BuffRow() {
+    Node* row = UIManager::FindTransform("PlayerHudGroup")->FindDescendant("Buffs");
+    return *Ref(row->Get<StatusEffectsControl>());
+}
+
+std::vector<StatusEffectIcon*> Placed(const StatusEffectsControl& row = PlayerRow()) {
+    std::vector<StatusEffectIcon*> icons = row.StatusEffectIcons();
     std::erase_if(icons, [](StatusEffectIcon* icon) { return icon->Index() < 0; });
     return icons;
 }
@@ -120,6 +127,43 @@ JOURNEY(online_status_effects) {
     player.Look("status_group_one");
     player.Click("StatusEffectGroupPopup/Top/Close");
     player.WaitUntil("the popup closed", [&] { return !popup->IsVisible(); });
+
+    player.Step("reading what a meal does");
+    world.Push(Messages::StatusEffects{.EntityId = Me, ._StatusEffects = {tea, Effect("well_fed", 300)}});
+    StatusEffectIcon* fed = nullptr;
+    player.WaitUntil("the meal's icon landed beside the drink's", [&] {
+        const auto icons = Placed();
+        const auto plain = std::ranges::find_if(icons, [](StatusEffectIcon* icon) { return icon->Groups().empty(); });
+        fed = plain != icons.end() && !(*plain)->IsPlayingEffect ? *plain : nullptr;
+        return icons.size() == 2 && fed;
+    });
+    player.ClickAt(Player::CenterOf(*fed->GetNode()));
+    auto* description = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+    player.WaitUntil("the meal's description", [&] {
+        return description && description->IsVisible() && description->State() == TooltipBase::VisibleState::Show;
+    });
+    // It hangs below the icon, its right edge a little right of it, so that the arrow on its top points at the icon.
+    const Vector2 foot = Player::PointOn(*fed->GetNode(), {0.5f, 0});
+    const Vector2 low = Player::PointOn(*description->GetNode(), {0, 0});
+    const Vector2 high = Player::PointOn(*description->GetNode(), {1, 1});
+    player.Expect(high.y < foot.y && high.y > foot.y - 60 && low.x < foot.x && high.x > foot.x,
+                  Concat("the description under the icon at ", foot.x, ",", foot.y, ", not from ", low.x, ",", low.y,
+                         " to ", high.x, ",", high.y));
+    player.Look("status_description");
+    player.WaitUntil("the description gone after its while", [&] { return !description->IsVisible(); });
+
+    player.Step("a voyager's pass among the bought services, not the player's own effects");
+    world.Push(Messages::StatusEffects{.EntityId = Me, ._StatusEffects = {tea, Effect("voyager_pass", 86400)}});
+    const auto holds = [](const StatusEffectsControl& row, std::string_view id) {
+        return std::ranges::any_of(Placed(row), [&](StatusEffectIcon* icon) {
+            return icon->Data() && icon->Data()->Id == id && !icon->IsPlayingEffect;
+        });
+    };
+    player.WaitUntil("the pass faded in among the services", [&] {
+        return Placed(BuffRow()).size() == 1 && holds(BuffRow(), "voyager_pass") && Placed().size() == 1;
+    });
+    player.Expect(!holds(PlayerRow(), "voyager_pass"), "the pass only once, among the services");
+    player.Look("event_buffs");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

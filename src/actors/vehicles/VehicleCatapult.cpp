@@ -122,7 +122,8 @@ void VehicleCatapult::GetRange(float& range, float& deadzone) const {
 }
 
 void VehicleCatapult::SetState(CatapultState state) {
-    if (state == CatapultState::Unmounted || !CatapultRangeView::HasInstance()) return;
+    // The reach on the ground is that of the catapult the local player mans: another's turns leave it alone.
+    if (state == CatapultState::Unmounted || !IsLocalPlayers() || !CatapultRangeView::HasInstance()) return;
     CatapultRangeView::Instance()->ShowWave(state == CatapultState::Stand);
 }
 

@@ -14,6 +14,7 @@
 #include "net/Connections.h"
 #include "support/client/TargetDummy.h"
 #include "support/engine/Sandbox.h"
+#include "ui/screens/combat/alerts/CatapultRangeView.h"
 
 #include <gmock/gmock.h>
 
@@ -134,6 +135,30 @@ TEST_F(Defences, ACatapultShowsItsStonesAndItsCrewTurnsItsBody) {
     const Vector3 facing = catapult->Body()->Forward();
     EXPECT_NEAR(facing.x, -1, 0.01) << "a yaw of 270 throws west";
     EXPECT_NEAR(facing.z, 0, 0.01);
+}
+
+TEST_F(Defences, AnotherPlayersCatapultLeavesTheReachOfOnesOwnAlone) {
+    Templates::Instantiate("ui/screens/combat/in_game");
+    Artifact& structure = Structure(nullptr, "Models/Prop/facility/defence/turret_catapult_01");
+    structure.ArtifactState.Catapult = Messages::CatapultState{.RemainedProjectilesSize = 3, .MaxProjectilesSize = 10};
+    auto* theirs = structure.GetNode()->GetInChildren<VehicleCatapult>();
+    ASSERT_TRUE(theirs);
+    Testing::RunFrames(3);
+    // The player mans a catapult of their own, which stands ready: waves 1.6 s long, 0.8 s apart.
+    CatapultRangeView& view = *CatapultRangeView::Instance();
+    view.Show({}, 300, 1500);
+    view.ShowWave(true);
+    Testing::RunFrames(2);
+    theirs->SetState(VehicleCatapult::CatapultState::Turn);
+    Testing::RunFor(3);
+    EXPECT_GT(view.WaveRatio(), 0) << "the next wave of one's own runs while another catapult turns";
+
+    view.ShowWave(false);
+    Testing::RunFor(2.5);
+    ASSERT_EQ(view.WaveRatio(), 0);
+    theirs->SetState(VehicleCatapult::CatapultState::Stand);
+    Testing::RunFor(0.5);
+    EXPECT_EQ(view.WaveRatio(), 0) << "another catapult standing ready starts no wave of one's own";
 }
 
 // A wooden defence has its own hit and crash on top of what every structure shows: dust and a crack from its timbers

@@ -5,6 +5,8 @@
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/effects/items/ItemModifiedCountViewer.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,60 @@ TEST_F(ItemIconEvents, AModifiedItemShowsAPipForEachModificationAndARewardNone) 
     EXPECT_EQ(pips.Count(), 3);
     icon.Set(Money(5, Shared::Economy::Currency::Coin));
     EXPECT_EQ(pips.Count(), 0) << "coins were never modified";
+}
+
+TEST_F(ItemIconEvents, TheMarkOfAChoiceFollowsTheModeAndTheKindOfList) {
+    using Mode = ItemIconWidget::IconMode;
+    using Multi = ItemIconWidget::MultiIconMode;
+    struct Case {
+        const char* What;
+        Mode IconMode;
+        bool Selected;
+        int Order; ///< Its place among several chosen; 0 in a list of one choice.
+        Multi MultiMode;
+        std::string Shown;
+    };
+    const Case cases[] = {
+        {"chosen alone", Mode::Enabled, true, 0, Multi::Check, "frame"},
+        {"not chosen", Mode::Enabled, false, 0, Multi::Check, ""},
+        {"chosen while dimmed, in a list of one choice", Mode::Disabled, true, 0, Multi::Index, "check"},
+        {"marked although not chosen", Mode::DisabledWithSelectionMark, false, 0, Multi::Index, "check"},
+        {"second of several, checked", Mode::Enabled, true, 2, Multi::Check, "check"},
+        {"second of several, numbered", Mode::Enabled, true, 2, Multi::Index, "2"},
+    };
+    auto& icon = Named<ItemIconWidget>("A");
+    Node& node = Named("A");
+    for (const auto& [what, mode, selected, order, multi, expected] : cases) {
+        icon.SetMultiMode(multi);
+        icon.SetMode(mode);
+        icon.SetSelect(selected, order);
+        std::string shown;
+        if (node.Find("Selector")->IsActiveSelf()) shown += "frame";
+        if (node.Find("Multi")->IsActiveSelf() && node.Find("Multi/Check")->IsActiveSelf()) shown += "check";
+        if (node.Find("Multi")->IsActiveSelf() && node.Find("Multi/Index")->IsActiveSelf())
+            shown += node.Find("Multi/Index/Number")->Get<UILabel>()->GetText();
+        EXPECT_EQ(shown, expected) << what;
+        EXPECT_EQ(node.Find("Chosen")->IsActiveSelf(), !expected.empty()) << what << ": the background";
+    }
+}
+
+TEST_F(ItemIconEvents, AWornOutLockedItemStacksItsMarksUpFromTheCorner) {
+    auto worn = std::make_shared<ItemData>(
+        Messages::Item{.Id = "axe", .Prototype = "log", .Level = 1, .Durability = Gauge::Constant(10, 0, 1)});
+    worn->SafeLevel = SafeLevel::Locked;
+    Named<ItemIconWidget>("A").SetGridItem(worn);
+    RunFrames(1);
+    const auto corner = [](std::string_view name) {
+        return UIUtility::GetPosition(*Named("A").Find(name)->Get<UIWidget>(), {0, 0});
+    };
+    const Vector2 start = UIUtility::GetLocalPosition(Named<ItemIconWidget>("A"), {0, 0}) + Vector2(5, 5);
+    ASSERT_TRUE(Named("A").Find("Durability")->IsActiveSelf() && Named("A").Find("Lock")->IsActiveSelf());
+    EXPECT_EQ(corner("Durability"), start);
+    EXPECT_EQ(corner("Lock"), start + Vector2(0, 20 + 5)) << "above the warning, 5 apart";
+
+    Named<ItemIconWidget>("A").SetGridItem(
+        std::make_shared<ItemData>(Messages::Item{.Id = "log", .Prototype = "log", .Level = 1}));
+    EXPECT_FALSE(Named("A").Find("Durability")->IsActiveSelf()) << "nothing to wear out, nothing to warn of";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -23,7 +24,6 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/text/UILabelStyleTable.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace Tarvish {
@@ -398,27 +398,25 @@ void MusicSheetEditor::OnTempoEdit() {
     auto* selector = PopupGroup::Take<StringSelector>();
     if (!selector) return;
     // The same words offer an address of one's own on the title; here they offer a tempo.
-    std::vector<std::string> entries{L10N::T::GetParticularString("music tempo", "직접 입력")};
+    std::vector<std::string> entries;
     for (const int bpm : TempoChoices) entries.push_back(std::to_string(bpm));
+    entries.push_back(L10N::T::GetParticularString("music tempo", "직접 입력"));
     selector->MinWidth = _tempoEditButton->Width();
     selector->AutoPosition = false;
     selector->SetDragLock(true);
     selector->Set(std::move(entries),
                   {this,
                    [this](int index) {
-                       if (index > 0) return SetBpm(TempoChoices[static_cast<std::size_t>(index - 1)]);
+                       if (index >= 0 && index < std::ssize(TempoChoices))
+                           return SetBpm(TempoChoices[static_cast<std::size_t>(index)]);
                        auto* input = PopupGroup::Take<TextInputPopup>();
                        if (!input) return;
                        const std::string current = _music && _music->Tempo > 0
                                                        ? std::to_string(MicrosecondsPerMinute / _music->Tempo)
                                                        : std::string();
                        input->Show({this,
-                                    [this](const std::string& text) {
-                                        int bpm = 0;
-                                        const auto [end, error] =
-                                            std::from_chars(text.data(), text.data() + text.size(), bpm);
-                                        SetBpm(error == std::errc() && end == text.data() + text.size() ? bpm : 0);
-                                    }},
+                                    // Blanks around the number are no reason to refuse it; anything else is.
+                                    [this](const std::string& text) { SetBpm(Strings::ToInt(text)); }},
                                    L10N::T::_("템포(곡의 빠르기)를 선택해주세요"), current, false, {}, NameLimit);
                    }},
                   true);

@@ -34,6 +34,7 @@ constexpr float DescriptionSeconds = 6;
 constexpr float MoveSeconds = 0.3f;
 constexpr float ZoomSeconds = 0.2f;
 constexpr int DescriptionWidth = 500;
+constexpr Vector2 DescriptionOffset{50, -20};
 
 std::string Hex(Color color) {
     char text[8];
@@ -270,7 +271,10 @@ void StatusEffectsControl::ShowStatusEffectDescription(StatusEffectIcon* icon, f
     tooltip->Set(title, subtitle, text, DescriptionWidth, 0);
     tooltip->AutoPosition = false;
     if (until > 0) duration = std::min(duration, effect.GetRemainTime());
-    tooltip->Show(icon, Vector2(50, -20), duration);
+    tooltip->Show(icon, DescriptionOffset, duration);
+    // Its top-right corner goes just below and right of the icon's foot, so that it opens towards the screen's middle
+    // from a row at the top-left, and its arrow points up at the icon.
+    tooltip->SetPosition(*icon, {0.5f, 0}, {1, 1}, DescriptionOffset);
     tooltip->AddOnFinished({this, &StatusEffectsControl::EndSelection});
     TweenScale::Begin(icon->GetNode(), ZoomSeconds, Vector3(_zoomScale));
     if (_selectedIcon.Get() != icon) EndSelection();

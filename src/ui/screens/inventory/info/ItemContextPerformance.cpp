@@ -238,9 +238,8 @@ void ItemContextPerformance::Set(std::shared_ptr<const ItemData> item) {
         const Yaml::Prototype* prototype = shown.Prototype;
         if (shown.HasAttribute("slot")) {
             const std::string_view format = CheckEquipablity(shown, prototype) ? "[FFFFFF]{0}[-]" : "[DD5C56]{0}[-]";
-            AddKeyValueInfo(
-                L10N::T::Format(format, _("착용 가능 레벨")),
-                L10N::T::Format(format, LocalizeUtil::FormatLevel(prototype ? prototype->MinLevel : shown.Level)));
+            AddKeyValueInfo(L10N::T::Format(format, _("착용 가능 레벨")),
+                            L10N::T::Format(format, prototype ? prototype->MinLevel : shown.Level));
         }
         FillEffectOn(shown);
         if (!shown.EmotionalMotions.empty()) FillEmotions(shown.EmotionalMotions);

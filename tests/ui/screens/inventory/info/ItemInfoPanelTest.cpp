@@ -4,13 +4,17 @@
 #include "data/pets/Animals.h"
 #include "data/util/Loader.h"
 #include "logic/items/ItemData.h"
+#include "logic/progression/StatisticsSystem.h"
+#include "net/Connections.h"
 #include "net/messages/items/Items.h"
 #include "net/messages/pets/Pets.h"
+#include "net/messages/progression/Statistics.h"
 #include "support/engine/Sandbox.h"
 #include "support/net/Wire.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/scrolling/QScrollViewBase.h"
 #include "ui/framework/controls/tags/TagsViewerWidget.h"
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/screens/inventory/info/ItemContextPages.h"
 #include "ui/screens/inventory/info/ItemContextPerformance.h"
@@ -219,6 +223,53 @@ TEST_F(ItemInfoPanel, ADragUpTheListFoldsTheHeader) {
     Release();
     RunFrames(3);
     EXPECT_GT(folded, 0.2f) << Details().CurrentOffset();
+}
+
+TEST_F(ItemInfoPanel, TheWearingLevelIsRedUntilThePlayerReachesIt) {
+    const Messages::Item apron{.Id = "apron",
+                               .Name = "앞치마",
+                               .Prototype = "clothes_waiter",
+                               .Level = 4,
+                               .Performance = {{.Id = "default", .Strs = {{"slot", "body"}}}}};
+    const auto wearingRow = [&] {
+        Show(apron);
+        for (const auto& [key, value] : Details().Performance().ShownRows())
+            if (key.find(_("착용 가능 레벨")) != std::string::npos) return key + "=" + value;
+        return std::string("no row");
+    };
+    const std::string level = _("착용 가능 레벨");
+    EXPECT_EQ(wearingRow(), "[DD5C56]" + level + "[-]=[DD5C56]1[-]") << "before the player's level is known";
+    StatisticsSystem::Instance();
+    Connections::Frontend().Handle(Messages::Statistics{.Level = 0});
+    EXPECT_EQ(wearingRow(), "[DD5C56]" + level + "[-]=[DD5C56]1[-]") << "below the garment's level";
+    Connections::Frontend().Handle(Messages::Statistics{.Level = 1});
+    EXPECT_EQ(wearingRow(), "[FFFFFF]" + level + "[-]=[FFFFFF]1[-]") << "at the garment's level";
+}
+
+TEST_F(ItemInfoPanel, AnItemsOwnGesturesAreLinksBesideTheBagAndBoxesOnItsCard) {
+    const auto item = std::make_shared<ItemData>(Messages::Item{
+        .Id = "hat", .Name = "모자", .Prototype = "clothes_waiter", .Level = 1, .EmotionalMotions = {{"bow"}}});
+    const auto gestures = [](const ItemContextPerformance& page) {
+        for (const auto& [key, value] : page.ShownRows())
+            if (key.starts_with(_("전용 감정 표현"))) return key;
+        return std::string("no row");
+    };
+    _container->Show(item, {});
+    RunFrames(2);
+    EXPECT_NE(gestures(Details().Performance()).find("<ref_button>ui://Emotion/MotionPreview/bow,"), std::string::npos)
+        << gestures(Details().Performance());
+
+    MakeInterface(R"(<Node name="Card" extends="Popup/ItemInfoTooltip"/>)");
+    auto* card = Named("Card").Get<ItemInfoTooltip>();
+    ASSERT_TRUE(card);
+    card->Set(item);
+    card->Show(Vector2(0, 0));
+    RunFrames(2);
+    const auto* page = card->GetNode()->GetInChildren<ItemContextPerformance>(Inactive::Include);
+    ASSERT_TRUE(page) << "the card's details";
+    const std::string boxed = gestures(*page);
+    EXPECT_NE(boxed.find("[preset=rect_box?"), std::string::npos) << boxed;
+    EXPECT_EQ(boxed.find("ref_button"), std::string::npos) << "a card is no place for a link: " << boxed;
 }
 
 TEST_F(ItemInfoPanel, OnlyWhatTakesDyeShowsItsColours) {
