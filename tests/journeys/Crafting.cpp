@@ -21,6 +21,7 @@
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/ItemWindowProgressGauge.h"
+#include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -203,6 +204,29 @@ JOURNEY(craft_ropes) {
                   Concat("the chance it had and the skill it rested on under the failure, not ", banner));
     player.Expect(std::ranges::count(world.FrontendHeard(), std::string("Craft")) == 4, "four crafts sent");
     player.Expect(Held("reed") == 0 && Held("rope") == 3, "the failure to use up the reeds and make nothing");
+
+    player.Step("the rope's card, with no fibres left, explaining its fibre place and leading back to the rope");
+    if (!player.Find("ToDoListGroup/Column/Icons/Icon")) player.Click("ToDoListGroup/Tab");
+    const Crafting::Recipe& ropeRecipe = *RecipeSystem::GetRecipe("rope");
+    const std::string card = Concat("ToDoListGroup/Column/Detail/", Player::Label(ropeRecipe.Name));
+    if (!player.Find(card)) player.Click("ToDoListGroup/Column/Icons/Icon");
+    player.WaitFor(card);
+    player.WaitUntil("the fibre line back to none held", [] {
+        const auto card = Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection("rope");
+        return card && !card->ToDoList.empty() && card->ToDoList.front()->CurrentProgress == 0 &&
+               !card->ToDoList.front()->IsCompleted;
+    });
+    player.Click(Concat("ToDoListGroup/Column/Detail/", Player::Label(ropeRecipe.Slots.front().Name)));
+    player.WaitFor(Concat("SlotInfoPopup/Title/", Shown(ropeRecipe.Slots.front().Name)));
+    player.Look("fibre place from the card");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("SlotInfoPopup/Title");
+    player.Click("ToDoListGroup/Column/Detail/Help");
+    player.WaitUntil("the recipes open at the rope", [] {
+        const auto* selector = UIManager::FindMade<RecipeSelectorGroup>();
+        return selector && selector->IsOpened() && selector->SelectedRecipeId() == "rope";
+    });
+    player.Press(KeyCode::Escape);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -205,6 +205,10 @@ JOURNEY(online_shop) {
     player.WaitFor(Concat(Model, "Pane/Preview/Viewer"));
     player.Wait(1);
     player.Look("package preview");
+    // The kit is on offer: its button asks the price of now, without the old one struck beside it.
+    const std::string buy = player.Read(Concat(Model, "Pane/Buy"));
+    player.Expect(buy.find("100") != std::string::npos && buy.find("150") == std::string::npos,
+                  Concat("the price of now alone on the button, not ", buy));
 
     player.Step("looking at the settler's kit in full, and at the axe in it");
     player.Click(Concat(Model, "Pane/Buy"));

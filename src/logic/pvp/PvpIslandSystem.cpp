@@ -36,9 +36,12 @@ void PvpIslandSystem::OnAwake() {
 void PvpIslandSystem::OnGameStart(const Messages::S02PVPStart& start) {
     _timeInfo = start;
     if (BattleStarted.HasSubscribers()) {
-        // Those who listen now hear it, even if a death drops the listeners meanwhile.
+        // Those who listen now hear it, even if a death drops the listeners meanwhile. They stay subscribed, through
+        // the one that now hears for them, for the start record that a reconnect brings again, until a death or a
+        // win drops them.
         auto listening = std::make_shared<Event<>>();
         listening->TakeSubscribersOf(BattleStarted);
+        BattleStarted.Add(this, [listening] { listening->Raise(); });
         QUtility::DelayedCall(this, [listening] { listening->Raise(); }, SecondsUntil(start.GameStartAt));
     }
     const auto* constants = Yaml::Constants::Instance();

@@ -512,6 +512,32 @@ TEST_F(Structures, ATrapDropsOverACatchAndABreakOutweighsIt) {
     EXPECT_LT(glm::degrees(glm::angle(lid->LocalRotation())), 5);
 }
 
+TEST_F(Structures, ATrapReactsAtTheTimeTheServerGaveForIt) {
+    auto record = Appear("trap", 6061, Ground);
+    record.Display.Parts = {{"common", "trap_basket"}};
+    record.States.Trap = Messages::Trap{};
+    Artifact& trap = Receive(record);
+    RunFrames(30);
+    TrapBase* basket = trap.GetArtifactComponent<Trap>()->TrapBase();
+    ASSERT_NE(basket, nullptr);
+    const auto* anim = basket->GetNode()->GetInChildren<AnimationPlayer>(Inactive::Include);
+    ASSERT_NE(anim, nullptr);
+
+    Messages::ArtifactState caught = record.States;
+    caught.Trap->Trapped = true;
+    Connections::Frontend().Handle(caught, {.Time = Connections::Frontend().GetBufferedServerTime() + 2});
+    RunFor(1.8);
+    EXPECT_FALSE(anim->IsPlaying("Basket_Close_Looping")) << "not before the catch's time";
+    RunFor(0.4);
+    EXPECT_TRUE(anim->IsPlaying("Basket_Close_Looping")) << "two seconds later";
+
+    Messages::ArtifactState broken = caught;
+    broken.Trap->Broken = true;
+    Connections::Frontend().Handle(broken, {.Time = Connections::Frontend().GetBufferedServerTime() - 5});
+    RunFrames(2);
+    EXPECT_TRUE(anim->IsPlaying("Basket_Close")) << "a break whose time has passed plays at once";
+}
+
 TEST_F(Structures, APlayerWhoWalksIntoAHouseIsIndoors) {
     PlayerBehavior& player = _stage.AddFigure();
     const Point2 standing = player.CurrentTile();

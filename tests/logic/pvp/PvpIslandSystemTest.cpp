@@ -45,6 +45,22 @@ TEST_F(PvpIsland, ABattleStartInThePastComesAtOnceAndOnlyToThoseWhoListenBeforeT
     EXPECT_EQ(started, 1) << "the death dropped the listeners";
 }
 
+TEST_F(PvpIsland, TheListenersOfTheBattleStayForTheNextStartRecord) {
+    int started = 0;
+    System().BattleStarted.Add(this, [&] { ++started; });
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    Server->Push(Messages::S02PVPStart{.GameStartAt = now + 2});
+    EXPECT_TRUE(System().BattleStarted.HasSubscribers());
+    Server->Push(Messages::S02PVPStart{.GameStartAt = now + 2});
+    Pass(3);
+    EXPECT_EQ(started, 2) << "each start record schedules the battle for those who listen";
+
+    Server->Push(Messages::S02PVPStart{.GameStartAt = Connections::Frontend().GetPredictedServerTime() + 2});
+    Server->Push(Messages::S02PVPDead{.VictimName = "Robin"});
+    Pass(3);
+    EXPECT_EQ(started, 3) << "a death keeps the battle that was already on its way";
+}
+
 TEST_F(PvpIsland, EachEndSendsItsOwnLeaveTwentyFiveSecondsLater) {
     Server->Push(Messages::S02PVPDead{.VictimName = "Robin"});
     Server->Push(Messages::S02PVPFinish{.WinnerKillCount = 1});

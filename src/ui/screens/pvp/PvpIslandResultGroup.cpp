@@ -93,7 +93,8 @@ void PvpIslandResultGroup::OnGameStarted() {
 }
 
 void PvpIslandResultGroup::OnBattleStarted() {
-    if (!_combatGroup) return;
+    // A battle start that was on its way when the player fell comes after the end: the result stays as it is.
+    if (!_combatGroup || _over) return;
     _inBattle = true;
     _combatGroup->BattleViewChanged.Remove(this, &PvpIslandResultGroup::LockNormalMode);
     _combatGroup->BattleViewChanged.Add(this, &PvpIslandResultGroup::LockBattleMode);
@@ -121,6 +122,7 @@ void PvpIslandResultGroup::ResetUI() {
 
 void PvpIslandResultGroup::PvpIslandSystem_PlayerDied(const Messages::S02PVPDead& death) {
     ResetUI();
+    _over = true;
     _ranking = death.VictimRank;
     _killCount = death.VictimKillCount;
     _survivalTime = death.VictimSurvivedTime;
@@ -137,6 +139,7 @@ void PvpIslandResultGroup::PvpIslandSystem_PlayerDied(const Messages::S02PVPDead
 
 void PvpIslandResultGroup::PvpIslandSystem_Win(const Messages::S02PVPFinish& finish) {
     ResetUI();
+    _over = true;
     _killCount = finish.WinnerKillCount;
     _survivalTime = finish.WinnerSurvivedTime;
     _ranking = 1;

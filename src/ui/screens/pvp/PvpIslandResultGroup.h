@@ -57,6 +57,8 @@ private:
     /// Counts the ends, so that a result asked for before a leave does not show after it.
     int _generation = 0;
     bool _inBattle = false;
+    /// From the local player's death or win: the match is over for this screen.
+    bool _over = false;
 };
 
 } // namespace Tarvish

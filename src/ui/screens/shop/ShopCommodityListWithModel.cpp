@@ -150,7 +150,8 @@ std::string ShopCommodityListWithModel::PriceText(Commodity& commodity) {
         return L10N::T::Format("{0} {1}", voucher ? voucher->GetIconText() : std::string{},
                                commodity.Data->VoucherAmount);
     }
-    return commodity.IsFree() ? _("무료!") : commodity.GetCurrencyText(false);
+    // What the purchase costs now, the currency's icon and the amount: the struck price stays on the card.
+    return commodity.IsFree() ? _("무료!") : commodity.Currency;
 }
 
 void ShopCommodityListWithModel::SetCommodity(Commodity* commodity) {
