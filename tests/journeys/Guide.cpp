@@ -602,6 +602,10 @@ void Touch(Player& player, Node* thing) {
     if (!player.IsMobile()) {
         player.Point(onScreen, false);
         player.Wait(0.2);
+        // Nor when the press comes: the interface may have moved in the meantime.
+        over = EventCamera::Raycast(onScreen);
+        player.Expect(over == nullptr,
+                      Concat("nothing of the interface come over what is pointed at, not ", over ? over->Path() : ""));
     }
     player.ClickAt(onScreen);
     player.Wait(2.5);

@@ -150,6 +150,29 @@ TEST(ScrollView, RequestsWaitForTheViewAndOnlyTheLastCounts) {
     EXPECT_NEAR(list.CurrentOffset(), 295, 0.01);
 }
 
+// A node asked into sight while the list glides is judged by where the glide comes to rest: one that shows for now
+// but is on its way out is brought back, and one that the glide brings in is left to it.
+TEST(ScrollView, ANodeAskedIntoSightMidGlideShowsWhenTheListComesToRest) {
+    auto& list = MakeList<QScrollView>(R"(<QScrollView nodes="Row" margin="10" padding="5"/>)");
+    list.Nodes.Set(10);
+    list.ResetPosition();
+    list.MoveToNode(9, false);
+    RunFrames();
+    ASSERT_GT(list.CurrentOffset(), 0);
+    ASSERT_LT(list.CurrentOffset(), 60) << "node 1 still shows at the glide's start";
+    list.MoveToVisibleArea(1, false);
+    RunFor(2);
+    EXPECT_NEAR(list.CurrentOffset(), 60, 0.01) << "node 1 at the view's top";
+
+    list.MoveToNode(9, false);
+    RunFrames();
+    int finished = 0;
+    list.MoveToVisibleArea(8, false, 0, 0, true, {&list, [&] { ++finished; }});
+    RunFor(2);
+    EXPECT_EQ(finished, 0) << "the glide shows node 8 by itself";
+    EXPECT_NEAR(list.CurrentOffset(), 295, 0.01) << "and ends where it was going";
+}
+
 TEST(ScrollView, AListFilledWhileHiddenTellsItsLengthAtOnceAndStillMovesWhenShown) {
     auto& list = MakeList<QScrollView>(R"(<QScrollView nodes="Row" margin="10" padding="5"/>)", R"(active="false")");
     list.Nodes.Set(10);

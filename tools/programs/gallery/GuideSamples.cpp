@@ -3,6 +3,7 @@
 
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "logic/notices/NoticeSystem.h"
 #include "logic/playguide/QuizData.h"
@@ -129,6 +130,25 @@ void LongTitle(Node& screen) {
     Frame::Step(1.5);
 }
 
+/// More cards than the column has room for: the icons scroll in it, and the last of them stays in sight once chosen.
+void ManyCards(Node& screen) {
+    ToDoListSystem& list = *ToDoListSystem::Instance();
+    list.RemoveAll();
+    NoticeSystem::Instance()->UpdateNotice({.Url = "https://notice.example/latest"});
+    const char* icons[] = {"todo_icon_npc_TheFirm", "todo_icon_npc_Lama"};
+    for (int index = 0; index < 14; ++index) {
+        auto card = Card(Concat(L10N::T::_("섬의 하루"), " ", index + 1), icons[index % 2],
+                         {{L10N::T::_("쉴 곳에서 쉬어 보세요"), false}});
+        card->SetKey(Concat("day_", index));
+        list.Add(card, true);
+    }
+    auto& column = *Ref(screen.GetInChildren<ToDoListGroupBase>(Inactive::Include));
+    column.ShowVertical(true);
+    Frame::Step(0.5);
+    column.SelectNode(list.CollectionCount() - 1, false);
+    Frame::Step(1.5);
+}
+
 void FoldColumn(Node& screen) {
     FillColumn(screen);
     Ref(screen.GetInChildren<ToDoListGroupBase>(Inactive::Include))->ShowVertical(false);
@@ -148,6 +168,7 @@ const bool registered = AddSample("ui/screens/dialogue/DialogueGroup", Talk) &&
                                        "the column holds only the notice's icon") &&
                         AddSample("ui/screens/playguide/ToDoListGroup", LongCard, "long_card") &&
                         AddSample("ui/screens/playguide/ToDoListGroup", LongTitle, "long_title") &&
+                        AddSample("ui/screens/playguide/ToDoListGroup", ManyCards, "many_cards") &&
                         AllowBlank("ui/screens/playguide/NavigateGroup",
                                    "its markers point at places of the world, from where the player stands") &&
                         AllowBlank("ui/screens/playguide/PlayGuideHelperGroup",

@@ -2,7 +2,9 @@
 
 #include "engine/base/Time.h"
 #include "logic/playguide/ToDoCollection.h"
+#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/playguide/ToDoDetailWidget.h"
@@ -17,7 +19,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(ToDoListGroup, _handle);
 DEFINE_COMPONENT(ToDoListGroup_PC, _handle, _bottomFrame, _verticalBG, _verticalAppearTweenerPlayer,
-                 _notificationTweenerPlayer);
+                 _notificationTweenerPlayer, _iconsFoot);
 
 namespace {
 
@@ -96,6 +98,7 @@ void ToDoListGroup::OnLateUpdate() {
     FadeIcons();
     FadeScreen();
     FollowDetail();
+    FollowIcon();
     PlaceFold();
 }
 
@@ -157,14 +160,22 @@ bool ToDoListGroup_PC::ShowContent(bool iconsShown) {
     return true;
 }
 
+float ToDoListGroup_PC::IconsFloor() const {
+    const UIWidget* screen = UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen);
+    return screen ? screen->CalculateBounds(_vertical.Get()).Min.y + static_cast<float>(_iconsFoot)
+                  : ToDoListGroupBase::IconsFloor();
+}
+
 void ToDoListGroup_PC::UpdateHeight() {
-    float height = HeightOf(_closeBtn->GetNode()) + HeightOf(_noticeButton->GetNode()) + HeightOf(_bottomFrame.Get());
-    if (_webEventButton) height += HeightOf(_webEventButton->GetNode());
-    for (ToDoIconNode* icon : _icons) height += HeightOf(icon->GetNode());
-    if (UIRect* column = ColumnOf(*_vertical)) {
-        if (auto* widget = column->GetNode()->Get<UIWidget>()) widget->SetHeight(static_cast<int>(height));
-        column->ResetAnchors();
-    }
+    // Down to where the icons' list ends under the buttons, and its foot: the fold button stands beside the card, and
+    // the list holds the icons' gaps and the room for their labels.
+    UIRect* column = ColumnOf(*_vertical);
+    if (!column) return;
+    const auto* list = _scrollView->GetNode()->Get<UIWidget>();
+    const float reach = list ? -list->CalculateBounds(column->GetNode()).Min.y : 0;
+    if (auto* widget = column->GetNode()->Get<UIWidget>())
+        widget->SetHeight(static_cast<int>(std::max(0.0f, reach) + HeightOf(_bottomFrame.Get())));
+    column->ResetAnchors();
     _verticalBG->ResetAnchors();
 }
 

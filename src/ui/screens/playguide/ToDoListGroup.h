@@ -41,12 +41,16 @@ private:
     /// Activates the column and its buttons as far as they have something to show; false with nothing at all.
     bool ShowContent(bool iconsShown);
     void UpdateHeight();
+    /// As far above the screen's foot as the template asks: the column is as tall as what it holds, up to there.
+    float IconsFloor() const override;
 
     Link<ToDoListHandleWidget> _handle;
     Ref<Node> _bottomFrame;
     Link<UIWidget> _verticalBG;
     Ref<TweenerPlayer> _verticalAppearTweenerPlayer;
     Ref<TweenerPlayer> _notificationTweenerPlayer;
+    /// How far above the screen's foot the icons end at the lowest, clear of the chat window's foot and the menu.
+    int _iconsFoot = 0;
 };
 
 } // namespace Tarvish

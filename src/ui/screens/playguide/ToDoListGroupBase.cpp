@@ -9,6 +9,7 @@
 #include "logic/playguide/ToDoCollection.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/season/SeasonSystem.h"
+#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
@@ -22,12 +23,13 @@
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ToDoListGroupBase, _notification, _vertical, Keyed("icons", _icons), _noticeButton, _webEventButton,
-                 _detailWidget, _closeBtn, _noticeButtonIcon, _noticeButtonLabel, _noticeSprite, _todoAddedAudio,
-                 _todoRemovedAudio);
+DEFINE_COMPONENT(ToDoListGroupBase, _notification, _vertical, Keyed("icons", _icons), _scrollView, _noticeButton,
+                 _webEventButton, _detailWidget, _closeBtn, _noticeButtonIcon, _noticeButtonLabel, _noticeSprite,
+                 _todoAddedAudio, _todoRemovedAudio);
 
 namespace {
 
@@ -105,8 +107,8 @@ void ToDoListGroupBase::UpdateNotificationEffect(bool on) {
     _notification->SetActive(on);
 }
 
-void ToDoListGroupBase::PlaceIcons() {
-    // The notice and web-event buttons take the first places of the column while they show.
+void ToDoListGroupBase::PlaceIcons(bool glide) {
+    // The notice and web-event buttons take the first places of the column while they show, the cards' list the rest.
     float y = 0;
     const auto place = [&y](Node& node) {
         const float height = UIUtility::WidgetHeight(&node);
@@ -115,17 +117,60 @@ void ToDoListGroupBase::PlaceIcons() {
     };
     if (_noticeButton->GetNode()->IsActiveSelf()) place(*_noticeButton->GetNode());
     if (_webEventButton && _webEventButton->GetNode()->IsActiveSelf()) place(*_webEventButton->GetNode());
-    for (ToDoIconNode* icon : _icons) place(*icon->GetNode());
+    PlaceList(y, glide);
     // An icon above the card's own that came or went moves the card with its icon.
-    if (const int shown = IndexOf(_detailWidget->Collection()); shown >= 0) PlaceDetail(_icons[shown]);
+    FollowIcon();
     OnColumnChanged();
+}
+
+void ToDoListGroupBase::PlaceList(float top, bool glide) {
+    QWidgetScrollView& list = *_scrollView;
+    list.Widgets.clear();
+    float length = 0;
+    for (ToDoIconNode* icon : _icons) {
+        UIWidget* widget = icon->GetNode()->Get<UIWidget>();
+        list.Widgets.emplace_back(widget);
+        if (!UIUtility::IsVisibleWidget(widget)) continue;
+        length += static_cast<float>(widget->Height() + (length > 0 ? list.Margin() : list.Padding + list.EndPadding));
+    }
+    // The list's padding leaves room for the badges that stand out over the icons' corners, which its clip would cut:
+    // the first icon's top stands where the buttons leave off.
+    Node& node = *list.GetNode();
+    const float listTop = top + static_cast<float>(list.Padding);
+    const int height = static_cast<int>(std::max(0.0f, std::min(length, listTop - IconsFloor())));
+    if (auto* widget = node.Get<UIWidget>()) widget->SetHeight(height);
+    node.SetLocalPosition({node.LocalPosition().x, listTop - static_cast<float>(height) / 2, 0});
+    UIUtility::UpdateAnchors(&node);
+    list.UpdateViewSize();
+    // Laid out where the list stands or glides to: a card chosen a moment ago is still scrolled into sight.
+    list.UpdateLayout(!glide);
+    if (list.GoalOffset() > list.MaxOffset()) list.MoveTo(list.MaxOffset(), !glide);
+}
+
+float ToDoListGroupBase::IconsFloor() const {
+    const auto* column = _vertical->Parent() ? _vertical->Parent()->Get<UIWidget>() : nullptr;
+    return column ? column->CalculateBounds(_vertical.Get()).Min.y : -std::numeric_limits<float>::max();
+}
+
+void ToDoListGroupBase::FollowIcon() {
+    if (const int shown = IndexOf(_detailWidget->Collection()); shown >= 0) PlaceDetail(_icons[shown]);
 }
 
 void ToDoListGroupBase::PlaceDetail(const ToDoIconNode* beside) {
     Node* card = _detailWidget->GetNode();
     if (!_detailY) _detailY = card->LocalPosition().y;
     float top = 0;
-    if (beside) top = beside->GetNode()->LocalPosition().y + UIUtility::WidgetHeight(beside->GetNode()) / 2;
+    if (beside) {
+        // Level with the icon where the list has scrolled it, and inside the list while it is scrolled out of sight.
+        const Node& icon = *beside->GetNode();
+        const float height = UIUtility::WidgetHeight(&icon);
+        top = _vertical->ToLocal(icon.Position()).y + height / 2;
+        const Node& list = *_scrollView->GetNode();
+        const float halfList = UIUtility::WidgetHeight(&list) / 2;
+        const float listTop = list.LocalPosition().y + halfList - static_cast<float>(_scrollView->Padding);
+        const float listBottom = list.LocalPosition().y - halfList;
+        top = std::clamp(top, std::min(listBottom + height, listTop), listTop);
+    }
     Vector3 at = card->LocalPosition();
     at.y = *_detailY + top;
     if (at == card->LocalPosition()) return;
@@ -184,6 +229,8 @@ void ToDoListGroupBase::OnScreenResized() {
         column->BottomAnchor.Absolute = UIManager::IsPortraitScreen() ? PortraitBottom : LandscapeBottom;
         column->ResetAnchors();
     }
+    // The room that the icons have is the screen's.
+    PlaceIcons();
     _updatedWidthRatioFunc.Call(this);
 }
 
@@ -201,6 +248,7 @@ void ToDoListGroupBase::Rebuild(int select) {
         _icons[index]->Set(list.GetCollection(index));
     }
     PlaceIcons();
+    _scrollView->ResetPosition();
     SelectNode(select, false);
     RefreshNotification();
     TryHideVertical();
@@ -229,6 +277,7 @@ ToDoListGroupBase::CollectionPtr ToDoListGroupBase::SelectNode(int index, bool t
     }
     ToDoIconNode& chosen = *_icons[index];
     chosen.SetSelected(true);
+    _scrollView->MoveToVisibleArea(index, false);
     PlaceDetail(&chosen);
     _detailWidget->Set(chosen.Collection());
     SelectNavigation(chosen.Collection(), true);
@@ -290,7 +339,7 @@ void ToDoListGroupBase::FadeIcons() {
         crossed |= (node->Alpha() > 0) != (alpha > 0);
         node->SetAlpha(alpha);
     }
-    if (crossed) PlaceIcons();
+    if (crossed) PlaceIcons(true);
 }
 
 void ToDoListGroupBase::FadeScreen() {
@@ -323,6 +372,7 @@ void ToDoListGroupBase::PlaceFold() {
 void ToDoListGroupBase::OnLateUpdate() {
     FadeIcons();
     FadeScreen();
+    FollowIcon();
     PlaceFold();
 }
 

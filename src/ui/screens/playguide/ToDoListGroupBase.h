@@ -12,6 +12,7 @@
 
 namespace Tarvish {
 
+class QWidgetScrollView;
 class Selectable;
 class ToDoDetailWidget;
 class ToDoIconNode;
@@ -26,7 +27,9 @@ class ToDoCollection;
 
 /// Cards fade in and out with their collections; a new or changed card is selected, so that its to-dos show. The
 /// player folds the column away and brings it back; news of a card unfolds it by itself, and with nothing to show it
-/// folds and the screen fades out. Other HUD screens keep clear of it by its width and width ratio.
+/// folds and the screen fades out. Other HUD screens keep clear of it by its width and width ratio. The cards' icons
+/// stand in a list under the notice and web-event buttons that scrolls once they are more than the column has room for;
+/// the chosen card's icon is scrolled into sight.
 class ToDoListGroupBase : public UIBase {
     COMPONENT(ToDoListGroupBase, UIBase)
 
@@ -63,6 +66,10 @@ protected:
     void FadeIcons();
     void FadeScreen();
     void PlaceFold();
+    /// The card follows its icon as the icons scroll.
+    void FollowIcon();
+    /// Where the icons' list ends at the lowest, in the space of the icons' column: the column's own foot here.
+    virtual float IconsFloor() const;
     bool ShowsVertical() const { return _showVertical; }
     void SetShowVertical(bool show) { _showVertical = show; }
 
@@ -70,6 +77,8 @@ protected:
     /// The icons' column; its parent is the column's panel.
     Link<Node> _vertical;
     ListObjectPool<ToDoIconNode> _icons;
+    /// Lays the icons out under the buttons, and scrolls them.
+    Link<QWidgetScrollView> _scrollView;
     Link<Selectable> _noticeButton;
     Ref<Selectable> _webEventButton;
     Link<ToDoDetailWidget> _detailWidget;
@@ -86,7 +95,10 @@ private:
     void RefreshNotice();
     void RefreshWebEvent();
     void RefreshNotification();
-    void PlaceIcons();
+    /// Glides the icons to their places, rather than putting them there at once.
+    void PlaceIcons(bool glide = false);
+    /// As tall as the icons, or as the room down to the floor leaves it.
+    void PlaceList(float top, bool glide);
     void Rebuild(int select);
     void OnAdded(const CollectionPtr& collection, bool immediately);
     void OnRemoved(const CollectionPtr& collection, bool immediately);

@@ -121,7 +121,7 @@ TEST_F(StatusEffectsOnTheIsland, TheRowsLeaveTheToDoColumnClear) {
 
     // The column's icon and card, and the gauges beside which the rows stand.
     const std::vector<Box2> columnBoxes{
-        ScreenBoxOf(*column.GetNode()->Find("Column/Icons/Icon")),
+        ScreenBoxOf(*column.GetNode()->Find("Column/Icons/List/View/Icon")),
         ScreenBoxOf(*column.GetNode()->Find("Column/Detail")),
         ScreenBoxOf(*UIManager::FindTransform("PlayerHudGroup")->FindDescendant("Gauges"))};
     ASSERT_TRUE(column.GetNode()->Find("Column/Detail")->IsActive());

@@ -128,7 +128,7 @@ TEST_P(BesideTheToDoColumn, TheHudMovesAsideByTheColumnsWidthAndNothingCoversIt)
     EXPECT_LE(card.Max.x, strip.Min.x + 16) << "the card hangs left of the icons: " << Text(card);
     EXPECT_GE(card.Min.x, -halfWidth) << "the card on the screen: " << Text(card);
     EXPECT_FALSE(Column->GetNode()->Find("Tab")->IsActive()) << "no tab while the column stands";
-    const Box2 icons = BoxOf(*Column->GetNode()->Find("Column/Icons/Icon"));
+    const Box2 icons = BoxOf(*Column->GetNode()->Find("Column/Icons/List/View/Icon"));
 
     for (const auto& [name, box] : Parts()) {
         EXPECT_FLOAT_EQ(box.Min.x, away.at(name).Min.x - width) << "the " << name << " moved left by the column";

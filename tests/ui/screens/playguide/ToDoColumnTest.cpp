@@ -1,4 +1,5 @@
 #include "app/platform/Platform.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -7,11 +8,17 @@
 #include "logic/playguide/ToDoCollection.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "support/client/GameScreens.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/popups/guides/GuideTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/playguide/ToDoCheckBoxControl.h"
+#include "ui/screens/playguide/ToDoIconNode.h"
 #include "ui/screens/playguide/ToDoListGroupBase.h"
+#include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -21,9 +28,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace Tarvish::Testing {
 namespace {
+
+using Cards = std::vector<std::shared_ptr<Logic::PlayGuide::ToDoCollection>>;
 
 /// The column on either interface, with the returner's notice that came while the island loaded.
 class ToDoColumn : public testing::TestWithParam<bool> {
@@ -46,6 +57,26 @@ protected:
         const Node* node = Column->GetNode()->Find(path);
         return node && node->IsActive();
     }
+    /// That many cards of one to-do each, in the column, which stands open.
+    static Cards AddCards(int count) {
+        Cards cards;
+        for (int index = 0; index < count; ++index) {
+            auto& card = *cards.emplace_back(std::make_shared<Logic::PlayGuide::ToDoCollection>());
+            card.Title = Concat("섬의 하루 ", index + 1);
+            card.Icon = "todo_icon_npc_TheFirm";
+            auto todo = std::make_shared<Logic::PlayGuide::ManualToDo>();
+            todo->Key = todo->LocalText = Concat("쉴 곳에서 쉬어 보세요 ", index + 1);
+            card.ToDoList.push_back(std::move(todo));
+            Logic::PlayGuide::ToDoListSystem::Instance()->Add(cards.back(), true);
+        }
+        return cards;
+    }
+    Node& IconOf(const Cards& cards, int index) const {
+        for (ToDoIconNode* icon : Column->GetNode()->GetAllInChildren<ToDoIconNode>())
+            if (icon->Collection() == cards.at(index)) return *icon->GetNode();
+        throw std::runtime_error(Concat("no icon for card ", index));
+    }
+    static Box2 BoxOf(const Node& node) { return node.Get<UIWidget>()->BoxIn(UIManager::GetUIRoot()->GetNode()); }
 
     ToDoListGroupBase* Column = nullptr;
 };
@@ -164,6 +195,118 @@ TEST_P(ToDoColumn, AToDosHintStandsBesideTheCard) {
     const float halfWidth = static_cast<float>(UIManager::ScreenWidth()) / 2;
     EXPECT_GE(lines.Min.x, -halfWidth) << "the words on the screen";
     EXPECT_LE(lines.Max.x, halfWidth) << "the words on the screen";
+}
+
+// More cards than the column has room for: their icons stay on the screen, under the notice, and scroll; the one
+// chosen is scrolled into sight, with its card beside it.
+TEST_P(ToDoColumn, MoreCardsThanTheColumnHoldsScrollAndTheChosenOneComesIntoSight) {
+    const Cards cards = AddCards(14);
+    Column->ShowVertical(true);
+    Column->SelectNode(0, false);
+    Settle();
+
+    const Node* root = UIManager::GetUIRoot()->GetNode();
+    const Box2 screen = UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen)->BoxIn(root);
+    Node& list = *Column->GetNode()->Find("Column/Icons/List");
+    const Box2 view = list.Get<UIWidget>()->BoxIn(root);
+    const Box2 notice = Column->GetNode()->Find("Column/Icons/Notice")->Get<UIWidget>()->BoxIn(root);
+    EXPECT_GE(view.Min.y, screen.Min.y) << "the icons' list ends on the screen";
+    EXPECT_LE(view.Max.y, notice.Min.y + 0.5f) << "under the notice";
+    EXPECT_GT(list.Get<QWidgetScrollView>()->MaxOffset(), 0) << "the icons scroll";
+
+    const auto iconOf = [&](int index) -> const Node& { return IconOf(cards, index); };
+    const auto boxOf = [&](int index) { return BoxOf(iconOf(index)); };
+    const auto inSight = [&](int index) {
+        const Box2 icon = boxOf(index);
+        return icon.Min.y >= view.Min.y - 0.5f && icon.Max.y <= view.Max.y + 0.5f;
+    };
+    const auto cardBesideIcon = [&](int index) {
+        const Box2 card = Column->GetNode()->Find("Column/Detail")->Get<UIWidget>()->BoxIn(root);
+        return std::abs(card.Max.y - boxOf(index).Max.y);
+    };
+    EXPECT_TRUE(inSight(0)) << "the first icon in sight";
+    EXPECT_FALSE(inSight(13)) << "the last out of sight";
+    const float firstCardFromIcon = cardBesideIcon(0);
+
+    Column->SelectNode(13, false);
+    Settle();
+    EXPECT_TRUE(inSight(13)) << "the chosen last icon scrolled into sight";
+    EXPECT_FALSE(inSight(0)) << "and the first out of it";
+    EXPECT_NEAR(cardBesideIcon(13), firstCardFromIcon, 1) << "its card beside it, as the first one's was";
+
+    // A finger drags the icons back towards the first.
+    const float atTheEnd = list.Get<QWidgetScrollView>()->CurrentOffset();
+    Drag(ScreenCenterOf(iconOf(12)), {0, -200});
+    Release();
+    Settle();
+    EXPECT_LT(list.Get<QWidgetScrollView>()->CurrentOffset(), atTheEnd - 100) << "dragged back up the list";
+    EXPECT_FALSE(inSight(13));
+    // Its icon out of sight, the card waits at the list's foot rather than follow it off the screen.
+    const Box2 card = Column->GetNode()->Find("Column/Detail")->Get<UIWidget>()->BoxIn(root);
+    EXPECT_LE(card.Max.y, view.Max.y + 0.5f) << "the card's top beside the list";
+    EXPECT_GE(card.Max.y, view.Min.y - 0.5f) << "the card's top beside the list";
+}
+
+// Cards that the column has room for stand where they are, whichever is chosen, as they did before the column could
+// scroll: a player who goes for the world beside the column a moment after a card was chosen meets no icon or card
+// that has moved over it.
+TEST_P(ToDoColumn, CardsThatFitStandStillWhicheverIsChosen) {
+    const Cards cards = AddCards(3);
+    Column->ShowVertical(true);
+    Settle();
+    auto* list = Column->GetNode()->Find("Column/Icons/List")->Get<QWidgetScrollView>();
+    EXPECT_EQ(list->MaxOffset(), 0) << "nothing to scroll";
+
+    const Box2 notice = BoxOf(*Column->GetNode()->Find("Column/Icons/Notice"));
+    const Box2 first = BoxOf(IconOf(cards, 0));
+    const Box2 second = BoxOf(IconOf(cards, 1));
+    EXPECT_NEAR(notice.Min.y - first.Max.y, first.Min.y - second.Max.y, 0.5f)
+        << "the first card's icon as far under the notice as the next is under it";
+    for (const int chosen : {0, 2, 1}) {
+        Column->SelectNode(chosen, false);
+        // Mid-glide as well as at rest.
+        for (int frame = 0; frame < 30; ++frame) {
+            Frame::Step(0.05);
+            for (int index = 0; index < 3; ++index)
+                ASSERT_NEAR(BoxOf(IconOf(cards, index)).Max.y, first.Max.y + (second.Max.y - first.Max.y) * index, 0.5f)
+                    << "icon " << index << " where it stood, with card " << chosen << " chosen, frame " << frame;
+            const Box2 card = BoxOf(*Column->GetNode()->Find("Column/Detail"));
+            ASSERT_NEAR(card.Max.y, BoxOf(IconOf(cards, chosen)).Max.y, 1) << "the card level with its icon";
+        }
+    }
+}
+
+// The icons' list takes no press or hover of its own: between the icons, beside them and under the last, the
+// pointer is over the world, whose picking and ring it goes to; on an icon it is the icon's.
+TEST_P(ToDoColumn, BetweenTheIconsThePointerIsOverTheWorld) {
+    const Cards cards = AddCards(4);
+    Column->ShowVertical(true);
+    Settle();
+    const Node& first = IconOf(cards, 0);
+    const Node& last = IconOf(cards, 3);
+    const Box2 box = first.Get<UIWidget>()->LocalBox();
+    const Box2 list = BoxOf(*Column->GetNode()->Find("Column/Icons/List"));
+    ASSERT_LT(list.Min.x, BoxOf(first).Min.x - 4) << "the list reaches beside the icons";
+    ASSERT_GT(list.Max.x, BoxOf(first).Max.x + 4);
+    ASSERT_LT(list.Min.y, BoxOf(last).Min.y - 8) << "and under the last";
+    const struct {
+        const char* Where;
+        const Node& Icon;
+        Vector2 At;
+    } empty[] = {{"between the first two icons", first, {box.Center().x, box.Min.y - 4}},
+                 {"beside the first icon", first, {box.Max.x + 4, box.Center().y}},
+                 {"beside it on the other hand", first, {box.Min.x - 4, box.Center().y}},
+                 {"under the last icon", last, {box.Center().x, box.Min.y - 8}}};
+    for (const auto& [where, icon, at] : empty) {
+        const Vector2 onScreen = NodeSpace::ToScreen(icon, at);
+        EXPECT_EQ(EventCamera::Raycast(onScreen), nullptr) << "nothing of the interface " << where;
+        MoveMouse(onScreen);
+        EXPECT_FALSE(EventCamera::IsOverUI()) << "the pointer over the world " << where;
+    }
+
+    const Node* over = EventCamera::Raycast(ScreenCenterOf(first));
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(over == &first || over->IsUnder(&first)) << "the icon under the pointer, not " << over->Path();
 }
 
 INSTANTIATE_TEST_SUITE_P(Interfaces, ToDoColumn, testing::Values(false, true),

@@ -229,9 +229,11 @@ std::optional<float> QScrollViewBase::TargetOf(const MoveToOption& move) {
 
     const float endAtViewEnd = start + GetNodeSize(index) - ViewLength();
     if (move.Type == MoveToType::EndIndex) return endAtViewEnd;
-    if (start - move.BeginPadding < CurrentOffset()) return start - move.BeginPadding;
+    // Judged by where a glide under way comes to rest: the node that shows now may be on its way out of sight.
+    const float resting = GoalOffset();
+    if (start - move.BeginPadding < resting) return start - move.BeginPadding;
     const float withPadding = endAtViewEnd + move.EndPadding + EndPadding;
-    return withPadding > CurrentOffset() ? std::optional(withPadding) : std::nullopt;
+    return withPadding > resting ? std::optional(withPadding) : std::nullopt;
 }
 
 void QScrollViewBase::StartMove(float offset, const MoveToOption& move) {
