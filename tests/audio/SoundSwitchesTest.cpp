@@ -1,5 +1,5 @@
 // The switches that the game sets on its sounds, each answered by a layer: those that the alarms and the island set
-// on its music, and the player's level on the reward banners' sounds.
+// on its music, and the player's level on every sound that the reward banners play.
 #include "app/assets/AssetBundleManager.h"
 #include "audio/SoundEventInstance.h"
 #include "audio/SoundManager.h"
@@ -122,16 +122,35 @@ TEST(SoundSwitches, ARiskyIslandsMusicTurnsWithItsLevel) {
         << "each level chooses a layer of its own, and none plays for every level";
 }
 
-// The reward banners play their sounds with the player's level; each grows fuller with it, and stays whole where it
-// is played without one, also in a slot that the last caller played with a level.
-TEST(SoundSwitches, TheRewardBannersSoundsGrowWithThePlayersLevel) {
+/// Every sound that the reward banners play, and so play with the player's level: each option's own, as the alarms'
+/// template names them, and those that a gathering's outcome plays in their place.
+std::vector<std::string> SoundsPlayedWithTheLevel() {
+    std::vector<std::string> sounds;
+    VisitAll(ReadTemplate("ui/screens/alarms/AlarmGroup.xml"), [&](const XmlElement& element) {
+        if (element.Name != "effect-option-list") return;
+        for (const XmlElement& option : element.Children)
+            if (const auto sound = option.Value("sound");
+                !sound.empty() && std::ranges::find(sounds, sound) == sounds.end())
+                sounds.emplace_back(sound);
+    });
+    for (const char* gathered : {"UI_Gathering_Fail_01", "UI_Gathering_Success_01", "UI_Gathering_Great_01"})
+        sounds.emplace_back(gathered);
+    return sounds;
+}
+
+// The sounds played with the player's level each grow fuller with it, and stay whole where they are played without
+// one, also in a slot that the last caller played with a level.
+TEST(SoundSwitches, EverySoundPlayedWithThePlayersLevelGrowsWithIt) {
+    const std::vector<std::string> events = SoundsPlayedWithTheLevel();
+    ASSERT_THAT(events, testing::IsSupersetOf({"ui_levelup", "ui_reward", "ui_reward_fail"}));
     LoadBanks();
     UISound::SetVolume(1);
-    const std::vector<std::string_view> events{"ui_levelup", "ui_reward", "ui_reward_fail"};
-    std::map<std::string_view, float> alone;
-    for (const std::string_view event : events) alone[event] = Loudness(event, {}, 0.05);
-    for (const std::string_view event : events) {
-        const auto at = [event](const char* level) { return Loudness(event, {SoundSwitch::PlayerLevel, level}, 0.05); };
+    std::map<std::string, float, std::less<>> alone;
+    for (const std::string& event : events) alone[event] = Loudness(event, {}, 0.05);
+    for (const std::string& event : events) {
+        const auto at = [&event](const char* level) {
+            return Loudness(event, {SoundSwitch::PlayerLevel, level}, 0.05);
+        };
         EXPECT_GT(alone[event], 0.2f) << event;
         EXPECT_EQ(at(SoundSwitch::PlayerLevelLessThanOrEqual9), alone[event]) << event;
         EXPECT_GT(at(SoundSwitch::PlayerLevelAbove10), alone[event]) << event;

@@ -1,6 +1,7 @@
 // The online world's farm, played as a player finds it on landing: a ripe field harvested and sown again with a seed
 // it gave, a young field watered from the bag, and berries roasted on the lit campfire. The fields and the campfire
-// come with the island, as a game server sends them, and not from the journey.
+// come with the island, as a game server sends them, and not from the journey. A neighbour who stands in front of a
+// field has their name read over its timer, which gives way to it.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -9,6 +10,7 @@
 #include "data/economy/WalletExtension.h"
 #include "engine/base/Strings.h"
 #include "journeys/Bag.h"
+#include "journeys/Fighters.h"
 #include "journeys/IslandClock.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
@@ -17,11 +19,17 @@
 #include "logic/items/ItemData.h"
 #include "logic/items/TagData.h"
 #include "net/Connections.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
+#include "ui/screens/hud/gauges/TimerProgressGauge.h"
+#include "ui/screens/hud/plates/PlayerFloatingControl.h"
+#include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "ui/screens/structures/ArtifactInfoGroup.h"
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 #include "world/environment/NightLight.h"
 #include "world/environment/NightLightGrid.h"
 #include "world/sprites/Sprite.h"
@@ -80,6 +88,41 @@ float CropHeight(const std::string& field) {
     return farm && farm->CropSprite() ? farm->CropSprite()->GetNode()->WorldScale().y : 0;
 }
 
+/// The gauge that times the field's growing, while it shows.
+TimerProgressGauge* GrowGauge(const std::string& field) {
+    const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+    const Artifact* plot = Structure(field);
+    if (!group || !plot) return nullptr;
+    for (auto* gauge : group->GetNode()->GetAllInChildren<TimerProgressGauge>())
+        if (gauge->Target() == plot->GetNode()) return gauge;
+    return nullptr;
+}
+
+float GaugeAlpha(const std::string& field) {
+    TimerProgressGauge* gauge = GrowGauge(field);
+    return gauge ? gauge->Widget()->FinalAlpha() : 0;
+}
+
+/// The plate of a player shown over their head, with its whole alpha.
+float PlateAlpha(std::string_view id) {
+    const auto* plates = UIManager::FindScript<PlayerFloatingGroup>();
+    for (const auto& each : plates ? plates->Controls() : std::vector<Ref<PlayerFloatingControl>>{})
+        if (const PlayerFloatingControl* plate = each.Get(); plate && plate->Target && plate->Target->EntityId == id)
+            return plate->GetNode()->IsActive() ? plate->GetNode()->Get<UIWidget>()->FinalAlpha() : 0;
+    return 0;
+}
+
+/// A neighbour who stands so far in front of the field's middle, nearer the camera, and a little below its gauge.
+Messages::AppearPlayer NeighbourBefore(const Online::OnlineWorld& world, const std::string& field, float nearer) {
+    const TimerProgressGauge* gauge = GrowGauge(field);
+    Vector3 toward = -MainCamera::Instance()->GetNode()->Forward();
+    toward.y = 0;
+    const Vector3 ground = gauge->Target()->Position() + Vector3(gauge->PositionOffset.x, 0, gauge->PositionOffset.z) +
+                           glm::normalize(toward) * nearer;
+    const Vector3 me = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    return Fighters::Stranger(world, "online-wren", "Wren", 8, ground.x - me.x, ground.z - me.z);
+}
+
 /// Lands on the farm's island and waits for its fields, their crops and the campfire, as the island sends them.
 void ReachFarm(Player& player, Online::OnlineWorld& world) {
     world.ServeDuringFrames();
@@ -102,6 +145,20 @@ JOURNEY(online_farm) {
     player.Expect(CropHeight("plot-young") < ripeHeight * 0.6f,
                   Concat("the young crop ", CropHeight("plot-young"), " high beside the ripe one's ", ripeHeight));
     player.Look("farm");
+
+    // A neighbour who stands in front of the young field has their name read over its gauge, which gives way there,
+    // and comes back whole once they have gone.
+    player.Step("a neighbour in front of the young field");
+    player.Expect(GaugeAlpha("plot-young") > 0.9f,
+                  Concat("the young field's gauge shown whole, not ", GaugeAlpha("plot-young")));
+    world.Push(NeighbourBefore(world, "plot-young", 120));
+    player.WaitUntil("the neighbour's name shown", [] { return PlateAlpha("online-wren") > 0.9f; });
+    player.WaitUntil("the gauge faint under the name", [] { return GaugeAlpha("plot-young") < 0.3f; });
+    player.Expect(PlateAlpha("online-wren") > 0.9f, "the neighbour's name whole over the gauge");
+    player.Expect(PlateAlpha("online-robin") > 0.9f, "the player's own name whole beside it");
+    player.Look("farm_neighbour");
+    world.Push(Messages::DisappearEntity{.EntityId = "online-wren"});
+    player.WaitUntil("the gauge whole again", [] { return GaugeAlpha("plot-young") > 0.9f; });
 
     player.Step("harvesting the ripe field");
     const Point2 landing = PlayerBehavior::LocalPlayer()->CurrentTile();

@@ -134,6 +134,39 @@ void ExpectApart(Player& player, std::string_view first, std::string_view second
     player.Expect(apart(0) || apart(1), Concat(first, " clear of ", second));
 }
 
+/// Where the widget or panel stands on the screen, in pixels.
+Box2 OnScreen(const Node& node) {
+    const Vector2 a = Player::PointOn(node, {0, 0}), b = Player::PointOn(node, {1, 1});
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// The card's middle lies inside the list's view, where a click reaches it.
+bool InView(Player& player, std::string_view card, std::string_view view) {
+    return OnScreen(*player.Find(view)).Contains(Player::CenterOf(*player.Find(card)));
+}
+
+/// Pulls the list up, as a player drags it, until the card's middle shows in its view.
+void PullIntoView(Player& player, std::string_view card, std::string_view list) {
+    for (int tries = 0; tries < 3 && !InView(player, card, Concat(list, "/View")); ++tries) {
+        const Vector2 middle = Player::CenterOf(*player.Find(list));
+        player.Drag(middle - Vector2{0, 150}, middle + Vector2{0, 250}, 0.3);
+        player.Wait(0.8);
+    }
+}
+
+/// The first card of a list shows whole inside its view, as it stands at the list's start: a line of cards never
+/// stands taller than the view it scrolls in.
+void ExpectFirstCardWhole(Player& player, std::string_view list) {
+    const Node& view = player.WaitFor(Concat(list, "/View"));
+    const Node& card = player.WaitFor(Concat(list, "/View/Card_0"));
+    const Box2 shown = OnScreen(view);
+    const Box2 drawn = OnScreen(card);
+    player.Expect(
+        drawn.Min.x >= shown.Min.x - 1 && drawn.Min.y >= shown.Min.y - 1 && drawn.Max.x <= shown.Max.x + 1 &&
+            drawn.Max.y <= shown.Max.y + 1,
+        Concat("the first card whole in ", list, ", ", drawn.Size().y, " high in a view ", shown.Size().y, " high"));
+}
+
 } // namespace
 
 JOURNEY(online_shop) {
@@ -145,6 +178,7 @@ JOURNEY(online_shop) {
     ShopSteps::Open(player);
     player.Wait(0.5);
     player.Look("featured");
+    ExpectFirstCardWhole(player, Concat(Page, "Commodities/list/List"));
     player.Expect(player.Read("ShopGroup/Content/Main/Wallet").find("500") != std::string::npos,
                   Concat("the 500 coins in the wallet row, not ", player.Read("ShopGroup/Content/Main/Wallet")));
 
@@ -157,6 +191,7 @@ JOURNEY(online_shop) {
     player.Expect(widthOf(Concat(Page, "Banners")) == widthOf("ShopGroup/Content/Main/Page"),
                   Concat("the banner strip as wide as the wider page, not ", widthOf(Concat(Page, "Banners"))));
     player.Look("featured_wider");
+    ExpectFirstCardWhole(player, Concat(Page, "Commodities/list/List"));
     Tarvish::Screen::SetResolution(width, height);
     player.Wait(0.5);
 
@@ -399,11 +434,9 @@ JOURNEY(online_shop) {
 
     player.Step("buying the pioneer's path, whose gifts come one level at a time");
     ChooseTab(player, 1);
-    // The path is the third package, below the first two: the list is pulled up to it.
+    // The path is the third package: where a line holds two, below the first two, and the list is pulled up to it.
     player.WaitFor(Concat(Model, "List/View/Card_2"));
-    const Vector2 middle = Player::CenterOf(*player.Find(Concat(Model, "List")));
-    player.Drag(middle - Vector2{0, 150}, middle + Vector2{0, 250}, 0.3);
-    player.Wait(0.8);
+    PullIntoView(player, Concat(Model, "List/View/Card_2"), Concat(Model, "List"));
     player.Click(CardNamed(player, L10N::T::_("개척자의 길"), Concat(Model, "List/View/")));
     player.Click(Concat(Model, "Pane/Buy"));
     player.WaitUntil("the path's confirmation", [&] {
@@ -441,8 +474,10 @@ JOURNEY(online_shop) {
     // half hidden behind it; upright it stands over the shop's title, clear of the ladder, and shows whole.
     const Node* notice = player.Find("AlarmGroup/Major/Box");
     const Node& ladder = player.WaitFor("SubCommoditiesPopup/Content");
-    player.Expect(!notice || Player::PointOn(*notice, {0, 0}).y >= Player::PointOn(ladder, {0, 1}).y,
-                  Concat("no notice behind the ladder, not ", player.Read("AlarmGroup/Major")));
+    // On a wide window it may stand beside the ladder instead, clear of it.
+    const bool clear = !notice || Player::PointOn(*notice, {0, 0}).y >= Player::PointOn(ladder, {0, 1}).y ||
+                       !OnScreen(*notice).Overlaps(OnScreen(ladder));
+    player.Expect(clear, Concat("no notice behind the ladder, not ", player.Read("AlarmGroup/Major")));
     player.Expect(UIManager::Alarm()->HasNotify(ShopGroup::ToSubPurchaseKey("p-path", "pioneer_path_5"), true),
                   "the open step's notice kept while the ladder shows");
     // The open step's button glows, so it is looked up under its step rather than as something seen alone.
@@ -471,7 +506,9 @@ JOURNEY(online_shop) {
     player.WaitUntilGone(Concat(Steps, "Step_3"));
 
     player.Step("looking at a reedrunner on sale, and at the special actions only such a pet may learn");
-    player.Click(CardNamed(player, L10N::T::_("갈대달림이 동반자"), Concat(Model, "List/View/")));
+    const std::string reedrunner = CardNamed(player, L10N::T::_("갈대달림이 동반자"), Concat(Model, "List/View/"));
+    PullIntoView(player, reedrunner, Concat(Model, "List"));
+    player.Click(reedrunner);
     constexpr std::string_view Skills = "ShopGroup/Content/Main/Page/Commodities/model/Pane/Preview/Skills/";
     player.WaitFor(Concat(Skills, "List/View/Skill_0"));
     player.WaitFor(Concat(Model, "Pane/Preview/Viewer"));

@@ -85,6 +85,26 @@ TEST(WidgetLayout, GridLinesAndSeparatorsLieBetweenTheCells) {
     EXPECT_EQ(lines[3]->WorldCenter(), Vector3(150, 200, 0));
 }
 
+// Cells taller than they are wide, in a wide and low view: a full line of three would stand taller than the view, so
+// that no whole cell could be seen; with the view's length given, a line takes as many more as fit one in it.
+TEST(WidgetLayout, AGridThatMustFitItsLengthTakesMoreCellsALine) {
+    MakeInterface(R"(<Node><Node name="Cell" size="100 200"/></Node>)");
+    ListObjectPool<> cells;
+    cells.BaseObject = &Named("Cell");
+    cells.Set(2);
+    UIUtility::GridLayout layout{.Breadth = 320, .BaseNodeSize = {100, 200}, .RowMargin = 10, .ColMargin = 10};
+    EXPECT_EQ(UIUtility::WidgetsGridReposition(cells, layout).ColSize, 200) << "three a line fill it at their size";
+    for (const auto& [length, perLine] : {std::pair{200.0f, 3}, {150.0f, 4}, {100.0f, 6}}) {
+        layout.Length = length;
+        const auto grid = UIUtility::WidgetsGridReposition(cells, layout);
+        EXPECT_LE(grid.ColSize, length) << "in " << length;
+        EXPECT_NEAR(grid.RowSize * perLine + 10 * (perLine - 1), 320, 0.01f)
+            << perLine << " a line fill it, in " << length;
+    }
+    layout.Length = 1;
+    EXPECT_GT(UIUtility::WidgetsGridReposition(cells, layout).ColSize, 0) << "a view too low for any still shows some";
+}
+
 TEST(WidgetLayout, ALayoutMissingAWidgetItNeedsSaysSo) {
     MakeInterface(R"(<Node name="Area"><Node name="Cell" size="100"/> <Node name="Bare"/></Node>)");
     ListObjectPool<> cells, separators;

@@ -1,3 +1,4 @@
+#include "engine/base/Strings.h"
 #include "engine/window/Screen.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
@@ -163,6 +164,42 @@ TEST(Depths, AreRenumberedAndShiftedWithoutChangingTheOrder) {
     EXPECT_GT(Named<UIWidget>("B").GetDepth(), Named<UIWidget>("D").GetDepth());
     TesselTools::AdjustDepth(page, 10);
     EXPECT_EQ(Named<UIPanel>("Inner").GetDepth(), 13);
+}
+
+} // namespace
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+namespace {
+
+// A clip panel stands where a widget of the same placement stands, under a parent that hangs from its centre or from
+// its top-left corner: given a pivot of its own, its clip rectangle hangs from the node by that point, as a widget's
+// rectangle does, and keeps it when an upright screen gives it another size and back.
+TEST(Anchors, AClipPanelStandsWhereAWidgetOfItsPlacementStands) {
+    for (const char* parentPivot : {"center", "top-left"})
+        for (const char* placement :
+             {R"(size="100 50")", R"(size="100 50" pivot="top-left")", R"(size="100 50" pivot="bottom-right")",
+              R"(size="100 50" pivot="top" position="20 -30")", R"(anchor="fill 10")",
+              R"(size="100 50" anchor="top-left 10 -10")", R"(size="100 50" pivot="top-left" portrait-size="60 40")"}) {
+            const std::string cell = Concat(R"(<Node name="Parent" size="300 200" pivot=")", parentPivot, R"(">)",
+                                            R"(<Node name="Clip" clip="0" )", placement, "/>",
+                                            R"(<Node name="Widget" )", placement, "/></Node>");
+            Node* page = MakeInterface(Concat("<Node>", cell, "</Node>"));
+            const auto agree = [&](std::string_view when) {
+                EXPECT_EQ(EdgesOf("Clip"), EdgesOf("Widget"))
+                    << placement << " under a " << parentPivot << " parent" << when;
+            };
+            agree("");
+            UIRoot& root = *UIRoot::List().front();
+            for (const char* when : {" upright", " upright and back"}) {
+                std::swap(root.ManualWidth, root.ManualHeight);
+                Screen::SetResolution(root.ManualWidth, root.ManualHeight);
+                RunFrames();
+                agree(when);
+            }
+            Screen::SetResolution(1280, 720);
+            page->DestroyNow();
+        }
 }
 
 } // namespace

@@ -108,8 +108,14 @@ GridResult WidgetsGridReposition(const WidgetList& nodes, const GridLayout& layo
 
     const std::vector<UIWidget*> visible = VisibleOf(nodes);
     const int count = static_cast<int>(visible.size());
-    const int perRow = std::max(1, RoundToInt((layout.Breadth + layout.RowMargin) / (baseRowSize + layout.RowMargin)));
-    const float scale = (layout.Breadth - (perRow - 1) * layout.RowMargin) / (baseRowSize * perRow);
+    int perRow = std::max(1, RoundToInt((layout.Breadth + layout.RowMargin) / (baseRowSize + layout.RowMargin)));
+    const auto scaleFor = [&](int cells) {
+        return (layout.Breadth - (cells - 1) * layout.RowMargin) / (baseRowSize * cells);
+    };
+    if (layout.Length)
+        while (GetSize(layout.BaseNodeSize, along) * scaleFor(perRow) > *layout.Length && scaleFor(perRow + 1) > 0)
+            ++perRow;
+    const float scale = scaleFor(perRow);
     const int rows = (count + perRow - 1) / perRow;
 
     GridResult grid{{}, std::min(perRow, count), baseRowSize * scale, GetSize(layout.BaseNodeSize, along) * scale};

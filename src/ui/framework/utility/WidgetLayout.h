@@ -67,6 +67,9 @@ struct GridLayout {
     bool Instant = true;
     /// Gives a separator for each gap between rows.
     ListObjectPool<>* Spliter = nullptr;
+    /// The room along Direction that a whole cell must fit in, if any: a row then holds more cells, and smaller, where
+    /// a full row of fewer would stand longer than that.
+    std::optional<float> Length;
 };
 
 struct GridResult {

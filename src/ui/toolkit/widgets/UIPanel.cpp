@@ -125,17 +125,38 @@ void UIPanel::SetRect(float x, float y, float width, float height) {
     KeepAnchorsAt(LocalBox().Moved(GetNode()->LocalPosition()));
 }
 
+namespace {
+
+/// Where the middle of a rectangle of that size lies from the point it hangs from.
+Vector2 CentreFrom(Pivot pivot, Vector2 size) {
+    return (Vector2(0.5f) - PivotOffsetOf(pivot)) * size;
+}
+
+} // namespace
+
+// The clip rectangle hangs from the node by its pivot, as a widget's does; a centre that no pivot gives (one that code
+// set) stands for the centre pivot and is kept.
+Pivot UIPanel::PivotOfRegion() const {
+    const Vector2 size(_clipRange.z, _clipRange.w);
+    for (int index = 0; index <= static_cast<int>(Pivot::BottomRight); ++index)
+        if (CentreFrom(static_cast<Pivot>(index), size) == Vector2(_clipRange)) return static_cast<Pivot>(index);
+    return Pivot::Center;
+}
+
 RectPlacement UIPanel::GetPlacement() const {
     RectPlacement placement = UIRect::GetPlacement();
     placement.Size = Vector2(_clipRange.z, _clipRange.w);
     placement.Position += Vector3(_clipOffset, 0);
+    placement.Pivot = PivotOfRegion();
     return placement;
 }
 
 void UIPanel::SetPlacement(const RectPlacement& placement) {
+    const bool hung = placement.Pivot != Pivot::Center || PivotOfRegion() != Pivot::Center;
     UIRect::SetPlacement(placement);
     GetNode()->SetLocalPosition(placement.Position - Vector3(_clipOffset, 0));
-    _clipRange = {Vector2(_clipRange), placement.Size};
+    const Vector2 size = placement.Size;
+    _clipRange = {hung ? CentreFrom(placement.Pivot, size) : Vector2(_clipRange), size};
     if (_clipping == Clipping::None) _clipping = Clipping::ConstrainButDontClip;
 }
 

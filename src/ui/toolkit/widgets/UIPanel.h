@@ -108,6 +108,8 @@ public:
     void SetRect(float x, float y, float width, float height) override;
     RectPlacement GetPlacement() const override;
     void SetPlacement(const RectPlacement& placement) override;
+    /// The point that the clip rectangle hangs from the node by.
+    Pivot PivotOfRegion() const;
     bool CanBeAnchored() const override { return _clipping != Clipping::None; }
 
     /// Whether the point survives this panel's clipping and that of the panels above.

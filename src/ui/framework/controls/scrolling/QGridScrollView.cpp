@@ -5,19 +5,21 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(QGridScrollView, _rowMargin, _rowPivot, _spliter, _gridBackground);
+DEFINE_COMPONENT(QGridScrollView, _rowMargin, _rowPivot, _spliter, _gridBackground, _fitLength);
 
 float QGridScrollView::OnUpdateLayout(bool instant) {
     const Vector2 across = Dir() == Direction::Horizontal ? Vector2(0, -1) : Vector2(1, 0);
-    _grid = UIUtility::WidgetsGridReposition(Nodes, {.Direction = Vector(),
-                                                     .BasePos = GetBasePosition() - across * (ViewBreadth() / 2),
-                                                     .Breadth = ViewBreadth(),
-                                                     .BaseNodeSize = BaseNodeSize(),
-                                                     .RowMargin = static_cast<float>(_rowMargin),
-                                                     .ColMargin = static_cast<float>(Margin()),
-                                                     .RowPivot = _rowPivot,
-                                                     .Instant = instant,
-                                                     .Spliter = &_spliter});
+    _grid = UIUtility::WidgetsGridReposition(
+        Nodes, {.Direction = Vector(),
+                .BasePos = GetBasePosition() - across * (ViewBreadth() / 2),
+                .Breadth = ViewBreadth(),
+                .BaseNodeSize = BaseNodeSize(),
+                .RowMargin = static_cast<float>(_rowMargin),
+                .ColMargin = static_cast<float>(Margin()),
+                .RowPivot = _rowPivot,
+                .Instant = instant,
+                .Spliter = &_spliter,
+                .Length = _fitLength ? std::optional(ViewLength() - Padding - EndPadding) : std::nullopt});
     RefreshBackground();
     return GetSize(_grid.Size);
 }

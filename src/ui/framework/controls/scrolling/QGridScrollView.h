@@ -1,4 +1,5 @@
-// A pooled list in lines of cells, which are scaled so that a full line fills the view's breadth.
+// A pooled list in lines of cells, which are scaled so that a full line fills the view's breadth; with fit-length, a
+// line holds as many more as it takes for one cell to fit the view's length.
 #pragma once
 
 #include "ui/framework/controls/scrolling/NodesScrollView.h"
@@ -30,6 +31,8 @@ private:
     float _rowPivot = 0;
     ListObjectPool<> _spliter;
     Ref<ScrollViewGridBackground> _gridBackground;
+    /// A line takes more, smaller cells where fewer would stand longer than the view, so that a whole cell shows.
+    bool _fitLength = false;
     UIUtility::GridResult _grid;
 };
 

@@ -3,6 +3,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "engine/base/Time.h"
 #include "render/camera/MainCamera.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -36,6 +37,26 @@ void ProgressGauge::SetTarget(Node* target, Vector3 offset) {
 void ProgressGauge::SetOffset(Vector3 offset) {
     PositionOffset = offset;
     Reposition();
+}
+
+std::optional<float> ProgressGauge::Depth() const {
+    const Node* target = _target.Get();
+    if (!target || !MainCamera::HasInstance()) return std::nullopt;
+    return MainCamera::WorldToScreenPos(target->Position() + Vector3(PositionOffset.x, 0, PositionOffset.z)).z;
+}
+
+std::optional<Box2> ProgressGauge::DrawnIn(const Node* space) {
+    std::optional<Box2> drawn;
+    for (const UIWidget* part : GetNode()->GetAllInChildren<UIWidget>()) {
+        if (part == Widget() || !part->IsActiveAndEnabled()) continue;
+        Box2 box = part->BoxIn(space);
+        if (const auto* label = dynamic_cast<const UILabel*>(part)) {
+            if (label->GetText().empty()) continue;
+            box = Box2::Around(box.Center(), glm::min(box.Size(), label->PrintedSize()));
+        }
+        drawn = drawn ? drawn->Joined(box) : box;
+    }
+    return drawn;
 }
 
 void ProgressGauge::Reposition() {

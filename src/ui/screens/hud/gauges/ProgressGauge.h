@@ -8,7 +8,9 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "logic/timers/Timer.h"
+#include "ui/toolkit/widgets/Box2.h"
 
+#include <optional>
 #include <vector>
 
 namespace Tarvish {
@@ -39,6 +41,11 @@ public:
     /// Clearing it sends a playing gauge into its ending.
     void SetTimer(TimerPtr timer) { _timer = std::move(timer); }
     Node* Target() const { return _target.Get(); }
+    /// How far from the camera the ground under the gauge lies; none without a target or a camera.
+    std::optional<float> Depth() const;
+    /// Around what the gauge draws, in that node's space: its pictures and the printed words of its labels, not the
+    /// empty frame they are laid out in. None while it draws nothing.
+    std::optional<Box2> DrawnIn(const Node* space);
     bool IsPlaying() const { return _isPlaying; }
     bool IsRunning() const { return _routineRunning; }
 

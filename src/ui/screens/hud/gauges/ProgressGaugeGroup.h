@@ -32,6 +32,7 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnLateUpdate() override;
 
 private:
     ProgressGauge* TakeFromPool(const ComponentType& type);

@@ -8,6 +8,7 @@
 #include "app/GameManager.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/status/StatusEffectSystem.h"
+#include "render/camera/MainCamera.h"
 #include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/emotions/EmoticonEffect.h"
@@ -31,6 +32,9 @@ namespace {
 constexpr float PlateGap = 2;
 constexpr float ScreenMargin = 4;
 constexpr float UnderRingAlpha = 0.15f;
+/// World units by which a player must stand nearer the camera than a thing to be in front of it: not the player
+/// whose own gauge hangs over their head.
+constexpr float NearerBy = 20;
 
 } // namespace
 
@@ -146,6 +150,7 @@ void PlayerFloatingGroup::KeepPlatesApart() {
     // An emoticon bubbles up where its player's name stands: the name rises above it, to be read with it.
     const std::vector<Rect> emoticons = EmoticonsOnScreen();
     _placed.clear();
+    _placedDepths.clear();
     // The plates nearest the camera, lowest on the screen, are placed first and keep their places: one that rises
     // goes up above the heads behind, so that names stand in the order of their players.
     std::vector<std::pair<PlayerFloatingControl*, Rect>> shown;
@@ -178,7 +183,15 @@ void PlayerFloatingGroup::KeepPlatesApart() {
         // An open ring is what the player looks at: a name under its entries all but fades.
         control->Fade(ring && words.Overlaps(*ring) ? UnderRingAlpha : 1);
         _placed.push_back(words);
+        _placedDepths.push_back(
+            MainCamera::HasInstance() ? MainCamera::WorldToScreenPos(control->Target->FloatingUIPosition()).z : 0);
     }
+}
+
+bool PlayerFloatingGroup::NearerNameOver(const Rect& area, float depth) const {
+    for (std::size_t i = 0; i < _placed.size(); ++i)
+        if (_placedDepths[i] < depth - NearerBy && _placed[i].Overlaps(area)) return true;
+    return false;
 }
 
 std::vector<Rect> PlayerFloatingGroup::EmoticonsOnScreen() const {

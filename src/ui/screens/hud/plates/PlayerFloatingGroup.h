@@ -27,6 +27,9 @@ public:
     const std::vector<Ref<PlayerFloatingControl>>& Controls() const { return _controls; }
     /// Where the names shown in the last frame stand, in this screen's units: the names of what is near keep clear.
     const std::vector<Rect>& PlacedNames() const { return _placed; }
+    /// Whether a name shown in the last frame lies over the area, in this screen's units, and its player stands nearer
+    /// the camera than that depth: what hangs over a thing behind the player gives way to the name.
+    bool NearerNameOver(const Rect& area, float depth) const;
 
 protected:
     void OnStart() override;
@@ -48,6 +51,8 @@ private:
     std::vector<Ref<PlayerFloatingControl>> _controls;
     bool _hideLocalPlayer = false;
     std::vector<Rect> _placed;
+    /// How far from the camera each placed name's player stands, in the order of _placed.
+    std::vector<float> _placedDepths;
 };
 
 } // namespace Tarvish
