@@ -17,9 +17,12 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/dialogue/DialogueGroupBase.h"
 #include "ui/screens/factions/FactionGroup.h"
 #include "ui/screens/factions/FactionSummary.h"
 #include "ui/screens/factions/FactionSupportRequestWidget.h"
+#include "ui/screens/masking/BlurMaskingGroup.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
 
@@ -207,9 +210,17 @@ JOURNEY(online_factions) {
     union_._Factions[1].Point = 120;
     world.Push(union_);
     const auto& unionTalks = *Yaml::TalksYaml::Get(FactionType::ChamberOfPioneer);
-    player.WaitFor(Concat("Talk/Box/'", std::string(unionTalks[1].List[0].Message), "'"));
+    Node& said = player.WaitFor(Concat("Talk/Box/'", std::string(unionTalks[1].List[0].Message), "'"));
     player.Wait(1);
     player.Look("union_radio");
+    const auto* words = said.Get<UILabel>();
+    player.Expect(words && ToColor32(words->GetColor()) == Color32{137, 210, 255, 255},
+                  "the union's words are in the radio's blue");
+    const auto* talk = UIManager::FindMade<DialogueGroupBase>();
+    const Node* plate = talk ? talk->GetNode()->Find("BackPlate") : nullptr;
+    const auto* blur = UIManager::FindMade<BlurMaskingGroup>();
+    player.Expect(player.IsMobile() ? blur && blur->IsOpened() : plate && plate->IsActive(),
+                  "the island is blurred behind the union's talk");
     for (int line = 0; line < 4 && player.Find("Talk/Box/Text"); ++line) {
         if (player.IsMobile())
             player.ClickAt(Player::CenterOf(player.WaitFor("Main/Touch")));

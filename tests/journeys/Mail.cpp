@@ -203,6 +203,19 @@ JOURNEY(online_mail) {
     player.Expect(countOn("계정 우편") == "2" && countOn("누군가의 편지") == "1",
                   Concat("two letters counted on the account's tab and one on the operators', not ",
                          countOn("계정 우편"), " and ", countOn("누군가의 편지")));
+    // A sub-tab's caption stands after its mark, further into its tab than the caption of a tab of its own.
+    const auto captionAt = [&](std::string_view caption) {
+        const Node& name = player.WaitFor(Concat("MailGroup/Tabs/'", L10N::T::_(caption), "'"));
+        Node& tab = *name.GetInParents<MailMenuTab>()->GetNode();
+        return std::tuple(Player::PointOn(name, Vector2(0, 0.5f)).x - Player::PointOn(tab, Vector2(0, 0.5f)).x,
+                          Player::PointOn(*tab.Find("Sub"), Vector2(1, 0.5f)).x -
+                              Player::PointOn(tab, Vector2(0, 0.5f)).x);
+    };
+    const auto [accountCaption, accountMarkEnd] = captionAt("계정 우편");
+    const auto [lettersCaption, lettersMarkEnd] = captionAt("누군가의 편지");
+    player.Expect(lettersMarkEnd < lettersCaption && accountCaption < lettersCaption,
+                  Concat("the sub-tab's caption after its mark and further in than the account's, not at ",
+                         lettersCaption, " beside ", accountCaption));
     player.Look("operator_letters");
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
     player.WaitFor("MailGroup/Rows/'Hello from Mira'");

@@ -21,6 +21,7 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/CountableNotificationLabel.h"
+#include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/controls/tabs/IconTabWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
@@ -29,6 +30,7 @@
 #include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/ChattingInputControl.h"
+#include "ui/screens/chat/ChattingInputControl_PC.h"
 #include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/screens/chat/ChattingRoomTabWidget.h"
 #include "ui/screens/map/balloons/AnnounceBalloon.h"
@@ -111,6 +113,13 @@ void ExpectRoomTab(Player& player) {
         player.Expect(UIManager::FindScript<ChattingGroup_PC>()->GetNode()->Find("Window/Tabs") != nullptr &&
                           player.Read("ChattingGroup/Window/Tabs").find("Abc") != std::string::npos,
                       "the partner's name among the tabs");
+        Node* input = player.Find("ChattingGroup/Window/Input");
+        const auto* field = input ? input->Get<ChattingInputControl_PC>() : nullptr;
+        // Before the text in the all-channel view, and hidden in a channel's own.
+        const Node* channel = input ? input->Find("Channel") : nullptr;
+        const auto* lit = channel ? channel->Get<SelectableWidget>() : nullptr;
+        player.Expect(field && field->IsFocused() && lit && lit->IsSelected(),
+                      "the say channel lit in front of the field that has the focus");
         player.Look("room_tab");
     }
     // Opening the room reads it.

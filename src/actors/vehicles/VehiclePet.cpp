@@ -8,6 +8,7 @@
 #include "actors/model/props/RopeSetter.h"
 #include "actors/vehicles/Driver.h"
 #include "data/pets/Animals.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
 #include "engine/scene/Node.h"
@@ -164,6 +165,11 @@ std::string VehiclePet::PrefabName() const {
     const std::string path = _animal ? Yaml::AnimalYaml::GetModelPath(_animal->EntityTypeId) : std::string();
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+float VehiclePet::GetVehicleMotionLength() const {
+    const AnimationState* playing = _animal ? _animal->GetCurAnimState() : nullptr;
+    return playing ? playing->Length() : 0;
 }
 
 bool VehiclePet::IgnoreWaterFlow() const {

@@ -32,6 +32,8 @@ public:
     bool IsAlive() const override;
     std::string Name() const override;
     bool IgnoreWaterFlow() const override;
+    /// The length of the clip that the pet plays now, so that its rider's motion keeps step with its gait; 0 for none.
+    float GetVehicleMotionLength() const override;
     /// Alive: riding when it can carry its master, its bag, feeding, sending it home, naming it and its screen; dead:
     /// bringing it back.
     void AddInteractionMenus(InteractionMenuList& menuList) override;

@@ -131,6 +131,8 @@ public:
     /// The chain of required blueprints is available; a blueprint met twice ends it as unavailable.
     bool HasRequiredBlueprint() const;
     bool HasComponent(std::string_view name) const;
+    /// A piece of road has no model: its chunk draws it, joined to the pieces beside it.
+    bool IsRoad() const { return HasComponent("Road"); }
     /// Relative to the footprint's origin, turned with the structure; none without effect tiles.
     std::optional<std::vector<Point2>> GetEffectTiles(Shared::Etc::Rotation rotation) const;
     /// How it looks before it exists.

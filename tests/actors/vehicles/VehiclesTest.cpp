@@ -1,4 +1,5 @@
 #include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/AnimalFrameworkResource.h"
 #include "actors/model/props/Rope.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/Driver.h"
@@ -172,6 +173,25 @@ TEST(PetHelmet, AHeadstallFollowsTheHeadAndTheLocalRidersPetHasReinsToTheSaddle)
     inCage.SetupSaddle(false, true, false);
     EXPECT_NE(inCage.Helmet(), nullptr);
     EXPECT_EQ(inCage.Saddle(), nullptr);
+}
+
+// The rider's clip keeps step with the gait of the pet that carries it: the pet tells the length of what it plays.
+TEST(PetGait, APetTellsTheLengthOfTheClipThatItPlaysNow) {
+    auto& pet = *Templates::Instantiate<AnimalBehavior>("Models/Animals/mossback");
+    const VehiclePet& vehicle = *pet.GetNode()->Get<VehiclePet>();
+    const AnimalFrameworkResource* motions = pet.FrameworkResource();
+    ASSERT_NE(motions, nullptr);
+    int played = 0;
+    for (const char* gait : {"walk", "run", "idle"}) {
+        const std::string clip = motions->FirstClipOf(gait);
+        if (clip.empty()) continue;
+        ++played;
+        const float length = pet.Play(clip, true);
+        EXPECT_GT(length, 0) << gait;
+        EXPECT_FLOAT_EQ(vehicle.GetVehicleMotionLength(), length) << gait;
+    }
+    EXPECT_GT(played, 0) << "the mossback walks, runs or stands";
+    EXPECT_EQ(Node::Create("Stray")->Add<VehiclePet>()->GetVehicleMotionLength(), 0) << "no animal, no clip";
 }
 
 } // namespace

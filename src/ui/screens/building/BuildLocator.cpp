@@ -383,7 +383,8 @@ void BuildLocator::LoadDefaultPreview() {
 }
 
 void BuildLocator::FillDefaultPreview() {
-    if (!_arguments.Blueprint) return;
+    // The grid's cells alone show where a piece of road goes.
+    if (!_arguments.Blueprint || _arguments.Blueprint->IsRoad()) return;
     const Building::Blueprint& blueprint = *_arguments.Blueprint;
     const Messages::ArtifactDisplay display = _arguments.Display ? *_arguments.Display : blueprint.GetDefaultDisplay();
     if (blueprint.IsModular) {

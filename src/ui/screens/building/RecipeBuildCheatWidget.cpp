@@ -157,7 +157,7 @@ RecipeBuildCheatWidget::Choice RecipeBuildCheatWidget::Chosen() const {
 
 void RecipeBuildCheatWidget::RefreshPreview() {
     if (!_previewWidget || !_previewModel) return;
-    const bool shown = _blueprint && !_blueprint->IsNatural;
+    const bool shown = _blueprint && !_blueprint->IsNatural && !_blueprint->IsRoad();
     _previewWidget->GetNode()->SetActive(shown);
     if (!shown) return;
     const Choice choice = Chosen();

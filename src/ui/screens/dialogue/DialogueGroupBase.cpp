@@ -54,6 +54,7 @@ using Shared::Faction::Messenger;
 constexpr int MaxChoices = 3;
 constexpr float EndingLineSeconds = 0.01f;
 constexpr std::string_view LoadingKey = "Loading";
+constexpr Color FactionTalkColor = Color::FromRgb(0x89D2FF);
 
 Messenger ToMessenger(NPCType type) {
     switch (type) {
@@ -487,6 +488,13 @@ void DialogueGroupBase::AddQuestMessages(const std::string& questId, const std::
 void DialogueGroupBase::AddDialogue(const std::string& message, int messenger, bool remote, bool blur,
                                     const std::string& image, bool hidePortrait, const std::string& chapterTitle,
                                     Callback<> finished) {
+    Add(MessengerLine(message, messenger, remote, blur, image, hidePortrait, chapterTitle, std::move(finished)));
+}
+
+DialogueGroupBase::Context DialogueGroupBase::MessengerLine(const std::string& message, int messenger, bool remote,
+                                                            bool blur, const std::string& image, bool hidePortrait,
+                                                            const std::string& chapterTitle,
+                                                            Callback<> finished) const {
     Context context;
     context.Type = ContextType::Dialogue;
     if (messenger >= 0 && !hidePortrait) context.Portrait = At(_messengerPortraits, messenger);
@@ -499,13 +507,17 @@ void DialogueGroupBase::AddDialogue(const std::string& message, int messenger, b
     if (remote) context.Sound = _radioMessage;
     context.Blur = blur;
     context.ChapterTitle = chapterTitle;
-    Add(std::move(context));
+    return context;
 }
 
 void DialogueGroupBase::AddFactionTalks(const Yaml::Talks& talks) {
-    for (const Yaml::Talk& line : talks.List)
-        AddDialogue(UI::FactionGroup::FactionTalksToString(line), static_cast<int>(line.Messenger), true, false, {},
-                    false, {});
+    for (const Yaml::Talk& line : talks.List) {
+        Context context = MessengerLine(UI::FactionGroup::FactionTalksToString(line), static_cast<int>(line.Messenger),
+                                        true, true, {}, false, {}, {});
+        // A faction's words stand apart from the guide's in the radio's own blue.
+        context.Message.Color = FactionTalkColor;
+        Add(std::move(context));
+    }
 }
 
 void DialogueGroupBase::PlayGuideSystem_Ready() {

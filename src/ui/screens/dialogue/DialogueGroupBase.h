@@ -101,7 +101,7 @@ public:
     /// One spoken line of a messenger; a negative messenger shows no portrait.
     void AddDialogue(const std::string& message, int messenger, bool remote, bool blur, const std::string& image,
                      bool hidePortrait, const std::string& chapterTitle, Callback<> finished = {});
-    /// A faction's talk as a conversation over the radio, line by line.
+    /// A faction's talk as a conversation over the radio, line by line, the island blurred behind it.
     void AddFactionTalks(const Yaml::Talks& talks);
     /// Each talk of a mission's dialogue in turn; the last one runs `finished`.
     void AddDialogue(const Yaml::Dialogue* dialogue, Callback<> finished);
@@ -123,6 +123,8 @@ protected:
     bool TryClose() override;
 
     virtual void OnRefresh() {}
+    Context MessengerLine(const std::string& message, int messenger, bool remote, bool blur, const std::string& image,
+                          bool hidePortrait, const std::string& chapterTitle, Callback<> finished) const;
     virtual void SetDialogue(const Context& context);
     virtual void SetChoiceCount(int count);
     virtual void BlurOn() {}

@@ -6,6 +6,8 @@
 #include "actors/pets/PetSkillStates.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "actors/vehicles/Driver.h"
 #include "app/GameManager.h"
 #include "core/time/Times.h"
@@ -59,6 +61,11 @@ void ContextActionGroupBase::OnStart() {
     if (EstateSystem::HasInstance())
         EstateSystem::Instance()->CurrentEstateChanged.Add(
             this, [this](const EstateSystem::EstatePtr&) { RefreshActionList(); });
+    if (ArtifactManager::HasInstance()) {
+        ArtifactManager& artifacts = *ArtifactManager::Instance();
+        artifacts.Added.Add(this, &ContextActionGroupBase::OnArtifactAddedOrRemoved);
+        artifacts.Removed.Add(this, &ContextActionGroupBase::OnArtifactAddedOrRemoved);
+    }
     InteractionSystem::Instance()->WarpholeSearchedAt.Changed.Add(
         this, [this](const double& searchedAt) { RefreshSearchWarpholeCooltime(searchedAt); });
     if (PetManager::HasInstance()) {
@@ -150,6 +157,19 @@ void ContextActionGroup::PlaceTooltip(ActionTooltipBase& tooltip, ContextActionB
 void ContextActionGroupBase::OnUpdate() {
     // The local player comes and goes with the session; the bar follows whoever it is now.
     if (PlayerBehavior* player = PlayerBehavior::LocalPlayer(); player != _watched.Get()) WatchPlayer(player);
+    // A structure taken away lies on its tiles until the frame in which it went has ended.
+    if (_refreshDueAfter && Time::FrameCount() > *_refreshDueAfter) {
+        _refreshDueAfter.reset();
+        RefreshActionList();
+    }
+}
+
+void ContextActionGroupBase::OnArtifactAddedOrRemoved(Artifact* artifact) {
+    const PlayerBehavior* player = _watched.Get();
+    if (!artifact || !player) return;
+    const Point2 within = player->CurrentTile() - artifact->WorldTile;
+    if (within.x >= 0 && within.y >= 0 && within.x < artifact->Size.x && within.y < artifact->Size.y)
+        _refreshDueAfter = Time::FrameCount();
 }
 
 void ContextActionGroupBase::WatchPlayer(PlayerBehavior* player) {

@@ -7,6 +7,7 @@
 #include "ui/framework/screens/UIBase.h"
 #include "ui/screens/playguide/ToDoColumnClearance.h"
 
+#include <optional>
 #include <vector>
 
 namespace Tarvish {
@@ -17,6 +18,7 @@ struct PetActiveSkillUsed;
 } // namespace Messages
 
 class ActionTooltipBase;
+class Artifact;
 class ContextActionButtonsBase;
 class ContextActionButtonBase;
 class PlayerBehavior;
@@ -61,6 +63,8 @@ private:
     void WatchPlayer(PlayerBehavior* player);
     /// And the vehicle that it rides or holds, whose offer changes with its state.
     void WatchVehicle();
+    /// A structure put up or taken away under a player who stands still changes what the ground offers.
+    void OnArtifactAddedOrRemoved(Artifact* artifact);
 
     std::vector<InteractionMenuData> _actionList;
     /// The action whose tooltip was shown last.
@@ -68,6 +72,8 @@ private:
     double _touchLockTime = 0;
     Ref<PlayerBehavior> _watched;
     Ref<VehicleBase> _watchedVehicle;
+    /// The list is read again after that frame, once the structure has settled on its tiles or left them.
+    std::optional<int> _refreshDueAfter;
 };
 
 /// The phone's bar, which moves left out of the way of the to-do column at the screen's right edge.

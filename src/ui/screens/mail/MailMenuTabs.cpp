@@ -4,10 +4,13 @@
 #include "logic/mail/MailSystem.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish {
 
@@ -21,6 +24,8 @@ namespace {
 constexpr const char* CategoryNames[] = {L10N::T::N_("계정 우편"), L10N::T::N_("누군가의 편지"), L10N::T::N_("전체"),
                                          L10N::T::N_("상점"), L10N::T::N_("시스템")};
 constexpr int CategoryCount = static_cast<int>(std::size(CategoryNames));
+/// Between a sub-tab's mark and its caption.
+constexpr float CaptionGap = 3;
 
 } // namespace
 
@@ -28,7 +33,19 @@ void MailMenuTab::Init(CategoryType category) {
     _categoryLabel->SetText(L10N::T::_(CategoryNames[static_cast<int>(category)]));
     _subCategorySymbol->SetActive(category == CategoryType::GM || category == CategoryType::Shop ||
                                   category == CategoryType::System);
+    PlaceCaption();
     SetCount(0);
+}
+
+void MailMenuTab::PlaceCaption() {
+    auto* mark = _subCategorySymbol->Get<UIWidget>();
+    const auto* tab = GetNode()->Get<UIWidget>();
+    if (!mark || !tab || !_categoryLabel->LeftAnchor.HasTarget()) return;
+    UIUtility::UpdateAnchors(GetNode());
+    const float markLeft = UIUtility::GetPosition(*mark, {0, 0.5f}).x - UIUtility::GetLocalPosition(*tab, {0, 0.5f}).x;
+    const float shift = _subCategorySymbol->IsActiveSelf() ? mark->GetWidth() + CaptionGap : 0;
+    _categoryLabel->LeftAnchor.Absolute = static_cast<int>(std::lround(markLeft + shift));
+    _categoryLabel->ResetAnchors();
 }
 
 void MailMenuTab::SetCount(int count) {
@@ -64,6 +81,7 @@ void MailMenuTabs::SelectTab(int index) {
 void MailMenuTabs::UpdatePortraitMode(bool isPortraitMode) {
     if (auto* scroll = _tabsScroll->GetNode()->Get<UIScrollView>())
         scroll->MovementType = isPortraitMode ? UIScrollView::Movement::Horizontal : UIScrollView::Movement::Vertical;
+    for (int index = 0; index < CategoryCount; ++index) Tab(index)->PlaceCaption();
     _tabsScroll->ResetPosition();
 }
 

@@ -20,6 +20,8 @@ public:
     void SetCount(int count);
     void SetSelected(bool selected);
     Selectable& Button() const { return *_button; }
+    /// A sub-tab's caption follows its mark; a tab of its own starts where the mark would stand.
+    void PlaceCaption();
 
 private:
     Link<Selectable> _button;
