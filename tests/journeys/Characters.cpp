@@ -1,6 +1,7 @@
 // The in-game character list against the online test world: a character awaiting deletion with its countdown, a
-// cancelled deletion that the gateway leaves unanswered, a deletion asked for, a switch to another character, and a new
-// one started without the prologue, whose making the gateway leaves unanswered.
+// cancelled deletion that the gateway leaves unanswered, a deletion that fails for want of its time and one that does
+// not, each followed by the list fetched again, a switch to another character, and a new one started without the
+// prologue, whose making the gateway leaves unanswered.
 #include "Journey.h"
 
 #include "app/GameManager.h"
@@ -114,6 +115,23 @@ void ExpectLive(Player& player, std::string_view button) {
     player.Expect(selectable && !selectable->IsDisabled(), Concat(button, " to be enabled"));
 }
 
+/// The gateway answers a deletion of Kim with that body; Kim's own page is read as before.
+void AnswerDeletion(Online::OnlineWorld& world, const Online::Fixture& fixture, JsonValue body) {
+    const char* path = "/players/online-kim";
+    world.SetWeb(path, JsonValue(JsonValue::Array{
+                           JsonValue(JsonValue::Object{{"method", "DELETE"}, {"reply", std::move(body)}}),
+                           JsonValue(JsonValue::Object{{"method", "GET"}, {"reply", *fixture.Web.Find(path)}})}));
+}
+
+/// The two questions before a deletion, answered yes.
+void AskToDelete(Player& player, bool look) {
+    player.Click("PlayerSelectionGroup/Delete");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.Wait(0.5);
+    if (look) player.Look("characters_delete_question");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+}
+
 } // namespace
 
 JOURNEY(character_selection) {
@@ -173,18 +191,28 @@ JOURNEY(character_selection) {
     player.WaitUntilGone("MessageBox/Box");
     player.Expect(TimesAsked(world, cancelling) == 1, "asked once");
 
-    player.Step("deleting a character");
+    player.Step("deleting a character, which the gateway first answers without a time of deletion");
+    const std::string deleting = "DELETE /players/online-kim";
+    const std::string notDeleted = L10N::T::_("캐릭터 삭제 요청이 실패했습니다. 잠시 후 다시 시도해주세요.");
+    AnswerDeletion(world, fixture, JsonValue(JsonValue::Object{}));
+    long listed = TimesAsked(world, "POST /accounts");
     player.Click("PlayerSelectionGroup/'Kim'");
-    player.Click("PlayerSelectionGroup/Delete");
-    player.Click(Concat("MessageBox/", Player::Label("확인")));
-    player.Wait(0.5);
-    player.Look("characters_delete_question");
-    player.Click(Concat("MessageBox/", Player::Label("확인")));
-    player.WaitUntil("the gateway to be asked", [&] { return Asked(world, "DELETE /players/online-kim"); });
+    AskToDelete(player, true);
+    player.WaitUntil("the gateway to be asked", [&] { return Asked(world, deleting); });
+    player.WaitUntil("the deletion told as failed",
+                     [&] { return player.Read().find(notDeleted) != std::string::npos; });
+    player.WaitUntil("the list fetched again all the same",
+                     [&] { return TimesAsked(world, "POST /accounts") > listed; });
+    player.WaitUntil("the notice gone", [&] { return player.Read().find(notDeleted) == std::string::npos; });
+
+    player.Step("deleting it again, now with a time of deletion in the answer");
+    AnswerDeletion(world, fixture, JsonValue(JsonValue::Object{{"deletes_at", Time::Unix() + DeletionDays * 86400}}));
+    listed = TimesAsked(world, "POST /accounts");
+    AskToDelete(player, false);
+    player.WaitUntil("the gateway to be asked again", [&] { return TimesAsked(world, deleting) == 2; });
+    player.WaitUntil("the list fetched again", [&] { return TimesAsked(world, "POST /accounts") > listed; });
     player.Wait(1);
-    player.Expect(player.Read().find(L10N::T::_("캐릭터 삭제 요청이 실패했습니다. 잠시 후 다시 시도해주세요.")) ==
-                      std::string::npos,
-                  "no failure");
+    player.Expect(player.Read().find(notDeleted) == std::string::npos, "no failure");
 
     player.Step("switching to another character");
     const long readies = Readies(world);

@@ -43,6 +43,8 @@
 #include "ui/screens/missions/MissionGroup.h"
 #include "ui/screens/missions/MissionInfoPopup.h"
 #include "ui/screens/playguide/NavigateGroup.h"
+#include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "world/terrain/Util.h"
 
 namespace Tarvish::Testing {
@@ -243,6 +245,13 @@ void FollowMission(Player& player, Online::OnlineWorld& world) {
     player.WaitUntil("the marker on the report's tile", [] { return MarksTile({44, 38}); });
     player.Expect(MissionAlertTargetController::DeliveryState() == FactionSystem::MissionState::Ready,
                   "the delivery step to light the camp storage's marker");
+    player.WaitUntil("the radio station's marker idle, framed in the interface's white", [] {
+        auto* alerts = UIManager::FindScript<NavigateGroup>()->GetNode()->GetInChildren<MissionAlertTargetController>();
+        auto* radioAlert = alerts ? alerts->Widget(MissionAlertTargetController::Target::RadioStation) : nullptr;
+        const Node* rim = radioAlert ? radioAlert->GetNode()->FindDescendant("Rim") : nullptr;
+        return radioAlert && radioAlert->State() == FactionSystem::MissionState::Idle && rim && rim->IsActive() &&
+               rim->Get<UISprite>()->GetColor() == PresetColor::UIWhite;
+    });
     player.Look("mission_next_step");
 
     player.Step("the mission done: its card goes and the reward shows");

@@ -235,12 +235,8 @@ Routine ClanSystem::RefreshAfter(double seconds) {
 
 void ClanSystem::RequestPlayerClan() {
     const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
-    if (!IsOnline()) {
-        // No tribe is known here; the membership record stays as the server sent it, for nothing was asked.
-        _playerClan = _waitingClan = nullptr;
-        return ClanInfoUpdated.Raise();
-    }
-    if (!local) return OnReceivePlayerClan(nullptr);
+    // Outside the online world there are no tribes: whatever membership a host's record names, the player has none.
+    if (!IsOnline() || !local) return OnReceivePlayerClan(nullptr);
     if (local->HasClan()) {
         _cachedClanDict.Request(local->ClanId(), {this, &ClanSystem::OnReceivePlayerClan}, true);
         GetEmblem(local->ClanId(), {}, true);

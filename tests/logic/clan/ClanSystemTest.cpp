@@ -157,7 +157,10 @@ TEST_F(Clans, OutsideOnlineNothingIsAskedAndRequestsAnswerFalseAtOnce) {
     ClanSystem::RefreshPlayerClan();
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(System().PlayerClan(), nullptr);
-    EXPECT_EQ(PlayerBehavior::LocalPlayer()->Clan.ClanId, "c1") << "Nothing was asked, so the record stays";
+    const Messages::Member& record = PlayerBehavior::LocalPlayer()->Clan;
+    EXPECT_TRUE(record.ClanId.empty() && record.EntityId.empty() && !record.ApplyingClanId)
+        << "A host's membership record names a tribe that nobody here knows, so it is cleared";
+    EXPECT_FALSE(PlayerBehavior::LocalPlayer()->HasClan());
 }
 
 TEST_F(Clans, AJoinPassesTrueOnlyForOkAndRoleGradesFollowTheOrder) {

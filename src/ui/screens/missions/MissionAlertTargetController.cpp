@@ -27,7 +27,6 @@ using MissionState = FactionSystem::MissionState;
 
 namespace {
 
-const Color Yellow = Color::FromRgb(0xffd85b);
 /// The circle around the target's marker on the map, in map units.
 constexpr float MapAreaRadius = 32;
 
@@ -40,7 +39,7 @@ bool IsTarget(int entityType, const std::string& component) {
 
 void MissionAlertTargetWidget::OnAwake() {
     _currentState = MissionState::Disabled;
-    _icon->SetColor(Yellow);
+    _icon->SetColor(PresetColor::UIYellow);
     UpdateSprite(false);
     GetNode()->SetActive(false);
 }
@@ -64,8 +63,8 @@ void MissionAlertTargetWidget::Show() {
         MapIndicators::Instance()->AddAreaEffectIndicator(*_indicator, PresetColor::UIYellow, MapAreaRadius, 0, true);
     if (!_initedArtifact) return;
     GetNode()->SetActive(true);
-    _border->SetColor(Yellow);
-    _arrow->SetColor(Yellow);
+    _border->SetColor(PresetColor::UIYellow);
+    _arrow->SetColor(PresetColor::UIYellow);
     UpdateSprite(true);
 }
 
@@ -73,8 +72,8 @@ void MissionAlertTargetWidget::Idle() {
     RemoveMapCircle();
     if (!_initedArtifact) return;
     GetNode()->SetActive(true);
-    _border->SetColor(Colors::White);
-    _arrow->SetColor(Colors::White);
+    _border->SetColor(PresetColor::UIWhite);
+    _arrow->SetColor(PresetColor::UIWhite);
     UpdateSprite(true);
 }
 
