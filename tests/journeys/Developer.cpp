@@ -41,6 +41,9 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/building/GridAreaViewer.h"
 #include "ui/screens/clone/CloneGroup.h"
+#include "ui/screens/combat/alerts/AreaOfEffectVisualizer.h"
+#include "ui/screens/combat/alerts/FillBorderAlert.h"
+#include "ui/screens/combat/alerts/FillBorderAlerts.h"
 #include "ui/screens/devtools/DevelopmentConsoleGroup.h"
 #include "ui/screens/devtools/DevelopmentGroup.h"
 #include "ui/screens/devtools/cheats/CheatCommandButton.h"
@@ -189,6 +192,37 @@ JOURNEY(developer_tools) {
     player.Type("party");
     player.Press(KeyCode::Return);
     player.WaitUntil("no party any more", [] { return PartySystem::Instance()->NotInParty(); });
+
+    player.Step("attack warnings about the player from the console");
+    const auto& warnings = *AreaOfEffectVisualizer::Instance()->GetNode()->Find("Alerts")->Get<FillBorderAlerts>();
+    const auto reach = [&](const auto& pick) {
+        float farthest = 0;
+        for (const auto& [id, alert] : warnings.Shown())
+            for (const Vector3& point : alert->Outer()) farthest = std::max(farthest, pick(point));
+        return farthest;
+    };
+    const auto ahead = [](const Vector3& point) { return point.z; };
+    const auto behind = [](const Vector3& point) { return -point.z; };
+    player.Type("c aoe arc 300 -45 45 1.5");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the quarter's warning on the ground", [&] { return warnings.Shown().size() == 1; });
+    player.Expect(Printed("Area alert "), "the console naming the warning");
+    // Angles turn clockwise from +z: from -45 to 45 degrees is the quarter ahead, with nothing behind the player.
+    player.Expect(reach(ahead) > 250 && reach(behind) < 60,
+                  Concat("a quarter ahead, not ", reach(ahead), " ahead and ", reach(behind), " behind"));
+    player.WaitUntil("the quarter gone once it has filled", [&] { return warnings.Shown().empty(); }, 4);
+    // An arc that starts where it ends is the whole circle, and without a length it lasts three seconds.
+    player.Type("c aoe arc 300 0 0");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the circle's warning", [&] { return warnings.Shown().size() == 1; });
+    player.Expect(reach(ahead) > 250 && reach(behind) > 250, "a whole circle about the player");
+    const double ends = warnings.Shown().begin()->second->HideAt() - AreaOfEffectVisualizer::Now();
+    player.Expect(ends > 2.5 && ends <= 3, Concat("the circle to end in three seconds, not ", ends));
+    player.Type("c aoe rect 400 200 0 1");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the band's warning beside the circle", [&] { return warnings.Shown().size() == 2; });
+    player.Look("console_warnings");
+    player.WaitUntil("both gone", [&] { return warnings.Shown().empty(); }, 5);
 
     player.Step("the chunks' grid on the ground and the tile's numbers over it");
     auto* grid = Scene::Find<Development::TestGrid>(Inactive::Include);

@@ -48,6 +48,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/combat/alerts/AreaOfEffectVisualizer.h"
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/warprush/WarpRushGroup.h"
@@ -228,6 +229,7 @@ void Commands::RegisterClientCheats() {
     });
     table.RegisterCommand("grid", [](Pieces pieces) { return ShowChunkGrid(Piece(pieces, 1)); });
     table.RegisterCommand("dps", [](Pieces pieces) { return MeasureDamage(Piece(pieces, 1)); });
+    table.RegisterCommand("aoe", [](Pieces pieces) { return ShowAreaAlert(pieces); });
     table.RegisterCommand("get_quest_state", [this](Pieces pieces) { return GetQuestState(pieces); });
     table.RegisterCommand("dn", [this](Pieces) { return DumpPersonalIsland(); });
     table.RegisterCommand("tdn", [this](Pieces) { return TestDumpedTerrain(); });
@@ -248,6 +250,27 @@ bool Commands::MeasureDamage(const std::string& what) {
     }
     DeveloperConsole::Instance().Print(recorder.GetResult());
     return true;
+}
+
+bool Commands::ShowAreaAlert(Pieces pieces) {
+    // "aoe circle R S", "aoe arc R FROM TO S" or "aoe rect W H ANGLE S": an attack warning about the player that
+    // fills over S seconds, to try the warnings' look without a fight.
+    const PlayerBehavior* player = LocalPlayer();
+    if (!player) return false;
+    const std::string shape = Piece(pieces, 1);
+    const auto number = [&](std::size_t index, float otherwise) {
+        return ParseNumber<float>(Piece(pieces, index)).value_or(otherwise);
+    };
+    using Kind = AreaOfEffectVisualizer::Kind;
+    const Vector3 at = player->CurrentPosition();
+    const int id = shape == "rect" ? AreaOfEffectVisualizer::TestShowRect(Kind::Alert, at, number(2, 400),
+                                                                          number(3, 200), number(4, 0), number(5, 0))
+                   : shape == "arc"
+                       ? AreaOfEffectVisualizer::TestShowArc(Kind::Alert, at, number(2, 300), number(3, -45),
+                                                             number(4, 45), number(5, 0))
+                       : AreaOfEffectVisualizer::TestShowArc(Kind::Alert, at, number(2, 300), 0, 0, number(3, 0));
+    DeveloperConsole::Instance().Print(id < 0 ? std::string("==X aoe: nothing to show") : Concat("Area alert ", id));
+    return id >= 0;
 }
 
 bool Commands::QuickMove(const std::string& multiplier) {

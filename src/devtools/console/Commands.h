@@ -102,6 +102,7 @@ private:
     bool ShowPosition();
     static bool ShowChunkGrid(const std::string& how);
     static bool MeasureDamage(const std::string& what);
+    static bool ShowAreaAlert(std::span<const std::string> pieces);
     bool GetQuestState(std::span<const std::string> pieces);
     bool DumpPersonalIsland();
     bool TestDumpedTerrain();

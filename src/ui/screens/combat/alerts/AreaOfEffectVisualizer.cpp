@@ -130,4 +130,19 @@ int AreaOfEffectVisualizer::ShowVehicleProjectileFired(const Messages::VehiclePr
                       now - (server - fired.WarnUntil));
 }
 
+int AreaOfEffectVisualizer::TestShowRect(Kind type, Vector3 position, float width, float height, float angle,
+                                         float seconds) {
+    const double now = Now();
+    const double end = now + (seconds > 0 ? seconds : DefaultTestSeconds);
+    return ShowRect(type, position, width, height, angle, now, end, now, end);
+}
+
+int AreaOfEffectVisualizer::TestShowArc(Kind type, Vector3 position, float radius, float startAngle, float endAngle,
+                                        float seconds) {
+    const double now = Now();
+    const double end = now + (seconds > 0 ? seconds : DefaultTestSeconds);
+    if (startAngle >= endAngle) return ShowCircle(type, position, radius, now, end, now, end);
+    return ShowArc(type, position, radius, startAngle, endAngle, now, end, now, end);
+}
+
 } // namespace Tarvish

@@ -37,6 +37,7 @@ public:
     NESTED_ENUM(Kind, Alert, Player, Catapult);
     /// Warnings farther than this from the local player are not drawn.
     static constexpr float VisibleDistance = 2000;
+    static constexpr float DefaultTestSeconds = 3;
 
     static int ShowCircle(Kind type, Vector3 position, float radius, double startAt, double finishAt, double showAt,
                           double hideAt);
@@ -49,6 +50,10 @@ public:
     static int ShowAttackAlerted(const Messages::AttackAlerted& alert) { return ShowAttackAlerted(Kind::Alert, alert); }
     static int ShowAttackAlerted(Kind type, const Messages::AttackAlerted& alert);
     static int ShowVehicleProjectileFired(const Messages::VehicleProjectileFired& fired);
+    /// For trying a renderer out: the alert fills from now over `seconds` (3 when not above 0) and then goes.
+    static int TestShowRect(Kind type, Vector3 position, float width, float height, float angle, float seconds);
+    /// As TestShowRect; a start at or past the end gives the whole circle.
+    static int TestShowArc(Kind type, Vector3 position, float radius, float startAngle, float endAngle, float seconds);
     static double Now();
     static int GetNextId() { return _idSequence++; }
 
