@@ -456,6 +456,33 @@ TEST_F(ChatOnTheIsland, TheTabArrowsGoRoundAndAnUnreadTabIsMarkedUntilOpened) {
     EXPECT_FALSE(buttonMark.IsActiveSelf());
 }
 
+// Choosing another tab while a line is half typed opens that channel in the open window and keeps the words.
+TEST_F(ChatOnTheIsland, ATabChosenWhileTypingKeepsTheWordsTyped) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    Strike(KeyCode::Return);
+    Pass(0.3);
+    ASSERT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+    Type("see you at the");
+    auto& tabs = *window.GetNode()->Find("Window/Tabs")->Get<ChattingTabList_PC>();
+    ASSERT_GE(tabs.TabCount(), 2);
+    const UIInput& field = *Named("ChattingGroup").Find("Window/Input")->GetInChildren<UIInput>();
+    int region = -1;
+    for (int i = 0; i < tabs.TabCount(); ++i)
+        if (tabs.Tab(i)->IsMainChannel() && tabs.Tab(i)->FilterType == Logic::Social::ChatFilterType::Region)
+            region = i;
+    ASSERT_GT(region, 0);
+    for (const int tab : {region, 0}) {
+        Click(*tabs.Tab(tab)->GetNode());
+        Pass(0.3);
+        EXPECT_TRUE(tabs.Tab(tab)->IsSelected());
+        EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+        EXPECT_EQ(field.GetValue(), "see you at the") << "after choosing tab " << tab;
+        EXPECT_TRUE(field.IsSelected()) << "the field has the keys again after tab " << tab;
+    }
+}
+
 class ChatOnAPhone : public IslandSession {
     void SetUp() override {
         Platform::Install(std::make_unique<Platform_Android>());
