@@ -483,6 +483,36 @@ TEST_F(ChatOnTheIsland, ATabChosenWhileTypingKeepsTheWordsTyped) {
     }
 }
 
+// Ctrl+Tab goes on to the next tab, round from the last to the first, from a hidden window as from an open one, and
+// leaves the window open with the keys in its field.
+TEST_F(ChatOnTheIsland, TheTabKeyGoesRoundTheTabsAndOpensTheWindow) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    ASSERT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Hide);
+    auto& tabs = *window.GetNode()->Find("Window/Tabs")->Get<ChattingTabList_PC>();
+    const int count = tabs.TabCount();
+    ASSERT_GE(count, 2);
+    const auto selected = [&] {
+        for (int i = 0; i < count; ++i)
+            if (tabs.Tab(i)->IsSelected()) return i;
+        return -1;
+    };
+    const UIInput& field = *Named("ChattingGroup").Find("Window/Input")->GetInChildren<UIInput>(Inactive::Include);
+    int expected = selected();
+    ASSERT_GE(expected, 0);
+    for (int press = 0; press < count; ++press) {
+        SetKey(KeyCode::LeftControl, true);
+        Strike(KeyCode::Tab);
+        SetKey(KeyCode::LeftControl, false);
+        Pass(0.3);
+        expected = (expected + 1) % count;
+        EXPECT_EQ(selected(), expected) << "after press " << press;
+        EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full) << "after press " << press;
+        if (!window.IsCurrentlySystemChannel()) EXPECT_TRUE(field.IsSelected()) << "after press " << press;
+    }
+}
+
 class ChatOnAPhone : public IslandSession {
     void SetUp() override {
         Platform::Install(std::make_unique<Platform_Android>());
