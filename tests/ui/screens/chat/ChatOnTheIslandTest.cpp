@@ -21,9 +21,11 @@
 #include "ui/screens/chat/ChatInputGroup.h"
 #include "ui/screens/chat/ChatLineList.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/chat/ChattingInputControl_PC.h"
 #include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/screens/chat/ChattingTabList_PC.h"
 #include "ui/screens/chat/ChattingTabWidget_PC.h"
+#include "ui/screens/chat/PositionSharer.h"
 #include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/menu/MenuListGroup.h"
@@ -511,6 +513,35 @@ TEST_F(ChatOnTheIsland, TheTabKeyGoesRoundTheTabsAndOpensTheWindow) {
         EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full) << "after press " << press;
         if (!window.IsCurrentlySystemChannel()) EXPECT_TRUE(field.IsSelected()) << "after press " << press;
     }
+}
+
+// The system's own view, even one narrowed to a speaker, is for reading: Enter opens it, but its field and the
+// position sharer take nothing, and nothing typed is said.
+TEST_F(ChatOnTheIsland, TheSystemsViewTakesNoLine) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    IslandClient visitor = Island->EnterAsVisitor("Friday");
+    Pass(0.5);
+    visitor.Take();
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    ASSERT_TRUE(window.Open(Logic::Social::ChatFilterType::System, "1000"));
+    Pass(0.3);
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+    const Node& input = *window.GetNode()->Find("Window/Input");
+    EXPECT_FALSE(input.Get<ChattingInputControl_PC>()->IsAvailable());
+    EXPECT_EQ(UIInput::Selection(), nullptr) << "no field with the keys";
+    const auto* sharer = input.GetInChildren<PositionSharer>(Inactive::Include);
+    ASSERT_NE(sharer, nullptr);
+    EXPECT_TRUE(sharer->IsDisabled());
+    Type("hello");
+    Strike(KeyCode::Return);
+    Pass(0.5);
+    EXPECT_TRUE(visitor.Take().All<Messages::SayInExclusiveChannel>().empty()) << "nothing said from the system's view";
+
+    ASSERT_TRUE(window.Open(Logic::Social::ChatFilterType::Region, ""));
+    Pass(0.3);
+    EXPECT_TRUE(input.Get<ChattingInputControl_PC>()->IsAvailable()) << "the island's view takes lines again";
+    EXPECT_FALSE(sharer->IsDisabled());
 }
 
 class ChatOnAPhone : public IslandSession {
