@@ -22,11 +22,13 @@
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/clan/ClanGroup.h"
 #include "ui/screens/clan/ClanInfoPopup.h"
+#include "ui/screens/clan/ClanLevelPage.h"
 #include "ui/screens/clan/ClanListPage.h"
 #include "ui/screens/clan/ClanMembersPage.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
@@ -303,6 +305,26 @@ JOURNEY(online_clan) {
         const float gap = level.Min.x - (named.Min.x + name->PrintedSize().x);
         player.Expect(gap >= 0 && gap <= 10 && std::abs(level.Max.y - named.Max.y) <= 2,
                       Concat("the level just after the tribe's name, not ", gap, " units after it"));
+    }
+    {
+        // Level 4, halfway from the 9,000 points that began it to the 16,000 of the fifth: the rewards of the levels
+        // reached stand out, the sixth level's is dimmed, and the gauge is half full.
+        const auto rows = player.WaitFor("ClanGroup/Level/List").GetAllInChildren<UI::ClanLevelInfoNode>();
+        player.Expect(rows.size() == 3, Concat("three level rewards, not ", rows.size()));
+        for (const UI::ClanLevelInfoNode* row : rows) {
+            const std::string level = row->GetNode()->Find("Level")->Get<UILabel>()->GetText();
+            const bool reached = level.find('6') == std::string::npos;
+            const auto* selectable = row->GetNode()->Get<Selectable>();
+            player.Expect(selectable && selectable->IsDisabled() != reached,
+                          Concat("the reward of ", level, reached ? " reached" : " dimmed"));
+        }
+        const std::string gauge = player.Read("ClanGroup/Level/Head/Gauge/Text");
+        player.Expect(gauge.find("3,500") != std::string::npos && gauge.find("7,000") != std::string::npos,
+                      Concat("3,500 of the level's 7,000 points, not ", gauge));
+        const float full = static_cast<float>(player.WaitFor("ClanGroup/Level/Head/Gauge").Get<UIWidget>()->Width());
+        const float filled =
+            static_cast<float>(player.WaitFor("ClanGroup/Level/Head/Gauge/Fill").Get<UIWidget>()->Width());
+        player.Expect(std::abs(filled - full / 2) <= 2, Concat("the gauge half full, not ", filled, " of ", full));
     }
     player.Click(Tab("동맹"));
     player.WaitUntil("the alliance slots", [&] { return CountHeard(world, "GetAllySlots") >= 1; });

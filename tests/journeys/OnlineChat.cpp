@@ -341,6 +341,32 @@ void MakeRoom(Player& player, Online::OnlineWorld& world) {
     ExpectRoomTabsClear(player);
 }
 
+/// On the phone, a room with a partner whose profile the gateway no longer has names nobody: its tab shows the sign of
+/// an unknown player, "알수없음" and no frequency.
+void RoomWithAStranger(Player& player, Online::OnlineWorld& world) {
+    player.Step("a room with a player the gateway does not know");
+    world.PushChat(Messages::Conversation{
+        .Id = "room-drift", .EntityIds = {GameManager::PlayerId, "online-drift"}, .Notification = true});
+    const auto strangersTab = [&]() -> Node* {
+        for (Node* tab : UIManager::FindScript<ChattingGroup>()->GetNode()->Find("Tabs/View")->Children()) {
+            const auto* room = tab->IsActive() ? tab->Get<ChattingRoomTabWidget>() : nullptr;
+            if (room && room->Conversation() && room->Conversation()->Id() == "room-drift") return tab;
+        }
+        return nullptr;
+    };
+    player.WaitUntil("the stranger's room among the tabs", [&] {
+        Node* tab = strangersTab();
+        return tab && tab->Find("Title")->Get<UILabel>()->GetText() == L10N::T::_("알수없음");
+    });
+    Node& tab = *strangersTab();
+    player.Expect(tab.Find("Freq")->Get<UILabel>()->GetText() == "????",
+                  Concat("no frequency for a stranger, not ", tab.Find("Freq")->Get<UILabel>()->GetText()));
+    player.Expect(tab.Find("Unknown")->IsActive() && !tab.Find("Faces")->IsActive(),
+                  "the unknown player's sign in place of a face");
+    player.Wait(0.3);
+    player.Look("room_tab_stranger");
+}
+
 /// On the PC, the all-channel view's selector sends the typed line into the room with Abc.
 void SayThroughSelector(Player& player, const Online::OnlineWorld& world) {
     player.Step("choosing the room in the selector of the all-channel view");
@@ -456,6 +482,7 @@ JOURNEY(online_chat) {
     }
     if (player.IsMobile()) {
         KeepRoom(player, world);
+        RoomWithAStranger(player, world);
         player.Click("ChattingGroup/Main/Header/Close");
         player.WaitUntilGone("ChattingGroup/Main");
     } else {

@@ -26,6 +26,7 @@
 #include "ui/screens/shop/PurchasedWidget.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -665,6 +666,73 @@ JOURNEY(online_shop_shortfall) {
     player.Wait(0.5);
     player.Look("results");
     player.Click("ShopGroup/Results/Bar/Leave");
+    ShopSteps::Leave(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+// A character slot bought by a player who already has more characters than slots is warned of first: the new slot
+// alone makes no room for a new character. Cancelled, nothing is asked; confirmed, the purchase goes on as any other.
+JOURNEY(online_shop_slot) {
+    Online::OnlineWorld world(Online::Fixture::Named("shop_slot"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("choosing a character slot with three characters and two slots");
+    ShopSteps::Open(player);
+    ChooseTab(player, 2);
+    const std::string box = Concat(Page, "Commodities/random_box/");
+    const std::string slots = Concat(box, "Kinds/View/Kind_3");
+    player.WaitFor(slots);
+    player.Expect(player.Read(slots).find(L10N::T::_("캐릭터")) != std::string::npos,
+                  Concat("the characters' tile last, not ", player.Read(slots)));
+    player.Click(slots);
+    player.WaitFor(Concat(Cards, "Card_0"));
+    const std::string card = CardNamed(player, L10N::T::_("캐릭터 슬롯"));
+    player.Wait(0.4);
+    player.Look("character slot");
+    player.Click(card);
+
+    player.Step("warned that one more slot still leaves no room, and cancelling");
+    const std::string warning = L10N::T::_("캐릭터 슬롯을 구매하시겠습니까?");
+    player.WaitUntil("the warning", [&] { return player.Read("MessageBox").find(warning) != std::string::npos; });
+    const std::string told = player.Read("MessageBox");
+    // Three characters in two slots: two more slots make room for a new one.
+    const std::string room = TesselText::StripSymbols(L10N::T::_(
+        "[icon=icon_make_alert] 캐릭터 슬롯의 개수보다 캐릭터 개수가 더 많기 때문에, 지금 이상품을 구입하셔도 "
+        "<alert>즉시 추가 캐릭터를 생성할 수 없습니다.</alert>\n[icon=icon_make_alert] 기존 캐릭터를 삭제하거나, "
+        "{0}개의 추가 슬롯을 구입하면 새 캐릭터를 생성할 수 있습니다.",
+        2));
+    player.Expect(told.find(room.substr(room.rfind('\n') + 1)) != std::string::npos,
+                  Concat("the two slots more that make room, not '", told, "'"));
+    const std::string rows = player.Read("MessageBox/Box/Content/Info");
+    player.Expect(rows.find(L10N::T::_("현재 보유한 캐릭터")) != std::string::npos &&
+                      rows.find(L10N::T::_("캐릭터 슬롯 수")) != std::string::npos &&
+                      rows.find('3') != std::string::npos && rows.find('2') != std::string::npos,
+                  Concat("the three characters and the two slots in their rows, not '", rows, "'"));
+    player.Wait(0.4);
+    player.Look("slot warning");
+    player.Click(Concat("MessageBox/", Player::Label("취소")));
+    player.WaitUntilGone(Concat("MessageBox/", Player::Label("취소")));
+    player.Wait(0.5);
+    player.Expect(!player.Find(Concat(Confirm, "Footer/Buy")), "no confirmation after cancelling");
+    player.Expect(world.TimesHeard("PurchaseCommodity") == 0, "nothing bought after cancelling");
+
+    player.Step("choosing it again, going on past the warning, and buying it");
+    player.Click(card);
+    player.WaitUntil("the warning again", [&] { return player.Read("MessageBox").find(warning) != std::string::npos; });
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the slot's confirmation", [&] {
+        return player.Find(Concat(Confirm, "Footer/Buy")) &&
+               player.Read("ShopBuyConfirmPopup/Heading").find(L10N::T::_("캐릭터 슬롯")) != std::string::npos;
+    });
+    ShopSteps::ConfirmPurchase(player);
+    player.WaitFor("ShopBoughtPopup/Content/Title");
+    player.WaitUntil("the slot bought", [&] { return world.TimesGranted("PurchaseCommodity") == 1; });
+    player.WaitUntil("the gems to fall to 190",
+                     [&] { return player.Read("ShopGroup/Content/Main/Wallet").find("190") != std::string::npos; });
+    player.Wait(0.5);
+    player.Look("slot bought");
+    player.Click("ShopBoughtPopup/Footer/Close");
     ShopSteps::Leave(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }

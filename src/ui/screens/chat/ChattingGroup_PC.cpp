@@ -217,14 +217,16 @@ void ChattingGroup_PC::OnPressEnter() {
 
 void ChattingGroup_PC::Show(bool isFocus) {
     if (!IsOpened() || HoldShowState) return;
-    if (Visibility != ChatVisibility::Full) {
+    // An open window only takes the focus back: a tab chosen or a room opened while typing keeps the words typed.
+    const bool wasFull = Visibility == ChatVisibility::Full;
+    if (!wasFull) {
         SetState(ChatVisibility::Full);
         UpdateWindowHeight(false);
         SetWidgetsAlpha(false, false);
         _chatLineList->EnableChatlineColliders(true);
         _chatLineList->ResetScroll();
     }
-    if (isFocus) _chatInputCtrl->SetFocus(true, true);
+    if (isFocus) _chatInputCtrl->SetFocus(true, !wasFull);
 }
 
 void ChattingGroup_PC::LeaveFull(bool wasFull) {

@@ -75,20 +75,18 @@ void ShopGroup::BuyCommodity(Commodity& commodity) {
              const int characters = static_cast<int>(account->Players.size());
              const int slots = account->PlayerSlotCount;
              if (slots >= characters) return BuyCommodityCalled(*slot);
-             const std::string counts =
-                 L10N::T::Format("{0}: <alert>{1}</alert><br>4</br>{2}: {3}", _("현재 보유한 캐릭터"), characters,
-                                 _("캐릭터 슬롯 수"), slots);
-             UIManager::GetMessageBox()->Show(
-                 _("캐릭터 슬롯을 구매하시겠습니까?"),
-                 counts + "\n" +
-                     _("[icon=icon_make_alert] 캐릭터 슬롯의 개수보다 캐릭터 개수가 더 많기 때문에, 지금 이상품을 "
-                       "구입하셔도 <alert>즉시 추가 캐릭터를 생성할 수 없습니다.</alert>\n[icon=icon_make_alert] 기존 "
-                       "캐릭터를 삭제하거나, {0}개의 추가 슬롯을 구입하면 새 캐릭터를 생성할 수 있습니다.",
-                       characters - slots + 1),
-                 MessageBox::OnOkCancel{this, [this, id](bool confirmed) {
-                                            Commodity* again = ShopSystem::Instance()->GetCommodity(id);
-                                            if (confirmed && again) BuyCommodityCalled(*again);
-                                        }});
+             MessageBox& box = *UIManager::GetMessageBox();
+             box.AddKeyValueInfo(_("현재 보유한 캐릭터"), L10N::T::Format("<alert>{0}</alert>", characters));
+             box.AddKeyValueInfo(_("캐릭터 슬롯 수"), L10N::T::Format("{0}", slots));
+             box.Show(_("캐릭터 슬롯을 구매하시겠습니까?"),
+                      _("[icon=icon_make_alert] 캐릭터 슬롯의 개수보다 캐릭터 개수가 더 많기 때문에, 지금 이상품을 "
+                        "구입하셔도 <alert>즉시 추가 캐릭터를 생성할 수 없습니다.</alert>\n[icon=icon_make_alert] 기존 "
+                        "캐릭터를 삭제하거나, {0}개의 추가 슬롯을 구입하면 새 캐릭터를 생성할 수 있습니다.",
+                        characters - slots + 1),
+                      MessageBox::OnOkCancel{this, [this, id](bool confirmed) {
+                                                 Commodity* again = ShopSystem::Instance()->GetCommodity(id);
+                                                 if (confirmed && again) BuyCommodityCalled(*again);
+                                             }});
          }});
 }
 

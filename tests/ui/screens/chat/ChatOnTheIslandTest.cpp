@@ -21,9 +21,11 @@
 #include "ui/screens/chat/ChatInputGroup.h"
 #include "ui/screens/chat/ChatLineList.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/chat/ChattingInputControl_PC.h"
 #include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/screens/chat/ChattingTabList_PC.h"
 #include "ui/screens/chat/ChattingTabWidget_PC.h"
+#include "ui/screens/chat/PositionSharer.h"
 #include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/menu/MenuListGroup.h"
@@ -454,6 +456,92 @@ TEST_F(ChatOnTheIsland, TheTabArrowsGoRoundAndAnUnreadTabIsMarkedUntilOpened) {
     Pass(0.3);
     EXPECT_FALSE(localMark.IsActiveSelf()) << "read once opened";
     EXPECT_FALSE(buttonMark.IsActiveSelf());
+}
+
+// Choosing another tab while a line is half typed opens that channel in the open window and keeps the words.
+TEST_F(ChatOnTheIsland, ATabChosenWhileTypingKeepsTheWordsTyped) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    Strike(KeyCode::Return);
+    Pass(0.3);
+    ASSERT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+    Type("see you at the");
+    auto& tabs = *window.GetNode()->Find("Window/Tabs")->Get<ChattingTabList_PC>();
+    ASSERT_GE(tabs.TabCount(), 2);
+    const UIInput& field = *Named("ChattingGroup").Find("Window/Input")->GetInChildren<UIInput>();
+    int region = -1;
+    for (int i = 0; i < tabs.TabCount(); ++i)
+        if (tabs.Tab(i)->IsMainChannel() && tabs.Tab(i)->FilterType == Logic::Social::ChatFilterType::Region)
+            region = i;
+    ASSERT_GT(region, 0);
+    for (const int tab : {region, 0}) {
+        Click(*tabs.Tab(tab)->GetNode());
+        Pass(0.3);
+        EXPECT_TRUE(tabs.Tab(tab)->IsSelected());
+        EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+        EXPECT_EQ(field.GetValue(), "see you at the") << "after choosing tab " << tab;
+        EXPECT_TRUE(field.IsSelected()) << "the field has the keys again after tab " << tab;
+    }
+}
+
+// Ctrl+Tab goes on to the next tab, round from the last to the first, from a hidden window as from an open one, and
+// leaves the window open with the keys in its field.
+TEST_F(ChatOnTheIsland, TheTabKeyGoesRoundTheTabsAndOpensTheWindow) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    ASSERT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Hide);
+    auto& tabs = *window.GetNode()->Find("Window/Tabs")->Get<ChattingTabList_PC>();
+    const int count = tabs.TabCount();
+    ASSERT_GE(count, 2);
+    const auto selected = [&] {
+        for (int i = 0; i < count; ++i)
+            if (tabs.Tab(i)->IsSelected()) return i;
+        return -1;
+    };
+    const UIInput& field = *Named("ChattingGroup").Find("Window/Input")->GetInChildren<UIInput>(Inactive::Include);
+    int expected = selected();
+    ASSERT_GE(expected, 0);
+    for (int press = 0; press < count; ++press) {
+        SetKey(KeyCode::LeftControl, true);
+        Strike(KeyCode::Tab);
+        SetKey(KeyCode::LeftControl, false);
+        Pass(0.3);
+        expected = (expected + 1) % count;
+        EXPECT_EQ(selected(), expected) << "after press " << press;
+        EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full) << "after press " << press;
+        if (!window.IsCurrentlySystemChannel()) EXPECT_TRUE(field.IsSelected()) << "after press " << press;
+    }
+}
+
+// The system's own view, even one narrowed to a speaker, is for reading: Enter opens it, but its field and the
+// position sharer take nothing, and nothing typed is said.
+TEST_F(ChatOnTheIsland, TheSystemsViewTakesNoLine) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    IslandClient visitor = Island->EnterAsVisitor("Friday");
+    Pass(0.5);
+    visitor.Take();
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    ASSERT_TRUE(window.Open(Logic::Social::ChatFilterType::System, "1000"));
+    Pass(0.3);
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+    const Node& input = *window.GetNode()->Find("Window/Input");
+    EXPECT_FALSE(input.Get<ChattingInputControl_PC>()->IsAvailable());
+    EXPECT_EQ(UIInput::Selection(), nullptr) << "no field with the keys";
+    const auto* sharer = input.GetInChildren<PositionSharer>(Inactive::Include);
+    ASSERT_NE(sharer, nullptr);
+    EXPECT_TRUE(sharer->IsDisabled());
+    Type("hello");
+    Strike(KeyCode::Return);
+    Pass(0.5);
+    EXPECT_TRUE(visitor.Take().All<Messages::SayInExclusiveChannel>().empty()) << "nothing said from the system's view";
+
+    ASSERT_TRUE(window.Open(Logic::Social::ChatFilterType::Region, ""));
+    Pass(0.3);
+    EXPECT_TRUE(input.Get<ChattingInputControl_PC>()->IsAvailable()) << "the island's view takes lines again";
+    EXPECT_FALSE(sharer->IsDisabled());
 }
 
 class ChatOnAPhone : public IslandSession {
