@@ -49,6 +49,8 @@
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
+#include "world/environment/NightLight.h"
+#include "world/environment/NightLightGrid.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
@@ -635,6 +637,14 @@ JOURNEY(building_where_standing) {
                       Concat("the player's feet clear of the ", structure.Id, " as it is drawn"));
         player.Look(Concat(structure.Picture, "_beside_the_player"));
     }
+    // The campfire burns as a lit one does online: in flames, with a light for the night about it.
+    const Artifact* campfire = StructureSteps::Standing("campfire").back();
+    player.WaitUntil("the campfire's flames and their light", [&] {
+        const NightLight* light =
+            NightLightGrid::HasInstance() ? NightLightGrid::Instance()->GetNearestLight(campfire->Center()) : nullptr;
+        return campfire->Display.Effect && *campfire->Display.Effect == "fire" && light &&
+               light->Reaches(campfire->Center());
+    });
 }
 
 } // namespace Tarvish::Testing

@@ -540,16 +540,18 @@ JOURNEY(visit_staying) {
     player.Click("MessageBox/" + Player::Label("확인"));
     player.Expect(Sighting::OfSelf().Matches(atHome), "to be home again");
 
-    // The address box offers the last address, and what the player types after clicking into it takes its place.
+    // The address box offers the last address, and what the player types after clicking into it takes its place;
+    // blanks pasted with it are no part of the address.
     player.WaitUntil("the host to stay", [&] { return host.Game.HasSaid("\nstaying\n"); }, LongPatience);
     player.Step("typing the right address");
     AskForAnAddress(player);
     const std::string field = "TextInputPopup/Input";
     player.Expect(player.Read(field).find("10.77.0.9") != std::string::npos, "the last address to be offered");
     player.Click(field);
-    player.Type(LocalNetwork::HostAddress);
+    const std::string pasted = Concat(" ", LocalNetwork::HostAddress, " ");
+    player.Type(pasted);
     player.Look("address_retyped");
-    player.Expect(player.Read(field) == LocalNetwork::HostAddress, "the typed address to replace the last one");
+    player.Expect(player.Read(field) == pasted, "the typed address to replace the last one");
     player.Click("TextInputPopup/Confirm");
     ConfirmVoyage(player, LocalNetwork::HostAddress);
     Road::StepAshore(player);

@@ -119,9 +119,12 @@ void ApplyComponents(AppearArtifact& artifact, const Yaml::ArtifactPrototype& pr
             SetDisplayParts(artifact, blueprint);
         }
     }
-    if (artifact.Display.Parts.empty())
-        artifact.Display.Parts["common"] =
-            blueprint.default_look + (prototype.HasComponent("Burnable") ? "_burning" : "");
+    if (!artifact.Display.Parts.empty()) return;
+    const bool burns = prototype.HasComponent("Burnable");
+    artifact.Display.Parts["common"] = blueprint.default_look + (burns ? "_burning" : "");
+    // A fire to cook on burns as a lit one does online, in flames that light the night about it; a torch's flame is
+    // its model's own, at the top of its post.
+    if (burns && prototype.tags.contains("fire")) artifact.Display.Effect = "fire";
 }
 
 void CheckBounds(const AppearArtifact& artifact, Point2 islandTiles) {

@@ -12,6 +12,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmNewsWidget.h"
 #include "ui/screens/alarms/SaveFailure.h"
+#include "ui/screens/finder/TryKnockLoaclNetwork.h"
 #include "ui/screens/finder/VisitEndedNotice.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
@@ -102,6 +103,12 @@ void AskToLeaveVisit(Node&) {
     UIManager::AskToLeaveVisit();
 }
 
+/// An island chosen in the finder, or its address typed: the player is asked before setting out, and told what a visit
+/// keeps.
+void AskToSetOut(Node&) {
+    TryKnockLoaclNetwork::ConfirmConnectTo("192.168.0.12");
+}
+
 /// Home from a visit that the visitor left.
 void VisitLeft(Node& screen) {
     VisitEndedNotice::Show(*screen.Get<MessageBox>(), L10N::T::_("방문을 그만두었습니다."));
@@ -160,6 +167,7 @@ const bool registered =
     AddSample("ui/screens/messagebox/MessageBox", VisitEnded, "visit_ended") &&
     AddSample("ui/screens/messagebox/MessageBox", AskToLeaveVisit, "leave_visit") &&
     AddSample("ui/screens/messagebox/MessageBox", VisitLeft, "visit_left") &&
+    AddSample("ui/screens/messagebox/MessageBox", AskToSetOut, "set_out") &&
     AddSample("ui/screens/alarms/AlarmGroup", NothingToDo, "nothing_to_do") &&
     AddSample(
         "ui/screens/alarms/AlarmGroup", [](Node&) { PlacementRefusals(0); }, "in_the_way") &&

@@ -75,7 +75,9 @@ void TryKnockLoaclNetwork::End() {
 }
 
 void TryKnockLoaclNetwork::ShowConnectIpInput() {
-    const auto onSubmit = [](const std::string& ip) {
+    // An address pasted from elsewhere often brings a blank or a line break with it, which no host's name holds.
+    const auto onSubmit = [](const std::string& typed) {
+        const std::string ip(Trimmed(typed));
         Preferences::SetString(LastAddressKey, ip);
         ConfirmConnectTo(ip);
     };
