@@ -204,6 +204,7 @@ JOURNEY(creation) {
     Creator::Next(player);
     player.WaitFor(Portrait);
     player.Wait(0.5);
+    Creator::ExpectPortraitWearsFigure(player);
     Time::SetScale(0);
     const Image woman = player.Look("creator_woman_portrait");
     Time::SetScale(1);

@@ -1224,6 +1224,7 @@ JOURNEY(prologue) {
     player.Expect(ShownText(player, "PresetPage/Info/Job") == L10N::T::GetName(Job::Engineer), "the chosen job");
     player.Look("prologue_creation");
     Creator::Next(player);
+    Creator::ExpectPortraitWearsFigure(player);
     Creator::Next(player);
     Creator::GiveName(player, "Jim");
     Road::StepAshore(player);
@@ -1383,6 +1384,55 @@ JOURNEY(prologue_skipped_from_a_card) {
     player.Wait(0.5);
     player.Look("skipped_from_a_card");
     player.Expect(!player.Find(SelectScreen(player) + "/Card/Job"), "no passenger's card over the creation screen");
+
+    player.Step("nobody chosen: a random look, whose portrait wears its hair and beard");
+    Creator::ChooseIsland(player, 0);
+    Creator::Next(player);
+    Creator::Next(player);
+    Creator::ExpectPortraitWearsFigure(player);
+}
+
+/// A passenger chosen, and the rest skipped from the menu: the creation screen starts from the passenger's hair and
+/// beard, and its portrait wears them too. The waiter wears a mop and a full beard, which no face wore, and the
+/// portrait began with a face of another beard, or none.
+JOURNEY(prologue_passenger_skipped) {
+    Road::PressStart(player);
+    player.WaitFor("PrologueCurtain/Year");
+    player.WaitUntilGone("PrologueCurtain");
+    player.WaitFor(GuideText);
+    for (int page = 0; page < 3; ++page) NextPage(player);
+    player.WaitFor("Main/System");
+
+    player.Step("the waiter, in a mop and a full beard, chosen");
+    auto& waiter = *Scene::FindNamed("Passenger08")->Get<CostumeActorBehavior>();
+    waiter.ChangeCostume(CostumeType::Hair, "Models/PC/Male/Hair/m_hair_mop");
+    waiter.ChangeCostume(CostumeType::Beard, "Models/PC/Male/Beard/m_beard_full.fbx");
+    TouchPassenger(player, "Passenger08");
+    player.WaitFor(SelectScreen(player) + "/Card/Job");
+    player.Expect(JobShown(player) == L10N::T::GetName(Job::Waiter), "the waiter's job");
+    player.Click(SelectScreen(player) + "/Card/Select");
+    player.WaitUntilGone(SelectScreen(player) + "/Card/Job");
+    player.WaitUntil("the waiter to stand up as the player", [] {
+        const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
+        return me && me->GetNode()->IsActive() && me->IsMale() && !Scene::FindNamed("Passenger08");
+    });
+
+    player.Step("the rest skipped: the looks page's portrait wears the waiter's hair and beard");
+    Creator::SkipPrologue(player);
+    player.WaitFor("RegionPage");
+    Creator::ChooseIsland(player, 0);
+    Creator::Next(player);
+    Creator::Next(player);
+    const PlayerBehavior* figure = nullptr;
+    player.WaitUntil("the figure in the waiter's hair and beard", [&] {
+        for (const PlayerBehavior* each : Scene::FindAll<PlayerBehavior>())
+            if (each->IsPreview) figure = each;
+        return figure && figure->Display.Hair == "Models/PC/Male/Hair/m_hair_mop" &&
+               figure->Display.Beard == "Models/PC/Male/Beard/m_beard_full.fbx";
+    });
+    player.Wait(0.5);
+    player.Look("passenger_skipped_looks");
+    Creator::ExpectPortraitWearsFigure(player);
 }
 
 } // namespace Tarvish::Testing
