@@ -101,6 +101,16 @@ void NextPage(Player& player) {
     player.Wait(0.3);
 }
 
+/// From the title, past the card and the conductor's three pages, to the words on choosing a passenger.
+void PastTheConductor(Player& player) {
+    Road::PressStart(player);
+    player.WaitFor("PrologueCurtain/Year");
+    player.WaitUntilGone("PrologueCurtain");
+    player.WaitFor(GuideText);
+    for (int page = 0; page < 3; ++page) NextPage(player);
+    player.WaitFor("Main/System");
+}
+
 std::string SelectScreen(Player&) {
     return "PrologueCharacterSelectGroup";
 }
@@ -1253,12 +1263,7 @@ void WalkUpTheScreen(Player& player, double seconds, const std::function<void(Ve
 // Up the screen is across the car and on towards its end: from a window seat the player steps out, keeps to the
 // aisle and goes through the doorway into the cafeteria, where the counter and its stools stay in front of them.
 JOURNEY(prologue_walk_up_the_screen) {
-    Road::PressStart(player);
-    player.WaitFor("PrologueCurtain/Year");
-    player.WaitUntilGone("PrologueCurtain");
-    player.WaitFor(GuideText);
-    for (int page = 0; page < 3; ++page) NextPage(player);
-    player.WaitFor("Main/System");
+    PastTheConductor(player);
     // The last seat on the near side before the cafeteria's door.
     TouchPassenger(player, "Passenger10");
     player.WaitFor(SelectScreen(player) + "/Card/Job");
@@ -1369,12 +1374,7 @@ JOURNEY(prologue_walk_up_the_screen) {
 }
 
 JOURNEY(prologue_skipped_from_a_card) {
-    Road::PressStart(player);
-    player.WaitFor("PrologueCurtain/Year");
-    player.WaitUntilGone("PrologueCurtain");
-    player.WaitFor(GuideText);
-    for (int page = 0; page < 3; ++page) NextPage(player);
-    player.WaitFor("Main/System");
+    PastTheConductor(player);
 
     player.Step("skipping the prologue with a passenger's card open");
     TouchPassenger(player, "Passenger07");
@@ -1396,12 +1396,7 @@ JOURNEY(prologue_skipped_from_a_card) {
 /// beard, and its portrait wears them too. The waiter wears a mop and a full beard, which no face wore, and the
 /// portrait began with a face of another beard, or none.
 JOURNEY(prologue_passenger_skipped) {
-    Road::PressStart(player);
-    player.WaitFor("PrologueCurtain/Year");
-    player.WaitUntilGone("PrologueCurtain");
-    player.WaitFor(GuideText);
-    for (int page = 0; page < 3; ++page) NextPage(player);
-    player.WaitFor("Main/System");
+    PastTheConductor(player);
 
     player.Step("the waiter, in a mop and a full beard, chosen");
     auto& waiter = *Scene::FindNamed("Passenger08")->Get<CostumeActorBehavior>();
@@ -1423,10 +1418,8 @@ JOURNEY(prologue_passenger_skipped) {
     Creator::ChooseIsland(player, 0);
     Creator::Next(player);
     Creator::Next(player);
-    const PlayerBehavior* figure = nullptr;
-    player.WaitUntil("the figure in the waiter's hair and beard", [&] {
-        for (const PlayerBehavior* each : Scene::FindAll<PlayerBehavior>())
-            if (each->IsPreview) figure = each;
+    player.WaitUntil("the figure in the waiter's hair and beard", [] {
+        const PlayerBehavior* figure = Creator::Figure();
         return figure && figure->Display.Hair == "Models/PC/Male/Hair/m_hair_mop" &&
                figure->Display.Beard == "Models/PC/Male/Beard/m_beard_full.fbx";
     });

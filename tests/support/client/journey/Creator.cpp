@@ -83,14 +83,18 @@ void ChooseBodySize(Player& player, float ratio) {
     player.Drag(Player::CenterOf(gauge), {x, Player::CenterOf(gauge).y});
 }
 
+const PlayerBehavior* Figure() {
+    for (const PlayerBehavior* each : Scene::FindAll<PlayerBehavior>())
+        if (each->IsPreview) return each;
+    return nullptr;
+}
+
 void ExpectPortraitWearsFigure(Player& player) {
     const UITexture& portrait = *player.WaitFor("CostumePage/Portrait/Picture").Get<UITexture>();
-    const PlayerBehavior* figure = nullptr;
     player.WaitUntil("the figure on the looks page", [&] {
-        for (const PlayerBehavior* each : Scene::FindAll<PlayerBehavior>())
-            if (each->IsPreview) figure = each;
-        return figure && portrait.GetMaterial() && portrait.GetMaterial()->GetTexture("_MainTex");
+        return Figure() && portrait.GetMaterial() && portrait.GetMaterial()->GetTexture("_MainTex");
     });
+    const PlayerBehavior* figure = Figure();
     const PortraitBuilder& faces = *PortraitBuilder::Instance();
     const std::string& hair = figure->Display.Hair;
     const std::string beard = figure->Display.Beard.value_or("");
