@@ -853,9 +853,10 @@ JOURNEY(prologue) {
 
     player.Step("one key or the stick held aslant at the cafeteria's back door leads through it");
     for (const float side : {-1.f, 1.f}) {
-        // Aslant towards the door, D from the aisle's near edge before the back table, whose front it slides along to
-        // the near wall's face at the door, W from the aisle, whose way meets the stools and the counter's front first.
-        WalkTo(player, side < 0 ? Vector3(2000, 0, -30) : Vector3(1980, 0, 0));
+        // Aslant towards the door, D from the aisle's near edge a few steps before the back table, up whose end and
+        // along whose front it slides to the near wall's face at the door (it stopped in the corner between the table's
+        // end and the near wall), W from the aisle, whose way meets the stools and the counter's front first.
+        WalkTo(player, side < 0 ? Vector3(1900, 0, -40) : Vector3(1980, 0, 0));
         const float furthest =
             WalkAslant(player, side, 3, side < 0 ? "prologue_rear_door_by_d" : "prologue_rear_door_by_w");
         player.Expect(furthest > CafeteriaBackWall, Concat(side < 0 ? "D or the stick right" : "W or the stick up",
