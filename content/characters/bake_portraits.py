@@ -31,7 +31,8 @@ ROLE_SHADES = {"eye": 1.0, "lip": 0.8, "brow": 0.66}
 DYED_MASKS = {"skin": (1, MASK_RATIO, 0), "hair": (0, MASK_RATIO, 1)}
 UNTINTED = (0, MASK_RATIO, 0)
 
-# Hair, beard, shirt colour and how the features differ from the default.
+# Hair, beard, shirt colour and how the features differ from the default. New faces go at the end: a character keeps
+# its portrait by number.
 FACES = {
     MAN: (("crop", None, "e8dcc0", {}),
           ("side", "moustache", "6f8aa6", {"eye_height": 2.7}),
@@ -48,7 +49,17 @@ FACES = {
           ("side", "full", "7a6a9a", {"brow_weight": 1.8, "eye_height": 3.1}),
           ("crop", "moustache", "a65a5a", {"brow_slant": 1.2, "mouth_width": 3.6}),
           ("curly", None, "d8c090", {"brow_weight": 1.1, "eye_height": 2.8, "mouth_width": 4.4}),
-          ("spiky", "goatee", "5a6a7a", {"freckles": True, "brow_slant": -0.8})),
+          ("spiky", "goatee", "5a6a7a", {"freckles": True, "brow_slant": -0.8}),
+          # Every hair with every beard, so that the portrait can show whatever the figure wears.
+          ("crop", "full", "8a6a4a", {"brow_weight": 1.6, "eye_height": 3.0}),
+          ("side", "goatee", "6a8a6a", {"brow_slant": 0.6, "mouth_width": 4.0}),
+          ("spiky", "full", "9a5a6a", {"brow_weight": 1.9, "eye_height": 2.9}),
+          ("curly", "moustache", "5a7a9a", {"brow_slant": -0.5, "eye_height": 3.2}),
+          ("curly", "goatee", "c8985a", {"freckles": True, "mouth_width": 3.8}),
+          ("mop", "moustache", "7a8a5a", {"brow_weight": 1.3, "eye_height": 3.3}),
+          ("mop", "full", "9a6a8a", {"brow_slant": 0.4, "eye_height": 2.7}),
+          ("topknot", "moustache", "5a8a7a", {"brow_weight": 1.7, "mouth_width": 3.6}),
+          ("topknot", "goatee", "a67a5a", {"freckles": True, "brow_slant": -0.7, "eye_height": 3.1})),
     WOMAN: (("bob", None, "e8dcc0", {}),
             ("ponytail", None, "6f8aa6", {"brow_slant": 0.7, "eye_height": 3.2}),
             ("bun", None, "c8604a", {"eye_height": 2.9, "mouth_width": 3.0}),

@@ -1,4 +1,5 @@
-// A phone whose player allows the game whatever it asks, such as keeping pictures or using the microphone.
+// Phones whose players answer the game's every question alike: one allows whatever it asks, such as keeping pictures
+// or using the microphone, and the other allows nothing.
 #pragma once
 
 #include "engine/app/Handset.h"
@@ -9,6 +10,12 @@ class AllowingHandset : public Handset {
 public:
     bool HasPermission(std::string_view) const override { return true; }
     void RequestPermission(std::string_view, Callback<void(bool)> done) override { done(true); }
+};
+
+class RefusingHandset : public Handset {
+public:
+    bool HasPermission(std::string_view) const override { return false; }
+    void RequestPermission(std::string_view, Callback<void(bool)> done) override { done(false); }
 };
 
 } // namespace Tarvish::Testing

@@ -40,10 +40,11 @@ struct Choice {
     std::vector<const char*> ShowsOn;
 };
 
+// The hair and beard first: each brings a face that wears it, and the face chosen after them is the player's own.
 const Choice Choices[] = {
-    {"PortraitTab", 0, 2, {Portrait}},       {"PortraitTab", 1, 3, {Portrait}},
-    {"PortraitTab", 2, 6, {Portrait}},       {"DisplayTab", 0, 2, {Figure}},
-    {"DisplayTab", 1, 3, {Figure}},          {"DisplayTab", 2, 4, {}},
+    {"DisplayTab", 0, 2, {Figure}},          {"DisplayTab", 1, 3, {Figure}},
+    {"DisplayTab", 2, 4, {}},                {"PortraitTab", 0, 2, {Portrait}},
+    {"PortraitTab", 1, 3, {Portrait}},       {"PortraitTab", 2, 6, {Portrait}},
     {"ColorTab", 0, 12, {Figure, Portrait}}, {"ColorTab", 1, 7, {Figure, Portrait}},
     {"ColorTab", 2, 15, {Figure}},           {"ColorTab", 3, 9, {Figure}},
     {"ColorTab", 4, 12, {Figure}},           {"ColorTab", 5, 7, {Portrait}},
@@ -204,6 +205,7 @@ JOURNEY(creation) {
     Creator::Next(player);
     player.WaitFor(Portrait);
     player.Wait(0.5);
+    Creator::ExpectPortraitWearsFigure(player);
     Time::SetScale(0);
     const Image woman = player.Look("creator_woman_portrait");
     Time::SetScale(1);

@@ -52,6 +52,20 @@ void PressSpeak(Player& player, bool down) {
     player.Point(Player::CenterOf(*player.Find(Window(player) + "/Input/Speak")), down);
 }
 
+/// A phone whose player keeps the microphone from the game: the button is refused, and the player told why.
+void RefusedMicrophone(Player& player) {
+    player.Step("the speak button on a phone that keeps the microphone to itself");
+    Handset::Install(std::make_unique<RefusingHandset>());
+    PressSpeak(player, true);
+    player.WaitFor(Concat("AlarmGroup/", Player::Label("마이크 사용을 허용해야 말로 채팅할 수 있습니다.")));
+    player.Expect(!Preview().Controller().STTStarted(), "no listening without the microphone");
+    player.Look("microphone_refused");
+    PressSpeak(player, false);
+    Handset::Install(nullptr);
+    player.Wait(0.5);
+    Road::OpenChat(player);
+}
+
 void HoldAndSpeak(Player& player) {
     player.Step("holding the speak button");
     UI::STTPreviewWidget& preview = Preview();
@@ -109,7 +123,6 @@ void TapAndSpeak(Player& player) {
 
 JOURNEY(dictation) {
     Speech::FeedRecording(SpokenPhrase(Phrase, Files::DataFolder()));
-    if (player.IsMobile()) Handset::Install(std::make_unique<AllowingHandset>());
     Road::ReachIsland(player);
     player.KeepsRealTime = true; // The recogniser hears in real time.
     Road::OpenChat(player);
@@ -128,11 +141,12 @@ JOURNEY(dictation) {
         player.Look("no_speak_button");
     } else {
         player.Expect(speak->IsActive(), "the speak button");
+        if (player.IsMobile()) RefusedMicrophone(player);
+        // The desktop's own handset, the phone's interface or not: it hears the microphone without asking.
         HoldAndSpeak(player);
         TapAndSpeak(player);
     }
     Speech::FeedRecording({});
-    if (player.IsMobile()) Handset::Install(nullptr);
 }
 
 } // namespace Tarvish::Testing

@@ -359,7 +359,18 @@ JOURNEY(map) {
     Vector2 widget = Player::CenterOf(player.WaitFor("MinimapGroup/Frame"));
     auto& capture = *UIManager::FindScript<ScreenCaptureGroup>();
     if (player.IsMobile()) {
-        Handset::Install(std::make_unique<AllowingHandset>());
+        // A phone whose player keeps pictures from the game: the shutter closes the screen, and says why.
+        Handset::Install(std::make_unique<RefusingHandset>());
+        Road::ChooseFromMenu(player, "Screenshot");
+        player.WaitUntil("the screenshot screen", [&] { return capture.IsOpened(); });
+        player.Click("ScreenCaptureGroup/Controller/Shutter");
+        player.WaitUntil("the refused screenshot screen to close", [&] { return !capture.IsOpened(); });
+        player.WaitFor(Concat("AlarmGroup/", Player::Label("사진 저장을 허용해야 스크린샷을 찍을 수 있습니다.")));
+        player.Look("screenshot_refused");
+        player.Expect(!capture.LastPicture(), "no picture kept without the permission");
+        // The desktop's own: its pictures go to the game's folder, for which nothing needs asking.
+        Handset::Install(nullptr);
+        player.WaitUntilGone(Concat("AlarmGroup/", Player::Label("사진 저장을 허용해야 스크린샷을 찍을 수 있습니다.")));
         Road::ChooseFromMenu(player, "Screenshot");
         player.WaitUntil("the screenshot screen", [&] { return capture.IsOpened(); });
         // The camera pulls back as the screen opens; the shutter is then over the picture that is taken.
@@ -373,7 +384,11 @@ JOURNEY(map) {
     }
     player.WaitUntil("the picture to be kept", [&] { return capture.LastPicture().has_value(); });
     player.WaitFor("ScreenCaptureGroup/Preview/Picture");
+    player.WaitFor(Concat("AlarmGroup/", Player::Label("스크린샷이 저장되었습니다.")));
     player.Look("screenshot_preview");
+    player.Expect(
+        capture.LastPicture()->parent_path() == Files::DataFolder(),
+        Concat("the picture in the game's data folder, not in ", capture.LastPicture()->parent_path().string()));
     const auto bytes = Files::Read(*capture.LastPicture());
     const auto picture = bytes ? Image::Decode(*bytes) : std::nullopt;
     player.Expect(picture && capture.LastPicture()->extension() == ".png", "a PNG file of the screenshot");
@@ -411,7 +426,6 @@ JOURNEY(map) {
     }
     player.Click("ScreenCaptureGroup/Top/Close");
     player.WaitUntil("the screenshot screen to close", [&] { return !capture.IsOpened(); });
-    Handset::Install(nullptr);
     if (!player.IsMobile()) CaptureTheInterfaceAlone(player);
 }
 

@@ -101,6 +101,16 @@ void NextPage(Player& player) {
     player.Wait(0.3);
 }
 
+/// From the title, past the card and the conductor's three pages, to the words on choosing a passenger.
+void PastTheConductor(Player& player) {
+    Road::PressStart(player);
+    player.WaitFor("PrologueCurtain/Year");
+    player.WaitUntilGone("PrologueCurtain");
+    player.WaitFor(GuideText);
+    for (int page = 0; page < 3; ++page) NextPage(player);
+    player.WaitFor("Main/System");
+}
+
 std::string SelectScreen(Player&) {
     return "PrologueCharacterSelectGroup";
 }
@@ -843,9 +853,10 @@ JOURNEY(prologue) {
 
     player.Step("one key or the stick held aslant at the cafeteria's back door leads through it");
     for (const float side : {-1.f, 1.f}) {
-        // Aslant towards the door, D from the aisle's near edge before the back table, whose front it slides along to
-        // the near wall's face at the door, W from the aisle, whose way meets the stools and the counter's front first.
-        WalkTo(player, side < 0 ? Vector3(2000, 0, -30) : Vector3(1980, 0, 0));
+        // Aslant towards the door, D from the aisle's near edge a few steps before the back table, up whose end and
+        // along whose front it slides to the near wall's face at the door (it stopped in the corner between the table's
+        // end and the near wall), W from the aisle, whose way meets the stools and the counter's front first.
+        WalkTo(player, side < 0 ? Vector3(1900, 0, -40) : Vector3(1980, 0, 0));
         const float furthest =
             WalkAslant(player, side, 3, side < 0 ? "prologue_rear_door_by_d" : "prologue_rear_door_by_w");
         player.Expect(furthest > CafeteriaBackWall, Concat(side < 0 ? "D or the stick right" : "W or the stick up",
@@ -1224,6 +1235,7 @@ JOURNEY(prologue) {
     player.Expect(ShownText(player, "PresetPage/Info/Job") == L10N::T::GetName(Job::Engineer), "the chosen job");
     player.Look("prologue_creation");
     Creator::Next(player);
+    Creator::ExpectPortraitWearsFigure(player);
     Creator::Next(player);
     Creator::GiveName(player, "Jim");
     Road::StepAshore(player);
@@ -1252,12 +1264,7 @@ void WalkUpTheScreen(Player& player, double seconds, const std::function<void(Ve
 // Up the screen is across the car and on towards its end: from a window seat the player steps out, keeps to the
 // aisle and goes through the doorway into the cafeteria, where the counter and its stools stay in front of them.
 JOURNEY(prologue_walk_up_the_screen) {
-    Road::PressStart(player);
-    player.WaitFor("PrologueCurtain/Year");
-    player.WaitUntilGone("PrologueCurtain");
-    player.WaitFor(GuideText);
-    for (int page = 0; page < 3; ++page) NextPage(player);
-    player.WaitFor("Main/System");
+    PastTheConductor(player);
     // The last seat on the near side before the cafeteria's door.
     TouchPassenger(player, "Passenger10");
     player.WaitFor(SelectScreen(player) + "/Card/Job");
@@ -1368,12 +1375,7 @@ JOURNEY(prologue_walk_up_the_screen) {
 }
 
 JOURNEY(prologue_skipped_from_a_card) {
-    Road::PressStart(player);
-    player.WaitFor("PrologueCurtain/Year");
-    player.WaitUntilGone("PrologueCurtain");
-    player.WaitFor(GuideText);
-    for (int page = 0; page < 3; ++page) NextPage(player);
-    player.WaitFor("Main/System");
+    PastTheConductor(player);
 
     player.Step("skipping the prologue with a passenger's card open");
     TouchPassenger(player, "Passenger07");
@@ -1383,6 +1385,48 @@ JOURNEY(prologue_skipped_from_a_card) {
     player.Wait(0.5);
     player.Look("skipped_from_a_card");
     player.Expect(!player.Find(SelectScreen(player) + "/Card/Job"), "no passenger's card over the creation screen");
+
+    player.Step("nobody chosen: a random look, whose portrait wears its hair and beard");
+    Creator::ChooseIsland(player, 0);
+    Creator::Next(player);
+    Creator::Next(player);
+    Creator::ExpectPortraitWearsFigure(player);
+}
+
+/// A passenger chosen, and the rest skipped from the menu: the creation screen starts from the passenger's hair and
+/// beard, and its portrait wears them too. The waiter wears a mop and a full beard, which no face wore, and the
+/// portrait began with a face of another beard, or none.
+JOURNEY(prologue_passenger_skipped) {
+    PastTheConductor(player);
+
+    player.Step("the waiter, in a mop and a full beard, chosen");
+    auto& waiter = *Scene::FindNamed("Passenger08")->Get<CostumeActorBehavior>();
+    waiter.ChangeCostume(CostumeType::Hair, "Models/PC/Male/Hair/m_hair_mop");
+    waiter.ChangeCostume(CostumeType::Beard, "Models/PC/Male/Beard/m_beard_full.fbx");
+    TouchPassenger(player, "Passenger08");
+    player.WaitFor(SelectScreen(player) + "/Card/Job");
+    player.Expect(JobShown(player) == L10N::T::GetName(Job::Waiter), "the waiter's job");
+    player.Click(SelectScreen(player) + "/Card/Select");
+    player.WaitUntilGone(SelectScreen(player) + "/Card/Job");
+    player.WaitUntil("the waiter to stand up as the player", [] {
+        const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
+        return me && me->GetNode()->IsActive() && me->IsMale() && !Scene::FindNamed("Passenger08");
+    });
+
+    player.Step("the rest skipped: the looks page's portrait wears the waiter's hair and beard");
+    Creator::SkipPrologue(player);
+    player.WaitFor("RegionPage");
+    Creator::ChooseIsland(player, 0);
+    Creator::Next(player);
+    Creator::Next(player);
+    player.WaitUntil("the figure in the waiter's hair and beard", [] {
+        const PlayerBehavior* figure = Creator::Figure();
+        return figure && figure->Display.Hair == "Models/PC/Male/Hair/m_hair_mop" &&
+               figure->Display.Beard == "Models/PC/Male/Beard/m_beard_full.fbx";
+    });
+    player.Wait(0.5);
+    player.Look("passenger_skipped_looks");
+    Creator::ExpectPortraitWearsFigure(player);
 }
 
 } // namespace Tarvish::Testing

@@ -91,15 +91,22 @@ void PortraitBuilder::FillEmptyBackground(const std::string& entityId, int& back
     backgroundColor = Color::FromRgb(static_cast<std::uint32_t>(generator()));
 }
 
-std::vector<int> PortraitBuilder::TypesWearing(bool male, std::string_view hair, std::string_view beard) const {
-    std::vector<int> withHair, withBoth;
+std::vector<int> PortraitBuilder::TypesWearing(bool male, std::string_view hair,
+                                               std::optional<std::string_view> beard) const {
+    std::vector<int> types;
     const auto& groups = GroupsOf(male);
     for (int type = 0; type < static_cast<int>(groups.size()); ++type) {
         if (hair.empty() || groups[type].Hair != hair) continue;
-        withHair.push_back(type);
-        if (groups[type].Beard == beard) withBoth.push_back(type);
+        if (!beard || groups[type].Beard == *beard) types.push_back(type);
     }
-    return withBoth.empty() ? withHair : withBoth;
+    return types;
+}
+
+std::string_view PortraitBuilder::StyleOf(std::string_view model, std::string_view kind) {
+    const std::size_t at = model.rfind(kind);
+    if (at == std::string_view::npos) return {};
+    const std::string_view style = model.substr(at + kind.size());
+    return style.substr(0, style.find_first_of("_."));
 }
 
 int PortraitBuilder::GetRandomPortraitType(bool male, int hashKey) const {

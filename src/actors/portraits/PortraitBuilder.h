@@ -4,6 +4,7 @@
 #include "actors/portraits/PortraitArgument.h"
 #include "ui/toolkit/ResourceSingleton.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -51,9 +52,12 @@ public:
     /// A type beyond the last is the last.
     Face GetTexture(int type, bool isMale, PortraitEmotion emotion) const;
     std::shared_ptr<Texture> GetBgTexture(int index) const;
-    /// The face types of the gender that wear that hair style, those with that beard style too when some have it;
-    /// none when no face wears the hair.
-    std::vector<int> TypesWearing(bool male, std::string_view hair, std::string_view beard) const;
+    /// The face types of the gender that wear that hair style and that beard style (empty for none), or any beard
+    /// when it is not given.
+    std::vector<int> TypesWearing(bool male, std::string_view hair, std::optional<std::string_view> beard) const;
+    /// The style a hair or beard model is named for: "spiky" of ".../m_hair_spiky" or ".../m_hair_spiky_01" with
+    /// `kind` "_hair_"; empty for a model of another kind, or none.
+    static std::string_view StyleOf(std::string_view model, std::string_view kind);
 
 private:
     struct PortraitTextures {

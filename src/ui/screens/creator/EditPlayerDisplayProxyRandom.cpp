@@ -23,19 +23,14 @@ Color NearestClothColor(Color wanted) {
                               [wanted](Color offered) { return SqrMagnitude(offered - wanted); });
 }
 
-/// The style a hair or beard model is named for: "spiky" of ".../m_hair_spiky" or ".../m_hair_spiky_01".
-std::string_view StyleOf(std::string_view path, std::string_view kind) {
-    const std::size_t at = path.rfind(kind);
-    if (at == std::string_view::npos) return {};
-    const std::string_view style = path.substr(at + kind.size());
-    return style.substr(0, style.find_first_of("_."));
-}
-
-/// A portrait of the gender that wears the hair and beard, or the current one when it does or none does.
+/// A portrait of the gender that wears the hair and beard, or the hair alone should no face have both; the current
+/// one when it does, or when no face wears the hair.
 int PortraitWearing(bool isMale, std::string_view hair, std::string_view beard, int current) {
     const PortraitBuilder* builder = PortraitBuilder::Instance();
     if (!builder) return current;
-    const std::vector<int> types = builder->TypesWearing(isMale, StyleOf(hair, "_hair_"), StyleOf(beard, "_beard_"));
+    const std::string_view hairStyle = PortraitBuilder::StyleOf(hair, "_hair_");
+    std::vector<int> types = builder->TypesWearing(isMale, hairStyle, PortraitBuilder::StyleOf(beard, "_beard_"));
+    if (types.empty()) types = builder->TypesWearing(isMale, hairStyle, std::nullopt);
     if (types.empty() || std::ranges::find(types, current) != types.end()) return current;
     return types[static_cast<std::size_t>(Random::Range(0, static_cast<int>(types.size())))];
 }

@@ -249,7 +249,7 @@ void ScreenCaptureGroup::AskPersonalMaps() {
 void ScreenCaptureGroup::OnPersonalMapsConfirmed(bool confirmed) {
     if (!confirmed) return;
     Platform::Instance().RequestPermission("WRITE_EXTERNAL_STORAGE", {this, [this](bool granted) {
-                                                                          if (!granted) return void(Close());
+                                                                          if (!granted) return CloseRefused();
                                                                           TakePersonalMaps();
                                                                       }});
 }
@@ -321,13 +321,19 @@ void ScreenCaptureGroup::TakeScreenshot() {
     Platform::Instance().RequestPermission(
         "WRITE_EXTERNAL_STORAGE",
         {this, [this](bool granted) {
-             if (!granted) return void(Close());
+             if (!granted) return CloseRefused();
              _capturing = true;
              PrepareEstateView(true);
              ScreenCapture::Capture(
                  {.NoUI = true, .Effect = _effect, .Logo = true, .OnResult = {this, &ScreenCaptureGroup::OnPicture}});
              SoundManager::PlayEvent(_cameraSound, SoundPosition{});
          }});
+}
+
+void ScreenCaptureGroup::CloseRefused() {
+    Close();
+    // Pressing the shutter again would be refused the same way, so the player is told what stands in the way.
+    UIManager::SystemMsg(_("사진 저장을 허용해야 스크린샷을 찍을 수 있습니다."));
 }
 
 void ScreenCaptureGroup::OnPicture(std::shared_ptr<Texture> picture) {

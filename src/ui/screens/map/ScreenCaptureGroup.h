@@ -63,6 +63,8 @@ private:
     void OnClosed();
     void SetReady();
     void TakeScreenshot();
+    /// A refused permission to keep pictures: nothing can be taken.
+    void CloseRefused();
     void OnPicture(std::shared_ptr<Texture> picture);
     /// The estate's first tile and the first tile past its last cell; none without a declared estate.
     static std::optional<std::pair<Point2, Point2>> PersonalMapsTiles();

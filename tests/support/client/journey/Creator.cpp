@@ -1,8 +1,15 @@
 #include "support/client/journey/Creator.h"
 
+#include "actors/player/PlayerBehavior.h"
+#include "actors/portraits/PortraitBuilder.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "ui/framework/controls/inputs/BinaryToggleSlider.h"
+#include "ui/toolkit/widgets/UITexture.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish::Testing::Creator {
@@ -74,6 +81,35 @@ void ChooseBodySize(Player& player, float ratio) {
     const auto corners = gauge.Get<UIWidget>()->WorldCorners();
     const float x = Camera::ForLayer(gauge.Layer)->WorldToScreen(glm::mix(corners[0], corners[2], ratio)).x;
     player.Drag(Player::CenterOf(gauge), {x, Player::CenterOf(gauge).y});
+}
+
+const PlayerBehavior* Figure() {
+    for (const PlayerBehavior* each : Scene::FindAll<PlayerBehavior>())
+        if (each->IsPreview) return each;
+    return nullptr;
+}
+
+void ExpectPortraitWearsFigure(Player& player) {
+    const UITexture& portrait = *player.WaitFor("CostumePage/Portrait/Picture").Get<UITexture>();
+    player.WaitUntil("the figure on the looks page", [&] {
+        return Figure() && portrait.GetMaterial() && portrait.GetMaterial()->GetTexture("_MainTex");
+    });
+    const PlayerBehavior* figure = Figure();
+    const PortraitBuilder& faces = *PortraitBuilder::Instance();
+    const std::string& hair = figure->Display.Hair;
+    const std::string beard = figure->Display.Beard.value_or("");
+    const std::string shown = portrait.GetMaterial()->GetTexture("_MainTex")->Name;
+    bool wears = false;
+    std::string wearing;
+    for (const int type : faces.TypesWearing(figure->IsMale(), PortraitBuilder::StyleOf(hair, "_hair_"),
+                                             PortraitBuilder::StyleOf(beard, "_beard_"))) {
+        const auto face = faces.GetTexture(type, figure->IsMale(), PortraitEmotion::Normal).Ramped;
+        wears |= face && face->Name == shown;
+        wearing += Concat(" ", face ? face->Name : "?");
+    }
+    player.Expect(wears,
+                  Concat("a portrait that wears the figure's ", hair, " and ", beard.empty() ? "no beard" : beard, " (",
+                         wearing.empty() ? " none" : wearing, "), not ", shown));
 }
 
 void Next(Player& player) {

@@ -4,6 +4,10 @@
 #include "core/shared/Player.h"
 #include "support/client/journey/Player.h"
 
+namespace Tarvish {
+class PlayerBehavior;
+}
+
 namespace Tarvish::Testing::Creator {
 
 /// From the prologue's curtain to confirming the character: a farmer with a hair style and a skin colour of her choice.
@@ -21,6 +25,10 @@ void ChooseJob(Player& player, Shared::Player::Job job);
 void ChooseLook(Player& player, std::string_view tab, int subTab, int item);
 /// From 0, the smallest, to 1.
 void ChooseBodySize(Player& player, float ratio);
+/// The figure that the creator dresses, or none while it has none.
+const PlayerBehavior* Figure();
+/// On the looks page: the portrait at its corner is a face that wears the figure's own hair and beard.
+void ExpectPortraitWearsFigure(Player& player);
 void Next(Player& player);
 /// Types it, and answers the question that follows with yes; the question names it as `shown`, by default as typed.
 void GiveName(Player& player, std::string_view name, std::string_view shown = {});

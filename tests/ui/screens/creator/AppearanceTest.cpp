@@ -137,14 +137,10 @@ TEST_F(AppearanceTest, ATableWithoutFacesOrBackgroundsGivesTheFirst) {
 
 TEST_F(AppearanceTest, ThePortraitWearsTheFiguresHairAndBeard) {
     const PortraitBuilder& faces = *PortraitBuilder::Instance();
-    const auto style = [](const std::string& path, std::string_view kind) {
-        const std::size_t at = path.rfind(kind);
-        return at == std::string::npos ? std::string()
-                                       : path.substr(at + kind.size(), path.find('.') - at - kind.size());
-    };
     const auto wears = [&](const Proxy& display) {
-        const std::vector<int> types = faces.TypesWearing(display.Gender, style(display.Hair.Value(), "_hair_"),
-                                                          style(display.Beard.Value(), "_beard_"));
+        const std::vector<int> types =
+            faces.TypesWearing(display.Gender, PortraitBuilder::StyleOf(display.Hair.Value(), "_hair_"),
+                               PortraitBuilder::StyleOf(display.Beard.Value(), "_beard_"));
         return !types.empty() && Collections::Contains(types, display.Portrait.Value());
     };
     Proxy display;
@@ -157,8 +153,9 @@ TEST_F(AppearanceTest, ThePortraitWearsTheFiguresHairAndBeard) {
         {false, "Models/PC/Female/Hair/f_hair_bun", "", {2, 8}},
         {true, "Models/PC/Male/Hair/m_hair_spiky", "none", {2}},
         {true, "Models/PC/Male/Hair/m_hair_spiky", "Models/PC/Male/Beard/m_beard_goatee.fbx", {15}},
-        // No face wears a spiky crop with a full beard: the spiky ones will do.
-        {true, "Models/PC/Male/Hair/m_hair_spiky", "Models/PC/Male/Beard/m_beard_full.fbx", {2, 8, 15}},
+        // A hair model that no face wears leaves the face chosen.
+        {true, "Models/PC/Male/Hair/m_hair_bald", "none", {0}},
+        {true, "Models/PC/Male/Hair/m_hair_spiky", "Models/PC/Male/Beard/m_beard_full.fbx", {18}},
     };
     for (const auto& look : cases) {
         display.Set(look.Male, {.Hair = look.Hair, .Beard = look.Beard, .Portrait = 0});
@@ -179,6 +176,29 @@ TEST_F(AppearanceTest, ThePortraitWearsTheFiguresHairAndBeard) {
         display.RandomCostume();
         ASSERT_TRUE(wears(display)) << display.Hair.Value() << " under face " << display.Portrait.Value();
     }
+}
+
+// A passenger of the prologue wears any hair and beard that the creator offers, and so may the figure that the creator
+// starts from: a mop with a full beard, which no face wore, began under a face with another beard or none.
+TEST_F(AppearanceTest, EveryHairAndBeardOnOfferHasAFaceThatWearsBoth) {
+    const PortraitBuilder& faces = *PortraitBuilder::Instance();
+    const PlayerCostumeTable& table = *PlayerCostumeTable::Instance();
+    const std::vector<std::string> beardless{""};
+    std::vector<std::string> beards;
+    for (const auto& beard : table.MaleBeards) beards.push_back(beard.AssetBundlePathBase);
+    for (const bool isMale : {true, false})
+        for (const auto& hair : isMale ? table.MaleHairs : table.FemaleHairs)
+            for (const std::string& beard : isMale ? beards : beardless) {
+                const std::vector<int> types =
+                    faces.TypesWearing(isMale, PortraitBuilder::StyleOf(hair.AssetBundlePathBase, "_hair_"),
+                                       PortraitBuilder::StyleOf(beard, "_beard_"));
+                EXPECT_FALSE(types.empty()) << hair.AssetBundlePathBase << " with " << beard;
+                Proxy display;
+                display.Set(isMale, {.Hair = hair.AssetBundlePathBase, .Beard = beard, .Portrait = 0});
+                display.MatchPortraitToHair();
+                EXPECT_TRUE(Collections::Contains(types, display.Portrait.Value()))
+                    << hair.AssetBundlePathBase << " with " << beard << " under face " << display.Portrait.Value();
+            }
 }
 
 TEST_F(AppearanceTest, ATicketChangesTheLookOnceTheServerAgrees) {
