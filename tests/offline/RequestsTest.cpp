@@ -160,6 +160,18 @@ TEST_F(Requests, MovesChatAndEmoticonsAreRelayedUnderTheSendersOwnId) {
     EXPECT_EQ(seen.One<PlayEmoticon>().EmoticonId, "smile");
 }
 
+// Chat windows order lines by their time, so a line is passed on at the time that its client gave only where that is
+// not beyond the island's clock. A time that is no number is refused with the record, as every such field is.
+TEST_F(Requests, AChatLineKeepsNoTimeBeyondTheIslandsClock) {
+    const double now = Time::Unix();
+    for (const auto& [claimed, passed] :
+         {std::pair{now - 1, now - 1}, {now + 1, now + 1}, {now + 3600, now}, {1e300, now}}) {
+        SCOPED_TRACE(claimed - now);
+        visitor.Ask(SayInExclusiveChannel{{.Time = claimed, .Body = RadioTalk{"hi"}}});
+        EXPECT_EQ(host.Take().One<SayInExclusiveChannel>().Message.Time, passed);
+    }
+}
+
 // A stroke drawn on the ground goes to the others only: the drawer's own client has drawn it as the finger moved.
 TEST_F(Requests, AStrokeIsShownToTheOthersUnderTheDrawersOwnIdAndAtAPace) {
     const std::vector<DrawLineBase> stroke{{.Time = 5}, {.Position = {100, 0, 200}, .Time = 5}};
@@ -206,11 +218,13 @@ TEST_F(Requests, PlayersMayOnlyTypeOrDictateOnAChannelOfPlayers) {
     EXPECT_EQ(say(visitor, {}), 0u);
     EXPECT_EQ(say(visitor, {.Body = RadioTalk{"as the system"}}, ChannelType::System), 0u);
     EXPECT_EQ(say(host, {.Body = RadioNotice{{"no more from the host"}}}), 0u);
-    // A typed line is as long as the chat input takes, in letters of any script.
+    // A line, typed or spoken, is as long as the chat input takes, in letters of any script.
     std::string longest;
     for (size_t i = 0; i < Limits::ChatLineLength; ++i) longest += "말";
     EXPECT_EQ(say(visitor, {.Body = RadioTalk{longest}}), 2u);
     EXPECT_EQ(say(visitor, {.Body = RadioTalk{longest + "!"}}), 0u);
+    EXPECT_EQ(say(visitor, {.Body = RadioDictation{longest}}), 2u);
+    EXPECT_EQ(say(visitor, {.Body = RadioDictation{longest + "!"}}), 0u);
 
     // Once for each sender, not for every line.
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("Refused a chat line"), HasSubstr("Refused a chat line")));

@@ -25,12 +25,17 @@ private:
     int _line = 1;
 };
 
-XmlElement Convert(pugi::xml_node node, PlaceFinder& places) {
+/// Far deeper than any template nests, and shallow enough that reading, building and cloning one, each a call an
+/// element, stay well within the stack: a file that a bundle brings may nest as deep as its size allows.
+constexpr int DeepestNesting = 128;
+
+XmlElement Convert(pugi::xml_node node, PlaceFinder& places, int depth = 0) {
     XmlElement element{node.name(), node.child_value(), places.At(node.offset_debug())};
+    if (depth > DeepestNesting) throw XmlError(element.Where, Concat("elements nested deeper than ", DeepestNesting));
     for (const auto attribute : node.attributes())
         element.Attributes.push_back({attribute.name(), attribute.value(), element.Where});
     for (const auto child : node.children()) {
-        if (child.type() == pugi::node_element) element.Children.push_back(Convert(child, places));
+        if (child.type() == pugi::node_element) element.Children.push_back(Convert(child, places, depth + 1));
     }
     return element;
 }

@@ -46,9 +46,23 @@ bool StartsWithMarker(std::string_view text) {
            });
 }
 
-void InnerText(const pugi::xml_node& node, std::string& text) {
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
-    for (const pugi::xml_node& child : node.children()) InnerText(child, text);
+bool IsText(const pugi::xml_node& node) {
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+/// The text of a node and all below it, in the order of the document. The tree is walked without a call a level, since
+/// a pasted text may nest as deep as its length allows.
+std::string InnerText(pugi::xml_node node) {
+    struct Gatherer : pugi::xml_tree_walker {
+        std::string Text;
+        bool for_each(pugi::xml_node& below) override {
+            if (IsText(below)) Text += below.value();
+            return true;
+        }
+    } gatherer;
+    if (IsText(node)) gatherer.Text = node.value();
+    node.traverse(gatherer);
+    return std::move(gatherer.Text);
 }
 
 } // namespace
@@ -185,8 +199,7 @@ std::optional<Music> Music::CreateFromQuellisMML(std::string_view text) {
     int visited = 0;
     for (const pugi::xml_node& child : root.children()) {
         if (++visited > MaxQuellisTracks) break;
-        std::string inner;
-        InnerText(child, inner);
+        const std::string inner = InnerText(child);
         if (!inner.empty()) tracks.emplace_back(Trimmed(inner));
     }
     return CreateFromMML(tracks);

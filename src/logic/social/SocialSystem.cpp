@@ -9,6 +9,7 @@
 #include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "core/text/L10N.h"
+#include "core/text/Utf8.h"
 #include "data/social/Emotions.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
@@ -22,6 +23,7 @@
 #include "net/messages/session/Session.h"
 #include "net/messages/social/Chat.h"
 #include "net/messages/social/Emotions.h"
+#include "offline/Limits.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/TesselText.h"
@@ -336,9 +338,12 @@ void SocialSystem::Say(const std::string& conversationId, std::string_view messa
 }
 
 void SocialSystem::SendSay(ChannelType channel, std::string_view text, bool isDictation) {
-    auto& connection =
-        GameManager::ClusterMode == ClusterMode::Online ? Connections::Zevorazoro() : Connections::Frontend();
-    connection.Send(Messages::SayInExclusiveChannel{.Message = Spoken(text, isDictation), .ChannelType = channel});
+    const bool online = GameManager::ClusterMode == ClusterMode::Online;
+    auto& connection = online ? Connections::Zevorazoro() : Connections::Frontend();
+    // A local island passes on no line longer than the chat input takes; what dictation heard beyond it is left out
+    // rather than the whole line refused.
+    const std::string said = online ? std::string(text) : Utf8::Substring(text, 0, Offline::Limits::ChatLineLength);
+    connection.Send(Messages::SayInExclusiveChannel{.Message = Spoken(said, isDictation), .ChannelType = channel});
 }
 
 void SocialSystem::SystemSay(const decltype(Messages::Message_::Body)& body, std::optional<ChannelType> channelType,

@@ -8,6 +8,7 @@
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "net/messages/crafting/Recipes.h"
 #include "net/messages/estates/Estate.h"
 #include "net/messages/pets/PetCare.h"
@@ -24,6 +25,9 @@ namespace Tarvish::Offline::CatalogueRequests {
 namespace {
 
 using namespace Messages;
+
+/// How far ahead of this island's clock a client's own may run, as it predicts the island's time from its replies.
+constexpr double ClockLeewaySeconds = 10;
 
 /// Whatever was asked, the answer is the story, with every quest finished.
 void HandleGetQuestsMsg(Player& player, const GetQuests&, uint32_t seq) {
@@ -86,12 +90,15 @@ void HandlePlayerDrawLineMsg(Player& player, const PlayerDrawLine& request, uint
 
 /// A player's client types or dictates its lines; notices, links, shared positions and event lines come from
 /// servers, and the system channel is the client's own. Anything else a player sends is not passed on, so that no
-/// visitor can speak to the island in the voice of its server. A typed line is no longer than the chat input takes.
+/// visitor can speak to the island in the voice of its server. A line, typed or spoken, is no longer than the chat
+/// input takes, so that wrapping a long one as dictation gets no more onto everybody's screen.
 bool IsPlayersOwnLine(const SayInExclusiveChannel& request) {
     const auto& body = request.Message.Body;
     const auto* typed = body.As<RadioTalk>();
-    if (typed && Utf8::Length(typed->Text) > Limits::ChatLineLength) return false;
-    return (typed || body.As<RadioDictation>()) && request.ChannelType != Shared::Chat::ChannelType::System;
+    const auto* spoken = body.As<RadioDictation>();
+    const std::string* text = typed ? &typed->Text : spoken ? &spoken->Text : nullptr;
+    return text && Utf8::Length(*text) <= Limits::ChatLineLength &&
+           request.ChannelType != Shared::Chat::ChannelType::System;
 }
 
 void HandleSayMsg(Player& player, const SayInExclusiveChannel& request, uint32_t seq) {
@@ -105,6 +112,10 @@ void HandleSayMsg(Player& player, const SayInExclusiveChannel& request, uint32_t
     SayInExclusiveChannel line = request;
     line.Message.EntityId = player.EntityId();
     line.Message.Speaker = RadioId{speaker.Name, speaker.Freq};
+    // Every chat window orders its lines by their time: one from beyond this island's clock would stand below every
+    // later line, as the newest, for as long as the window keeps it.
+    const double now = Time::Unix();
+    if (line.Message.Time > now + ClockLeewaySeconds) line.Message.Time = now;
     player.Island().BroadCast(line);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/model/GltfReader.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/templates/Templates.h"
 #include "support/engine/Display.h"
@@ -44,6 +45,19 @@ Node* ShowFlag() {
         <Node position="0 0 100" rotation="0 180 0"><Camera orthographic="true" orthographic-size="50"/></Node>
         <Node name="Flag" model="flag.fbx"/></Node>)");
     return Templates::Instantiate("scene")->Find("Flag");
+}
+
+// A bundle may bring a file whose nodes hang each from the last, as deep as its size allows: read a node a call, it
+// would overflow the stack.
+TEST(ModelTest, NodesNestedFarDeeperThanAnyFigureAreRefused) {
+    const auto chain = [](int length) {
+        std::string nodes;
+        for (int i = 1; i < length; ++i) nodes += Concat(R"({"children": [)", i, "]}, ");
+        return Concat(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [)", nodes, "{}]}");
+    };
+    const auto folder = Sandbox::Current().Folder;
+    EXPECT_EQ(ReadGltf(chain(64), folder).Nodes.size(), 64u);
+    EXPECT_THROW(ReadGltf(chain(100'000), folder), std::runtime_error);
 }
 
 TEST(ModelTest, ASkinnedModelLooksAsInItsFileAndEachCopyFollowsItsOwnBones) {

@@ -147,6 +147,13 @@ TEST(Templates, RootValuesAreThoseOfTheExpandedTemplateReadFromTheRootsAlone) {
     EXPECT_THROW(TemplateSource::RootValue("absent", "scenes"), std::runtime_error);
 }
 
+std::string Nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "<Node>";
+    for (int i = 0; i < depth; ++i) text += "</Node>";
+    return text;
+}
+
 TEST(Templates, MistakesNameFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"<Bulb volts='1'/>", "no field \"volts\""},
@@ -159,6 +166,8 @@ TEST(Templates, MistakesNameFileAndLine) {
         {"<Node extends='absent'/>", "no file \"absent.xml\""},
         {"<Node extends='bad'/>", "extends itself"},
         {"<Node>", "mismatch"},
+        // As a bundle might bring it: read one element a call, it would overflow the stack.
+        {Nested(100'000), "nested deeper than"},
     };
     for (const auto& [line, problem] : cases) {
         Templates::Forget();

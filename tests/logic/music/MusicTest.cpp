@@ -129,6 +129,15 @@ TEST(Music, ImportsTheXmlDialectUpToSixteenTracks) {
     EXPECT_EQ(std::ranges::count(music->Notes, 67, &Note::Midi), 0) << "the seventeenth child is not read";
     EXPECT_FALSE(Music::CreateFromQuellisMML("<other><t>c</t></other>"));
     EXPECT_FALSE(Music::CreateFromQuellisMML("<quellis><t>c</t>"));
+
+    // A pasted text may nest as deep as its length allows, and is read as any other.
+    std::string deep = "<quellis><t>";
+    for (int level = 0; level < 100'000; ++level) deep += "<b>";
+    deep += "c";
+    for (int level = 0; level < 100'000; ++level) deep += "</b>";
+    const auto nested = Music::CreateFromQuellisMML(deep + "</t></quellis>");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(std::ranges::count(nested->Notes, 60, &Note::Midi), 2);
 }
 
 TEST(Music, SheetsAreListedAndOrdered) {

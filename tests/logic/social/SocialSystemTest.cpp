@@ -1,6 +1,7 @@
 #include "logic/social/SocialSystem.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "core/text/Utf8.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Frame.h"
 #include "logic/party/PartySystem.h"
@@ -9,6 +10,7 @@
 #include "net/messages/session/Session.h"
 #include "net/messages/social/Chat.h"
 #include "net/messages/social/Party.h"
+#include "offline/Limits.h"
 #include "support/client/GameSession.h"
 
 #include <gmock/gmock.h>
@@ -91,9 +93,16 @@ TEST_F(Chat, OnALocalServerLinesGoToTheGameServerWithinTheFloodLimit) {
 
     Social().Say("", false);
     Social().Say("[b][/b]", false);
-    for (int i = 0; i < 4; ++i) Social().Say("again", true);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(Server->Expect<Messages::SayInExclusiveChannel>().Message.Body.As<Messages::RadioDictation>());
+    // Dictation may hear more than the chat input takes, and the island passes on no more than that.
+    std::string heard;
+    for (size_t i = 0; i <= Offline::Limits::ChatLineLength; ++i) heard += "말";
+    for (int i = 0; i < 4; ++i) Social().Say(i == 0 ? heard : "again", true);
+    for (int i = 0; i < 4; ++i) {
+        const auto said = Server->Expect<Messages::SayInExclusiveChannel>();
+        const auto* spoken = said.Message.Body.As<Messages::RadioDictation>();
+        ASSERT_TRUE(spoken);
+        if (i == 0) EXPECT_EQ(Utf8::Length(spoken->Text), Offline::Limits::ChatLineLength);
+    }
     Social().Say("one too many", false);
     Frames(2);
     EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("SayInExclusiveChannel")));

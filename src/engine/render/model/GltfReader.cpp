@@ -1,6 +1,7 @@
 #include "engine/render/model/GltfReader.h"
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -17,6 +18,9 @@ namespace Tarvish {
 namespace {
 
 constexpr const char* DefaultShader = "Tarvish/Lit";
+/// Far deeper than a figure's bones go, and shallow enough that reading a model and making its nodes, each a call a
+/// node, stay well within the stack: a file that a bundle brings may chain its nodes as long as its size allows.
+constexpr int DeepestNode = 128;
 
 // glTF is right-handed; mirroring x makes it ours while up and forward stay as they are.
 Vector3 Mirrored(const Vector3& vector) {
@@ -62,15 +66,16 @@ public:
     }
 
 private:
-    void ReadNode(int index, int parent) {
+    void ReadNode(int index, int parent, int depth = 0) {
         const tinygltf::Node& source = _file.nodes.at(index);
         if (_nodeIndices[index] >= 0) throw std::runtime_error("the nodes do not form a tree");
+        if (depth > DeepestNode) throw std::runtime_error(Concat("the nodes nest deeper than ", DeepestNode));
         _nodeIndices[index] = static_cast<int>(_model.Nodes.size());
         ModelNode& node = _model.Nodes.emplace_back();
         node.Name = source.name;
         node.Parent = parent;
         ReadTransform(source, node);
-        for (int child : source.children) ReadNode(child, _nodeIndices[index]);
+        for (int child : source.children) ReadNode(child, _nodeIndices[index], depth + 1);
     }
 
     static void ReadTransform(const tinygltf::Node& source, ModelNode& node) {
