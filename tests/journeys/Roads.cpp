@@ -32,6 +32,8 @@ Artifact& LayDirtRoad(Player& player, Point2 tile, std::string_view look = {}) {
     // A piece of road has no model to picture over its description.
     const Node* picture = player.Find("RecipeSelectorGroup/Content/Detail/BuildCheat/Body/View/Preview/Model");
     player.Expect(!picture || !picture->IsActive(), "no picture of a model over a road's description");
+    const Node* statue = player.Find("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Statue");
+    player.Expect(!statue || !statue->IsActive(), "no statue to paint among a road's actions");
     if (!look.empty()) player.Look(look);
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
     player.WaitFor("BuildGridGroup/Buttons/Confirm");

@@ -111,18 +111,29 @@ void NoticeOverRecipes(Node& screen) {
 }
 
 /// The creative island's natural objects on the build panel, after the structures under their category's name.
-void ShowNaturalPanel(Node& screen) {
+/// The build panel on a blueprint without a picture of its model.
+void ShowUnpicturedPanelOn(Node& screen, const std::string& blueprint) {
     const ClusterMode wasMode = std::exchange(GameManager::ClusterMode, ClusterMode::Editable);
     UnlockBlueprints();
     auto& selector = *screen.Get<RecipeSelectorGroup>();
     selector.Close();
     selector.UIBase::Open();
-    selector.Open(Crafting::CategoryItem::Kind::Building, "natural_10004");
+    selector.Open(Crafting::CategoryItem::Kind::Building, blueprint);
     GameManager::ClusterMode = wasMode;
+}
+
+void ShowNaturalPanel(Node& screen) {
+    ShowUnpicturedPanelOn(screen, "natural_10004");
+}
+
+/// A piece of road, which is only built.
+void ShowRoadPanel(Node& screen) {
+    ShowUnpicturedPanelOn(screen, "road_dirt");
 }
 
 const bool registered = AddSample("ui/screens/building/BuildGridGroup", ShowPlacement) &&
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowNaturalPanel, "natural_panel") &&
+                        AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowRoadPanel, "road_panel") &&
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowBuildPanel, "build_panel") &&
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowBathHut, "bath_hut") &&
                         AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowCampfire, "campfire") &&

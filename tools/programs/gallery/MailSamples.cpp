@@ -3,6 +3,7 @@
 #include "Samples.h"
 
 #include "SampleWorld.h"
+#include "actors/player/PlayerBehavior.h"
 #include "core/text/LocalizeSystem.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
@@ -89,11 +90,24 @@ void ShowLetter(Node& screen) {
 void ShowSunsetLetter(Node& node, bool reply, bool gifts = false) {
     Yaml::Util::Loader::Load();
     LoadModels();
+    // The letter is written to the player, by name, and the reply page shows their figure, as the game has them once
+    // they have landed.
+    PlayerBehavior& me = BeLocalPlayer("sample_me");
+    me.PlayerName = "Robin";
+    me.Display.Hair = "Models/PC/Male/Hair/m_hair_spiky_01.prefab";
+    me.Display.Body = "Models/PC/Male/Body/m_body_farmer.fbx";
+    me.Display.BodyColor = {{"7C5A96", "3E4E66", "A07C50"}};
+    me.Display.SkinColor = "EFC7A6";
+    me.Display.HairColor = "7C5A96";
     Messages::Mail record{.Id = "gm1",
                           .SentAt = Connections::Frontend().GetPredictedServerTime(),
                           .MailType = MailType::Gm,
-                          .Text = "A letter at sunset\nThe tide brought your raft safely to the island. We watched "
-                                  "you build your first fire from the cliffs, and it was a fine fire.\nThe islanders"};
+                          .Text =
+                              Operators("해 질 녘의 편지\n물결이 당신의 뗏목을 무사히 섬까지 데려다주었어요. 절벽에서 "
+                                        "당신이 처음 피운 불을 지켜보았는데, 참 멋진 불이었어요.\n섬사람들",
+                                        "A letter at sunset\nThe tide brought your raft safely to the island. We "
+                                        "watched you build your first fire from the cliffs, and it was a fine "
+                                        "fire.\nThe islanders")};
     record.Money[Shared::Economy::Currency::TStone] = 300;
     if (gifts) {
         for (const char* voucher : {"open_map", "revive", "untrain", "balloon", "crater_stone", "warp_rush"})

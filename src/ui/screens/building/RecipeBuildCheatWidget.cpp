@@ -73,6 +73,7 @@ void RecipeBuildCheatWidget::Show(const Building::Blueprint& blueprint) {
     }
     GetNode()->SetActive(true);
     _blueprint = &blueprint;
+    PlaceButtons(!blueprint.IsRoad() && !blueprint.IsNatural);
 
     const std::string description = blueprint.ShownDescription();
     const bool described = !description.empty();
@@ -117,6 +118,18 @@ void RecipeBuildCheatWidget::Show(const Building::Blueprint& blueprint) {
     _scrollView->Widgets.emplace_back(_descriptionWidget.Get());
     for (Node* row : _cheatOptions) _scrollView->Widgets.emplace_back(row->Get<UIWidget>());
     _scrollView->ResetPosition();
+}
+
+// A statue may stand where a structure would; a road or a plant has "건설" alone, across the row.
+void RecipeBuildCheatWidget::PlaceButtons(bool paintsStatue) {
+    _statueButton->GetNode()->SetActive(paintsStatue);
+    auto* next = _nextButton->GetNode()->Get<UIWidget>();
+    if (!next) return;
+    AnchorPoint& left = next->LeftAnchor;
+    if (!_nextBesideStatue) _nextBesideStatue = std::pair{left.Relative, left.Absolute};
+    left.Relative = paintsStatue ? _nextBesideStatue->first : 0;
+    left.Absolute = paintsStatue ? _nextBesideStatue->second : 0;
+    next->ResetAnchors();
 }
 
 void RecipeBuildCheatWidget::Hide() {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tarvish {
@@ -74,6 +75,8 @@ private:
     void BuildClicked();
     void OpenBuildGrid(const Building::Blueprint& blueprint, Point2 size, std::vector<std::string> looks);
     int ToggleIndex(int row) const;
+    /// The statue editor's button beside "건설" for a structure; "건설" alone for a road or a natural object.
+    void PlaceButtons(bool paintsStatue);
 
     Link<UILabel> _titleLabel;
     Link<UIWidget> _descriptionWidget;
@@ -95,6 +98,8 @@ private:
     /// The pooled rows' toggles that redraw the picture on a change.
     std::set<const ToggleWidget*> _heardToggles;
     bool _isSetUp = false;
+    /// The left anchor of "건설" as the template places it, beside the statue editor's button.
+    std::optional<std::pair<float, int>> _nextBesideStatue;
 };
 
 } // namespace Tarvish

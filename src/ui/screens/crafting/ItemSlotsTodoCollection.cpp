@@ -71,7 +71,7 @@ bool ItemSlotsTodoCollection::Refresh() {
     return changed;
 }
 
-RecipeTodoCollection::RecipeTodoCollection(const Crafting::Recipe& recipe) : _target(recipe) {
+RecipeTodoCollection::RecipeTodoCollection(const Crafting::Recipe& recipe) : _recipeId(recipe.Id) {
     SetKey(recipe.Id);
     Title = recipe.Name;
     Icon = recipe.Icon;
@@ -81,18 +81,21 @@ RecipeTodoCollection::RecipeTodoCollection(const Crafting::Recipe& recipe) : _ta
 }
 
 void RecipeTodoCollection::FillSlotCount() {
-    std::vector<const ItemSlot*> slots;
-    for (const auto& slot : _target.Slots) slots.push_back(&slot);
+    // Gone from the new catalogue: the lines keep their counts until the card is taken down.
+    const Crafting::Recipe* recipe = RecipeSystem::GetRecipe(_recipeId);
+    if (!recipe) return;
     SlotCounts.clear();
-    RecipeSystem::HasMaterials(slots, 1, SlotCounts, _target.HasRequiredTool() ? &_target.AllowedTool : nullptr,
+    std::vector<const ItemSlot*> slots;
+    for (const auto& slot : recipe->Slots) slots.push_back(&slot);
+    RecipeSystem::HasMaterials(slots, 1, SlotCounts, recipe->HasRequiredTool() ? &recipe->AllowedTool : nullptr,
                                &HasTool);
 }
 
 void RecipeTodoCollection::OpenUI() {
-    OpenSelector(RecipeSystem::RecipeType::Crafting, _target.Id);
+    OpenSelector(RecipeSystem::RecipeType::Crafting, _recipeId);
 }
 
-BlueprintTodoCollection::BlueprintTodoCollection(const Building::Blueprint& blueprint) : _target(blueprint) {
+BlueprintTodoCollection::BlueprintTodoCollection(const Building::Blueprint& blueprint) : _blueprintId(blueprint.Id) {
     SetKey(blueprint.Id);
     Title = blueprint.Name;
     Icon = blueprint.Icon;
@@ -102,13 +105,15 @@ BlueprintTodoCollection::BlueprintTodoCollection(const Building::Blueprint& blue
 }
 
 void BlueprintTodoCollection::FillSlotCount() {
-    const auto slots = RecipeSystem::BlueprintSlots(_target.Id);
+    const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(_blueprintId);
+    if (!blueprint) return;
     SlotCounts.clear();
-    RecipeSystem::HasMaterials(slots.Pointers(), 1, SlotCounts, &_target.AllowedToolTag, &HasTool);
+    const auto slots = RecipeSystem::BlueprintSlots(_blueprintId);
+    RecipeSystem::HasMaterials(slots.Pointers(), 1, SlotCounts, &blueprint->AllowedToolTag, &HasTool);
 }
 
 void BlueprintTodoCollection::OpenUI() {
-    OpenSelector(RecipeSystem::RecipeType::Building, _target.Id);
+    OpenSelector(RecipeSystem::RecipeType::Building, _blueprintId);
 }
 
 } // namespace Tarvish

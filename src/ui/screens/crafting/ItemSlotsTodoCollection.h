@@ -6,6 +6,7 @@
 #include "logic/playguide/ToDoCollection.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Tarvish {
@@ -66,7 +67,9 @@ private:
     void FillSlotCount() override;
     void OpenUI() override;
 
-    const Crafting::Recipe& _target;
+    /// Looked up again each time: a reload of the tables rebuilds the catalogue, and a card still shown outlives the
+    /// records it was made from.
+    std::string _recipeId;
 };
 
 class BlueprintTodoCollection : public ItemSlotsTodoCollection {
@@ -77,7 +80,8 @@ private:
     void FillSlotCount() override;
     void OpenUI() override;
 
-    const Building::Blueprint& _target;
+    /// Looked up again each time, as a recipe's.
+    std::string _blueprintId;
 };
 
 } // namespace Tarvish

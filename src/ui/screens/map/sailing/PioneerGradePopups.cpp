@@ -5,6 +5,7 @@
 #include "data/progress/Pioneer.h"
 #include "engine/scene/Node.h"
 #include "logic/estates/EstateSystem.h"
+#include "logic/menu/MenuSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
@@ -119,6 +120,9 @@ void PioneerPointPopup::FillData() {
     _amplifierOff->SetActive(!paid);
     _amplifierOffCover->SetActive(!paid);
     _paidRemainTime->SetText(PaidRemainTime(info));
+    // The amplifier is sold only where the shop is, which an online server alone answers.
+    const MenuSystem* menus = MenuSystem::HasInstance() ? MenuSystem::Instance() : nullptr;
+    _shopButton->GetNode()->SetActive(menus && menus->IsEnabled(MenuType::Shop));
     const auto* tiers = PioneerPointCalculator::DefaultProvider().GetPioneerCostExchangeRate(info.Grade);
     if (!tiers) return;
     _nodes.BeginLoad();
