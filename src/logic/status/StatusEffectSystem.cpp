@@ -107,12 +107,14 @@ void StatusEffectSystem::OnRecord(const Messages::StatusEffects& record, const N
 
 void StatusEffectSystem::OnUpdate() {
     const float now = static_cast<float>(Time::Now());
-    for (std::size_t i = _pending.size(); i-- > 0;) {
-        if (i >= _pending.size() || _pending[i].first >= now) continue;
-        const Messages::StatusEffects record = std::move(_pending[i].second);
-        _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(i));
-        SetStatusEffects(record);
-    }
+    // Lists that fall due together apply in the order they came, so the newest of an entity's lists is what stays.
+    std::vector<Messages::StatusEffects> due;
+    std::erase_if(_pending, [&](auto& entry) {
+        if (entry.first >= now) return false;
+        due.push_back(std::move(entry.second));
+        return true;
+    });
+    for (const Messages::StatusEffects& record : due) SetStatusEffects(record);
 }
 
 } // namespace Tarvish
