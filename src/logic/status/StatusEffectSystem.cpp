@@ -13,6 +13,8 @@
 #include "engine/base/Time.h"
 #include "net/Connections.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(StatusEffectSystem);
@@ -108,13 +110,14 @@ void StatusEffectSystem::OnRecord(const Messages::StatusEffects& record, const N
 void StatusEffectSystem::OnUpdate() {
     const float now = static_cast<float>(Time::Now());
     // Lists that fall due together apply in the order they came, so the newest of an entity's lists is what stays.
-    std::vector<Messages::StatusEffects> due;
-    std::erase_if(_pending, [&](auto& entry) {
-        if (entry.first >= now) return false;
-        due.push_back(std::move(entry.second));
-        return true;
-    });
-    for (const Messages::StatusEffects& record : due) SetStatusEffects(record);
+    // Each is taken out before it applies, since its handlers may forget an entity and with it what is still to come.
+    const auto isDue = [now](const auto& entry) { return entry.first < now; };
+    for (auto due = std::ranges::find_if(_pending, isDue); due != _pending.end();
+         due = std::ranges::find_if(_pending, isDue)) {
+        const Messages::StatusEffects record = std::move(due->second);
+        _pending.erase(due);
+        SetStatusEffects(record);
+    }
 }
 
 } // namespace Tarvish
