@@ -13,6 +13,8 @@
 #include "engine/base/Time.h"
 #include "net/Connections.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(StatusEffectSystem);
@@ -107,10 +109,13 @@ void StatusEffectSystem::OnRecord(const Messages::StatusEffects& record, const N
 
 void StatusEffectSystem::OnUpdate() {
     const float now = static_cast<float>(Time::Now());
-    for (std::size_t i = _pending.size(); i-- > 0;) {
-        if (i >= _pending.size() || _pending[i].first >= now) continue;
-        const Messages::StatusEffects record = std::move(_pending[i].second);
-        _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(i));
+    // Lists that fall due together apply in the order they came, so the newest of an entity's lists is what stays.
+    // Each is taken out before it applies, since its handlers may forget an entity and with it what is still to come.
+    const auto isDue = [now](const auto& entry) { return entry.first < now; };
+    for (auto due = std::ranges::find_if(_pending, isDue); due != _pending.end();
+         due = std::ranges::find_if(_pending, isDue)) {
+        const Messages::StatusEffects record = std::move(due->second);
+        _pending.erase(due);
         SetStatusEffects(record);
     }
 }

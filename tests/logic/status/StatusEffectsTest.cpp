@@ -4,6 +4,8 @@
 #include "data/util/Loader.h"
 #include "logic/status/FatigueSystem.h"
 #include "logic/status/StatusEffectSystem.h"
+#include "net/Connections.h"
+#include "net/Packet.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -87,6 +89,23 @@ TEST_F(Effects, TheLocalPlayersListAppliesAtOnceAndAGoneEntitysListIsDropped) {
     system.SetStatusEffects({.EntityId = "pet", ._StatusEffects = {Effect("wet")}});
     system.RemoveEffects("pet");
     EXPECT_EQ(system.GetStatusEffects("pet"), nullptr);
+}
+
+TEST_F(Effects, ListsOfAnotherEntityThatFallDueTogetherLeaveTheNewest) {
+    GameManager::PlayerId = "me";
+    StatusEffectSystem::Instance();
+    RunFrames(1);
+    auto& system = *StatusEffectSystem::Instance();
+    auto& frontend = Connections::Frontend();
+    const Network::PacketHeader now{.Time = frontend.GetBufferedServerTime()};
+    frontend.Handle(Messages::StatusEffects{.EntityId = "pet", ._StatusEffects = {Effect("wet")}}, now);
+    frontend.Handle(Messages::StatusEffects{.EntityId = "pet", ._StatusEffects = {Effect("warmed")}}, now);
+    EXPECT_EQ(system.GetStatusEffects("pet"), nullptr) << "Another entity's list waits for its time";
+    RunFor(0.5);
+    ASSERT_NE(system.GetStatusEffects("pet"), nullptr);
+    EXPECT_NE(system.GetStatusEffect("pet", "warmed"), nullptr);
+    EXPECT_EQ(system.GetStatusEffect("pet", "wet"), nullptr);
+    system.RemoveEffects("pet");
 }
 
 struct FatigueCase {
