@@ -10,6 +10,27 @@
 #include <btBulletCollisionCommon.h>
 
 namespace Tarvish {
+
+struct CollisionWorld::Body {
+    /// Null once it has left the world.
+    Collider* Source = nullptr;
+    /// Bodies are followed in the order they were made, which keeps the broad phase's tree the same however they were
+    /// found.
+    std::uint64_t Order = 0;
+    std::uint32_t PlaceVersion = 0;
+    bool Pending = false;
+    /// On the world's clock: when its place or shape last changed, and, for a trigger, when what is inside it was last
+    /// worked out.
+    std::uint64_t MovedAt = 0;
+    std::uint64_t CheckedAt = 0;
+    Vector3 Scale;
+    std::shared_ptr<btCollisionShape> Shape;
+    std::vector<Ref<Collider>> Inside;
+    /// The bodies of those inside, read only while no body has left the world since they were found.
+    std::vector<const Body*> InsideBodies;
+    btCollisionObject Object;
+};
+
 namespace {
 
 constexpr float FarthestCast = 1e6f;
@@ -110,8 +131,13 @@ private:
     btDbvtVolume _box;
 };
 
+const CollisionWorld::Body* BodyOf(const btCollisionObject& object) {
+    return static_cast<const CollisionWorld::Body*>(object.getUserPointer());
+}
+
+/// Only bodies in the world are in the broad phase, and each has its collider.
 Collider* ColliderOf(const btCollisionObject& object) {
-    return static_cast<Collider*>(object.getUserPointer());
+    return BodyOf(object)->Source;
 }
 
 /// Keeps the broad phase's candidates in a list that the caller reuses.
@@ -172,20 +198,6 @@ struct CollisionWorld::Bullet {
     btCollisionWorld World{&Dispatcher, &Broadphase, &Configuration};
 };
 
-struct CollisionWorld::Body {
-    /// Null once it has left the world.
-    Collider* Source = nullptr;
-    /// Bodies are followed in the order they were made, which keeps the broad phase's tree the same however they were
-    /// found.
-    std::uint64_t Order = 0;
-    std::uint32_t PlaceVersion = 0;
-    bool Pending = false;
-    Vector3 Scale;
-    std::shared_ptr<btCollisionShape> Shape;
-    std::vector<Ref<Collider>> Inside;
-    btCollisionObject Object;
-};
-
 CollisionWorld::CollisionWorld() : _bullet(std::make_shared<Bullet>()) {
     _bullet->Broadphase.m_deferedcollide = true;
     Frame::On(Frame::Phase::FixedStep).Add(this, &CollisionWorld::ReportTriggers);
@@ -203,7 +215,7 @@ void CollisionWorld::Add(Collider& collider) {
         Body& body = **known->second;
         body.Source = &collider;
         body.Order = ++_made;
-        body.Object.setUserPointer(&collider);
+        body.Object.setUserPointer(&body);
         _bodiesAt.emplace(collider.GetNode(), &body);
         NodeFollowing::Follow(*collider.GetNode());
     }
@@ -227,6 +239,7 @@ void CollisionWorld::Remove(Collider& collider) {
         }
     }
     body.Source = nullptr;
+    _leftAt = ++_clock;
     if (body.Object.getBroadphaseHandle()) _bullet->World.removeCollisionObject(&body.Object);
     _bodies.erase(place);
 }
@@ -258,6 +271,7 @@ void CollisionWorld::Follow(Body& body) {
         body.Object.setCollisionShape(body.Shape.get());
     }
     body.PlaceVersion = node.PlaceVersion();
+    body.MovedAt = ++_clock;
     body.Object.setWorldTransform(Place(node.ToWorld(body.Source->Center), node.Rotation() * body.Source->Turn()));
     if (body.Object.getBroadphaseHandle())
         _bullet->World.updateSingleAabb(&body.Object);
@@ -320,6 +334,16 @@ std::size_t CollisionWorld::Overlap(Vector3 center, float radius, LayerMask laye
     return count;
 }
 
+bool CollisionWorld::InsideMayHaveChanged(const Body& trigger, std::span<const void* const> candidates) const {
+    if (trigger.CheckedAt == 0 || trigger.MovedAt > trigger.CheckedAt || _leftAt > trigger.CheckedAt) return true;
+    const auto movedSince = [&](const Body* body) { return body->MovedAt > trigger.CheckedAt; };
+    return std::ranges::any_of(candidates,
+                               [&](const void* candidate) {
+                                   return movedSince(BodyOf(*static_cast<const btCollisionObject*>(candidate)));
+                               }) ||
+           std::ranges::any_of(trigger.InsideBodies, movedSince);
+}
+
 void CollisionWorld::ReportTriggers() {
     FollowNodes(); // Also keeps the list of moved nodes short when nothing asks.
     std::vector<std::shared_ptr<Body>> triggers;
@@ -331,11 +355,22 @@ void CollisionWorld::ReportTriggers() {
         FollowNodes();
         const btBroadphaseProxy* box = body->Object.getBroadphaseHandle();
         if (!box) continue; // The handler of an earlier trigger has disabled it.
+        CandidatesInto found(_triggerCandidates);
+        _bullet->Broadphase.aabbTest(box->m_aabbMin, box->m_aabbMax, found);
+        // An island's triggers stand among thousands of colliders that never move: what overlaps one is worked out
+        // again only when it or something in its box or inside it has moved, or something has left the world.
+        if (!InsideMayHaveChanged(*body, _triggerCandidates)) continue;
         std::vector<Ref<Collider>> inside;
-        for (const auto* other : Candidates(_bullet->Broadphase, box->m_aabbMin, box->m_aabbMax).Objects) {
-            if (other != &body->Object && Gap(*body->Shape, body->Object.getWorldTransform(), *other).m_distance < 0)
-                inside.emplace_back(ColliderOf(*other));
+        std::vector<const Body*> insideBodies;
+        for (const void* candidate : _triggerCandidates) {
+            const auto& other = *static_cast<const btCollisionObject*>(candidate);
+            if (&other != &body->Object && Gap(*body->Shape, body->Object.getWorldTransform(), other).m_distance < 0) {
+                inside.emplace_back(ColliderOf(other));
+                insideBodies.push_back(BodyOf(other));
+            }
         }
+        body->CheckedAt = ++_clock;
+        body->InsideBodies = std::move(insideBodies);
         const auto before = std::exchange(body->Inside, inside);
         for (Collider* other : before) {
             if (std::count(inside.begin(), inside.end(), other) == 0) body->Source->Exited.Raise(other);

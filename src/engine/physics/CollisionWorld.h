@@ -24,14 +24,19 @@ public:
     std::size_t RayTest(const Ray& ray, float distance, LayerMask layers, std::span<PhysicsHit> hits);
     std::size_t Overlap(Vector3 center, float radius, LayerMask layers, std::span<Collider*> colliders);
 
-private:
+    /// A collider's place in the world, which its broad phase's entries point to.
     struct Body;
+
+private:
     struct Bullet;
 
     CollisionWorld();
     void FollowNodes();
     void Follow(Body& body);
     void ReportTriggers();
+    /// Whether anything may have come into the trigger or left it since it was last looked at, given what lies in its
+    /// box now.
+    bool InsideMayHaveChanged(const Body& trigger, std::span<const void* const> candidates) const;
 
     std::shared_ptr<Bullet> _bullet;
     /// In the order they were added. An island's structures add and take away a thousand at once, which searches of a
@@ -45,8 +50,14 @@ private:
     std::vector<const Node*> _moved;
     std::vector<Body*> _following;
     std::uint64_t _made = 0;
-    /// The broad phase's answer to an overlap, kept so that asking again allocates nothing.
+    /// The broad phase's answer to an overlap, kept so that asking again allocates nothing; and to a trigger's box,
+    /// apart, since a trigger's handlers may ask for overlaps.
     std::vector<const void*> _candidates;
+    std::vector<const void*> _triggerCandidates;
+    /// Counts the changes to the bodies' places and the looks into the triggers, in order.
+    std::uint64_t _clock = 0;
+    /// When a body last left the world.
+    std::uint64_t _leftAt = 0;
 };
 
 } // namespace Tarvish
