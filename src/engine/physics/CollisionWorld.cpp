@@ -19,6 +19,8 @@ struct CollisionWorld::Body {
     std::uint64_t Order = 0;
     std::uint32_t PlaceVersion = 0;
     bool Pending = false;
+    /// In the world's list of triggers.
+    bool Listed = false;
     /// On the world's clock: when its place or shape last changed, and, for a trigger, when what is inside it was last
     /// worked out.
     std::uint64_t MovedAt = 0;
@@ -222,6 +224,7 @@ void CollisionWorld::Add(Collider& collider) {
     const std::shared_ptr<Body>& body = *known->second;
     body->PlaceVersion = 0;
     if (!std::exchange(body->Pending, true)) _pending.push_back(body);
+    ListIfTrigger(body);
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -244,6 +247,13 @@ void CollisionWorld::Remove(Collider& collider) {
     _bodies.erase(place);
 }
 
+void CollisionWorld::ListIfTrigger(const std::shared_ptr<Body>& body) {
+    if (!body->Source->IsTrigger || std::exchange(body->Listed, true)) return;
+    const auto place =
+        std::ranges::upper_bound(_triggers, body->Order, {}, [](const auto& listed) { return listed->Order; });
+    _triggers.insert(place, body);
+}
+
 void CollisionWorld::FollowNodes() {
     NodeFollowing::TakeMoved(_moved);
     if (_moved.empty() && _pending.empty()) return;
@@ -253,7 +263,9 @@ void CollisionWorld::FollowNodes() {
     }
     for (const auto& body : _pending) {
         body->Pending = false;
-        if (body->Source) _following.push_back(body.get());
+        if (!body->Source) continue;
+        _following.push_back(body.get());
+        ListIfTrigger(body);
     }
     _pending.clear(); // Lets go of the bodies that have left meanwhile; the others are in the list.
     std::ranges::sort(_following, {}, &Body::Order);
@@ -346,10 +358,14 @@ bool CollisionWorld::InsideMayHaveChanged(const Body& trigger, std::span<const v
 
 void CollisionWorld::ReportTriggers() {
     FollowNodes(); // Also keeps the list of moved nodes short when nothing asks.
+    std::erase_if(_triggers, [](const auto& body) {
+        const bool trigger = body->Source && body->Source->IsTrigger;
+        body->Listed = trigger;
+        return !trigger;
+    });
     std::vector<std::shared_ptr<Body>> triggers;
-    std::ranges::copy_if(_bodies, std::back_inserter(triggers), [](const auto& body) {
-        const Collider& collider = *body->Source;
-        return collider.IsTrigger && (collider.Entered.HasSubscribers() || collider.Exited.HasSubscribers());
+    std::ranges::copy_if(_triggers, std::back_inserter(triggers), [](const auto& body) {
+        return body->Source->Entered.HasSubscribers() || body->Source->Exited.HasSubscribers();
     });
     for (const auto& body : triggers) {
         FollowNodes();

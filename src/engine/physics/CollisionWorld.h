@@ -33,6 +33,8 @@ private:
     CollisionWorld();
     void FollowNodes();
     void Follow(Body& body);
+    /// Puts it in the list of triggers if its collider is one and it is not there yet.
+    void ListIfTrigger(const std::shared_ptr<Body>& body);
     void ReportTriggers();
     /// Whether anything may have come into the trigger or left it since it was last looked at, given what lies in its
     /// box now.
@@ -47,6 +49,10 @@ private:
     /// the last and those whose nodes have moved, found through the nodes.
     std::unordered_multimap<const Node*, Body*> _bodiesAt;
     std::vector<std::shared_ptr<Body>> _pending;
+    /// The bodies whose colliders were triggers when last added or followed, in the order they were made: an island
+    /// holds ten thousand colliders and a few hundred triggers. Those that have left or stopped being triggers leave
+    /// it at the next report.
+    std::vector<std::shared_ptr<Body>> _triggers;
     std::vector<const Node*> _moved;
     std::vector<Body*> _following;
     std::uint64_t _made = 0;
