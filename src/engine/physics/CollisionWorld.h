@@ -50,8 +50,8 @@ private:
     std::unordered_multimap<const Node*, Body*> _bodiesAt;
     std::vector<std::shared_ptr<Body>> _pending;
     /// The bodies whose colliders were triggers when last added or followed, in the order they were made: an island
-    /// holds ten thousand colliders and a few hundred triggers. Those that have left or stopped being triggers leave
-    /// it at the next report.
+    /// holds thousands of colliders, few of them triggers. Those that have left or stopped being triggers leave it at
+    /// the next report.
     std::vector<std::shared_ptr<Body>> _triggers;
     std::vector<const Node*> _moved;
     std::vector<Body*> _following;
