@@ -81,6 +81,12 @@ void ModularArtifact::Refill() {
     FillModels(this, Models(), Artifact->Display, Size(), Stories(), HasRoof(), {0, 0});
     CheckTilesIndoor();
     UpdateVisibleState();
+    Artifact->RefreshGroundSite();
+}
+
+bool ModularArtifact::CoversGroundSite() const {
+    const std::optional<std::string> tile = GetModel(Tile);
+    return Artifact->BuildCompleted() && tile && !tile->empty();
 }
 
 void ModularArtifact::Update() {
@@ -98,6 +104,7 @@ bool ModularArtifact::OnUpdateDisplay(const Messages::ArtifactDisplay& display) 
     CheckTilesIndoor();
     // A new look comes with every part shown; what the player inside should not see goes again.
     UpdateVisibleState();
+    Artifact->RefreshGroundSite();
     _indoorMaskColor = display.IndoorColor ? ArtifactUtil::ParseHexColor(*display.IndoorColor) : std::nullopt;
     UpdateIndoorMaskColor();
     return true;

@@ -56,6 +56,8 @@ public:
     void OnChangeInterior() override;
     void OnRemoved() override;
     bool HasWall() const override;
+    /// Built, with floor tiles on the ground storey: each covers its tile's trodden earth, from edge to edge.
+    bool CoversGroundSite() const override;
 
     /// False, touching nothing, when the display names none of the four parts. An owner may be null.
     static bool FillModels(ModularArtifact* owner, ModelComponent& models, const Messages::ArtifactDisplay& display,
