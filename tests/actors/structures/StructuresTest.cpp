@@ -227,6 +227,8 @@ TEST_F(Structures, AHouseBuiltOnItsFloorTilesKeepsNoTroddenEarthUnderThem) {
     Artifact& house = Receive(going);
     EXPECT_NE(house.GetNode()->Find("site"), nullptr) << "the trodden earth shows while the house goes up";
     Receive(Appear("house", House, Ground, {2, 2}, 1));
+    // Once its walls and roof have faded in.
+    for (int frame = 0; frame < 100 && house.GetNode()->Find("site"); ++frame) RunFrames();
     EXPECT_EQ(house.GetNode()->Find("site"), nullptr) << "the ground storey's floor covers it, tile for tile";
     Messages::AppearArtifact bare = Appear("house", House, Ground, {2, 2}, 1);
     bare.Display.Parts.erase("tile");

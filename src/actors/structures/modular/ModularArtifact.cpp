@@ -81,12 +81,11 @@ void ModularArtifact::Refill() {
     FillModels(this, Models(), Artifact->Display, Size(), Stories(), HasRoof(), {0, 0});
     CheckTilesIndoor();
     UpdateVisibleState();
-    Artifact->RefreshGroundSite();
 }
 
 bool ModularArtifact::CoversGroundSite() const {
     const std::optional<std::string> tile = GetModel(Tile);
-    return Artifact->BuildCompleted() && tile && !tile->empty();
+    return _shutAround && Artifact->BuildCompleted() && tile && !tile->empty();
 }
 
 void ModularArtifact::Update() {
@@ -104,7 +103,6 @@ bool ModularArtifact::OnUpdateDisplay(const Messages::ArtifactDisplay& display) 
     CheckTilesIndoor();
     // A new look comes with every part shown; what the player inside should not see goes again.
     UpdateVisibleState();
-    Artifact->RefreshGroundSite();
     _indoorMaskColor = display.IndoorColor ? ArtifactUtil::ParseHexColor(*display.IndoorColor) : std::nullopt;
     UpdateIndoorMaskColor();
     return true;
@@ -215,6 +213,8 @@ void ModularArtifact::UpdateVisibleState() {
     else if (Visible == VisibleState::PlayerInside)
         LoadIndoorMask();
     ShowAddonOutline(IsGodModeTarget());
+    _shutAround = Visible == VisibleState::Normal && AlphaTweens().empty();
+    Artifact->RefreshGroundSite();
 }
 
 std::vector<std::pair<std::string, std::vector<std::string>>> ModularArtifact::WallSides() {
