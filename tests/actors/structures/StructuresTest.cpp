@@ -225,7 +225,9 @@ TEST_F(Structures, AHouseBuiltOnItsFloorTilesKeepsNoTroddenEarthUnderThem) {
     Messages::AppearArtifact going = Appear("house", House, Ground, {2, 2}, 1);
     going.States.BuildingState = Shared::Building::BuildingState::Built;
     Artifact& house = Receive(going);
-    EXPECT_NE(house.GetNode()->Find("site"), nullptr) << "the trodden earth shows while the house goes up";
+    const Node* pad = house.GetNode()->Find("site");
+    ASSERT_NE(pad, nullptr) << "the levelled ground shows while the house goes up";
+    EXPECT_EQ(pad->Children().size(), 4u) << "a footing a tile";
     Receive(Appear("house", House, Ground, {2, 2}, 1));
     // Once its walls and roof have faded in.
     for (int frame = 0; frame < 100 && house.GetNode()->Find("site"); ++frame) RunFrames();

@@ -213,7 +213,7 @@ void ModularArtifact::UpdateVisibleState() {
     else if (Visible == VisibleState::PlayerInside)
         LoadIndoorMask();
     ShowAddonOutline(IsGodModeTarget());
-    _shutAround = Visible == VisibleState::Normal && AlphaTweens().empty();
+    _shutAround = Visible == VisibleState::Normal && !IsGodModeTarget() && AlphaTweens().empty();
     Artifact->RefreshGroundSite();
 }
 
