@@ -213,7 +213,7 @@ void ModularArtifact::UpdateVisibleState() {
     else if (Visible == VisibleState::PlayerInside)
         LoadIndoorMask();
     ShowAddonOutline(IsGodModeTarget());
-    _shutAround = Visible == VisibleState::Normal && !IsGodModeTarget() && AlphaTweens().empty();
+    _shutAround = ShowsWhole();
     Artifact->RefreshGroundSite();
 }
 

@@ -160,8 +160,7 @@ private:
     bool _isDirtyRooftopCollider = false;
     /// Shown whole while its walls and roof fade back; closed up again once they are there.
     bool _awaitsEnclosure = false;
-    /// Shown as it stands outside, walls and roof shut, not being edited and no fade under way: nobody sees its
-    /// floor's seams.
+    /// Shown whole, under its roof, not being edited and no fade under way: nobody sees its floor's seams.
     bool _shutAround = false;
     /// What stands inside and is hidden, so that it shows again wherever it goes.
     std::vector<Ref<Tarvish::Artifact>> _hiddenInside;
