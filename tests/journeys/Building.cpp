@@ -238,11 +238,10 @@ JOURNEY(building) {
     player.Expect(house.Size == Point2(2, 3), Concat("a house of 2 by 3, not ", house.Size.ToString()));
     player.Expect(house.WorldTile == site,
                   Concat("the house at ", site.ToString(), ", not ", house.WorldTile.ToString()));
-    // The levelled ground stays under the house, a footing a tile.
-    player.WaitUntil("the house's ground under it", [&] {
-        const Node* ground = house.GetNode()->Find("site");
-        return ground && ground->Children().size() == 6;
-    });
+    // Built at once, the house stands shut on its floor, which covers its levelled ground: the pad is not laid under
+    // it.
+    player.WaitUntil("the house's floor over its ground, with no pad drawn under it",
+                     [&] { return house.GetNode()->Find("site") == nullptr; });
     player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
     player.Wait(0.3);
     player.Look("house_finishing");

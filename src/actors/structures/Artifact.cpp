@@ -378,11 +378,21 @@ void Artifact::SetArtifactTimer(const std::string& subject, float duration, floa
 bool Artifact::KeepsGroundSite() const {
     // What stands on a storey stands on the building's floor, which covers the trodden earth under it: its tiles
     // would cost a draw and their pixels for nothing, most of all in the storeys that no eye reaches.
-    return !Blueprint.Permanent() && !Blueprint.TransparentSite() && !_floor;
+    return !Blueprint.Permanent() && !Blueprint.TransparentSite() && !_floor &&
+           std::ranges::none_of(_components, [](const auto& part) { return part->CoversGroundSite(); });
+}
+
+void Artifact::RefreshGroundSite() {
+    const BuildingState state = BuildState();
+    if (state != BuildingState::Built && state != BuildingState::Remodeling && state != BuildingState::Completed)
+        return;
+    if (KeepsGroundSite())
+        MakeGroundSite();
+    else
+        RemoveGroundSite();
 }
 
 void Artifact::OnUpdateBuildState() {
-    const bool keepsSite = KeepsGroundSite();
     switch (BuildState()) {
     case BuildingState::Occupied:
         MakeGroundSite();
@@ -393,13 +403,13 @@ void Artifact::OnUpdateBuildState() {
     case BuildingState::Remodeling:
         RemoveSiteCollider();
         RemoveSiteDecoration();
-        if (!keepsSite) RemoveGroundSite();
+        RefreshGroundSite();
         MakeScaffolding();
         break;
     case BuildingState::Completed:
         RemoveSiteCollider();
         RemoveSiteDecoration();
-        if (!keepsSite) RemoveGroundSite();
+        RefreshGroundSite();
         RemoveScaffolding();
         OnCompleted();
         break;

@@ -101,6 +101,8 @@ public:
               std::optional<int> floor, std::optional<int> stories, std::optional<bool> hasRoof, int height);
 
     BuildingState BuildState() const { return ArtifactState.BuildingState; }
+    /// Lays or takes up the trodden earth of a site built on, as what covers it comes or goes.
+    void RefreshGroundSite();
     bool BuildCompleted() const { return BuildState() == BuildingState::Completed; }
     Interaction InteractionType() const;
     /// Keeps the strongest kind that any part asked for.

@@ -53,6 +53,8 @@ public:
     virtual void OnPlayerFloorChange() {}
     virtual void OnChangeInterior() {}
     virtual bool IsIgnoreWaterDepth() const { return false; }
+    /// Whether what it shows covers the trodden earth of the structure's site wholly, once it is built.
+    virtual bool CoversGroundSite() const { return false; }
     virtual Color GetColor() const { return Colors::White; }
 };
 

@@ -12,7 +12,8 @@ namespace Tarvish {
 class Collider : public Component {
     COMPONENT(Collider, Component)
 public:
-    /// Queries find a trigger too, but movement passes through it.
+    /// Queries find a trigger too, but movement passes through it. Set it before enabling the collider, or call
+    /// ShapeChanged after.
     bool IsTrigger = false;
     Vector3 Center;
 

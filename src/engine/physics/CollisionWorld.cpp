@@ -10,6 +10,29 @@
 #include <btBulletCollisionCommon.h>
 
 namespace Tarvish {
+
+struct CollisionWorld::Body {
+    /// Null once it has left the world.
+    Collider* Source = nullptr;
+    /// Bodies are followed in the order they were made, which keeps the broad phase's tree the same however they were
+    /// found.
+    std::uint64_t Order = 0;
+    std::uint32_t PlaceVersion = 0;
+    bool Pending = false;
+    /// In the world's list of triggers.
+    bool Listed = false;
+    /// On the world's clock: when its place or shape last changed, and, for a trigger, when what is inside it was last
+    /// worked out.
+    std::uint64_t MovedAt = 0;
+    std::uint64_t CheckedAt = 0;
+    Vector3 Scale;
+    std::shared_ptr<btCollisionShape> Shape;
+    std::vector<Ref<Collider>> Inside;
+    /// The bodies of those inside, read only while no body has left the world since they were found.
+    std::vector<const Body*> InsideBodies;
+    btCollisionObject Object;
+};
+
 namespace {
 
 constexpr float FarthestCast = 1e6f;
@@ -110,8 +133,13 @@ private:
     btDbvtVolume _box;
 };
 
+const CollisionWorld::Body* BodyOf(const btCollisionObject& object) {
+    return static_cast<const CollisionWorld::Body*>(object.getUserPointer());
+}
+
+/// Only bodies in the world are in the broad phase, and each has its collider.
 Collider* ColliderOf(const btCollisionObject& object) {
-    return static_cast<Collider*>(object.getUserPointer());
+    return BodyOf(object)->Source;
 }
 
 /// Keeps the broad phase's candidates in a list that the caller reuses.
@@ -172,20 +200,6 @@ struct CollisionWorld::Bullet {
     btCollisionWorld World{&Dispatcher, &Broadphase, &Configuration};
 };
 
-struct CollisionWorld::Body {
-    /// Null once it has left the world.
-    Collider* Source = nullptr;
-    /// Bodies are followed in the order they were made, which keeps the broad phase's tree the same however they were
-    /// found.
-    std::uint64_t Order = 0;
-    std::uint32_t PlaceVersion = 0;
-    bool Pending = false;
-    Vector3 Scale;
-    std::shared_ptr<btCollisionShape> Shape;
-    std::vector<Ref<Collider>> Inside;
-    btCollisionObject Object;
-};
-
 CollisionWorld::CollisionWorld() : _bullet(std::make_shared<Bullet>()) {
     _bullet->Broadphase.m_deferedcollide = true;
     Frame::On(Frame::Phase::FixedStep).Add(this, &CollisionWorld::ReportTriggers);
@@ -203,13 +217,14 @@ void CollisionWorld::Add(Collider& collider) {
         Body& body = **known->second;
         body.Source = &collider;
         body.Order = ++_made;
-        body.Object.setUserPointer(&collider);
+        body.Object.setUserPointer(&body);
         _bodiesAt.emplace(collider.GetNode(), &body);
         NodeFollowing::Follow(*collider.GetNode());
     }
     const std::shared_ptr<Body>& body = *known->second;
     body->PlaceVersion = 0;
     if (!std::exchange(body->Pending, true)) _pending.push_back(body);
+    ListIfTrigger(body);
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -227,8 +242,16 @@ void CollisionWorld::Remove(Collider& collider) {
         }
     }
     body.Source = nullptr;
+    _leftAt = ++_clock;
     if (body.Object.getBroadphaseHandle()) _bullet->World.removeCollisionObject(&body.Object);
     _bodies.erase(place);
+}
+
+void CollisionWorld::ListIfTrigger(const std::shared_ptr<Body>& body) {
+    if (!body->Source->IsTrigger || std::exchange(body->Listed, true)) return;
+    const auto place =
+        std::ranges::upper_bound(_triggers, body->Order, {}, [](const auto& listed) { return listed->Order; });
+    _triggers.insert(place, body);
 }
 
 void CollisionWorld::FollowNodes() {
@@ -240,7 +263,9 @@ void CollisionWorld::FollowNodes() {
     }
     for (const auto& body : _pending) {
         body->Pending = false;
-        if (body->Source) _following.push_back(body.get());
+        if (!body->Source) continue;
+        _following.push_back(body.get());
+        ListIfTrigger(body);
     }
     _pending.clear(); // Lets go of the bodies that have left meanwhile; the others are in the list.
     std::ranges::sort(_following, {}, &Body::Order);
@@ -258,6 +283,7 @@ void CollisionWorld::Follow(Body& body) {
         body.Object.setCollisionShape(body.Shape.get());
     }
     body.PlaceVersion = node.PlaceVersion();
+    body.MovedAt = ++_clock;
     body.Object.setWorldTransform(Place(node.ToWorld(body.Source->Center), node.Rotation() * body.Source->Turn()));
     if (body.Object.getBroadphaseHandle())
         _bullet->World.updateSingleAabb(&body.Object);
@@ -320,22 +346,47 @@ std::size_t CollisionWorld::Overlap(Vector3 center, float radius, LayerMask laye
     return count;
 }
 
+bool CollisionWorld::InsideMayHaveChanged(const Body& trigger, std::span<const void* const> candidates) const {
+    if (trigger.CheckedAt == 0 || trigger.MovedAt > trigger.CheckedAt || _leftAt > trigger.CheckedAt) return true;
+    const auto movedSince = [&](const Body* body) { return body->MovedAt > trigger.CheckedAt; };
+    return std::ranges::any_of(candidates,
+                               [&](const void* candidate) {
+                                   return movedSince(BodyOf(*static_cast<const btCollisionObject*>(candidate)));
+                               }) ||
+           std::ranges::any_of(trigger.InsideBodies, movedSince);
+}
+
 void CollisionWorld::ReportTriggers() {
     FollowNodes(); // Also keeps the list of moved nodes short when nothing asks.
+    std::erase_if(_triggers, [](const auto& body) {
+        const bool trigger = body->Source && body->Source->IsTrigger;
+        body->Listed = trigger;
+        return !trigger;
+    });
     std::vector<std::shared_ptr<Body>> triggers;
-    std::ranges::copy_if(_bodies, std::back_inserter(triggers), [](const auto& body) {
-        const Collider& collider = *body->Source;
-        return collider.IsTrigger && (collider.Entered.HasSubscribers() || collider.Exited.HasSubscribers());
+    std::ranges::copy_if(_triggers, std::back_inserter(triggers), [](const auto& body) {
+        return body->Source->Entered.HasSubscribers() || body->Source->Exited.HasSubscribers();
     });
     for (const auto& body : triggers) {
         FollowNodes();
         const btBroadphaseProxy* box = body->Object.getBroadphaseHandle();
         if (!box) continue; // The handler of an earlier trigger has disabled it.
+        CandidatesInto found(_triggerCandidates);
+        _bullet->Broadphase.aabbTest(box->m_aabbMin, box->m_aabbMax, found);
+        // An island's triggers stand among thousands of colliders that never move: what overlaps one is worked out
+        // again only when it or something in its box or inside it has moved, or something has left the world.
+        if (!InsideMayHaveChanged(*body, _triggerCandidates)) continue;
         std::vector<Ref<Collider>> inside;
-        for (const auto* other : Candidates(_bullet->Broadphase, box->m_aabbMin, box->m_aabbMax).Objects) {
-            if (other != &body->Object && Gap(*body->Shape, body->Object.getWorldTransform(), *other).m_distance < 0)
-                inside.emplace_back(ColliderOf(*other));
+        std::vector<const Body*> insideBodies;
+        for (const void* candidate : _triggerCandidates) {
+            const auto& other = *static_cast<const btCollisionObject*>(candidate);
+            if (&other != &body->Object && Gap(*body->Shape, body->Object.getWorldTransform(), other).m_distance < 0) {
+                inside.emplace_back(ColliderOf(other));
+                insideBodies.push_back(BodyOf(other));
+            }
         }
+        body->CheckedAt = ++_clock;
+        body->InsideBodies = std::move(insideBodies);
         const auto before = std::exchange(body->Inside, inside);
         for (Collider* other : before) {
             if (std::count(inside.begin(), inside.end(), other) == 0) body->Source->Exited.Raise(other);

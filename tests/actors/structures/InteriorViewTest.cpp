@@ -88,6 +88,8 @@ TEST_F(InteriorView, AHouseFadesItsRoofAndShadesItsRoomWhileThePlayerIsInside) {
     Artifact& house = Receive(Appear("house", House, _standing - Point2(1, 1), {3, 3}, 1));
     auto& part = *house.GetArtifactComponent<ModularArtifact>();
     ASSERT_EQ(part.Visible, Visible::PlayerInside);
+    EXPECT_NE(house.GetNode()->Find("site"), nullptr)
+        << "the trodden earth shows in the floor's seams to the player inside";
     EXPECT_NEAR(Alpha(house, "roof"), 0, 0.01);
     EXPECT_FLOAT_EQ(Alpha(house, "wall/0/South"), 0.5f) << "the front walls of the player's storey";
     EXPECT_FLOAT_EQ(Alpha(house, "wall/0/North"), 1);

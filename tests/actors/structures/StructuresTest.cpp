@@ -221,6 +221,23 @@ TEST_F(Structures, SettlesFurnitureIntoTheStoreysOfItsBuilding) {
     EXPECT_FALSE(Artifact().IsOccupiablePos({0, 0})) << "no storeys, no slots";
 }
 
+TEST_F(Structures, AHouseBuiltOnItsFloorTilesKeepsNoTroddenEarthUnderThem) {
+    Messages::AppearArtifact going = Appear("house", House, Ground, {2, 2}, 1);
+    going.States.BuildingState = Shared::Building::BuildingState::Built;
+    Artifact& house = Receive(going);
+    const Node* pad = house.GetNode()->Find("site");
+    ASSERT_NE(pad, nullptr) << "the levelled ground shows while the house goes up";
+    EXPECT_EQ(pad->Children().size(), 4u) << "a footing a tile";
+    Receive(Appear("house", House, Ground, {2, 2}, 1));
+    // Once its walls and roof have faded in.
+    for (int frame = 0; frame < 100 && house.GetNode()->Find("site"); ++frame) RunFrames();
+    EXPECT_EQ(house.GetNode()->Find("site"), nullptr) << "the ground storey's floor covers it, tile for tile";
+    Messages::AppearArtifact bare = Appear("house", House, Ground, {2, 2}, 1);
+    bare.Display.Parts.erase("tile");
+    Receive(bare);
+    EXPECT_NE(house.GetNode()->Find("site"), nullptr) << "a house without floor tiles stands on the trodden earth";
+}
+
 TEST_F(Structures, FurnitureKeepsOffTheTilesThatTheBlueprintBans) {
     auto record = Appear("house", House, Ground, {3, 2}, 1);
     record.Rotation = Rotation::Half;

@@ -199,5 +199,32 @@ TEST(Physics, ATriggerReportsWhoComesAndGoes) {
     EXPECT_EQ(log, "+walker-walker+walker-gone");
 }
 
+TEST(Physics, ATriggerAmongStillCollidersHearsWhatMovesOrLeaves) {
+    auto* gate = MakeWall({});
+    gate->IsTrigger = true;
+    std::string log;
+    gate->Entered.Add(gate, [&](Collider* other) { log += "+" + other->GetNode()->Name; });
+    gate->Exited.Add(gate, [&](Collider* other) { log += "-" + other->GetNode()->Name; });
+    Node* post = Node::Create("post");
+    post->SetPosition(Far + Vector3(100, 0, 0));
+    post->Add<CapsuleCollider>();
+    Node* stone = Node::Create("stone");
+    stone->SetPosition(Far + Vector3(0, 0, 400));
+    stone->Add<CapsuleCollider>();
+    Testing::RunFrames(4);
+    EXPECT_EQ(log, "+post");
+    // The trigger moves onto the stone and off the post, which stay still.
+    gate->GetNode()->SetPosition(Far + Vector3(0, 0, 400));
+    Testing::RunFrames(2);
+    EXPECT_EQ(log, "+post-post+stone");
+    // One that leaves the world is told as gone, while nothing moves.
+    stone->Get<CapsuleCollider>()->SetEnabled(false);
+    Testing::RunFrames(2);
+    EXPECT_EQ(log, "+post-post+stone-stone");
+    stone->Get<CapsuleCollider>()->SetEnabled(true);
+    Testing::RunFrames(2);
+    EXPECT_EQ(log, "+post-post+stone-stone+stone");
+}
+
 } // namespace
 } // namespace Tarvish

@@ -83,6 +83,11 @@ void ModularArtifact::Refill() {
     UpdateVisibleState();
 }
 
+bool ModularArtifact::CoversGroundSite() const {
+    const std::optional<std::string> tile = GetModel(Tile);
+    return _shutAround && Artifact->BuildCompleted() && tile && !tile->empty();
+}
+
 void ModularArtifact::Update() {
     EnterableArtifact::Update();
     if (std::exchange(_isDirtyTile, false)) UpdateTiles();
@@ -208,6 +213,8 @@ void ModularArtifact::UpdateVisibleState() {
     else if (Visible == VisibleState::PlayerInside)
         LoadIndoorMask();
     ShowAddonOutline(IsGodModeTarget());
+    _shutAround = ShowsWhole();
+    Artifact->RefreshGroundSite();
 }
 
 std::vector<std::pair<std::string, std::vector<std::string>>> ModularArtifact::WallSides() {

@@ -56,6 +56,9 @@ public:
     void OnChangeInterior() override;
     void OnRemoved() override;
     bool HasWall() const override;
+    /// Built and shut, with floor tiles on the ground storey: each covers its tile's trodden earth but for a seam that
+    /// shows only to the player inside or to a view through the opened house.
+    bool CoversGroundSite() const override;
 
     /// False, touching nothing, when the display names none of the four parts. An owner may be null.
     static bool FillModels(ModularArtifact* owner, ModelComponent& models, const Messages::ArtifactDisplay& display,
@@ -157,6 +160,8 @@ private:
     bool _isDirtyRooftopCollider = false;
     /// Shown whole while its walls and roof fade back; closed up again once they are there.
     bool _awaitsEnclosure = false;
+    /// Shown whole, under its roof, not being edited and no fade under way: nobody sees its floor's seams.
+    bool _shutAround = false;
     /// What stands inside and is hidden, so that it shows again wherever it goes.
     std::vector<Ref<Tarvish::Artifact>> _hiddenInside;
 };
