@@ -1,7 +1,8 @@
 // The encyclopedia from the main menu: it opens on the memo tab, which lists the notes found so far, reads one and
 // goes back to the list, and reads a series of notes, each inside its paper, and goes back to the series. Against the
 // online world it opens on the farming tab, where a crop's entry shows its needs and masteries and takes the choice of
-// one; a series there with a note still to find shows that note too small to read, in a paper of its size.
+// one; a series there with a note still to find shows that note too small to read, in a paper of its size. A player
+// who has grown no crop yet is told so on the farming tab, and the first crop recorded takes that word's place.
 #include "net/messages/progression/Encyclopedia.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
@@ -22,6 +23,7 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
+#include <algorithm>
 #include <regex>
 
 namespace Tarvish::Testing {
@@ -40,6 +42,22 @@ bool Shows(const Player& player, std::string_view widget, const std::string& tex
 
 EncyclopediaGroup& Encyclopedia() {
     return *UIManager::FindScript<EncyclopediaGroup>();
+}
+
+/// Opens the encyclopedia from the menu of an online island, where it starts on the farming tab.
+void OpenOnline(Player& player) {
+    if (player.IsMobile()) {
+        Road::ChooseFromMenu(player, "Encyclopedia");
+    } else {
+        // Online the PC's menu holds more entries than it shows at once: its grid scrolls up to the encyclopedia.
+        player.Click("MenuButton");
+        player.WaitFor("Character");
+        const Vector2 grid = Player::CenterOf(*player.Find("Character"));
+        player.Drag(grid - Vector2(0, 200), grid + Vector2(0, 120), 0.1);
+        player.Wait(0.5);
+        player.Click("Encyclopedia");
+    }
+    player.WaitUntil("the encyclopedia", [] { return Encyclopedia().IsOpened(); });
 }
 
 } // namespace
@@ -136,18 +154,7 @@ JOURNEY(online_encyclopedia) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("opening a crop of the farming encyclopedia");
-    if (player.IsMobile()) {
-        Road::ChooseFromMenu(player, "Encyclopedia");
-    } else {
-        // Online the PC's menu holds more entries than it shows at once: its grid scrolls up to the encyclopedia.
-        player.Click("MenuButton");
-        player.WaitFor("Character");
-        const Vector2 grid = Player::CenterOf(*player.Find("Character"));
-        player.Drag(grid - Vector2(0, 200), grid + Vector2(0, 120), 0.1);
-        player.Wait(0.5);
-        player.Click("Encyclopedia");
-    }
-    player.WaitUntil("the encyclopedia", [] { return Encyclopedia().IsOpened(); });
+    OpenOnline(player);
     EncyclopediaCropWidget* wheat = nullptr;
     player.WaitUntil("the wheat among the crops", [&] {
         for (auto* crop : Encyclopedia().GetNode()->GetAllInChildren<EncyclopediaCropWidget>())
@@ -204,6 +211,36 @@ JOURNEY(online_encyclopedia) {
     const float unread = notes[1]->GetNode()->Get<UIWidget>()->GetHeight();
     player.Expect(std::abs(paper - unread) < paper / 2, "the unread note as tall as a read one");
     player.Look("encyclopedia_note_unread");
+}
+
+JOURNEY(online_encyclopedia_first_crop) {
+    // The server knows no crop of this player's yet.
+    Online::OnlineWorld world(Online::Fixture::Named("landing"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("the farming tab before any crop is grown");
+    OpenOnline(player);
+    constexpr std::string_view NoCrops = "EncyclopediaGroup/Content/Farming/NoCrops";
+    player.WaitFor(NoCrops);
+    const std::string said = L10N::T::_("아직 도감에 오른 작물이 없습니다.\n씨앗을 심고 거두면 여기에 기록됩니다.");
+    player.Expect(player.Read(NoCrops).find(said.substr(0, said.find('\n'))) != std::string::npos,
+                  Concat("the page to say that no crop is recorded yet, not '", player.Read(NoCrops), "'"));
+    player.Look("encyclopedia_no_crops");
+
+    player.Step("the first crop recorded while the page is open");
+    world.Push(Messages::FarmingEncyclopediaProgress{
+        .SeedPrototypeId = "seed_wheat",
+        .Data = {.CurrentExp = 40, .CurrentLevel = 1, .CurrentLevelExpThreshold = 0, .NextLevelExpThreshold = 100}});
+    player.WaitUntil("the wheat on the page", [] {
+        const auto crops = Encyclopedia().GetNode()->GetAllInChildren<EncyclopediaCropWidget>();
+        return std::ranges::any_of(crops, [](const EncyclopediaCropWidget* crop) {
+            return crop->GetNode()->IsActive() && crop->Key() == "seed_wheat";
+        });
+    });
+    player.WaitUntilGone(NoCrops);
+    player.Wait(0.3);
+    player.Look("encyclopedia_first_crop");
 }
 
 } // namespace Tarvish::Testing

@@ -65,6 +65,25 @@ bool Overlap(const Node& one, const Node& other) {
     return oneFrom.x < otherTo.x && otherFrom.x < oneTo.x && oneFrom.y < otherTo.y && otherFrom.y < oneTo.y;
 }
 
+/// The profile's buttons stand apart: none touches its neighbour on the row or the row below.
+void ExpectButtonsApart(const Player& player, const Node& grid) {
+    constexpr float Gap = 4;
+    const auto buttons = grid.GetAllInChildren<SelectableButton>();
+    player.Expect(buttons.size() > 3, "more than a row of buttons on the profile");
+    for (std::size_t one = 0; one < buttons.size(); ++one) {
+        for (std::size_t other = one + 1; other < buttons.size(); ++other) {
+            const Node& a = *buttons[one]->GetNode();
+            const Node& b = *buttons[other]->GetNode();
+            const Vector2 a0 = Player::PointOn(a, {0, 0}) - Gap / 2, a1 = Player::PointOn(a, {1, 1}) + Gap / 2;
+            const Vector2 b0 = Player::PointOn(b, {0, 0}) - Gap / 2, b1 = Player::PointOn(b, {1, 1}) + Gap / 2;
+            const Vector2 aFrom = glm::min(a0, a1), aTo = glm::max(a0, a1);
+            const Vector2 bFrom = glm::min(b0, b1), bTo = glm::max(b0, b1);
+            const bool touch = aFrom.x < bTo.x && bFrom.x < aTo.x && aFrom.y < bTo.y && bFrom.y < aTo.y;
+            player.Expect(!touch, Concat("the profile's buttons ", a.Name, " and ", b.Name, " a gap apart"));
+        }
+    }
+}
+
 int CountHeardOnChat(const Online::OnlineWorld& world, std::string_view record) {
     return static_cast<int>(std::ranges::count(world.ChatHeard(), record));
 }
@@ -432,6 +451,7 @@ JOURNEY(online_friends) {
     player.Wait(0.5);
     // Oskar's profile names no island, so nothing stands captioned over an empty place.
     player.Expect(!player.Find("PlayerInfoPopup/Upper/RegionCaption"), "no caption over an island not named");
+    ExpectButtonsApart(player, *player.Find("PlayerInfoPopup/Lower/Grid"));
     player.Look("profile");
 
     player.Step("following a friend from the profile");

@@ -473,7 +473,8 @@ void ReportAtProp(Player& player, Online::OnlineWorld& world) {
         return card && !card->ToDoList.empty() ? std::optional(card->ToDoList[0]->CurrentProgress) : std::nullopt;
     };
     player.WaitUntil("the mission's card", [&] { return step() == 0; });
-    const Artifact& station = StructureRing::PushAt(player, world, "prop-1", 6072, "radio_station", {2, 2}, {-1, -4});
+    // Up the screen from the player, within sight on an upright phone as on a wide screen, so that a tap reaches it.
+    const Artifact& station = StructureRing::PushAt(player, world, "prop-1", 6072, "radio_station", {2, 2}, {-3, -3});
     StructureRing::Choose(player, station, Interaction::ReportFactionProp, "faction_prop_ring");
     player.WaitUntil("the check-in reported", [&] {
         return std::ranges::find(world.FrontendHeard(), "ReportFactionProp") != world.FrontendHeard().end();

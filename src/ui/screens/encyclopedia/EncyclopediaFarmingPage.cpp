@@ -14,7 +14,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(EncyclopediaFarmingPage, _titleLabel, _progressLabel, _scrollView);
+DEFINE_COMPONENT(EncyclopediaFarmingPage, _titleLabel, _progressLabel, _scrollView, _noCrops);
 
 namespace {
 
@@ -69,6 +69,7 @@ void EncyclopediaFarmingPage::Show() {
         sum += entry.second.CurrentLevel;
     }
     nodes.EndLoad();
+    _noCrops->SetActive(entries.empty());
     _scrollView->ResetPosition();
     const double ratio = total < 1 ? 0 : static_cast<double>(sum) / total;
     _progressLabel->SetText(L10N::T::Format("{0} <em>{1:p0}</em>", L10N::T::_("도감 완성도"), ratio));
@@ -85,10 +86,16 @@ void EncyclopediaFarmingPage::OnFarmingDataUpdated(const std::string& key,
                                                    const std::optional<Messages::FarmingEncyclopediaData>&,
                                                    const Messages::FarmingEncyclopediaData& data) {
     if (!GetNode()->IsActive()) return;
+    bool listed = false;
     for (Node* node : _scrollView->Nodes) {
         auto* crop = node->Get<EncyclopediaCropWidget>();
-        if (crop && crop->Key() == key) crop->Set(key, data);
+        if (crop && crop->Key() == key) {
+            crop->Set(key, data);
+            listed = true;
+        }
     }
+    // A crop grown for the first time while the page is open takes its place in the list.
+    if (!listed) Show();
 }
 
 } // namespace Tarvish

@@ -11,6 +11,7 @@
 
 namespace Tarvish {
 
+class Node;
 class NodesScrollView;
 class UILabel;
 
@@ -29,6 +30,8 @@ private:
     Link<UILabel> _titleLabel;
     Link<UILabel> _progressLabel;
     Link<NodesScrollView> _scrollView;
+    /// Says what the page will hold, while the player has grown no crop yet.
+    Link<Node> _noCrops;
     bool _initialized = false;
 };
 

@@ -211,8 +211,10 @@ void PlayerInfoPopup::UpdateLayout() {
     if (!baseWidget) return;
     const int perLine = std::max(1, _buttonsCountPerLine);
     const Vector3 origin = base->LocalPosition();
-    const float width = static_cast<float>(baseWidget->Width());
-    const float height = static_cast<float>(baseWidget->Height());
+    // The buttons stand a grid step apart, so that a thumb sees where one ends and the next begins.
+    constexpr float ButtonGap = 8;
+    const float width = static_cast<float>(baseWidget->Width()) + ButtonGap;
+    const float height = static_cast<float>(baseWidget->Height()) + ButtonGap;
     float lowest = 0;
     for (int index = 0; index < _buttons.Count(); ++index) {
         const float down = static_cast<float>(index / perLine) * height;
