@@ -54,6 +54,8 @@
 #include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "world/environment/NightLight.h"
+#include "world/environment/NightLightGrid.h"
 #include "world/sprites/Sprite.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -263,6 +265,8 @@ std::string BuildOptions(int type) {
     return kind.HasComponent("Modular") ? "size:2,2 tile:plank pillar:wood wall:wood roof:leaf" : "";
 }
 
+constexpr int CampfireKind = 6030;
+
 std::string SavedId(int type) {
     return Concat("saved-", Yaml::ArtifactPrototypeDict::GetOrEmpty(type).name);
 }
@@ -335,6 +339,8 @@ Offline::WorldContext WorldWithEveryKind(const std::vector<int>& kinds, const st
         const std::string id = SavedId(kinds[index]);
         made->Artifact.EntityId = made->Artifact.Display.EntityId = id;
         if (made->AddOns) world.ArtifactAddOns[id] = *made->AddOns;
+        // The campfire as a game kept it before fires were given their flames: the island lights it as it loads.
+        if (kinds[index] == CampfireKind) made->Artifact.Display.Effect.reset();
         world.Artifacts[id] = made->Artifact;
     }
     return world;
@@ -481,6 +487,20 @@ JOURNEY(local_rings_saved) {
     player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
     RingProbe probe(player);
     ProbeSavedStructures(player, probe, kinds, tiles, "local_rings_saved_bath");
+
+    player.Step("the campfire saved before it burned, lit");
+    const auto campfire = std::ranges::find(kinds, CampfireKind);
+    player.Expect(campfire != kinds.end(), "a campfire among the saved world's structures");
+    StandBeside(player, tiles.at(campfire - kinds.begin()));
+    player.WaitUntil("the saved campfire's flames and their light", [&] {
+        const Artifact* fire = Find(SavedId(CampfireKind));
+        const NightLight* light = fire && NightLightGrid::HasInstance()
+                                      ? NightLightGrid::Instance()->GetNearestLight(fire->Center())
+                                      : nullptr;
+        return fire && fire->Display.Effect && *fire->Display.Effect == "fire" && light &&
+               light->Reaches(fire->Center());
+    });
+    player.Look("local_rings_saved_campfire");
 
     // Nothing is crafted here either: a workbench's ring offers nothing, and the player is told why.
     player.Step("a workbench, whose ring says why it offers nothing");

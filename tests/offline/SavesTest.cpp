@@ -1,4 +1,5 @@
 // The slots on disk, and what becomes of them when files, disks or ports fail.
+#include "core/json/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -7,6 +8,7 @@
 #include "net/messages/pets/Pets.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Building.h"
+#include "net/messages/world/Terrain.h"
 #include "offline/ClientHost.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/server/CharacterCreation.h"
@@ -231,6 +233,38 @@ TEST(Saves, ABuiltUpIslandIsCopiedInPartsAndSavedWhole) {
         island.Process();
     }
     EXPECT_EQ(saved().size(), Structures - 3) << "The host's last change, saved as the island stops";
+}
+
+// A campfire saved before fires were given their flames burns when its island loads, as a new one does; a torch, whose
+// flame is its model's own, and a fence stay as they were saved, and the file keeps what an older game reads.
+TEST(Saves, ACampfireSavedUnlitBurnsWhenItsIslandLoads) {
+    const auto structure = [](std::string id, uint16_t type, std::string look, Point2 tile) {
+        return Messages::AppearArtifact{
+            .EntityId = id, .EntityType = type, .Tile = tile, .Display = {.EntityId = id, .Parts = {{"common", look}}}};
+    };
+    WorldContext world{.PlayerSlot = 0, .Path = WorldContext::MakePath(0, Server::CreativeKey)};
+    world.Artifacts["fire"] = structure("fire", 6030, "campfire_burning", {50, 66});
+    world.Artifacts["torch"] = structure("torch", 6054, "torch_stand_burning", {54, 66});
+    world.Artifacts["fence"] = structure("fence", 6010, "fence_wood", {58, 66});
+    ASSERT_FALSE(world.Save());
+
+    Testing::LocalIsland island;
+    auto host = island.EnterAsHost();
+    std::map<std::string, Messages::ArtifactDisplay> sent;
+    for (const auto& artifact : host.Ask(Messages::SetChunk{{3, 4}}).All<Messages::AppearArtifact>())
+        sent[artifact.EntityId] = artifact.Display;
+    ASSERT_THAT(sent, SizeIs(3));
+    EXPECT_THAT(sent.at("fire").Effect, Optional(std::string("fire")));
+    EXPECT_EQ(sent.at("fire").Parts.at("common"), "campfire_burning");
+    EXPECT_FALSE(sent.at("torch").Effect);
+    EXPECT_FALSE(sent.at("fence").Effect);
+
+    host.Command("prop 6011 position:62,66");
+    island.AwaitSaves();
+    const auto saved = WorldContext::Load(island.Island().Path).value().Artifacts;
+    EXPECT_THAT(saved.at("fire").Display.Effect, Optional(std::string("fire")));
+    EXPECT_EQ(Json::Write(saved.at("torch")), Json::Write(world.Artifacts.at("torch")));
+    EXPECT_EQ(Json::Write(saved.at("fence")), Json::Write(world.Artifacts.at("fence")));
 }
 
 // Its main use is under ThreadSanitizer: the save thread runs beside frames that change all that it writes.

@@ -9,6 +9,7 @@
 #include "net/messages/structures/ArtifactActions.h"
 #include "offline/Limits.h"
 #include "offline/net/MeasureRecord.h"
+#include "offline/world/Cheats.h"
 #include "offline/world/CropYaml.h"
 #include "offline/world/ItemFacts.h"
 #include "offline/world/PerformanceYaml.h"
@@ -75,7 +76,11 @@ std::string MannequinModel(const Messages::Item& item, const std::string& gender
 } // namespace
 
 ArtifactManager::ArtifactManager(WorldContext& context) : _context(context) {
-    for (const auto& [id, artifact] : context.Artifacts) _size += Weigh(artifact);
+    for (auto it = context.Artifacts.begin(); it != context.Artifacts.end(); ++it) {
+        if (const auto* prototype = Yaml::ArtifactPrototypeDict::Get(it->second.EntityType))
+            Cheats::Kindle(it.value().Display, *prototype);
+        _size += Weigh(it->second);
+    }
     for (const auto& [id, addOns] : context.ArtifactAddOns) _size += Weigh(addOns);
     for (const auto& [id, mannequin] : context.ArtifactMannequins) _size += Weigh(mannequin);
 }

@@ -120,11 +120,8 @@ void ApplyComponents(AppearArtifact& artifact, const Yaml::ArtifactPrototype& pr
         }
     }
     if (!artifact.Display.Parts.empty()) return;
-    const bool burns = prototype.HasComponent("Burnable");
-    artifact.Display.Parts["common"] = blueprint.default_look + (burns ? "_burning" : "");
-    // A fire to cook on burns as a lit one does online, in flames that light the night about it; a torch's flame is
-    // its model's own, at the top of its post.
-    if (burns && prototype.tags.contains("fire")) artifact.Display.Effect = "fire";
+    artifact.Display.Parts["common"] = blueprint.default_look + (prototype.HasComponent("Burnable") ? "_burning" : "");
+    Kindle(artifact.Display, prototype);
 }
 
 void CheckBounds(const AppearArtifact& artifact, Point2 islandTiles) {
@@ -157,6 +154,12 @@ void HoldPet(Messages::Item& item) {
 }
 
 } // namespace
+
+void Kindle(Messages::ArtifactDisplay& display, const Yaml::ArtifactPrototype& prototype) {
+    // A torch's flame is its model's own, at the top of its post.
+    if (!display.Effect && prototype.HasComponent("Burnable") && prototype.tags.contains("fire"))
+        display.Effect = "fire";
+}
 
 std::optional<Messages::Pet> PetOfReins(const Messages::Item& reins) {
     const auto* rein = PerformanceYaml::GetRein(reins.Prototype);

@@ -6,8 +6,9 @@
 #include <span>
 
 namespace Tarvish::Yaml {
+struct ArtifactPrototype;
 struct Prototype;
-}
+} // namespace Tarvish::Yaml
 
 namespace Tarvish::Offline::Cheats {
 
@@ -26,6 +27,11 @@ std::optional<Messages::Pet> PetOfReins(const Messages::Item& reins);
 
 /// Gives each dye channel the colour that the seed picks from the prototype's palette.
 void ApplyDefaultColors(Messages::Item& item, const Yaml::Prototype& prototype, int seed);
+
+/// A fire to cook on burns as a lit one does online, in flames that light the night about it. A fire built or saved
+/// before it was given its flames gains them here, as it is built and as its island loads; the display keeps every
+/// member it had, so an older game still reads the save.
+void Kindle(Messages::ArtifactDisplay& display, const Yaml::ArtifactPrototype& prototype);
 
 struct MadeArtifact {
     Messages::AppearArtifact Artifact;
