@@ -42,12 +42,18 @@ struct Choice {
 
 // The hair and beard first: each brings a face that wears it, and the face chosen after them is the player's own.
 const Choice Choices[] = {
-    {"DisplayTab", 0, 2, {Figure}},          {"DisplayTab", 1, 3, {Figure}},
-    {"DisplayTab", 2, 4, {}},                {"PortraitTab", 0, 2, {Portrait}},
-    {"PortraitTab", 1, 3, {Portrait}},       {"PortraitTab", 2, 6, {Portrait}},
-    {"ColorTab", 0, 12, {Figure, Portrait}}, {"ColorTab", 1, 7, {Figure, Portrait}},
-    {"ColorTab", 2, 15, {Figure}},           {"ColorTab", 3, 9, {Figure}},
-    {"ColorTab", 4, 12, {Figure}},           {"ColorTab", 5, 7, {Portrait}},
+    {"DisplayTab", 0, 2, {Figure}},
+    {"DisplayTab", 1, 3, {Figure}},
+    {"DisplayTab", 2, 4, {}},
+    {"PortraitTab", 0, 2, {Portrait}},
+    {"PortraitTab", 1, 3, {Portrait}},
+    {"PortraitTab", 2, 6, {Portrait}},
+    {"ColorTab", 0, 12, {Figure, Portrait}},
+    {"ColorTab", 1, 7, {Figure, Portrait}},
+    {"ColorTab", 2, 15, {Figure}},
+    {"ColorTab", 3, 9, {Figure}},
+    {"ColorTab", 4, 12, {Figure}},
+    {"ColorTab", 5, 7, {Portrait}},
     {"ColorTab", 6, 5, {Portrait}},
 };
 
