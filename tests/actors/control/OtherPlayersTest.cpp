@@ -177,8 +177,10 @@ TEST_F(OtherPlayers, TheyAppearChangeHideAndLeave) {
     Receive(ghost.Display);
     EXPECT_TRUE(Me().GetVisible());
 
+    // A local island knows no tribes: the records that name one place nobody in it, so they make nobody an ally.
     for (const std::string& id : {ann->EntityId, Me().EntityId}) Receive(Messages::Member{id, "clan", "Gulls", 1});
-    EXPECT_TRUE(ObjectIdentifier::IsAlly(ann.Get()));
+    EXPECT_FALSE(Me().HasClan());
+    EXPECT_FALSE(ObjectIdentifier::IsAlly(ann.Get()));
     EXPECT_FALSE(ObjectIdentifier::IsAlly(unseen.Get()));
 
     PlayerManager::ShowDrawLine = true;
