@@ -2,7 +2,6 @@
 // and the rings, then the words as they are heard with the level bars, and letting go sends them as a dictated line;
 // a short tap sends the next by itself. In Korean, which the recogniser does not know, no speak button is offered.
 #include "app/GameManager.h"
-#include "core/scene/LayerHelper.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/app/Handset.h"
@@ -21,7 +20,6 @@
 #include "ui/screens/chat/speech/STTController.h"
 #include "ui/screens/chat/speech/STTPreviewWidget.h"
 #include "ui/toolkit/text/UILabel.h"
-#include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -54,19 +52,6 @@ void PressSpeak(Player& player, bool down) {
     player.Point(Player::CenterOf(*player.Find(Window(player) + "/Input/Speak")), down);
 }
 
-/// The system message stands over the open window and its backdrop, drawn after them and fully shown once it has
-/// faded in, so that the player reads what was just refused.
-void ExpectReadableOver(Player& player, Node& message, const std::string& window) {
-    const UIWidget& text = *Ref(message.Get<UIWidget>());
-    player.WaitUntil("the message faded in", [&] { return text.FinalAlpha() > 0.99f; });
-    // The sharp layer is drawn after the one that a screen's blur takes in; within a layer, by depth.
-    const auto order = [](Node* node) {
-        const UIPanel& panel = *Ref(UIPanel::Find(node));
-        return std::pair(panel.GetNode()->Layer == LayerHelper::UIOverLayer(), panel.GetDepth());
-    };
-    player.Expect(order(&message) > order(player.Find(window)), "the message drawn over the open window");
-}
-
 /// A phone whose player keeps the microphone from the game: the button is refused, and the player told why.
 void RefusedMicrophone(Player& player) {
     player.Step("the speak button on a phone that keeps the microphone to itself");
@@ -75,7 +60,7 @@ void RefusedMicrophone(Player& player) {
     Node& message =
         player.WaitFor(Concat("AlarmGroup/", Player::Label("마이크 사용을 허용해야 말로 채팅할 수 있습니다.")));
     player.Expect(!Preview().Controller().STTStarted(), "no listening without the microphone");
-    ExpectReadableOver(player, message, Window(player));
+    Road::ExpectMessageOver(player, message, Window(player));
     player.Look("microphone_refused");
     PressSpeak(player, false);
     Handset::Install(nullptr);
