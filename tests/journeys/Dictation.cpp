@@ -57,8 +57,10 @@ void RefusedMicrophone(Player& player) {
     player.Step("the speak button on a phone that keeps the microphone to itself");
     Handset::Install(std::make_unique<RefusingHandset>());
     PressSpeak(player, true);
-    player.WaitFor(Concat("AlarmGroup/", Player::Label("마이크 사용을 허용해야 말로 채팅할 수 있습니다.")));
+    Node& message =
+        player.WaitFor(Concat("AlarmGroup/", Player::Label("마이크 사용을 허용해야 말로 채팅할 수 있습니다.")));
     player.Expect(!Preview().Controller().STTStarted(), "no listening without the microphone");
+    Road::ExpectMessageOver(player, message, Window(player));
     player.Look("microphone_refused");
     PressSpeak(player, false);
     Handset::Install(nullptr);

@@ -384,7 +384,8 @@ JOURNEY(map) {
     }
     player.WaitUntil("the picture to be kept", [&] { return capture.LastPicture().has_value(); });
     player.WaitFor("ScreenCaptureGroup/Preview/Picture");
-    player.WaitFor(Concat("AlarmGroup/", Player::Label("스크린샷이 저장되었습니다.")));
+    Node& saved = player.WaitFor(Concat("AlarmGroup/", Player::Label("스크린샷이 저장되었습니다.")));
+    Road::ExpectMessageOver(player, saved, "ScreenCaptureGroup/Preview/Shade");
     player.Look("screenshot_preview");
     player.Expect(
         capture.LastPicture()->parent_path() == Files::DataFolder(),

@@ -10,11 +10,14 @@
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
+#include "core/scene/LayerHelper.h"
 #include "core/text/ManualTranslator.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
@@ -102,6 +105,18 @@ void ExpectNotRefused(Player& player, const Online::OnlineWorld& world, std::str
     const std::string refused = world.Say(Online::RefusedText);
     player.Expect(player.Read().find(refused) == std::string::npos,
                   Concat(request, " granted, not refused with \"", refused, "\""));
+}
+
+void ExpectMessageOver(Player& player, Node& message, std::string_view screen) {
+    const UIWidget& text = *Ref(message.Get<UIWidget>());
+    player.WaitUntil("the message faded in", [&] { return text.FinalAlpha() > 0.99f; });
+    // The sharp layer is drawn after the one that a screen's blur takes in; within a layer, by depth.
+    const auto order = [](Node* node) {
+        const UIPanel& panel = *Ref(UIPanel::Find(node));
+        return std::pair(panel.GetNode()->Layer == LayerHelper::UIOverLayer(), panel.GetDepth());
+    };
+    player.Expect(order(&message) > order(Ref(player.Find(screen))),
+                  Concat("the message drawn over ", screen, " and its backdrop"));
 }
 
 bool Announces(const std::string& text) {
