@@ -86,7 +86,7 @@ struct Gateway::State {
         if (!Route(request, response)) {
             response.status = 404;
             const std::scoped_lock lock(Lock);
-            Errors.push_back(Concat("The gateway was asked for an unexpected ", line));
+            Errors.push_back(Concat("The gateway was asked for an unexpected ", request.method, " ", request.path));
         }
     }
 
