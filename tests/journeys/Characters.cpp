@@ -141,7 +141,8 @@ JOURNEY(character_selection) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("opening the character list while the gateway refuses it");
-    world.SetWeb("/accounts", JsonValue(JsonValue::Object{{"when", JsonValue(JsonValue::Object{{"refused", "yes"}})},
+    world.SetWeb("/accounts", JsonValue(JsonValue::Object{{"method", "POST"},
+                                                          {"when", JsonValue(JsonValue::Object{{"refused", "yes"}})},
                                                           {"reply", JsonValue(JsonValue::Object{})}}));
     if (player.IsMobile()) Road::ChooseFromMenu(player, "CategoryCharacter");
     Road::ChooseFromMenu(player, "PlayerSelection");
@@ -152,7 +153,7 @@ JOURNEY(character_selection) {
     player.WaitUntilGone("PlayerSelectionGroup/Action");
     player.Expect(!UIManager::Popup()->IsLoading(), "no waiting icon left");
     player.WaitUntil("the notice gone", [&] { return player.Read().find(failed) == std::string::npos; });
-    world.SetWeb("/accounts", fixture.Account);
+    world.SetWeb("/accounts", JsonValue(JsonValue::Object{{"method", "POST"}, {"reply", fixture.Account}}));
     if (player.Find("MenuListGroup/Outside")) Road::CloseMenu(player);
 
     OpenList(player);

@@ -3,17 +3,13 @@
 // that comes next is received alone from its page; the operators' letter is answered, and the answer reaches the
 // operators' sink.
 #include "logic/mail/Mail.h"
-#include "actors/player/PlayerBehavior.h"
-#include "app/GameManager.h"
 #include "core/json/JsonValue.h"
 #include "core/text/L10N.h"
-#include "core/text/LocalizeSystem.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/MailSteps.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/mail/MailSystem.h"
-#include "logic/reports/SendReportSystem.h"
 #include "net/messages/items/Wallet.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -233,12 +229,7 @@ JOURNEY(online_mail) {
     constexpr const char* Reply = "Thank you, the island is kind to us.";
     player.Type(Reply);
     // The sink takes the letter as the player wrote it, signed with who and where they are.
-    const std::string posted = SendReportSystem::StatusMessage(
-        Reply, L10N::T::_("선셋 편지"), GameManager::ClusterKey, LocalizeSystem::SystemLanguage(),
-        PlayerBehavior::LocalPlayer()->GetName(), GameManager::PlayerId, GameManager::Instance()->GetLastErrors());
-    world.SetWeb("/status_hook", JsonValue(JsonValue::Object{{"method", "POST"},
-                                                             {"when", JsonValue(JsonValue::Object{{"text", posted}})},
-                                                             {"reply", JsonValue(JsonValue::Object{})}}));
+    MailSteps::GrantStatusPost(world, Reply, L10N::T::_("선셋 편지"));
     player.Click("SunsetMailPopup/Reply/Send");
     player.WaitUntil("the answer posted to the operators' sink",
                      [&] { return std::ranges::count(world.GatewayHeard(), std::string("POST /status_hook")) == 1; });

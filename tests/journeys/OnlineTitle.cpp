@@ -34,7 +34,7 @@ JOURNEY(online_title) {
     world.ServeDuringFrames();
 
     player.Step("choosing a server whose account cannot be read");
-    world.SetWeb("/accounts", JsonValue("not an account"));
+    world.SetWeb("/accounts", JsonValue(JsonValue::Object{{"method", "POST"}, {"reply", JsonValue("not an account")}}));
     player.AddCluster(Online::OnlineWorld::ClusterName, world.Url());
     Road::AwaitTitle(player);
     // The list says so at once, rather than stay "checking" while the player waits.
@@ -53,7 +53,7 @@ JOURNEY(online_title) {
     player.Look("no_account");
 
     player.Step("trying again once the account can be read");
-    world.SetWeb("/accounts", world.Script().Account);
+    world.SetWeb("/accounts", JsonValue(JsonValue::Object{{"method", "POST"}, {"reply", world.Script().Account}}));
     // The PC's start button tries again. On the phone any touch does, and the same touch's release would start the
     // game once the title offers it again: the game starts afresh there instead.
     if (player.IsMobile()) {

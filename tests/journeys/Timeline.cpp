@@ -2,11 +2,11 @@
 // and its money tab, a new entry heard as it happens, a campfire's own history read from its ring, and a suggestion
 // sent to the operators from the settings.
 #include "net/messages/social/Timeline.h"
-#include "core/files/AppData.h"
 #include "core/json/JsonValue.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/MailSteps.h"
 #include "journeys/StructureRing.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/RecipeSystem.h"
@@ -50,11 +50,7 @@ std::size_t Shown() {
 JOURNEY(online_timeline) {
     Online::OnlineWorld world(Online::Fixture::Named("timeline"));
     // The operators' hook is configuration; here it is the test world's own sink.
-    player.Expect(AppData::WriteAllBytes("addresses.json",
-                                         Concat(R"({"ServerStatusWebhook": ")", world.Url(), R"(/status_hook"})")),
-                  "the hook's address written");
-    world.ServeDuringFrames();
-    Road::ReachOnlineIsland(player, world);
+    MailSteps::LandWithStatusHook(player, world);
 
     player.Step("reading the own history from the character screen");
     const double now = Connections::Frontend().GetPredictedServerTime();
@@ -132,7 +128,10 @@ JOURNEY(online_timeline) {
     player.WaitFor("SendReportPopup/Input/Field");
     player.Expect(!player.Find("SendReportPopup/Input/Top/Back"), "no way back to reasons for a suggestion");
     player.Click("SendReportPopup/Input/Field");
-    player.Type("A bigger bag for fishing days, please.");
+    constexpr const char* Suggestion = "A bigger bag for fishing days, please.";
+    player.Type(Suggestion);
+    // The hook takes the suggestion as the player wrote it, under the suggestions' title.
+    MailSteps::GrantStatusPost(world, Suggestion, "건의/신고하기");
     player.Look("suggestion");
     player.Click("SendReportPopup/Buttons/Send");
     // Thanked only once the hook has taken the suggestion.

@@ -344,15 +344,16 @@ JOURNEY(online_unanswered_mail) {
     player.WaitFor(Concat("SunsetMailPopup/'", world.Say("당신이 섬에 내리는 것을 지켜보았습니다."), "'"));
     player.Click("SunsetMailPopup/Reply");
     player.WaitFor("SunsetMailPopup/Reply/Field");
+    constexpr const char* Reply = "Thank you, the island is kind to us.";
     player.Click("SunsetMailPopup/Reply/Field");
-    player.Type("Thank you, the island is kind to us.");
+    player.Type(Reply);
     player.Click("SunsetMailPopup/Reply/Send");
     player.WaitFor(Concat("'", L10N::T::_("전송에 실패했습니다."), "'"));
     player.Expect(StatusPosts(world) == 1, "one answer sent");
     player.Look("reply failed");
 
     player.Step("sending it again, which now reaches the operators");
-    world.SetWeb("/status_hook", JsonValue(JsonValue::Object{}));
+    MailSteps::GrantStatusPost(world, Reply, L10N::T::_("선셋 편지"));
     player.WaitUntilGone(Concat("'", L10N::T::_("전송에 실패했습니다."), "'"));
     player.Click("SunsetMailPopup/Reply/Send");
     player.WaitUntil("the second send", [&] { return StatusPosts(world) == 2; });

@@ -141,7 +141,8 @@ struct Fixture {
     /// Landmarks that the island shows wherever the player stands, with the keys of the island's document:
     /// "global_landmarks": [{"X": x, "Y": y, "Id": N, "Rotate": R}]. Their chunks carry them too, as an island's do.
     std::vector<LandmarkInfo> GlobalLandmarks;
-    /// More answers of the gateway, by path: their JSON, whatever the method.
+    /// More answers of the gateway, by path: their JSON for a read, and keyed entries with a "method" for anything
+    /// else.
     JsonValue Web;
     Script Frontend;
     Script Chat;

@@ -27,6 +27,13 @@ constexpr std::string_view TerrainPath = "/terrains/1";
 constexpr int RefusedStatus = 400;
 /// An answer held back is given up by the client long before this; it keeps one of the server's threads no longer.
 constexpr std::chrono::seconds HeldSeconds{60};
+/// The method that an answer without its own "method" answers: a path's document is there to be read.
+constexpr std::string_view ReadMethod = "GET";
+
+/// Whether a request of `method` asks what an answer for `answered` grants; a HEAD is a GET without its body.
+bool IsMethod(std::string_view method, std::string_view answered) {
+    return method == answered || (method == "HEAD" && answered == ReadMethod);
+}
 
 std::string AsText(const Bytes& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -69,17 +76,43 @@ struct Gateway::State {
     /// Last, so that it stops answering before anything that its answers use goes.
     std::optional<Testing::LoopbackListener> Listener;
 
-    void Handle(const httplib::Request& request, httplib::Response& response) {
-        const std::string line = Concat(request.method, " ", request.path);
+    void Handle(const httplib::Request& sent, httplib::Response& response) {
+        const std::string line = Concat(sent.method, " ", sent.path);
         {
             const std::scoped_lock lock(Lock);
             Heard.push_back(line);
         }
+        const httplib::Request request = TamperedMethod(sent);
         if (!Route(request, response)) {
             response.status = 404;
             const std::scoped_lock lock(Lock);
-            Errors.push_back(Concat("The gateway was asked for an unexpected ", line));
+            Errors.push_back(Concat("The gateway was asked for an unexpected ", request.method, " ", request.path));
         }
+    }
+
+    /// The request as a tamper of its method changes it, where the tamper names the request's path.
+    httplib::Request TamperedMethod(const httplib::Request& sent) {
+        httplib::Request request = sent;
+        std::optional<Tamper> tampering;
+        {
+            const std::scoped_lock lock(Lock);
+            tampering = Tampering;
+        }
+        if (!tampering || !tampering->IsMethod() || tampering->Request != sent.path) return request;
+        request.method = tampering->MethodFor(sent.method);
+        Log::Warning(Concat("The gateway tampered with ", tampering->Name(), ": ", sent.method, " ", sent.path,
+                            " became ", request.method));
+        return request;
+    }
+
+    /// Refuses a request of a method that nothing of its path answers, as the gateway does, and fails the journey
+    /// with it as it fails with an unexpected request: a client that deletes where it should read must not pass.
+    void RefuseMethod(const httplib::Request& request, httplib::Response& response) {
+        response.status = RefusedStatus;
+        Json(response, JsonValue(JsonValue::Object{{"error", RefusedText}}));
+        const std::scoped_lock lock(Lock);
+        Errors.push_back(Concat("The gateway was asked for ", request.path, " with a method that it does not answer ",
+                                "there: ", request.method));
     }
 
     /// What a request asked, for a keyed answer's `when`: its query's and form's parameters as texts, and the members
@@ -106,7 +139,7 @@ struct Gateway::State {
             const std::scoped_lock lock(Lock);
             tampering = Tampering;
         }
-        if (!tampering || tampering->Request != request.path) return asked;
+        if (!tampering || tampering->IsMethod() || tampering->Request != request.path) return asked;
         const std::vector<JsonValue> changed = tampering->Apply(asked);
         if (changed.empty()) {
             Log::Warning(Concat("The gateway could not tamper with ", tampering->Name(),
@@ -134,14 +167,26 @@ struct Gateway::State {
                });
     }
 
-    /// Answers the path's answer; a keyed one that no entry matches refuses the request as the gateway does.
+    /// The method that a keyed entry answers: its own, or a read's.
+    static std::string MethodOf(const JsonValue& entry) {
+        const JsonValue* method = entry.Find("method");
+        return method ? method->GetString() : std::string(ReadMethod);
+    }
+
+    /// Answers the path's answer; a keyed one that no entry matches refuses the request as the gateway does. A plain
+    /// answer, and an entry without a "method", answers only a read; any other method that no entry keys is refused.
     void AnswerAsked(const httplib::Request& request, httplib::Response& response, const JsonValue& answer) {
-        if (!IsKeyed(answer)) return Reply(response, answer);
-        const JsonValue asked = TamperedAsked(request);
+        if (!IsKeyed(answer)) {
+            if (!IsMethod(request.method, ReadMethod)) return RefuseMethod(request, response);
+            return Reply(response, answer);
+        }
         const auto entries = answer.IsArray() ? answer.Elements() : JsonValue::Array{answer};
+        if (std::ranges::none_of(entries,
+                                 [&](const JsonValue& entry) { return IsMethod(request.method, MethodOf(entry)); }))
+            return RefuseMethod(request, response);
+        const JsonValue asked = TamperedAsked(request);
         for (const JsonValue& entry : entries) {
-            const JsonValue* method = entry.Find("method");
-            if (method && method->GetString() != request.method) continue;
+            if (!IsMethod(request.method, MethodOf(entry))) continue;
             const JsonValue* after = entry.Find("after_request");
             if (after && !WasGranted(after->GetString())) continue;
             const JsonValue* when = entry.Find("when");
@@ -230,6 +275,11 @@ struct Gateway::State {
                    true;
         }
         if (isPost) return false;
+        if (!IsMethod(request.method, ReadMethod)) {
+            if (!IsServed(path)) return false;
+            RefuseMethod(request, response);
+            return true;
+        }
         if (path == "/knock") {
             return Json(response, JsonValue(JsonValue::Object{{"server_version", "online"}, {"compatible", true}})),
                    true;
@@ -252,6 +302,12 @@ struct Gateway::State {
             return true;
         }
         return ServeTerrain(path, response);
+    }
+
+    /// Whether the cluster serves the path itself, to be read.
+    bool IsServed(const std::string& path) const {
+        return path == "/knock" || path == "/notice" || path == "/admission" || path == "/entry" ||
+               path.starts_with(TablePrefix) || path.starts_with(TerrainPath);
     }
 
     JsonValue Entry() const {
@@ -296,7 +352,12 @@ Gateway::Gateway(JsonValue account, JsonValue web, Offline::TerrainData terrain,
     _state->Terrain = std::move(terrain);
     _state->Servers = servers;
     const httplib::Server::Handler handle = std::bind_front(&State::Handle, _state.get());
-    _state->Server.Get(".*", handle).Post(".*", handle).Delete(".*", handle).set_keep_alive_max_count(1);
+    _state->Server.Get(".*", handle)
+        .Post(".*", handle)
+        .Put(".*", handle)
+        .Patch(".*", handle)
+        .Delete(".*", handle)
+        .set_keep_alive_max_count(1);
     _state->Listener.emplace(_state->Server, port);
 }
 

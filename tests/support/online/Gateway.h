@@ -1,6 +1,8 @@
 // The online test world's web gateway on a loopback port: the steps of the login, the tables and the terrain, as an
 // online cluster serves them. A path that it does not serve is answered 404 and noted as an error; a keyed answer
-// whose `when` the request does not hold is refused with 400, as the gateway refuses what it was asked wrongly.
+// whose `when` the request does not hold is refused with 400, as the gateway refuses what it was asked wrongly. A
+// path's answer answers only a read unless an entry keys another "method"; a request of a method that nothing of its
+// path answers is refused with 400 and noted as an error, so that a client that deletes where it should read fails.
 #pragma once
 
 #include "core/json/JsonValue.h"

@@ -85,9 +85,12 @@ Tamper Tamper::Parse(std::string_view description) {
         path = description.substr(0, equals);
         tamper.Value = JsonValue::Parse(description.substr(equals + 1));
     }
-    // A gateway's path holds slashes; its member follows the first dot after the last of them.
+    // A gateway's path holds slashes, and may end in a file's name ("/clans/c1/emblem.png"): its method follows the
+    // last dot, and another member the first dot after the last slash.
+    const std::string methodSuffix = Concat(".", MethodMember);
     const size_t start = path.starts_with('/') ? path.rfind('/') : 0;
-    const size_t dot = path.find('.', start);
+    const size_t dot = path.starts_with('/') && path.ends_with(methodSuffix) ? path.size() - methodSuffix.size()
+                                                                             : path.find('.', start);
     if (dot == path.npos || dot + 1 == path.size())
         throw std::invalid_argument(
             Concat("A tamper names a request and its field, as Craft.Materials, not ", description));
@@ -106,6 +109,12 @@ std::string Tamper::Name() const {
     std::string name = Request;
     for (const std::string& member : Path) name += "." + member;
     return name;
+}
+
+std::string Tamper::MethodFor(std::string_view sent) const {
+    if (Value && Value->IsString()) return Value->AsString();
+    // A client that deletes where it should read, or reads where it should write.
+    return sent == "GET" || sent == "HEAD" ? "DELETE" : "GET";
 }
 
 std::vector<JsonValue> Tamper::Apply(const JsonValue& fields) const {

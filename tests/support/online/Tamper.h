@@ -9,7 +9,8 @@
 // a letter added, a list without its last entry, a flag flipped, an object without its last member, a missing value
 // given (1, "x" or a record, whichever the field reads). "Record.Field=JSON" sets it to that value instead. A gateway
 // path ("/reports.target") changes that member of what the request asks, its query's and form's parameters and its JSON
-// body.
+// body; "/players/online-kim.method" changes the request's method instead, a read to a deletion and anything else to a
+// read ("/reports.method=\"PUT\"" to that one).
 #pragma once
 
 #include "core/json/JsonValue.h"
@@ -23,6 +24,8 @@ namespace Tarvish::Testing::Online {
 struct Tamper {
     /// The environment variable that sets a world's tamper.
     static constexpr const char* Variable = "TARVISH_TAMPER";
+    /// The member of a gateway's path that stands for its method.
+    static constexpr const char* MethodMember = "method";
 
     /// The record's name, or the gateway's path.
     std::string Request;
@@ -39,6 +42,10 @@ struct Tamper {
     /// "Craft.Materials", as it was described.
     std::string Name() const;
     bool IsGateway() const { return Request.starts_with('/'); }
+    /// Whether it changes the method of a gateway's request rather than what it asks.
+    bool IsMethod() const { return IsGateway() && Path.size() == 1 && Path.front() == MethodMember; }
+    /// The method that a request sent with `sent` comes in with, where `IsMethod`.
+    std::string MethodFor(std::string_view sent) const;
     /// The request's fields with the one changed, in the ways to try in turn until one reads as the record: a missing
     /// value may be 1, "x" or a record. None where the request has no such field, or nothing to take away.
     std::vector<JsonValue> Apply(const JsonValue& fields) const;

@@ -209,9 +209,11 @@ TEST_F(OnlineWorldTest, ARefusalSaysWhyInThePlayersLanguageOrAsTheFixtureNamesIt
 
 TEST_F(OnlineWorldTest, TheGatewayAnswersByWhatARequestAskedAndRefusesTheRest) {
     Online::OnlineWorld world(Write(R"({"web": {
-        "/reports": {"when": {"target": "online-oskar", "reason": 2}, "reply": {"id": "report-1"}},
+        "/reports": {"method": "POST", "when": {"target": "online-oskar", "reason": 2}, "reply": {"id": "report-1"}},
         "/players": [{"method": "GET", "when": {"name": "Hana"}, "reply": {"players": []}},
-                     {"method": "POST", "reply": {"made": true}}]}})"));
+                     {"method": "POST", "reply": {"made": true}}],
+        "/players/online-kim": {"name": "Kim"},
+        "/clans": {"when": {"keyword": "Tide"}, "reply": {"clans": []}}}})"));
     const auto ask = [&](std::string method, std::string path, std::string body) {
         const auto transfer =
             HttpClient::Send({.Url = world.Url() + path, .Method = std::move(method), .Body = std::move(body)});
@@ -225,6 +227,21 @@ TEST_F(OnlineWorldTest, TheGatewayAnswersByWhatARequestAskedAndRefusesTheRest) {
     EXPECT_THAT(ask("GET", "/players?name=Mira", ""), testing::StartsWith("400"));
     EXPECT_EQ(ask("POST", "/players", ""), R"(200 {"made":true})");
     EXPECT_THAT(world.TakeErrors(), ElementsAre());
+
+    // A path's plain answer, and an entry without a method, is a read's: a client that deletes, writes or reads where
+    // it should not is refused, and the journey fails naming the request.
+    const std::string refused = Concat(R"(400 {"error":")", Online::RefusedText, R"("})");
+    EXPECT_EQ(ask("GET", "/players/online-kim", ""), R"(200 {"name":"Kim"})");
+    EXPECT_EQ(ask("DELETE", "/players/online-kim", ""), refused);
+    EXPECT_EQ(ask("PUT", "/players/online-kim", R"({"name": "Kim"})"), refused);
+    EXPECT_EQ(ask("POST", "/clans", R"({"keyword": "Tide"})"), refused);
+    EXPECT_EQ(ask("GET", "/reports", "target=online-oskar&reason=2"), refused);
+    EXPECT_EQ(ask("PATCH", "/knock", ""), refused);
+    const std::vector<std::string> errors = world.TakeErrors();
+    ASSERT_EQ(errors.size(), 5u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("/players/online-kim"));
+    EXPECT_THAT(errors[0], testing::HasSubstr("DELETE"));
+    EXPECT_THAT(errors[4], testing::HasSubstr("PATCH"));
 }
 
 // A client that asks for the wrong thing, played by the world: each kind of value changes as such a client would send
@@ -263,6 +280,15 @@ TEST(Tamper, ChangesOneFieldAsAClientThatAsksForTheWrongThingSendsIt) {
     EXPECT_TRUE(gateway.IsGateway());
     EXPECT_EQ(gateway.Request, "/players/search");
     EXPECT_EQ(gateway.Name(), "/players/search.name");
+    EXPECT_FALSE(gateway.IsMethod());
+
+    // Its method: a read becomes a deletion, anything else a read, unless it names one; a file's name keeps its dot.
+    const Online::Tamper method = Online::Tamper::Parse("/clans/c1/emblem.png.method");
+    EXPECT_TRUE(method.IsMethod());
+    EXPECT_EQ(method.Request, "/clans/c1/emblem.png");
+    EXPECT_EQ(method.MethodFor("GET"), "DELETE");
+    EXPECT_EQ(method.MethodFor("POST"), "GET");
+    EXPECT_EQ(Online::Tamper::Parse(R"(/reports.method="PUT")").MethodFor("POST"), "PUT");
 }
 
 // The environment's tamper changes the request before any reply or answer of the journey's own matches it: what was
@@ -271,7 +297,7 @@ TEST_F(OnlineWorldTest, ATamperedRequestIsRefusedWhereTheRightOneIsGranted) {
     const char* json = R"({
         "replies": [{"to": "Craft", "when": {"RecipeId": "rope", "Materials": {"fiber": ["reed-1", "reed-2"]},
                                              "Workbench": null}, "reply": {"OK": {}}}],
-        "web": {"/reports": {"when": {"target": "online-oskar"}, "reply": {"id": "report-1"}}}})";
+        "web": {"/reports": {"method": "POST", "when": {"target": "online-oskar"}, "reply": {"id": "report-1"}}}})";
     const Messages::Craft craft{.RecipeId = "rope", .Materials = {{"fiber", {"reed-1", "reed-2"}}}};
     const auto report = [](const Online::OnlineWorld& world) {
         const auto transfer = HttpClient::Send(
@@ -300,6 +326,10 @@ TEST_F(OnlineWorldTest, ATamperedRequestIsRefusedWhereTheRightOneIsGranted) {
     world.TamperWith(Online::Tamper::Parse("/reports.target"));
     EXPECT_EQ(report(world), 400);
     EXPECT_TRUE(world.TakeErrors().empty());
+    // A report sent as a read is refused too, and named as what the gateway does not answer.
+    world.TamperWith(Online::Tamper::Parse("/reports.method"));
+    EXPECT_EQ(report(world), 400);
+    EXPECT_EQ(world.TakeErrors().size(), 1u);
 }
 
 TEST_F(OnlineWorldTest, AReplyAfterARequestAnswersOnlyOnceThatRequestWasHeard) {
