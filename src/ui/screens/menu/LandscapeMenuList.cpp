@@ -17,6 +17,10 @@ DEFINE_COMPONENT(LandscapeMenuList_PC, _menuList, _exitGameButton, _frame, _maxR
 
 namespace {
 
+/// The child columns keep clear of the fixed row above and of the screen's lower edge.
+constexpr int ChildrenTop = 120;
+constexpr int ChildrenBottom = 16;
+
 MenuWidget* FindEntry(std::initializer_list<const IMenuList*> lists, MenuType type) {
     for (const IMenuList* list : lists) {
         if (MenuWidget* entry = list->TryGetMenuItem(type)) return entry;
@@ -60,9 +64,10 @@ void LandscapeMenuList::OpenCategory(std::optional<MenuType> category) {
     _currentCategory = category;
     const auto update = [category](MenuListWidget& column, MenuListWidget& children) {
         column.SetSelection(category);
-        if (category && column.TryGetMenuItem(*category))
+        if (const MenuWidget* entry = category ? column.TryGetMenuItem(*category) : nullptr) {
             children.Set(MenuContainer::GetChildren(*category));
-        else
+            children.PlaceBeside(*entry->Widget(), ChildrenTop, ChildrenBottom);
+        } else
             children.Clear();
     };
     update(*_leftMenuList, *_leftChildMenuList);
