@@ -17,10 +17,6 @@ DEFINE_COMPONENT(LandscapeMenuList_PC, _menuList, _exitGameButton, _frame, _maxR
 
 namespace {
 
-/// The child columns keep clear of the fixed row above and of the screen's lower edge.
-constexpr int ChildrenTop = 120;
-constexpr int ChildrenBottom = 16;
-
 MenuWidget* FindEntry(std::initializer_list<const IMenuList*> lists, MenuType type) {
     for (const IMenuList* list : lists) {
         if (MenuWidget* entry = list->TryGetMenuItem(type)) return entry;
@@ -64,10 +60,9 @@ void LandscapeMenuList::OpenCategory(std::optional<MenuType> category) {
     _currentCategory = category;
     const auto update = [category](MenuListWidget& column, MenuListWidget& children) {
         column.SetSelection(category);
-        if (const MenuWidget* entry = category ? column.TryGetMenuItem(*category) : nullptr) {
+        if (category && column.TryGetMenuItem(*category))
             children.Set(MenuContainer::GetChildren(*category));
-            children.PlaceBeside(*entry->Widget(), ChildrenTop, ChildrenBottom);
-        } else
+        else
             children.Clear();
     };
     update(*_leftMenuList, *_leftChildMenuList);

@@ -5,13 +5,9 @@
 #include "logic/menu/MenuType.h"
 #include "ui/framework/controls/keys/HoverShortcutViewer.h"
 #include "ui/framework/controls/scrolling/QGridScrollView.h"
-#include "ui/framework/utility/UIUtility.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/toolkit/widgets/UIPanel.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace Tarvish {
 
@@ -33,20 +29,6 @@ void MenuListWidget::Set(std::span<const MenuType> types) {
         UIUtility::SetPosition(*_menuList[index]->Widget(), top - Vector2(0, index * entryHeight), {0.5f, 1});
         _menuList[index]->PlayTweener(index * _tweenerDelay);
     }
-}
-
-void MenuListWidget::PlaceBeside(const UIWidget& entry, int topMargin, int bottomMargin) {
-    const Node* parent = GetNode()->Parent();
-    const UIWidget* room = parent ? UIUtility::GetWidget(parent) : nullptr;
-    if (!room || _menuList.Count() == 0) return;
-    const auto topOf = [](const UIWidget& widget) {
-        return UIUtility::ToRootPosition(*widget.GetNode()).y + UIUtility::GetLocalPosition(widget, {0.5f, 1}).y;
-    };
-    // The category's entry may have scrolled anywhere; the column follows it but stays whole on the screen.
-    const int below = static_cast<int>(std::lround(topOf(*room) - topOf(entry)));
-    const int lowest = std::max(topMargin, room->Height() - bottomMargin - Height());
-    TopAnchor.Absolute = -std::clamp(below, topMargin, lowest);
-    ResetAndUpdateAnchors();
 }
 
 void SubMenuListWidget::Set(std::span<const MenuType> types) {

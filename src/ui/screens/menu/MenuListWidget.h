@@ -14,9 +14,6 @@ class MenuListWidget : public MenuListWidgetBase {
 public:
     void Set(std::span<const MenuType> types);
     void Clear() { Set({}); }
-    /// Moves the column up or down so that its top lines up with the entry that opened it, as far as the space
-    /// between `topMargin` and `bottomMargin` from its parent's edges allows.
-    void PlaceBeside(const UIWidget& entry, int topMargin, int bottomMargin);
 
 private:
     int _menuMinimumWidth = 270;

@@ -32,9 +32,6 @@ private:
     Link<SubMenuListWidget> _subMenuList;
     Link<Selectable> _closeButton;
     int _menuMinimumWidth = 270;
-    /// The child column keeps clear of the fixed row above and of the screen's lower edge.
-    static constexpr int ChildrenTop = 136;
-    static constexpr int ChildrenBottom = 16;
 
     std::optional<MenuType> _currentCategory;
 };
