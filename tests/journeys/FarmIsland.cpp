@@ -203,8 +203,6 @@ JOURNEY(online_farm) {
     const std::string skewer = Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("구운 열매 꼬치"));
     player.WaitFor(skewer);
     player.Click(skewer);
-    player.Wait(0.5);
-    player.Look("farm_recipe");
     player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
     player.WaitFor("CraftGroup/Content/Result/Confirm");
     player.Click("CraftGroup/Content/Result/Confirm");
