@@ -5,6 +5,7 @@
 #include "engine/scene/Frame.h"
 #include "net/messages/social/Chat.h"
 #include "support/client/IslandSession.h"
+#include "support/engine/Handsets.h"
 #include "support/engine/Sandbox.h"
 #include "support/engine/SpokenPhrase.h"
 #include "support/toolkit/Interface.h"
@@ -43,6 +44,7 @@ protected:
         _preview = Named("Speech").GetInChildren<STTPreviewWidget>(Inactive::Include);
     }
     void TearDown() override {
+        Handset::Install(nullptr);
         Speech::Cancel();
         Speech::FeedRecording({});
         _visitor.reset();
@@ -148,7 +150,8 @@ TEST_F(Dictation, WordsThatNobodyHeardAlertWhileTheButtonIsHeld) {
 }
 
 TEST_F(Dictation, AMicrophoneThePhoneRefusesIsToldOfAndATapPutsTheButtonBack) {
-    Platform::Install(std::make_unique<Platform_Android>()); // Its handset allows nothing.
+    Platform::Install(std::make_unique<Platform_Android>());
+    Handset::Install(std::make_unique<RefusingHandset>());
     Hold(true);
     Pass(0.2);
     EXPECT_FALSE(_preview->Controller().STTStarted());
