@@ -5,6 +5,7 @@
 #include "data/progress/Titles.h"
 #include "data/social/Factions.h"
 #include "data/social/Timeline.h"
+#include "engine/io/Content.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +53,44 @@ TEST(ConstantsSections, OptionalSectionsReadEmptyAndNullMapValuesKeepTheirKindsZ
     EXPECT_EQ(read.DomesticateTime.Evaluate<double>(), 30);
     ASSERT_TRUE(read.MilestoneLevel.contains(10));
     EXPECT_TRUE(read.MilestoneLevel.at(10).empty());
+}
+
+/// The shipped constants with some sections left out and others put in their place.
+std::string ShippedConstants(std::initializer_list<std::string_view> leftOut, std::string_view replaced = "{}") {
+    const JsonValue shipped = JsonValue::Parse(Content::Read("offline/assets/constants.json").value());
+    JsonValue constants = JsonValue::Parse("{}");
+    for (const auto& [key, value] : shipped.Members())
+        if (std::ranges::find(leftOut, key) == leftOut.end()) constants.Set(key, value);
+    const JsonValue replacements = JsonValue::Parse(replaced);
+    for (const auto& [key, value] : replacements.Members()) constants.Set(key, value);
+    return constants.ToString();
+}
+
+TEST(ConstantsSections, EveryTopLevelSectionIsRequiredAndTheFirstMissingInTheTablesOrderIsNamed) {
+    EXPECT_EQ(Failure<Constants>(ShippedConstants({})), "");
+    EXPECT_EQ(Failure<Constants>(ShippedConstants({"artifact_floor"})),
+              "Required property 'artifact_floor' not found in JSON.");
+    EXPECT_EQ(Failure<Constants>(ShippedConstants({"war", "dash"})), "Required property 'dash' not found in JSON.");
+    EXPECT_EQ(Failure<Constants>(ShippedConstants({}, R"({"dash": null})")),
+              "Required property 'dash' not found in JSON.");
+    EXPECT_THAT(
+        Failure<Constants>(ShippedConstants({}, R"({"market": {"sales_fee_rates": {"under_threshold": 0.1}}})")),
+        HasSubstr("Required property 'over_threshold' not found in JSON."));
+
+    const auto constants = ReadRecord<Constants>(
+        ShippedConstants({}, R"({"market": {}, "artifact_floor": {}, "represent_powers": {"1": {"2": 0.5}, "2": null},
+                "repair": {"artifact": {"limit_durability": 0.2, "durability_result": {"failure": "1"}},
+                           "item": {"limit_durability": 0.2, "durability_result": {"failure": "1"}},
+                           "repair_requirement_perf": "not ( a formula"}})"));
+    EXPECT_EQ(constants.Market.ListingFeeRate, 0);
+    EXPECT_EQ(constants.Market.SalesFeeThreshold, 0);
+    EXPECT_EQ(constants.Market.SalesFeeRates.UnderThreshold, 0);
+    EXPECT_EQ(constants.Market.SalesFeeRates.OverThreshold, 0);
+    EXPECT_TRUE(constants.ArtifactFloor.FloorableTypes.empty());
+    using Shared::Ability::Derived;
+    using Shared::Ability::RepresentType;
+    EXPECT_EQ(constants.RepresentAbilities.at(RepresentType::CraftingPower).at(static_cast<Derived>(2)), 0.5f);
+    EXPECT_TRUE(constants.RepresentAbilities.at(RepresentType::CollectingPower).empty());
 }
 
 TEST(FactionTalks, EachFactionsTalksAreOrderedByFriendshipOnceInstalled) {

@@ -107,15 +107,28 @@ TEST_F(GameSession, TouchesWithoutAKindCountEachKindOnce) {
     item->OnRemoveItem();
 }
 
-TEST_F(GameSession, AShortcutPressedBeforeItsCardShowsDoesNotCount) {
-    const auto item = Make(R"({"type":"keyboard_shortcut","id":"inventory"})");
+TEST_F(GameSession, AShortcutCountsFromItsCreationAndCompletesOnceItsCardShows) {
     auto& input = *InputSystem::Instance();
+    const auto early = Make(R"({"type":"keyboard_shortcut","id":"inventory"})");
     input.Dispatch({.Command = InputCommand::Inventory});
-    EXPECT_FALSE(item->IsCompleted);
-    item->OnAddItem();
+    EXPECT_FALSE(early->IsCompleted) << "nothing completes before its card is shown";
+    early->OnAddItem();
+    EXPECT_TRUE(early->IsCompleted) << "the key pressed before the card counts";
+    early->OnRemoveItem();
+
+    const auto shown = Make(R"({"type":"keyboard_shortcut","id":"inventory"})");
+    shown->OnAddItem();
+    input.Dispatch({.Command = InputCommand::WorldMap});
+    EXPECT_FALSE(shown->IsCompleted);
     input.Dispatch({.Command = InputCommand::Inventory});
-    EXPECT_TRUE(item->IsCompleted);
-    item->OnRemoveItem();
+    EXPECT_TRUE(shown->IsCompleted);
+    shown->OnRemoveItem();
+
+    const auto none = Make(R"({"type":"keyboard_shortcut","id":"no such command"})");
+    none->OnAddItem();
+    input.Dispatch({.Command = InputCommand::Inventory});
+    EXPECT_FALSE(none->IsCompleted);
+    none->OnRemoveItem();
 }
 
 TEST_F(GameSession, OnlyAnEstateOfTheKindAskedForCompletesItsToDo) {

@@ -24,19 +24,33 @@
 
 namespace Tarvish::Logic::PlayGuide {
 
+KeyboardShortcutToDo::KeyboardShortcutToDo(InputCommand command) : _inputCommand(command) {
+    Listen();
+}
+
+void KeyboardShortcutToDo::Listen() {
+    if (_listening || _issued || _inputCommand == InputCommand::None || !InputSystem::HasInstance()) return;
+    _listening = true;
+    InputSystem::Instance()->On(_inputCommand, this, &KeyboardShortcutToDo::OnCommand);
+}
+
 void KeyboardShortcutToDo::OnAddItem() {
-    // It listens only while its card is shown: a key pressed before the player was asked does not count.
-    if (_inputCommand != InputCommand::None && InputSystem::HasInstance())
-        InputSystem::Instance()->On(_inputCommand, this, &KeyboardShortcutToDo::OnCommand);
+    _shown = true;
+    // A command issued before the card came counts now: a to-do that completed unseen would end its event before the
+    // event had begun.
+    if (_issued) return CallComplete();
+    Listen();
 }
 
 void KeyboardShortcutToDo::OnRemoveItem() {
-    if (InputSystem::HasInstance()) InputSystem::Instance()->Off(_inputCommand, this, &KeyboardShortcutToDo::OnCommand);
+    _shown = false;
 }
 
 void KeyboardShortcutToDo::OnCommand() {
     InputSystem::Instance()->Off(_inputCommand, this, &KeyboardShortcutToDo::OnCommand);
-    CallComplete();
+    _listening = false;
+    _issued = true;
+    if (_shown) CallComplete();
 }
 
 void ViewSkillListPage::OnAddItem() {

@@ -22,17 +22,22 @@ class Skill;
 
 namespace Tarvish::Logic::PlayGuide {
 
-/// Completes when the player issues the input command while its card is shown.
+/// Completes once its card is shown and the player has issued the input command, before the card came or after.
 class KeyboardShortcutToDo : public ToDoBase {
 public:
-    explicit KeyboardShortcutToDo(InputCommand command) : _inputCommand(command) {}
+    /// Listens from now on, so that a key that the player already knows counts once its card is shown.
+    explicit KeyboardShortcutToDo(InputCommand command);
     void OnAddItem() override;
     void OnRemoveItem() override;
 
 private:
+    void Listen();
     void OnCommand();
 
     InputCommand _inputCommand;
+    bool _listening = false;
+    bool _issued = false;
+    bool _shown = false;
 };
 
 /// Completes when the skill screen shows the list page of the category; without one, of the highest category.

@@ -11,6 +11,7 @@
 #include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Tarvish::ChatLinks {
 
@@ -29,6 +30,10 @@ bool IsChatUri(std::string_view link) {
 std::string TargetOf(std::string_view link) {
     if (const auto params = ParamsDictionary::MakeParams(link)) return params->Get("link");
     return std::string(link);
+}
+
+Vector2 PinPoint(Point2 tile) {
+    return {static_cast<std::int16_t>(tile.x), static_cast<std::int16_t>(tile.y)};
 }
 
 void Open(const std::string& target) {

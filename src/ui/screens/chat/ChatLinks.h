@@ -2,6 +2,8 @@
 // itself links to, and a web address only after the player has seen whose site it is and agreed.
 #pragma once
 
+#include "core/maths/Point2.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,9 @@ inline constexpr std::string_view MusicImportPrefix = "ui://Music/Import/";
 bool IsChatUri(std::string_view link);
 /// The target of a link record: its "link" parameter, or the whole text when it has no parameters.
 std::string TargetOf(std::string_view link);
+/// The point of the map that a shared pin marks. Its tile travels as two unsigned 16-bit numbers, which stand for
+/// signed ones.
+Vector2 PinPoint(Point2 tile);
 /// Opens what chat carries; asks before a web address; ignores anything else.
 void Open(const std::string& target);
 

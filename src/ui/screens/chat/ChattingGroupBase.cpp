@@ -210,12 +210,11 @@ void ChattingGroupBase::OnChatLinkClick(const Chat& chat) {
     if (pin || pinWithText) {
         const std::string& regionId = pin ? pin->RegionId : pinWithText->RegionId;
         const std::string& regionName = pin ? pin->RegionName : pinWithText->RegionName;
-        const Point2 tile = pin ? pin->Tile : pinWithText->Tile;
+        const Vector2 point = ChatLinks::PinPoint(pin ? pin->Tile : pinWithText->Tile);
         if (GameManager::Region && regionId == GameManager::Region->Id) {
-            if (auto* map = UIManager::FindScript<WorldMapGroup>())
-                map->OpenForAnnounceBalloon(tile.ToVector2(), chat->EntityId);
+            if (auto* map = UIManager::FindScript<WorldMapGroup>()) map->OpenForAnnounceBalloon(point, chat->EntityId);
         } else if (auto* shared = UIManager::FindScript<SharedMapGroup>()) {
-            shared->Open(regionId, regionName, chat->EntityId, static_cast<float>(tile.x), static_cast<float>(tile.y));
+            shared->Open(regionId, regionName, chat->EntityId, point.x, point.y);
         }
         return;
     }

@@ -24,5 +24,11 @@ TEST(ChatLinks, ALinkRecordNamesItsTargetInItsParameters) {
     EXPECT_EQ(ChatLinks::TargetOf("https://islands.example/"), "https://islands.example/");
 }
 
+TEST(ChatLinks, APinsTileStandsForSignedNumbers) {
+    EXPECT_EQ(ChatLinks::PinPoint({12, 34}), Vector2(12, 34));
+    EXPECT_EQ(ChatLinks::PinPoint({32767, 0}), Vector2(32767, 0));
+    EXPECT_EQ(ChatLinks::PinPoint({65535, 32768}), Vector2(-1, -32768));
+}
+
 } // namespace
 } // namespace Tarvish::Testing

@@ -4,6 +4,7 @@
 #include "logic/clan/Clan.h"
 #include "ui/screens/clan/ClanAllyPage.h"
 #include "ui/screens/clan/ClanLevelPage.h"
+#include "ui/screens/clan/ClanMakeLayout.h"
 #include "ui/screens/clan/ClanMembersPage.h"
 #include "ui/screens/clan/ClanRoleManageGroup.h"
 #include "ui/screens/clan/MemberRoleList.h"
@@ -23,6 +24,42 @@ TEST(ClanLevelGauge, ASpanOfNoLengthIsEmptyAndTheRatioStaysWithinTheSpan) {
     EXPECT_FLOAT_EQ(UI::ClanLevelPage::Ratio(2500, 1000, 4000), 0.5f);
     EXPECT_FLOAT_EQ(UI::ClanLevelPage::Ratio(9000, 1000, 4000), 1);
     EXPECT_FLOAT_EQ(UI::ClanLevelPage::Ratio(0, 1000, 4000), 0);
+}
+
+TEST(ClanFounding, TheTextIconsAndButtonsStandInTheMiddleOfThePagesHeight) {
+    using testing::ElementsAre;
+    using UI::ClanMakeLayout::Arrange;
+    // Wide: four icons in one row under a text that starts at the left margin, touching each other.
+    const auto wide =
+        Arrange({.Size = {1100, 620}, .Icon = {136, 88}, .IconCount = 4, .LabelHeight = 120, .ButtonHeight = 56});
+    EXPECT_FALSE(wide.Centred);
+    EXPECT_FLOAT_EQ(wide.LabelTop, (620 - (88 + 2 * 45 + 120 + 56)) / 2.f);
+    EXPECT_THAT(wide.Icons, ElementsAre(Vector2(60, 298), Vector2(196, 298), Vector2(332, 298), Vector2(468, 298)));
+    EXPECT_THAT(wide.Separators, ElementsAre(Vector2(197, 298), Vector2(333, 298), Vector2(469, 298)));
+    EXPECT_FLOAT_EQ(wide.ButtonTop, 298 + 88 + 45);
+
+    // Upright: two to a row, the grid centred with a gap between its columns.
+    const auto upright = Arrange({.Size = {672, 926},
+                                  .Portrait = true,
+                                  .Icon = {136, 88},
+                                  .IconCount = 4,
+                                  .LabelHeight = 230,
+                                  .ButtonHeight = 56});
+    EXPECT_TRUE(upright.Centred);
+    EXPECT_FLOAT_EQ(upright.LabelTop, (926 - (2 * 88 + 50 + 2 * 70 + 230 + 56)) / 2.f);
+    EXPECT_THAT(upright.Icons, ElementsAre(Vector2(177, 437), Vector2(359, 437), Vector2(177, 575), Vector2(359, 575)));
+    EXPECT_THAT(upright.Separators, ElementsAre(Vector2(337, 437), Vector2(337, 575)));
+    EXPECT_FLOAT_EQ(upright.ButtonTop, 575 + 88 + 70);
+
+    // The margins grow with the page; the gap between rows is a whole number.
+    const auto tall = Arrange({.Size = {672, 1389},
+                               .Portrait = true,
+                               .Icon = {136, 88},
+                               .IconCount = 4,
+                               .LabelHeight = 230,
+                               .ButtonHeight = 56});
+    EXPECT_FLOAT_EQ(tall.Icons[2].y - tall.Icons[0].y, 88 + 75);
+    EXPECT_FLOAT_EQ(tall.ButtonTop - tall.Icons[2].y, 88 + 70 * 1.5f);
 }
 
 TEST(ClanAlliances, EachSlotTakesTheLookOfItsStateAndFreeSlotsFollowTheOthers) {
