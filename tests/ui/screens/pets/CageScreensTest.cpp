@@ -3,6 +3,8 @@
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
+#include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
 #include "core/time/Times.h"
 #include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
@@ -16,6 +18,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/pets/DomesticCageGroup.h"
 #include "ui/screens/pets/GrowCageGroup.h"
 #include "ui/screens/pets/GrowCagePetInfoWidget.h"
@@ -36,7 +39,7 @@ protected:
         GameManager::ClusterMode = ClusterMode::Online;
         GameManager::Region = std::make_shared<Region>();
         Yaml::Util::Loader::Load();
-        StartScreens({"pets/", "popups/", "messagebox/"});
+        StartScreens({"pets/", "popups/", "messagebox/", "alarms/"});
         RunFrames(2);
     }
 
@@ -105,6 +108,54 @@ TEST_F(CageScreens, GrowCageListsItsPetsAndFollowsTheirTasks) {
     RunFor(2);
     EXPECT_TRUE(screen.Panel().CollectButton().GetNode()->IsActive()) << "the ended task waits to be collected";
     EXPECT_TRUE(rows[1]->ShowsFinished());
+    screen.Close();
+    RunFrames();
+}
+
+/// The system messages that show now, from the top.
+std::vector<std::string> SystemMessages() {
+    std::vector<std::string> texts;
+    const Node* messages = UIManager::Alarm() ? UIManager::Alarm()->GetNode()->FindDescendant("Messages") : nullptr;
+    if (!messages) return texts;
+    for (const UILabel* label : messages->GetAllInChildren<UILabel>())
+        if (label->GetNode()->IsActive() && !label->GetText().empty()) texts.push_back(label->GetText());
+    return texts;
+}
+
+// A new state of the cage in which two pets rose a level tells of each of them once, by name and new level; a pet that
+// came into the cage with it tells of nothing, however high its level.
+TEST_F(CageScreens, GrowCageTellsOfEachPetThatRoseALevel) {
+    GameManager::PlayerId = "me";
+    Messages::GrowCage before{.Size = 4, .RemainSize = 2, .Pets = {.Data = {Kept("ash", "me"), Kept("birch", "me")}}};
+    before.Pets.Data[0].Name = "Ash";
+    before.Pets.Data[1].Name = "Birch";
+    auto& cage = GrowCage(before);
+    auto& screen = *UIManager::FindScript<GrowCageGroup>();
+    screen.Open(cage);
+    RunFrames(3);
+    ASSERT_THAT(SystemMessages(), testing::IsEmpty());
+
+    Messages::GrowCage after = before;
+    after.Pets.Data[0].Statistics.Level = 4;
+    after.Pets.Data[1].Statistics.Level = 6;
+    Messages::Pet newcomer = Kept("cedar", "me");
+    newcomer.Name = "Cedar";
+    newcomer.Statistics.Level = 9;
+    after.Pets.Data.push_back(newcomer);
+    after.RemainSize = 1;
+    Messages::ArtifactState state = cage.ArtifactState;
+    state.Cage = after;
+    cage.SetArtifactState(state, Times::ServerNow());
+    RunFrames(3);
+    const auto rose = [](const char* name, int level) {
+        return L10N::T::_("{0:이} {1:이} 되었습니다.", name, LocalizeUtil::FormatLevel(level));
+    };
+    EXPECT_THAT(SystemMessages(), testing::ElementsAre(rose("Ash", 4), rose("Birch", 6)));
+
+    cage.SetArtifactState(state, Times::ServerNow());
+    RunFrames(3);
+    EXPECT_THAT(SystemMessages(), testing::ElementsAre(rose("Ash", 4), rose("Birch", 6)))
+        << "the same state again tells of nothing more";
     screen.Close();
     RunFrames();
 }
