@@ -63,6 +63,7 @@ protected:
 TEST_F(CreaturePlates, TheIconOverAHeadComesNearerAsTheCameraDrawsBack) {
     StandDeerBeside();
     ASSERT_TRUE(RunUntil([] { return PlateOfDeer() != nullptr; }));
+    PlateOfDeer()->Animal->Status = Shared::Animal::AnimalStatus::Eat;
     for (const float zoom : {1.0f, CameraController::DefaultMinZoom, 2.0f}) {
         CameraController::Instance()->SetZoom(zoom);
         RunFor(0.2);
@@ -71,6 +72,7 @@ TEST_F(CreaturePlates, TheIconOverAHeadComesNearerAsTheCameraDrawsBack) {
         const Vector3 gap = GapOverHead(*PlateOfDeer());
         EXPECT_NEAR(gap.x, 0, 0.5f) << "at zoom " << zoom;
         EXPECT_NEAR(gap.y, IconGap * shown, 0.5f) << "at zoom " << zoom;
+        Look("creature_plate_zoom_" + std::to_string(static_cast<int>(zoom * 10)));
     }
 }
 
