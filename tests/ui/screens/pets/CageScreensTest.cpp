@@ -10,12 +10,15 @@
 #include "data/util/Loader.h"
 #include "engine/scene/Node.h"
 #include "logic/explore/Region.h"
+#include "net/Connections.h"
 #include "net/messages/pets/PetCages.h"
+#include "net/messages/pets/PetCare.h"
 #include "net/messages/structures/Artifacts.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
@@ -23,6 +26,7 @@
 #include "ui/screens/pets/GrowCageGroup.h"
 #include "ui/screens/pets/GrowCagePetInfoWidget.h"
 #include "ui/screens/pets/GrowCagePetListWidget.h"
+#include "ui/screens/pets/SelectPetPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRect.h"
 
@@ -156,6 +160,62 @@ TEST_F(CageScreens, GrowCageTellsOfEachPetThatRoseALevel) {
     RunFrames(3);
     EXPECT_THAT(SystemMessages(), testing::ElementsAre(rose("Ash", 4), rose("Birch", 6)))
         << "the same state again tells of nothing more";
+    screen.Close();
+    RunFrames();
+}
+
+/// Answers the pet list as the server would, with the herd that the test gives it, and counts the askings.
+class HerdServer final : public Network::IConnectionHook {
+public:
+    explicit HerdServer(std::vector<Messages::Pet> herd) : _herd(std::move(herd)) {
+        Connections::Frontend().AddHook(this);
+    }
+    ~HerdServer() { Connections::Frontend().RemoveHook(this); }
+
+    int Asked = 0;
+
+private:
+    bool HookSendingMessage(Network::Connection& connection, uint32_t seq, Messages::RecordView msg, bool,
+                            uint32_t) override {
+        if (!msg.As<Messages::GetPetsInfo>()) return false;
+        ++Asked;
+        connection.PushPacket(Messages::PetsInfo{.Pets = {.Data = _herd}}, seq);
+        return true;
+    }
+
+    std::vector<Messages::Pet> _herd;
+};
+
+// Adding a pet asks for the herd once however often the row is tapped meanwhile; a herd whose pets all live in cages
+// offers nothing and says so, and one with a pet outside a cage, or with a cage that names no island, offers it.
+TEST_F(CageScreens, GrowCageOffersOnlyPetsOutsideACage) {
+    GameManager::PlayerId = "me";
+    auto& cage = GrowCage({.Size = 3, .RemainSize = 2, .Pets = {.Data = {Kept("kept", "me")}}});
+    auto& screen = *UIManager::FindScript<GrowCageGroup>();
+    screen.Open(cage);
+    RunFrames(3);
+    Messages::Pet elsewhere = Kept("elsewhere", "me");
+    elsewhere.CageInfo = Messages::CageInfo{.RegionId = "home"};
+    const auto picker = [] {
+        auto* popup = UIManager::Popup() ? UIManager::Popup()->FindTooltip<SelectPetPopup>() : nullptr;
+        return popup && popup->IsVisible();
+    };
+    {
+        HerdServer server({elsewhere});
+        screen.List().PetAdded.Raise();
+        screen.List().PetAdded.Raise();
+        RunFrames(3);
+        EXPECT_EQ(server.Asked, 1) << "a second tap while the first is asked is not sent";
+        EXPECT_THAT(SystemMessages(), testing::ElementsAre(L10N::T::_("축사에 넣을 수 있는 동물이 없습니다.")));
+        EXPECT_FALSE(picker());
+    }
+    Messages::Pet roaming = Kept("roaming", "me");
+    roaming.CageInfo = Messages::CageInfo{.RegionId = ""};
+    HerdServer server({elsewhere, roaming});
+    screen.List().PetAdded.Raise();
+    RunFrames(3);
+    EXPECT_EQ(server.Asked, 1) << "the answer let the next tap ask again";
+    EXPECT_TRUE(picker());
     screen.Close();
     RunFrames();
 }
