@@ -6,6 +6,7 @@
 #include "net/messages/social/Mail.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarvish::Logic::Mail {
@@ -15,6 +16,8 @@ namespace {
 constexpr auto TimeFormat = "[icon=icon_skill_time] {0}";
 /// From then on the countdown shows seconds.
 constexpr double SecondsBelow = 600;
+/// Past the moment of that switch, so that the refresh finds the seconds due.
+constexpr double SwitchMargin = 0.01;
 
 } // namespace
 
@@ -98,8 +101,11 @@ SyncString Mail::GetExpiresText() const {
         const double unit = remain >= SecondsBelow ? 60 : 1;
         text =
             L10N::T::Format(TimeFormat, TimedeltaFormatter::Format(remain, 2, remain >= SecondsBelow ? "min" : "sec"));
-        const double next = std::fmod(remain, unit);
-        period = static_cast<float>(next > 0 ? next : unit);
+        double next = std::fmod(remain, unit);
+        if (next <= 0) next = unit;
+        // The minutes end where the seconds begin, which may come before the minute shown runs out.
+        if (remain >= SecondsBelow) next = std::min(next, remain - SecondsBelow + SwitchMargin);
+        period = static_cast<float>(next);
     });
 }
 

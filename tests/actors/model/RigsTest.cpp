@@ -1,3 +1,4 @@
+#include "actors/model/BoneFlinchingController.h"
 #include "actors/model/BoneLookAtTarget.h"
 #include "actors/model/BoneMergeable.h"
 #include "actors/model/props/InstrumentModelController.h"
@@ -82,6 +83,18 @@ TEST(BoneFlinchingController, AHitJerksTheBackButNotTheHands) {
     EXPECT_LT(apart("Bip001_L_Hand"), 0.01f);
     RunFor(1);
     EXPECT_LT(apart("Bip001_Head") + apart("Bip001_L_Forearm") + apart("Bip001_L_Hand"), 0.01f);
+}
+
+// The jerk is at its full at 0.06 and 0.18 of the flinch, eases between, and is gone from 0.7 on.
+TEST(BoneFlinchingController, TheCurveHoldsTheJerkForAMomentAndLetsItGo) {
+    const struct {
+        float Fraction, Strength;
+    } samples[] = {{0, 0},    {0.03f, 0.5f}, {0.06f, 1}, {0.125f, 0.9f}, {0.18f, 1}, {0.5f, 0.95f * 0.2f / 0.39f},
+                   {0.7f, 0}, {0.9f, 0},     {1.2f, 0}};
+    for (const auto& [fraction, strength] : samples)
+        EXPECT_NEAR(BoneFlinchingController::SampleFlinching(fraction), strength, 1e-4f) << "at " << fraction;
+    const Vector2 ramp[] = {{0, 0}, {0.5f, 0}, {0.5f, 1}, {1, 1}};
+    EXPECT_NEAR(BoneFlinchingController::SampleFlinching(0.5f, ramp), 1, 1e-4f) << "a step of no width is passed by";
 }
 
 TEST(DoorOpener, StaysOpenUntilTheLastPlayerHasGone) {

@@ -1,5 +1,7 @@
 #include "actors/ObjectManager.h"
 #include "actors/naturals/NaturalObject.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/StructureRecords.h"
@@ -25,6 +27,7 @@
 #include "support/engine/Sandbox.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
 
 #include <gmock/gmock.h>
 
@@ -282,6 +285,50 @@ TEST_F(StructureInteractions, ThePlayerTakesAFreePointOfTheStructure) {
     EXPECT_EQ(ArtifactInteractions::GetAttachmentType(seat), "2");
     EXPECT_EQ(ArtifactInteractions::GetAttachmentType(basin), "");
     EXPECT_EQ(ArtifactInteractions::GetAttachmentType(nullptr), std::nullopt);
+}
+
+// A seat where another player sits is passed over for a free one, whichever order the points are walked in; one who
+// only stands there takes none; with every seat taken the plain point serves. The reacting props' use looks for points
+// named for the use.
+TEST_F(StructureInteractions, ASeatWhereAnotherPlayerSitsIsTaken) {
+    Artifact& bench = Receive(Appear("long-bench", Table, Ground));
+    Node& root = *bench.GetNode();
+    Node* taken = Node::Create("Attachment_Player_Rest_1", &root);
+    Node* free = Node::Create("Attachment_Player_Rest_2", &root);
+    taken->SetLocalPosition({-60, 0, 0});
+    free->SetLocalPosition({60, 0, 0});
+    Node* plain = Node::Create(ArtifactInteractions::PlayerAttachmentName, &root);
+    plain->SetLocalPosition({0, 0, 80});
+
+    const Vector3 seat = taken->Position();
+    PlayerManager::Instance();
+    RunFrames(2);
+    Connections::Frontend().Handle(PlayerManager::CreateAppearPlayer(
+        "sitter", true, "Sitter", Terrain::Util::ClientPositionToWorldPosition(seat)));
+    ASSERT_TRUE(RunUntil([] { return PlayerManager::Instance()->GetPlayer("sitter") != nullptr; }));
+    PlayerBehavior& sitter = *PlayerManager::Instance()->GetPlayer("sitter");
+    sitter.SetCurrentPosition(seat);
+    sitter.Play("M_Craft_Sit", true, 0, 1);
+    for (int walk = 0; walk < 12; ++walk)
+        EXPECT_EQ(ArtifactInteractions::FindAvailableAttachment(Interaction::Rest, root), free) << "walk " << walk;
+    EXPECT_EQ(ArtifactInteractions::FindAvailableAttachment(Interaction::Wash, root), plain) << "a seat is no basin";
+
+    sitter.Play("M_Barehand_Stand", true, 0, 1);
+    bool tookTheStandersSeat = false;
+    for (int walk = 0; walk < 24; ++walk)
+        tookTheStandersSeat |= ArtifactInteractions::FindAvailableAttachment(Interaction::Rest, root) == taken;
+    EXPECT_TRUE(tookTheStandersSeat) << "one who only stands there takes no seat";
+
+    sitter.Play("M_Craft_Sit", true, 0, 1);
+    free->SetLocalPosition({-55, 0, 0});
+    EXPECT_EQ(ArtifactInteractions::FindAvailableAttachment(Interaction::Rest, root), plain)
+        << "both seats within reach of the sitter";
+
+    Node* use = Node::Create("Attachment_Player_Use_1", &root);
+    use->SetLocalPosition({0, 0, -300});
+    Node::Create("Attachment_Player_GetStatusEffect", &root)->SetLocalPosition({0, 0, -400});
+    plain->SetActive(false);
+    EXPECT_EQ(ArtifactInteractions::FindAvailableAttachment(Interaction{10224}, root), use);
 }
 
 } // namespace

@@ -136,6 +136,10 @@ TEST_F(Mailbox, AnExpiryCountsDownInMinutesThenInSecondsAndEndsExpired) {
     EXPECT_TRUE(minutes.ends_with("m")) << minutes;
     EXPECT_NEAR(period, 1.5, 0.1) << "The text changes when the minute shown runs out";
 
+    // A countdown that reaches ten minutes on the dot refreshes into seconds, not a whole minute later.
+    EXPECT_TRUE(expiry(now + 600, period).ends_with("m"));
+    EXPECT_LT(period, 0.1);
+
     const std::string seconds = expiry(now + 598.5, period);
     EXPECT_TRUE(seconds.ends_with("s")) << seconds;
     EXPECT_NEAR(period, 0.5, 0.1);

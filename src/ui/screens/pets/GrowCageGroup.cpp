@@ -99,6 +99,8 @@ void GrowCageGroup::Closed() {
     Artifact::ArtifactStateChanged.Remove(this, &GrowCageGroup::OnArtifactStateChange);
     _waitRequest = false;
     _selectedPet.reset();
+    // What a pet gained while the screen was closed is not told when it opens again.
+    _cageRecord.reset();
 }
 
 void GrowCageGroup::OnArtifactStateChange(Artifact* structure) {
@@ -108,10 +110,11 @@ void GrowCageGroup::OnArtifactStateChange(Artifact* structure) {
 }
 
 void GrowCageGroup::SetArtifact(Artifact& structure) {
-    const auto previous = PetUtil::GetGrowCage(_cage.Get());
+    const auto previous = _cage ? std::exchange(_cageRecord, std::nullopt) : std::nullopt;
     _cage = &structure;
     _dirtyAt = 0;
     const auto current = PetUtil::GetGrowCage(&structure);
+    _cageRecord = current;
     if (!previous || !current) return;
     for (const auto& pet : current->Pets.Data) {
         const auto before = std::ranges::find(previous->Pets.Data, pet.EntityId, &Messages::Pet::EntityId);

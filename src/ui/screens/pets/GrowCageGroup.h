@@ -58,6 +58,9 @@ private:
     Link<GrowCagePetInfoWidget> _petInfo;
 
     Ref<Artifact> _cage;
+    /// The cage's record as this screen last took it: the structure holds only its newest state, which the level-up
+    /// notices compare against.
+    std::optional<Messages::GrowCage> _cageRecord;
     bool _selectFirstPet = false;
     std::optional<std::string> _selectedPet;
     std::optional<double> _dirtyAt;

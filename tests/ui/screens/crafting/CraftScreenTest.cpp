@@ -14,7 +14,11 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
+#include "ui/screens/crafting/RecipeStepSelectWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +42,12 @@ protected:
         GameManager::PlayerId = "me";
     }
 
-    std::shared_ptr<ItemData> Give(std::string id, SafeLevel safe = SafeLevel::None) {
+    std::shared_ptr<ItemData> Give(std::string id, SafeLevel safe = SafeLevel::None, std::string tag = "wood") {
         auto item = std::make_shared<ItemData>(Messages::Item{.Id = std::move(id),
                                                               .Prototype = "log",
                                                               .Level = 1,
                                                               .Durability = Gauge::Constant(100, 0, 100),
-                                                              .Tags = {{"wood", 1}}});
+                                                              .Tags = {{std::move(tag), 1}}});
         item->SafeLevel = safe;
         Bag().push_back(item);
         return item;
@@ -110,6 +114,46 @@ TEST_F(CraftScreenOnASite, AGuardedMaterialIsPutInOnlyAfterAnOk) {
     UIManager::GetMessageBox()->Hide(true);
     RunFrames(2);
     EXPECT_TRUE(_work.empty()) << "a cancelled question does nothing";
+}
+
+// The strip of places counts what is filled of the whole, tints the place being filled yellow until it is full, and
+// once it is full points to the first place that is not, even one before it.
+TEST_F(CraftScreenOnASite, TheStripOfPlacesCountsTheWholeAndPointsToThePlaceStillOpen) {
+    _slots = {{.slot_id = "wood", .count = 4, .required_tags = {{"wood", 1}}},
+              {.slot_id = "leaf", .count = 1, .required_tags = {{"leaf", 1}}}};
+    _blueprint.SetSlots(&_slots, nullptr);
+    std::vector<std::shared_ptr<ItemData>> logs;
+    for (const char* id : {"log0", "log1", "log2"}) logs.push_back(Give(id));
+    const auto leaf = Give("leaf0", SafeLevel::None, "leaf");
+    Open("me");
+    const auto strips = _screen->GetNode()->GetAllInChildren<RecipeStepSelectWidget>();
+    ASSERT_EQ(strips.size(), 1u) << "one strip shows at a time";
+    RecipeStepSelectWidget& strip = *strips.front();
+    const auto places = strip.GetNode()->GetAllInChildren<RecipeSlotWidget>();
+    ASSERT_EQ(places.size(), 2u);
+    const auto rim = [](const RecipeSlotWidget& place) {
+        return place.GetNode()->Find("Line")->Get<UISprite>()->GetColor();
+    };
+    const auto filled = [&strip] { return strip.GetNode()->Find("Progress/Value")->Get<UILabel>()->GetText(); };
+
+    SlotInfo& wood = *_container.GetSlotInfo(0);
+    SlotInfo& leaves = *_container.GetSlotInfo(1);
+    wood.SetSelectedItems({});
+    leaves.SetSelectedItems({});
+    _container.SetCurrentSlotIndex(0);
+    strip.Refresh();
+    EXPECT_EQ(filled(), L10N::T::Format("{0:P0}", 0.0));
+    EXPECT_EQ(rim(*places[0]), PresetColor::UIYellow) << "the place being filled, not yet full";
+    EXPECT_EQ(strip.GetNextRecipeSlotWidget(), nullptr) << "the place being filled is not full yet";
+
+    for (const auto& log : logs) wood.AddSelectedItem(log);
+    leaves.AddSelectedItem(leaf);
+    _container.SetCurrentSlotIndex(1);
+    strip.Refresh();
+    EXPECT_EQ(filled(), L10N::T::Format("{0:P0}", 0.8)) << "four of five";
+    EXPECT_NE(rim(*places[1]), PresetColor::UIYellow) << "full, it takes the colour of a full place";
+    EXPECT_NE(rim(*places[1]), rim(*places[0]));
+    EXPECT_EQ(strip.GetNextRecipeSlotWidget(), places[0]) << "the open place before the full one";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The plates over players' heads stay readable and out of the way: two players on one spot have their names one above
 // the other, in the order of their heads, a player at the top of the screen has the whole name inside it, a name under
-// an open ring fades, and a name stands above its player's emoticon.
+// an open ring fades, a name stands above its player's emoticon, and a tribe keeps to the line that a title leaves it.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "engine/scene/Frame.h"
@@ -17,6 +17,8 @@
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +181,48 @@ TEST_F(Plates, ANameStandsAboveItsPlayersEmoticonAndComesBackDownAfter) {
         EXPECT_GE(words.Y, bubble.YMax()) << "the name above the bubble";
         Pass(UI::InGame::EmoticonEffectControl::ShowSeconds + 1);
         EXPECT_NEAR(plate->Words().Y, before, 1) << "the name back over the head once the bubble has gone";
+    }
+}
+
+// A plate shows the name alone without a title or a tribe; a tribe without a title takes the title's line, and moves
+// back below it when a title comes. Nobody's plate but the player's own shows a status icon, and once the player's own
+// plate is hidden it stays hidden.
+TEST_F(Plates, ATribeTakesTheTitlesLineUntilATitleComesAndTheOwnPlateCanBeHidden) {
+    StandVisitorAt(Me().GetNode()->Position() + Vector3(120, 0, 0));
+    PlayerFloatingControl* theirs = PlateOf(Visitor());
+    ASSERT_NE(theirs, nullptr);
+    Node& plate = *theirs->GetNode();
+    Node& title = *plate.Find("Title");
+    Node& tribe = *plate.Find("Clan");
+    const auto separated = [&plate] { return plate.Find("Separator")->Get<UISprite>()->IsEnabled(); };
+    const Vector3 tribeLine = tribe.LocalPosition();
+    EXPECT_FALSE(title.IsActiveSelf());
+    EXPECT_FALSE(tribe.IsActiveSelf());
+    EXPECT_FALSE(separated()) << "the name alone";
+
+    auto& players = *PlayerManager::Instance();
+    Visitor().Clan = {.EntityId = Visitor().EntityId, .ClanId = "clan-7", .ClanName = "Tide", .RoleId = 2};
+    players.PlayerClanChanged.Raise(&Visitor());
+    EXPECT_TRUE(tribe.IsActiveSelf());
+    EXPECT_EQ(tribe.LocalPosition(), title.LocalPosition()) << "up into the title's line";
+    EXPECT_TRUE(separated());
+
+    Visitor().Title._Title = "Surveyor";
+    players.PlayerTitleChanged.Raise(&Visitor());
+    EXPECT_TRUE(title.IsActiveSelf());
+    EXPECT_EQ(tribe.LocalPosition(), tribeLine) << "back below the title";
+    Pass(0.2);
+    EXPECT_FALSE(plate.Find("Top/Status")->IsActiveSelf()) << "another's plate shows no status icon";
+
+    PlayerFloatingControl* mine = PlateOf(Me());
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->GetNode()->Find("Name")->Get<UILabel>()->GetColor(), Colors::White) << "the player's own name";
+    UIManager::FindScript<PlayerFloatingGroup>()->HideLocalPlayer();
+    for (int look = 0; look < 3; ++look) {
+        Look();
+        Pass(0.1);
+        EXPECT_FALSE(mine->GetNode()->IsActiveSelf());
+        EXPECT_TRUE(plate.IsActiveSelf());
     }
 }
 

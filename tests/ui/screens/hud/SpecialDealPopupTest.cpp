@@ -20,6 +20,8 @@
 #include "ui/screens/dialogue/DialogueGroupBase.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
+#include "ui/screens/shop/SpecialDealCommodityWidget.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,31 @@ TEST_F(SpecialDealPopup, TheDialogueAndTheChapterCardGiveWayWhileTheDealsShow) {
     popup->Hide();
     EXPECT_TRUE(dialogue->GetVisibleController().IsVisible()) << "both come back when the deals close";
     EXPECT_TRUE(chapter->GetVisibleController().IsVisible());
+}
+
+// A page shows its commodity's discount in whole percents and the time left; a deal that has ended shows no time, and
+// one of a commodity that the shop does not know leaves the picture, the badge and the banner as they were.
+TEST_F(SpecialDealPopup, APageShowsTheDiscountInWholePercentsAndNoTimeOnceTheDealIsOver) {
+    auto* popup = UIManager::Popup()->Tooltip<SpecialDealCommoditiesPopup>();
+    Hud->ShowSpecialDealCommodities();
+    Frames();
+    ASSERT_TRUE(Shown());
+    auto* page = popup->GetNode()->GetInChildren<SpecialDealCommodityWidget>();
+    ASSERT_NE(page, nullptr);
+    Node& view = *page->GetNode();
+    const auto text = [&view](std::string_view label) { return view.Find(label)->Get<UILabel>()->GetText(); };
+    const Node& badge = *view.Find("Picture/Discount");
+    EXPECT_TRUE(badge.IsActiveSelf());
+    EXPECT_EQ(text("Picture/Discount/Text"), "33[size=20] %[/size]") << "a third off, rounded down";
+    EXPECT_FALSE(text("Time").empty());
+    const std::string title = text("Title");
+    EXPECT_FALSE(title.empty()) << "the banner's title";
+
+    page->Set({.CommodityId = "no_such_commodity", .ExpiresAt = Connections::Frontend().GetPredictedServerTime() - 1});
+    Frames();
+    EXPECT_EQ(text("Time"), "") << "over";
+    EXPECT_TRUE(badge.IsActiveSelf());
+    EXPECT_EQ(text("Title"), title) << "no banner of its own";
 }
 
 } // namespace

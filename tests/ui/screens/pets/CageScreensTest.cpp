@@ -3,23 +3,30 @@
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
+#include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
 #include "core/time/Times.h"
 #include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Node.h"
 #include "logic/explore/Region.h"
+#include "net/Connections.h"
 #include "net/messages/pets/PetCages.h"
+#include "net/messages/pets/PetCare.h"
 #include "net/messages/structures/Artifacts.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/pets/DomesticCageGroup.h"
 #include "ui/screens/pets/GrowCageGroup.h"
 #include "ui/screens/pets/GrowCagePetInfoWidget.h"
 #include "ui/screens/pets/GrowCagePetListWidget.h"
+#include "ui/screens/pets/SelectPetPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRect.h"
 
@@ -36,7 +43,7 @@ protected:
         GameManager::ClusterMode = ClusterMode::Online;
         GameManager::Region = std::make_shared<Region>();
         Yaml::Util::Loader::Load();
-        StartScreens({"pets/", "popups/", "messagebox/"});
+        StartScreens({"pets/", "popups/", "messagebox/", "alarms/"});
         RunFrames(2);
     }
 
@@ -105,6 +112,110 @@ TEST_F(CageScreens, GrowCageListsItsPetsAndFollowsTheirTasks) {
     RunFor(2);
     EXPECT_TRUE(screen.Panel().CollectButton().GetNode()->IsActive()) << "the ended task waits to be collected";
     EXPECT_TRUE(rows[1]->ShowsFinished());
+    screen.Close();
+    RunFrames();
+}
+
+/// The system messages that show now, from the top.
+std::vector<std::string> SystemMessages() {
+    std::vector<std::string> texts;
+    const Node* messages = UIManager::Alarm() ? UIManager::Alarm()->GetNode()->FindDescendant("Messages") : nullptr;
+    if (!messages) return texts;
+    for (const UILabel* label : messages->GetAllInChildren<UILabel>())
+        if (label->GetNode()->IsActive() && !label->GetText().empty()) texts.push_back(label->GetText());
+    return texts;
+}
+
+// A new state of the cage in which two pets rose a level tells of each of them once, by name and new level; a pet that
+// came into the cage with it tells of nothing, however high its level.
+TEST_F(CageScreens, GrowCageTellsOfEachPetThatRoseALevel) {
+    GameManager::PlayerId = "me";
+    Messages::GrowCage before{.Size = 4, .RemainSize = 2, .Pets = {.Data = {Kept("ash", "me"), Kept("birch", "me")}}};
+    before.Pets.Data[0].Name = "Ash";
+    before.Pets.Data[1].Name = "Birch";
+    auto& cage = GrowCage(before);
+    auto& screen = *UIManager::FindScript<GrowCageGroup>();
+    screen.Open(cage);
+    RunFrames(3);
+    ASSERT_THAT(SystemMessages(), testing::IsEmpty());
+
+    Messages::GrowCage after = before;
+    after.Pets.Data[0].Statistics.Level = 4;
+    after.Pets.Data[1].Statistics.Level = 6;
+    Messages::Pet newcomer = Kept("cedar", "me");
+    newcomer.Name = "Cedar";
+    newcomer.Statistics.Level = 9;
+    after.Pets.Data.push_back(newcomer);
+    after.RemainSize = 1;
+    Messages::ArtifactState state = cage.ArtifactState;
+    state.Cage = after;
+    cage.SetArtifactState(state, Times::ServerNow());
+    RunFrames(3);
+    const auto rose = [](const char* name, int level) {
+        return L10N::T::_("{0:이} {1:이} 되었습니다.", name, LocalizeUtil::FormatLevel(level));
+    };
+    EXPECT_THAT(SystemMessages(), testing::ElementsAre(rose("Ash", 4), rose("Birch", 6)));
+
+    cage.SetArtifactState(state, Times::ServerNow());
+    RunFrames(3);
+    EXPECT_THAT(SystemMessages(), testing::ElementsAre(rose("Ash", 4), rose("Birch", 6)))
+        << "the same state again tells of nothing more";
+    screen.Close();
+    RunFrames();
+}
+
+/// Answers the pet list as the server would, with the herd that the test gives it, and counts the askings.
+class HerdServer final : public Network::IConnectionHook {
+public:
+    explicit HerdServer(std::vector<Messages::Pet> herd) : _herd(std::move(herd)) {
+        Connections::Frontend().AddHook(this);
+    }
+    ~HerdServer() { Connections::Frontend().RemoveHook(this); }
+
+    int Asked = 0;
+
+private:
+    bool HookSendingMessage(Network::Connection& connection, uint32_t seq, Messages::RecordView msg, bool,
+                            uint32_t) override {
+        if (!msg.As<Messages::GetPetsInfo>()) return false;
+        ++Asked;
+        connection.PushPacket(Messages::PetsInfo{.Pets = {.Data = _herd}}, seq);
+        return true;
+    }
+
+    std::vector<Messages::Pet> _herd;
+};
+
+// Adding a pet asks for the herd once however often the row is tapped meanwhile; a herd whose pets all live in cages
+// offers nothing and says so, and one with a pet outside a cage, or with a cage that names no island, offers it.
+TEST_F(CageScreens, GrowCageOffersOnlyPetsOutsideACage) {
+    GameManager::PlayerId = "me";
+    auto& cage = GrowCage({.Size = 3, .RemainSize = 2, .Pets = {.Data = {Kept("kept", "me")}}});
+    auto& screen = *UIManager::FindScript<GrowCageGroup>();
+    screen.Open(cage);
+    RunFrames(3);
+    Messages::Pet elsewhere = Kept("elsewhere", "me");
+    elsewhere.CageInfo = Messages::CageInfo{.RegionId = "home"};
+    const auto picker = [] {
+        auto* popup = UIManager::Popup() ? UIManager::Popup()->FindTooltip<SelectPetPopup>() : nullptr;
+        return popup && popup->IsVisible();
+    };
+    {
+        HerdServer server({elsewhere});
+        screen.List().PetAdded.Raise();
+        screen.List().PetAdded.Raise();
+        RunFrames(3);
+        EXPECT_EQ(server.Asked, 1) << "a second tap while the first is asked is not sent";
+        EXPECT_THAT(SystemMessages(), testing::ElementsAre(L10N::T::_("축사에 넣을 수 있는 동물이 없습니다.")));
+        EXPECT_FALSE(picker());
+    }
+    Messages::Pet roaming = Kept("roaming", "me");
+    roaming.CageInfo = Messages::CageInfo{.RegionId = ""};
+    HerdServer server({elsewhere, roaming});
+    screen.List().PetAdded.Raise();
+    RunFrames(3);
+    EXPECT_EQ(server.Asked, 1) << "the answer let the next tap ask again";
+    EXPECT_TRUE(picker());
     screen.Close();
     RunFrames();
 }

@@ -8,15 +8,11 @@
 #include "render/camera/MainCamera.h"
 #include "ui/screens/hud/plates/AnimalFloatingControl.h"
 
-#include <algorithm>
-
 namespace Tarvish {
 
 DEFINE_COMPONENT(AnimalFloatingGroup, _animalStatusIconList, _hungryStatusIconList, _plate, _iconOffsetX, _iconOffsetY);
 
 namespace {
-
-constexpr float SmallestZoom = 0.01f;
 
 SpriteData At(const std::vector<SpriteData>& icons, int index) {
     return index >= 0 && index < std::ssize(icons) ? icons[index] : SpriteData();
@@ -53,7 +49,7 @@ SpriteData AnimalFloatingGroup::IconOf(const AnimalFloatingControl& plate) const
 }
 
 void AnimalFloatingGroup::OnLateUpdate() {
-    const float zoom = MainCamera::HasInstance() ? std::max(MainCamera::Instance()->Zoom(), SmallestZoom) : 1;
+    const float zoom = MainCamera::HasInstance() ? MainCamera::Instance()->Zoom() : 1;
     for (int index = _inspectorList.Count() - 1; index >= 0; --index) {
         AnimalFloatingControl* plate = _inspectorList[index];
         if (!plate->Animal) {
@@ -64,8 +60,8 @@ void AnimalFloatingGroup::OnLateUpdate() {
         plate->SetStatusIcon(IconOf(*plate));
         const Node* head = plate->Animal->GetBodyPartTransform(Shared::Battle::BodyPart::Head);
         const Vector3 point = MainCamera::WorldToTesselPos(head ? head->Position() : plate->Animal->CurrentPosition());
-        // The gap above the head shrinks as the camera draws back, as the creature does on the screen.
-        plate->GetNode()->SetLocalPosition(point + Vector3(_iconOffsetX, _iconOffsetY, 0) / zoom);
+        // The gap above the head shrinks as the camera draws back (a smaller zoom), as the creature does on the screen.
+        plate->GetNode()->SetLocalPosition(point + Vector3(_iconOffsetX, _iconOffsetY, 0) * zoom);
     }
 }
 
