@@ -455,6 +455,47 @@ JOURNEY(building) {
     player.Wait(1);
     player.Look("tent");
 
+    player.Step("covering the whole tent with a pattern");
+    const Point2 furTile = tent.WorldTile;
+    const auto tentPatterns = [furTile] {
+        for (const Artifact* standing : Standing("tent"))
+            if (standing->WorldTile == furTile) return standing->Display.Textures;
+        return decltype(Artifact::Display.Textures){};
+    };
+    std::set<std::string> tentParts;
+    tent.Models->GetPatternCategory(tentParts);
+    player.Expect(!tentParts.empty(), "the tent's models to take a pattern");
+    const auto wearsAll = [&](std::string_view pattern) {
+        const auto patterns = tentPatterns();
+        return std::ranges::all_of(tentParts, [&](const std::string& part) {
+            const auto found = patterns.find(part);
+            return found != patterns.end() && found->second == pattern;
+        });
+    };
+    // A structure of one piece has no parts to choose among: the popup opens on its patterns, under the one title.
+    ChooseFromRing(player, tent, InteractionData::Interaction::RemodelArtifact);
+    const Vector2 patterns = Player::CenterOf(player.WaitFor(Concat(popup, "Content/Patterns")));
+    player.Expect(chooser.IsPatternPage() && player.Read(Concat(popup, "Heading")) == L10N::T::_("개조"),
+                  "the tent's patterns at once, titled as a remodelling");
+    player.Expect(chooser.SelectedTexture().value_or("").empty(), "the plain choice for a tent without a pattern");
+    // The grid is where the house's marble left it.
+    player.Drag(patterns, patterns - Vector2(0, 600), 0.3);
+    player.Wait(0.5);
+    player.Click(Concat(popup, "Content/Patterns/View/Pattern_1"));
+    player.Expect(chooser.SelectedTexture() == "fur_common_01", "the first pattern after the plain one chosen");
+    player.Look("tent_patterns");
+    player.Click(Concat(popup, "Footer/Confirm"));
+    player.WaitUntil("every part of the tent to wear the fur", [&] { return wearsAll("fur_common_01"); });
+    player.Wait(0.5);
+    player.Look("tent_in_fur");
+    // What it wears already is offered again; taking it changes nothing and only closes the popup.
+    ChooseFromRing(player, tent, InteractionData::Interaction::RemodelArtifact);
+    player.WaitFor(Concat(popup, "Content/Patterns/View/Pattern_1"));
+    player.Expect(chooser.SelectedTexture() == "fur_common_01", "the tent's own pattern chosen on opening");
+    player.Click(Concat(popup, "Footer/Confirm"));
+    player.WaitUntil("the popup closed", [&] { return !chooser.IsVisible(); });
+    player.Expect(wearsAll("fur_common_01"), "the tent to keep its fur");
+
     player.Step("putting up a second tent by repeating the last placement");
     // The menu's repeat button, or its key, opens the grid again on the same blueprint without the panel.
     if (player.IsMobile()) {
@@ -497,6 +538,7 @@ JOURNEY(building) {
     player.WaitUntil("the house and the tent",
                      [&] { return standsAt("house_modular", houseTile) && standsAt("tent", tentTile); });
     player.Expect(wallPattern() == "stone_marble_01", "the house's walls to stay marble");
+    player.Expect(wearsAll("fur_common_01"), "the tent to keep its fur");
     player.Expect(std::ranges::any_of(Standing("house_modular"),
                                       [&](const Artifact* building) {
                                           return building->WorldTile == houseTile && building->Stories.Value() == 2;

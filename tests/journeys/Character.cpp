@@ -179,6 +179,12 @@ JOURNEY(character) {
     player.WaitUntil("the resistance popup", [&] { return resistances() && resistances()->IsVisible(); });
     player.Wait(0.5);
     player.Look("character_resistances");
+    // The local island caps no day's gain: its header has nothing to tell of a reset, and no empty box opens.
+    player.Expect(!player.Find("ResistanceInfoPopup/Header/Info"), "no mark of a daily cap");
+    player.Click("ResistanceInfoPopup/Header");
+    player.Wait(0.6);
+    const auto* capTooltip = UIManager::Popup()->FindMadeTooltip<WidgetTooltipControl>();
+    player.Expect(!capTooltip || !capTooltip->IsVisible(), "no tooltip of a cap's reset");
     UIManager::Popup()->FindTooltip<ResistanceInfoPopup>()->Hide();
     player.WaitUntil("the resistance popup gone", [&] { return !resistances()->IsVisible(); });
 

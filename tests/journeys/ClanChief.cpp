@@ -1,7 +1,8 @@
 // A tribe founded against the online test world and run by its chief: the founding cost paid and the name given, the
 // six tabs of a member; a donation to the fund, a new notice and a new name; an emblem drawn in the pixel-art editor,
 // sent as a 32 x 32 PNG and shown from the emblem atlas pixel for pixel on the tribe's pages, its card and its flag on
-// the world map; an applicant admitted, a role added, an alliance accepted, and the tribe's history.
+// the world map; an applicant refused and another admitted, a role added, an alliance accepted, and the tribe's
+// history.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -70,6 +71,7 @@ struct Tribe {
     std::string Name = "Driftwood Guild";
     std::string Notice;
     bool OskarAdmitted = false;
+    bool MiraRefused = false;
     bool HasNetmenders = false;
 };
 
@@ -92,6 +94,7 @@ JsonValue TribeJson(const Tribe& tribe) {
         members.push_back(JsonValue(JsonValue::Array{"online-oskar", 1}));
     else
         appliers.push_back("online-oskar");
+    if (!tribe.MiraRefused) appliers.push_back("online-mira");
     if (tribe.HasNetmenders) {
         JsonValue roles = json["role_infos"];
         roles.Set("2", JsonValue::Parse(R"({"id": 2, "grade": 2, "permissions": 1, "name": "Netmender"})"));
@@ -315,7 +318,7 @@ UI::ClanMemberNode* RowOf(std::string_view entityId) {
 }
 
 void AdmitTheApplicant(Player& player, Online::OnlineWorld& world, Tribe& tribe) {
-    player.Step("an applicant admitted");
+    player.Step("the applicants to the tribe");
     player.Click(Tab("부족관리"));
     player.WaitFor("ClanGroup/Members/List/'Robin'");
     player.Click(Concat("ClanGroup/Members/Tabs/", Player::Label("가입대기")));
@@ -324,9 +327,35 @@ void AdmitTheApplicant(Player& player, Online::OnlineWorld& world, Tribe& tribe)
         return row && row->GetNode()->FindDescendant("Accept")->IsActive();
     });
     player.WaitFor("ClanGroup/Members/List/'Oskar'");
-    player.Expect(ClanSystem::Instance()->Applicants.Count() == 1, "the tribe's badge of one applicant to admit");
+    player.WaitFor("ClanGroup/Members/List/'Mira'");
+    player.Expect(ClanSystem::Instance()->Applicants.Count() == 2, "the tribe's badge of two applicants");
+    player.Expect(!RowOf("online-mira")->GetNode()->FindDescendant("Rank")->IsActive(),
+                  "no role beside an applicant, but the buttons");
+    // Last seen more than a month ago.
+    player.WaitUntil("Mira seen long ago", [] {
+        const auto* seen = RowOf("online-mira")->GetNode()->FindDescendant("Connect")->Get<UILabel>();
+        return seen && seen->GetText() == L10N::T::_("오래 전");
+    });
     player.Wait(0.4);
-    player.Look("applicant");
+    player.Look("applicants");
+
+    player.Step("an applicant refused");
+    // Refusing asks first, naming the applicant; admitting does not.
+    player.ClickAt(Player::CenterOf(*RowOf("online-mira")->GetNode()->FindDescendant("Reject")));
+    player.WaitUntil("the question naming Mira", [&] { return Strings::Contains(player.Read("MessageBox"), "Mira"); });
+    player.Expect(CountHeard(world, "DropClanApplier") == 0, "nothing sent before the answer");
+    player.Look("applicant_refusal");
+    tribe.MiraRefused = true;
+    world.SetWeb("/clans/c9", TribeJson(tribe));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the refusal sent", [&] { return CountHeard(world, "DropClanApplier") == 1; });
+    Road::ExpectNotRefused(player, world, "DropClanApplier");
+    player.WaitUntilGone("ClanGroup/Members/List/'Mira'");
+    player.WaitUntil("the badge of one applicant to admit",
+                     [] { return ClanSystem::Instance()->Applicants.Count() == 1; });
+    player.Expect(!ClanSystem::Instance()->PlayerClan()->GetMember("online-mira"), "Mira no member");
+
+    player.Step("an applicant admitted");
     tribe.OskarAdmitted = true;
     world.SetWeb("/clans/c9", TribeJson(tribe));
     player.ClickAt(Player::CenterOf(*RowOf("online-oskar")->GetNode()->FindDescendant("Accept")));

@@ -67,6 +67,27 @@ TEST_F(Statistics, TheExperienceShownStaysWithinTheLevelsBand) {
     }
 }
 
+// A resistance's experience is shown within its level's step of the table; past the table's end the step is empty.
+TEST_F(Statistics, AResistancesExperienceIsCountedFromItsLevelsStep) {
+    const auto& steps = Yaml::PlayerStatistics::Instance()->ResistanceExpTable;
+    ASSERT_GE(steps.size(), 3u);
+    const int last = steps.back(), levelAfterLast = static_cast<int>(steps.size()) + 1;
+    EXPECT_EQ(System().GetCurrentAndMaxResistanceExp(Derived::ColdResistant), std::make_pair(0, steps[0]))
+        << "before any statistics: level 1 with nothing gained";
+    struct Case {
+        int Level;
+        int Exp;
+        std::pair<int, int> Shown;
+    };
+    for (const Case& given : {Case{1, 7, {7, steps[0]}}, Case{2, steps[0] + 50, {50, steps[1] - steps[0]}},
+                              Case{levelAfterLast, last + 3, {3, 0}}}) {
+        Server->Push(Messages::Statistics{.Level = 10,
+                                          .ResistanceLevels = {{Derived::ColdResistant, given.Level}},
+                                          .ResistanceExps = {{Derived::ColdResistant, given.Exp}}});
+        EXPECT_EQ(System().GetCurrentAndMaxResistanceExp(Derived::ColdResistant), given.Shown) << given.Level;
+    }
+}
+
 TEST_F(Statistics, AveragesResistancesHalvesToEvenAndColoursLevelsAgainstThePlayers) {
     Server->Push(Messages::Statistics{.Level = 30,
                                       .ResistanceLevels = {{Derived::ColdResistant, 3}, {Derived::HeatResistant, 4}}});

@@ -14,11 +14,13 @@
 #include "net/messages/players/Appearance.h"
 #include "net/messages/progression/Guide.h"
 #include "net/messages/progression/MiniGames.h"
+#include "net/messages/progression/Quests.h"
 #include "net/messages/progression/WarpAccelerator.h"
 #include "net/messages/session/Clock.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/shop/Shop.h"
 #include "net/messages/social/Chat.h"
+#include "net/messages/social/Mail.h"
 #include "net/messages/social/Party.h"
 #include "net/messages/social/Timeline.h"
 #include "net/messages/structures/ArtifactDisplay.h"
@@ -58,6 +60,7 @@ TEST(RecordForms, FieldsGoOutInTheFormsOfTheProtocol) {
     const GetLatestChatLog chatLog{Shared::Chat::ChannelType::Region, 10, std::nullopt};
     const Chunk chunk{Point2(256, 300), {}};
     const LeaderboardContent row{"u", 1, std::nullopt};
+    const Leaderboard noRows{};
     const Purchase purchase{.Id = "i", .CommodityId = "c"};
     const Purchase emotion{.Id = "i", .CommodityId = "c", .Content = EmotionPurchaseContent{"e"}};
     const GuideProgress progress{255};
@@ -100,6 +103,7 @@ TEST(RecordForms, FieldsGoOutInTheFormsOfTheProtocol) {
         // Chunk coordinates are the low bytes.
         {chunk, "92 92002c a0"},
         {row, "93 a175 cb3ff0000000000000 c0"},
+        {noRows, "91 90"},
         {purchase, "97 a169 a163 cb0000000000000000 c0 cb0000000000000000 c0 c0"},
         {emotion, "97 a169 a163 cb0000000000000000 c0 cb0000000000000000 92ce043fde6fa165 c0"},
         {progress, "91 ccff"},
@@ -149,6 +153,9 @@ TEST(RecordForms, ValuesAreReadAsTheProtocolTakesThem) {
         {"MemberRole", "95 01 c0 02 3f 02", "95 01 c0 02 1f ff"},
         {"AllySlot", "95 c0 c2 c0 04 c0", "95 c0 c2 c0 ff c0"},
         {"ClearedUnstableFactors", "91 81 920314 05", "91 81 9203ff 05"},
+        // A mail of a type beyond the last is of none; its money keeps its currencies, and a missing text is nil.
+        {"Mail", "9e a0 00 a0 09 c0 82 0164 0232 90 90 c2 c2 c0 c0 c0 c2",
+         "9e a0 cb0000000000000000 a0 ff c0 82 0164 0232 90 90 c2 c2 c0 c0 c0 c2"},
         {"Purchase", "97 a0 a0 00 c0 00 9107 c0",
          "97 a0 a0 cb0000000000000000 c0 cb0000000000000000 c0 c0"}, // an unknown content is dropped
         {"WarehouseUpdated", "98 a0 90 90 c0 c0 a0 00 00", "98 a0 90 90 c0 c0 a0 00 00"},
@@ -164,6 +171,12 @@ TEST(RecordForms, ValuesAreReadAsTheProtocolTakesThem) {
     EXPECT_THAT(TakeErrors(), testing::HasSubstr("Unexpected type code: 7"));
     EXPECT_THAT(RoundTrip("POICount", "94 cd0100 00 00 00"), testing::HasSubstr("does not fit"));
     EXPECT_THAT(RoundTrip("BattleLog", "91 81a178c0"), testing::HasSubstr("Expected String"));
+    // A reward step's state beyond the last is none.
+    const std::string reward = ToHex(Packed(RewardInfo{}));
+    EXPECT_EQ(RoundTrip("QuestScoreReward", "930503" + reward), "9305ff" + reward);
+    // Two currencies outside the range read as the same none, as a key sent twice.
+    EXPECT_THAT(RoundTrip("Mail", "9e a0 00 a0 00 c0 82 0864 0932 90 90 c2 c2 c0 c0 c0 c2"),
+                testing::HasSubstr("A map has a key twice"));
     // Two presets outside the range read as the same none, as a key sent twice.
     EXPECT_THAT(RoundTrip("Equipments", "92 00 82 65 95 80 c2 c0 c0 c0 fb 95 80 c2 c0 c0 c0"),
                 testing::HasSubstr("A map has a key twice"));

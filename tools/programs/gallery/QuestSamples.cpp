@@ -2,12 +2,16 @@
 // season, quests in every state and a score bar; the quest-finished card of a chapter.
 #include "Samples.h"
 
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "data/constants/Constants.h"
 #include "data/progress/Story.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
+#include "logic/explore/Region.h"
 #include "logic/progression/quests/QuestSystem.h"
 #include "net/Connections.h"
+#include "net/messages/map/Regions.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/world/Seasons.h"
 #include "ui/screens/chapter/ChapterGroup.h"
@@ -15,6 +19,7 @@
 #include "ui/screens/quests/QuestBottomWidget.h"
 #include "ui/screens/quests/QuestGroup.h"
 #include "ui/screens/story/StoryGroup.h"
+#include "ui/toolkit/events/PointerEvents.h"
 
 namespace Tarvish::Gallery {
 
@@ -162,6 +167,25 @@ void Resistances(Node& popup) {
     Frame::Step(0.3);
 }
 
+/// On a tropical island of a server that caps the day's gain: the header tells when the cap resets.
+void ResistanceCap(Node& popup) {
+    using Shared::Ability::Derived;
+    Yaml::Util::Loader::Load();
+    const auto region = GameManager::Region;
+    GameManager::Region = std::make_shared<const Region>(Messages::Region{.TemplateId = "ri20tr_1"});
+    const Derived humid = Yaml::Constants::Instance()->Resistance.TypeByBiome.at(Shared::Region::Biome::TropicalForest);
+    Connections::Frontend().Handle(
+        Messages::Statistics{.Level = 40, .ResistanceLevels = {{humid, 4}}, .ResistanceExps = {{humid, 700}}});
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    Connections::Frontend().Handle(
+        Messages::ResistanceExpCaps{.Caps = {{humid, {.ExpRate = 0.5f, .ExpiresAt = now + 5 * 3600 + 12 * 60}}}});
+    popup.Get<ResistanceInfoPopup>()->Show();
+    Frame::Step(0.3);
+    PointerEvents::Get(popup.Find("Header"))->Clicked.Raise(nullptr);
+    Frame::Step(0.3);
+    GameManager::Region = region;
+}
+
 void QuestsEmpty(Node& node) {
     GiveQuests();
     const Messages::Quests none{.Category = "weekly"};
@@ -177,7 +201,8 @@ const bool registered = AddSample("ui/screens/story/StoryGroup", StoryDone) &&
                         AddSample("ui/screens/quests/QuestGroup", QuestsArriving, "arriving") &&
                         AddSample("ui/screens/quests/QuestGroup", QuestsEmpty, "empty") &&
                         AddSample("ui/screens/chapter/ChapterGroup", ChapterFinished, "quest_finished") &&
-                        AddSample("Popup/ResistanceInfoPopup", Resistances);
+                        AddSample("Popup/ResistanceInfoPopup", Resistances) &&
+                        AddSample("Popup/ResistanceInfoPopup", ResistanceCap, "cap");
 
 } // namespace
 

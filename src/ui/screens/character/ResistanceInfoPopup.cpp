@@ -7,6 +7,7 @@
 #include "data/constants/Constants.h"
 #include "logic/explore/Region.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "net/Connections.h"
 #include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
@@ -97,7 +98,7 @@ void ResistanceInfoPopup::FillData() {
     const Biome here = GameManager::Region ? GameManager::Region->MajorBiome() : Biome::Invalid;
     const auto* constants = Yaml::Constants::Instance();
     const auto& statistics = *StatisticsSystem::Instance();
-    bool found = false;
+    bool explained = false;
     PointerEvents::Get(_header->GetNode())->Clicked.RemoveAll(this);
     _itemPool.BeginLoad();
     if (constants) {
@@ -108,15 +109,22 @@ void ResistanceInfoPopup::FillData() {
             _itemPool.GetNext()->Set(climate, _("신체 {0} 레벨", L10N::T::GetName(resistance)), IconMap::Get(climate),
                                      level, current, needed, statistics.GetResistanceExpCap(resistance).ExpRate,
                                      highlighted);
-            if (!highlighted) continue;
-            found = true;
+            // Only a server that caps the day's gain says when the cap resets; a local island caps nothing, and
+            // a tooltip of that time would show an empty box.
+            if (!highlighted || !HasCapTime(resistance)) continue;
+            explained = true;
             PointerEvents::Get(_header->GetNode())->Clicked.Add(this, [this, type = resistance](Node*) {
                 ShowCapTooltip(type);
             });
         }
     }
-    _infoButton->SetActive(found);
+    _infoButton->SetActive(explained);
     _itemPool.EndLoad();
+}
+
+bool ResistanceInfoPopup::HasCapTime(Shared::Ability::Derived resistance) {
+    return StatisticsSystem::Instance()->GetResistanceExpCap(resistance).ExpiresAt >
+           Connections::Frontend().GetPredictedServerTime();
 }
 
 void ResistanceInfoPopup::ShowCapTooltip(Shared::Ability::Derived resistance) {

@@ -41,6 +41,8 @@ private:
     void OnDisable() override;
     void FillData() override;
     void UpdateLayout() override;
+    /// Whether the server has said when the day's cap of the resistance's experience resets.
+    static bool HasCapTime(Shared::Ability::Derived resistance);
     void ShowCapTooltip(Shared::Ability::Derived resistance);
 
     Link<ResistanceInfo> _baseNode;

@@ -134,6 +134,32 @@ TEST(InteractionRing, AFanOpensAStepAwayThirtyDegreesEitherSideAndItsEntriesAskT
     ring.Hide();
 }
 
+// The PC ring's six segments run clockwise from straight up; the band's edges are its own.
+TEST(InteractionRing, OnThePCTheSegmentsRunClockwiseFromStraightUpWithinTheBand) {
+    const DesktopInterface pc;
+    Display display;
+    auto& ring = StartRing(display);
+    auto& selector = *ring.GetNode()->Find("Selector")->Get<RingMenuSelector>();
+    constexpr float Radius = 100;
+    selector.SetRadius(Radius);
+    const float half = (static_cast<float>(selector.Widget()->Width()) - 2 * Radius) / 2;
+    ASSERT_GT(half, 1);
+    const std::pair<Vector2, int> cases[] = {
+        {{0, Radius}, 0},
+        {{1, Radius}, 0},
+        {{-1, Radius}, 5},
+        {{Radius, 0}, 1},
+        {{0, -Radius}, 3},
+        {{-Radius, 0}, 4},
+        {{0, Radius - half}, 0},
+        {{0, Radius + half}, 0},
+        {{0, Radius - half - 1}, -1},
+        {{0, Radius + half + 1}, -1},
+        {{0, 0}, -1},
+    };
+    for (const auto& [point, sector] : cases) EXPECT_EQ(selector.SectorAt(point), sector) << point.x << ", " << point.y;
+}
+
 TEST(InteractionRing, OnThePCAClickOnAnEntryChoosesThatEntryWhileTheRingIsLaidOutAgain) {
     const DesktopInterface pc;
     Display display;

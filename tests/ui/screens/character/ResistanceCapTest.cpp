@@ -1,0 +1,82 @@
+// The resistances' popup tells when the day's cap on a resistance's experience resets, where a server caps it.
+#include "app/GameManager.h"
+#include "data/constants/Constants.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Node.h"
+#include "logic/explore/Region.h"
+#include "net/Connections.h"
+#include "net/messages/map/Regions.h"
+#include "net/messages/progression/Statistics.h"
+#include "support/client/GameScreens.h"
+#include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/character/ResistanceInfoPopup.h"
+#include "ui/toolkit/events/PointerEvents.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Shared::Ability::Derived;
+
+class ResistanceCap : public GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        LogIn();
+        StartScreens({"popups/", "character/"});
+        Yaml::Util::Loader::Load();
+        // A tropical island.
+        _region = GameManager::Region;
+        GameManager::Region = std::make_shared<const Region>(Messages::Region{.TemplateId = "ri20tr_1"});
+        ASSERT_EQ(GameManager::Region->MajorBiome(), Shared::Region::Biome::TropicalForest);
+    }
+    void TearDown() override {
+        GameManager::Region = _region;
+        GameSession::TearDown();
+    }
+
+    static ResistanceInfoPopup& Popup() { return *Ref(UIManager::Popup()->FindTooltip<ResistanceInfoPopup>()); }
+    static bool MarkShown() { return Ref(Popup().GetNode()->Find("Header/Info"))->IsActive(); }
+    static bool TooltipShown() {
+        const auto* tooltip = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+        return tooltip && tooltip->IsVisible();
+    }
+    static void ClickHeader() {
+        PointerEvents::Get(Popup().GetNode()->Find("Header"))->Clicked.Raise(nullptr);
+        RunFor(0.5);
+    }
+
+private:
+    std::shared_ptr<const Region> _region;
+};
+
+TEST_F(ResistanceCap, TheHeaderTellsTheCapsResetOnlyOnceTheServerHasSaidWhen) {
+    Ref(PopupGroup::Take<ResistanceInfoPopup>())->Show();
+    RunFor(0.5);
+    ASSERT_TRUE(Popup().IsVisible());
+    EXPECT_FALSE(MarkShown()) << "no cap known: a local island caps nothing";
+    ClickHeader();
+    EXPECT_FALSE(TooltipShown()) << "no empty tooltip";
+
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    const Derived trained =
+        Yaml::Constants::Instance()->Resistance.TypeByBiome.at(Shared::Region::Biome::TropicalForest);
+    Server->Push(Messages::ResistanceExpCaps{.Caps = {{trained, {.ExpRate = 0.5f, .ExpiresAt = now - 1}}}});
+    RunFor(0.5);
+    EXPECT_FALSE(MarkShown()) << "a cap whose reset has passed says nothing";
+
+    Server->Push(Messages::ResistanceExpCaps{.Caps = {{trained, {.ExpRate = 0.5f, .ExpiresAt = now + 3600}}}});
+    RunFor(0.5);
+    EXPECT_TRUE(MarkShown()) << "the island's resistance capped until a known time";
+    ClickHeader();
+    ASSERT_TRUE(TooltipShown());
+    EXPECT_TRUE(UIManager::Popup()->FindTooltip<WidgetTooltipControl>()->HasTitle()) << "a tooltip that says when";
+}
+
+} // namespace
+} // namespace Tarvish::Testing
