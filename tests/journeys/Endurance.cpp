@@ -38,6 +38,7 @@
 #include "support/client/journey/Fidgeter.h"
 #include "support/client/journey/Footprint.h"
 #include "support/client/journey/LocalNetwork.h"
+#include "support/client/journey/MenuColumns.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -423,10 +424,8 @@ void OpenFromMenu(Player& player, MenuType menu) {
     const std::string entry = Concat("MenuListGroup/", EnumName(menu));
     const std::optional<MenuType> category = MenuContainer::GetParent(menu);
     if (player.IsMobile() && category) {
-        player.Click("MenuButton");
-        player.Click(Concat("MenuListGroup/", EnumName(*category)));
-        player.Look(Concat("menu_", EnumName(*category)));
-        player.Click(entry);
+        MenuColumns::OpenCategory(player, *category);
+        MenuColumns::ChooseEntry(player, menu);
     } else {
         player.Click("MenuButton");
         player.WaitFor("MenuListGroup/Grid/View");

@@ -366,6 +366,14 @@ void ExpectNoticeClearOfTheCards(Player& player) {
     }
 }
 
+/// The card of the chosen structure, at the screen's left, covers no part of the minimap, upright as lying.
+void ExpectCardClearOfTheMinimap(Player& player) {
+    const Node& card = player.WaitFor("ArtifactInfoGroup/Frame");
+    const Node* minimap = player.Find("MinimapGroup/Frame");
+    player.Expect(minimap != nullptr, "the minimap beside the station's card");
+    if (minimap) player.Expect(!Overlap(card, *minimap), "the station's card clear of the minimap");
+}
+
 /// The swaps used up elsewhere: another swap recharges them for gems once the player agrees to the price. A faction
 /// that waits for its next mission offers it at once, for gems too.
 void PayForMissions(Player& player, Online::OnlineWorld& world) {
@@ -475,7 +483,8 @@ void ReportAtProp(Player& player, Online::OnlineWorld& world) {
     player.WaitUntil("the mission's card", [&] { return step() == 0; });
     // Up the screen from the player, within sight on an upright phone as on a wide screen, so that a tap reaches it.
     const Artifact& station = StructureRing::PushAt(player, world, "prop-1", 6072, "radio_station", {2, 2}, {-3, -3});
-    StructureRing::Choose(player, station, Interaction::ReportFactionProp, "faction_prop_ring");
+    StructureRing::Choose(player, station, Interaction::ReportFactionProp, "faction_prop_ring", false,
+                          [&] { ExpectCardClearOfTheMinimap(player); });
     player.WaitUntil("the check-in reported", [&] {
         return std::ranges::find(world.FrontendHeard(), "ReportFactionProp") != world.FrontendHeard().end();
     });

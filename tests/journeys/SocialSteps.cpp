@@ -2,6 +2,7 @@
 
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "support/client/journey/MenuColumns.h"
 #include "support/client/journey/Player.h"
 #include "support/client/journey/Road.h"
 
@@ -10,8 +11,8 @@ namespace Tarvish::Testing::SocialSteps {
 void OpenFriendRequests(Player& player) {
     // The mobile menu keeps the friends screen in the category of its own name.
     if (player.IsMobile()) {
-        Road::ChooseFromMenu(player, "CategorySocial");
-        player.Click("Social");
+        MenuColumns::OpenCategory(player, MenuType::CategorySocial);
+        MenuColumns::ChooseEntry(player, MenuType::Social);
     } else {
         Road::ChooseFromMenu(player, "Social");
     }

@@ -16,6 +16,7 @@
 #include "ui/screens/finder/VisitEndedNotice.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
 
 namespace Tarvish::Gallery {
@@ -63,6 +64,13 @@ void OpenMenuWithBanners(Node& screen) {
     for (const MenuType type : {MenuType::CharacterOnMenu, MenuType::MusicOnMenu, MenuType::StoryOnMenu})
         MenuSystem::Instance()->EnableMenu(type, false);
     screen.Get<MenuListGroupBase>()->Open();
+}
+
+/// The to-dos opened, beside their entry: lying, they stand lifted to end above the banners.
+void OpenToDos(Node& screen) {
+    OpenMenuWithBanners(screen);
+    if (MenuWidget* category = screen.Get<MenuListGroupBase>()->GetMenuItem(MenuType::CategoryToDo))
+        category->Clicked.Raise();
 }
 
 /// The menu pinned to the left edge, as its pin leaves it; upright it shows its button, and opens as any. The next
@@ -177,6 +185,7 @@ const bool registered =
         "ui/screens/alarms/AlarmGroup", [](Node&) { PlacementRefusals(2); }, "place_taken") &&
     AddSample("ui/screens/menu/MenuListGroup", OpenMenu) &&
     AddSample("ui/screens/menu/MenuListGroup", OpenMenuWithBanners, "banners") &&
+    AddSample("ui/screens/menu/MenuListGroup", OpenToDos, "to_dos") &&
     [] {
         Samples().push_back({"ui/screens/menu/MenuListGroup", "pinned", PinMenu, {}, false, UnpinMenu});
         return true;

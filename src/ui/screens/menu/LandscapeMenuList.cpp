@@ -60,10 +60,12 @@ void LandscapeMenuList::OpenCategory(std::optional<MenuType> category) {
     _currentCategory = category;
     const auto update = [category](MenuListWidget& column, MenuListWidget& children) {
         column.SetSelection(category);
-        if (category && column.TryGetMenuItem(*category))
+        if (const MenuWidget* entry = category ? column.TryGetMenuItem(*category) : nullptr) {
             children.Set(MenuContainer::GetChildren(*category));
-        else
+            children.PlaceBeside(*entry->Widget());
+        } else {
             children.Clear();
+        }
     };
     update(*_leftMenuList, *_leftChildMenuList);
     update(*_rightMenuList, *_rightChildMenuList);

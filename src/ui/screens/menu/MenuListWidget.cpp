@@ -5,13 +5,16 @@
 #include "logic/menu/MenuType.h"
 #include "ui/framework/controls/keys/HoverShortcutViewer.h"
 #include "ui/framework/controls/scrolling/QGridScrollView.h"
+#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 
-DEFINE_COMPONENT(MenuListWidget, _menuMinimumWidth, _tweenerDelay);
+DEFINE_COMPONENT(MenuListWidget, _menuMinimumWidth, _tweenerDelay, _room, _scrollView);
 DEFINE_COMPONENT(SubMenuListWidget, _maxWidth);
 DEFINE_COMPONENT(SubMenuListWidget_PC);
 DEFINE_COMPONENT(MenuListWidget_PC, _gridScroll);
@@ -22,13 +25,34 @@ void MenuListWidget::Set(std::span<const MenuType> types) {
     if (_menuList.Count() == 0) return;
 
     const int entryHeight = _menuList[0]->Widget()->Height();
-    SetDimensions(FitEntries(_menuMinimumWidth), entryHeight * _menuList.Count());
+    _contentHeight = entryHeight * _menuList.Count();
+    SetDimensions(FitEntries(_menuMinimumWidth), _contentHeight);
     ResetAndUpdateAnchors();
-    const Vector2 top = UIUtility::GetLocalPosition(*this, {0.5f, 1});
-    for (int index = 0; index < _menuList.Count(); ++index) {
-        UIUtility::SetPosition(*_menuList[index]->Widget(), top - Vector2(0, index * entryHeight), {0.5f, 1});
-        _menuList[index]->PlayTweener(index * _tweenerDelay);
+    if (_scrollView) {
+        _scrollView->Widgets = EntryWidgets();
+        _scrollView->ResetPosition();
+    } else {
+        const Vector2 top = UIUtility::GetLocalPosition(*this, {0.5f, 1});
+        for (int index = 0; index < _menuList.Count(); ++index)
+            UIUtility::SetPosition(*_menuList[index]->Widget(), top - Vector2(0, index * entryHeight), {0.5f, 1});
     }
+    for (int index = 0; index < _menuList.Count(); ++index) _menuList[index]->PlayTweener(index * _tweenerDelay);
+}
+
+void MenuListWidget::PlaceBeside(const UIWidget& entry) {
+    if (!_room || _menuList.Count() == 0) return;
+    // The entry may have scrolled anywhere in its own list: all is measured in the space of the column's parent.
+    const Node* space = GetNode()->Parent();
+    const Box2 room = _room->BoxIn(space);
+    // A room lower than one entry still shows one, to scroll through.
+    const int entryHeight = _menuList[0]->Widget()->Height();
+    const int height = std::clamp(static_cast<int>(room.Size().y), entryHeight, _contentHeight);
+    SetHeight(height);
+    ResetAndUpdateAnchors();
+    const float top = std::max(std::min(entry.BoxIn(space).Max.y, room.Max.y), room.Min.y + static_cast<float>(height));
+    TopAnchor.Absolute += top - BoxIn(space).Max.y;
+    ResetAndUpdateAnchors();
+    if (_scrollView) _scrollView->ResetPosition();
 }
 
 void SubMenuListWidget::Set(std::span<const MenuType> types) {

@@ -6,18 +6,28 @@
 namespace Tarvish {
 
 class QGridScrollView;
+class QWidgetScrollView;
 
-/// Its entries appear one after another. It takes their size, and hides while it has none.
+/// Its entries appear one after another. It takes their size, and hides while it has none. A category's column stands
+/// beside the entry that opened it, within a room of the screen, and scrolls when the room is too short for it.
 class MenuListWidget : public MenuListWidgetBase {
     COMPONENT(MenuListWidget, MenuListWidgetBase)
 
 public:
     void Set(std::span<const MenuType> types);
     void Clear() { Set({}); }
+    /// Lines its top up with the entry's, moved up as far as it must to end above the room's bottom, and no higher
+    /// than the room's top; shortened to the room, and scrolled, when even that cannot hold it.
+    void PlaceBeside(const UIWidget& entry);
 
 private:
     int _menuMinimumWidth = 270;
     float _tweenerDelay = 0;
+    /// The part of the screen that a category's column keeps within, clear of what stands around the menu.
+    Ref<UIWidget> _room;
+    /// Lays the entries out and scrolls them, when the column has one.
+    Ref<QWidgetScrollView> _scrollView;
+    int _contentHeight = 0;
 };
 
 /// A row that takes the size of its entries, narrowing them alike when they would run wider than its room.

@@ -40,10 +40,13 @@ void PortraitMenuList::OnMenuClick(MenuType type) {
 void PortraitMenuList::OpenCategory(std::optional<MenuType> category) {
     _currentCategory = category;
     SetSelection(category);
-    if (category)
-        _childMenuList->Set(MenuContainer::GetChildren(*category));
-    else
+    if (!category) {
         _childMenuList->Clear();
+        return;
+    }
+    _childMenuList->Set(MenuContainer::GetChildren(*category));
+    if (const MenuWidget* entry = MenuListWidgetBase::TryGetMenuItem(*category))
+        _childMenuList->PlaceBeside(*entry->Widget());
 }
 
 void PortraitMenuList::Show(bool instant) {

@@ -25,6 +25,7 @@
 #include "ui/screens/structures/ArtifactInfoManageRights.h"
 #include "ui/screens/structures/ArtifactInventoryAccessWidget.h"
 #include "ui/screens/structures/ArtifactStatsInfo.h"
+#include "ui/toolkit/layout/PortraitLayout.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <cmath>
@@ -137,6 +138,8 @@ void ArtifactInfoGroup::OnUpdate() {
 
 void ArtifactInfoGroup::Refresh() {
     _isDirty = false;
+    // The pages that do not show yet are filled now, in the widths of the screen's present shape.
+    PortraitLayout::Settle(*GetNode());
     _artifactInfoMainWidget->Refresh();
     SetManageRights();
     RefreshLayout(false);

@@ -36,6 +36,8 @@ using L10N::T::_;
 using BuildingState = Shared::Building::BuildingState;
 
 constexpr int RowSpace = 18;
+/// The rules between rows, and the tags, keep this far from the page's sides.
+constexpr int RuleInset = 16;
 constexpr int TitlePadding = 28;
 constexpr int GradeMarksHeight = 28;
 constexpr int ManageButtonHeight = 42;
@@ -131,6 +133,12 @@ void ArtifactInfoMainWidget::SetArtifact(Artifact* artifact) {
 
 void ArtifactInfoMainWidget::Refresh() {
     _isFillData = true;
+    // The page is narrower on an upright screen: what lays itself out as it fills takes the page's width first.
+    const int width = _widget->Width();
+    for (UIWidget* section : {static_cast<UIWidget*>(_interiorMood.Get()), static_cast<UIWidget*>(_interiorSet.Get()),
+                              &_rightsWidget->Widget()})
+        section->SetWidth(width);
+    _tagsWidget->SetWidth(width - 2 * RuleInset);
     _scrollView->Widgets.clear();
     _textLabels.BeginLoad();
     _labels.BeginLoad();
@@ -163,7 +171,9 @@ void ArtifactInfoMainWidget::Refresh() {
     _labels.EndLoad();
     _separators.EndLoad();
     _spaces.EndLoad();
-    for (KeyValueLabel* row : _textLabels) row->UpdateLayout(_widget->Width());
+    for (KeyValueLabel* row : _textLabels) row->UpdateLayout(width);
+    for (UIWidget* separator : _separators) separator->SetWidth(width - 2 * RuleInset);
+    for (UIWidget* space : _spaces) space->SetWidth(width);
     _isFillData = false;
 }
 

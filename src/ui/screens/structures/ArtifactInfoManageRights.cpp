@@ -127,8 +127,9 @@ void ArtifactInfoManageRights::UpdateRightsNodes(std::shared_ptr<Logic::Clan::Cl
 void ArtifactInfoManageRights::AddRow(std::string text, bool value, std::optional<int> count) {
     Node* node = _scrollView->Nodes.GetNext();
     node->SetActive(true);
-    node->Get<UIWidget>()->SetHeight(count ? ArtifactInfoManageRightsNode::HeightWithCount
-                                           : ArtifactInfoManageRightsNode::HeightWithoutCount);
+    // A row is as wide as the page, which is narrower on an upright screen.
+    node->Get<UIWidget>()->SetDimensions(_widget->Width(), count ? ArtifactInfoManageRightsNode::HeightWithCount
+                                                                 : ArtifactInfoManageRightsNode::HeightWithoutCount);
     node->Get<ArtifactInfoManageRightsNode>()->Set(std::move(text), value, count);
 }
 

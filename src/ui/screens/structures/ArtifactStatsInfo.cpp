@@ -69,6 +69,9 @@ void ArtifactStatsInfo::Set(const Artifact& artifact, const std::string& title, 
     if (!artifact.ArtifactState.Stats) return;
     _statsHeadKeyLabel->SetText(head);
     _statsHeadValueLabel->SetText(std::to_string(factor(*artifact.ArtifactState.Stats)));
+    // The rows are as wide as the page, which is narrower on an upright screen.
+    if (auto* headRow = _statsHeadKeyLabel->GetNode()->Parent()->Get<UIWidget>()) headRow->SetWidth(_widget->Width());
+    _statsBodyWigdet->SetWidth(_widget->Width());
     if (!artifact.GetInteriors()) {
         _statsBodyWigdet->GetNode()->SetActive(false);
     } else {

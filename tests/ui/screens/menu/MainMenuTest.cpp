@@ -17,6 +17,7 @@
 #include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/shop/PromotionBannerWidget.h"
 #include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -47,11 +48,13 @@ class MainMenu : public testing::Test {
 protected:
     ~MainMenu() override { Platform::Install(nullptr); }
 
-    /// Only four of the menu's screens exist: the bag, and three empty ones.
-    static void Start(bool mobile) {
+    /// Only four of the menu's screens exist: the bag, and three empty ones, with the `others` named.
+    static void Start(bool mobile, std::initializer_list<const char*> others = {}) {
         if (mobile) Platform::Install(std::make_unique<Platform_Android>());
         StartScreens({"menu/", "masking/", "inventory/"});
-        for (const char* name : {"SkillGroup", "QuestGroup", "MusicEditorGroup"}) {
+        std::vector<const char*> names{"SkillGroup", "QuestGroup", "MusicEditorGroup"};
+        names.insert(names.end(), others);
+        for (const char* name : names) {
             Node* screen = Templates::Instantiate("ui/frames/fullscreen", Menu().GetNode()->Parent());
             screen->Name = name;
             screen->Get<UIBase>()->Init(UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen));
@@ -115,6 +118,34 @@ TEST_F(MainMenu, ACategoryFoldsOnASecondTapAndAnotherOneTakesItsPlace) {
     Choose(MenuType::CategoryCharacter);
     EXPECT_TRUE(shown(MenuType::Music));
     EXPECT_FALSE(shown(MenuType::Quest)) << "one category is open at a time";
+}
+
+TEST_F(MainMenu, ACategoryOpensLevelWithItsEntryAndScrollsWhereItsRoomIsTooShort) {
+    Start(true, {"FactionGroup"});
+    Tap(Named("MenuButton"));
+    Choose(MenuType::CategoryToDo);
+    const Node& category = *Ref(Menu().GetMenuItem(MenuType::CategoryToDo))->GetNode();
+    Node& first = *Ref(Menu().GetMenuItem(MenuType::Quest))->GetNode();
+    Node* column = first.Parent() ? first.Parent()->Parent() : nullptr;
+    ASSERT_TRUE(column && column->Name.ends_with("Children")) << "the category's entries in a column of their own";
+    const Box2 placed = ScreenBoxOf(*column);
+    EXPECT_NEAR(placed.Max.y, ScreenBoxOf(category).Max.y, 1) << "level with the category";
+    const float entries = placed.Size().y;
+    ASSERT_GT(entries, ScreenBoxOf(first).Size().y) << "more entries than one";
+
+    // A room lower than the entries, as a short screen would leave: the column fills it, and scrolls.
+    auto& room = Named<UIWidget>(column->Name.starts_with("Left") ? "LeftRoom" : "RightRoom");
+    const Box2 roomBefore = ScreenBoxOf(*room.GetNode());
+    room.BottomAnchor.Absolute += roomBefore.Size().y - entries / 2;
+    room.ResetAndUpdateAnchors();
+    const Box2 short_ = ScreenBoxOf(*room.GetNode());
+    Choose(MenuType::CategoryToDo);
+    Choose(MenuType::CategoryToDo);
+    const Box2 scrolled = ScreenBoxOf(*column);
+    EXPECT_NEAR(scrolled.Size().y, short_.Size().y, 1) << "as tall as its room";
+    EXPECT_NEAR(scrolled.Min.y, short_.Min.y, 1) << "ending at the room's bottom";
+    EXPECT_TRUE(column->FindDescendant("View")->Get<UIScrollView>()->ShouldMoveVertically())
+        << "its entries scroll within it";
 }
 
 TEST_F(MainMenu, LockingKeepsTheListAndPushesTheHudAside) {

@@ -29,6 +29,9 @@ namespace {
 constexpr int TooltipMaxWidth = 400;
 constexpr float TooltipSeconds = 5;
 constexpr int NoticePadding = 32;
+/// The notice over the rows keeps this far from the section's sides, and its text this far from the notice's.
+constexpr int NoticeInset = 24;
+constexpr int NoticeTextInset = 12;
 constexpr const char* CompleteMark = "{0} [32B446FF][icon=icon_autoguidegroup_complete:1.2][-]";
 
 } // namespace
@@ -58,8 +61,15 @@ void ShowInteriorTooltip(Node& target, const std::string& title, const std::stri
     tooltip->Show(&target, Vector2(0, 0), TooltipSeconds);
 }
 
-int LayOutInteriorSection(UIWidget& body, UIWidget& current, const UILabel& currentLabel,
+int LayOutInteriorSection(UIWidget& body, UIWidget& current, UILabel& currentLabel,
                           const std::vector<UIWidget*>& rows) {
+    // The section takes the width of the page it is on, narrower on an upright screen, and its parts follow it.
+    if (const UIWidget* section = body.GetNode()->Parent() ? body.GetNode()->Parent()->Get<UIWidget>() : nullptr) {
+        body.SetWidth(section->Width());
+        current.SetWidth(section->Width() - 2 * NoticeInset);
+        currentLabel.SetWidth(current.Width() - 2 * NoticeTextInset);
+        for (UIWidget* row : rows) row->SetWidth(section->Width());
+    }
     int top = 0;
     if (current.GetNode()->IsActiveSelf()) {
         top = currentLabel.Height() + NoticePadding;

@@ -97,8 +97,8 @@ private:
     bool _unavailable = false;
 };
 
-/// Lays out a section: the notice of the effect on top, when shown, then the rows; sizes the body to them.
-int LayOutInteriorSection(UIWidget& body, UIWidget& current, const UILabel& currentLabel,
-                          const std::vector<UIWidget*>& rows);
+/// Lays out a section in the width of its page: the notice of the effect on top, when shown, then the rows; sizes the
+/// body to them.
+int LayOutInteriorSection(UIWidget& body, UIWidget& current, UILabel& currentLabel, const std::vector<UIWidget*>& rows);
 
 } // namespace Tarvish
