@@ -58,6 +58,21 @@ int RowsHeight() {
     return group ? group->MainWidget().UpdateHeight(true) : 0;
 }
 
+/// The recipe panel shows its conditions and then both material rows of the skewer whole in its view, above the
+/// button, without being scrolled: upright too, where it stands under the recipe list.
+void ExpectMaterialsShown(Player& player) {
+    const std::string body = "RecipeSelectorGroup/Content/Detail/Info/Body";
+    const float viewBottom = Player::PointOn(player.WaitFor(body), Vector2(0)).y;
+    const std::string rows = Concat(body, "/View/Content/Materials_0/Row_");
+    for (int index = 0; index < 2; ++index) {
+        const Node& row = player.WaitFor(Concat(rows, index));
+        const float bottom = Player::PointOn(row, Vector2(0)).y;
+        player.Expect(bottom >= viewBottom - 1,
+                      Concat("material row ", index, " (", player.Read(Concat(rows, index)),
+                             ") whole above the button, its foot at ", bottom, " and the view's at ", viewBottom));
+    }
+}
+
 std::int64_t Gems() {
     return WalletExtension::GetBalance(InventorySystem::Wallet(), Shared::Economy::Currency::Gem);
 }
@@ -203,6 +218,9 @@ JOURNEY(online_farm) {
     const std::string skewer = Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("구운 열매 꼬치"));
     player.WaitFor(skewer);
     player.Click(skewer);
+    player.Wait(0.5);
+    ExpectMaterialsShown(player);
+    player.Look("farm_recipe");
     player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
     player.WaitFor("CraftGroup/Content/Result/Confirm");
     player.Click("CraftGroup/Content/Result/Confirm");

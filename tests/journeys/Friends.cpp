@@ -54,15 +54,27 @@ std::size_t Received() {
     return SocialSystem::Instance()->Social().ReceivedFriendRequests.size();
 }
 
-/// Whether the two widgets' boxes on the screen overlap.
-bool Overlap(const Node& one, const Node& other) {
-    const auto box = [](const Node& node) {
-        const Vector2 a = Player::PointOn(node, {0, 0}), b = Player::PointOn(node, {1, 1});
+/// Whether the two widgets' boxes on the screen overlap; of the other, only the part from its bottom-left corner to
+/// that fraction of its width and height.
+bool Overlap(const Node& one, const Node& other, Vector2 otherPart = {1, 1}) {
+    const auto box = [](const Node& node, Vector2 part) {
+        const Vector2 a = Player::PointOn(node, {0, 0}), b = Player::PointOn(node, part);
         return std::pair{glm::min(a, b), glm::max(a, b)};
     };
-    const auto [oneFrom, oneTo] = box(one);
-    const auto [otherFrom, otherTo] = box(other);
+    const auto [oneFrom, oneTo] = box(one, {1, 1});
+    const auto [otherFrom, otherTo] = box(other, otherPart);
     return oneFrom.x < otherTo.x && otherFrom.x < oneTo.x && oneFrom.y < otherTo.y && otherFrom.y < oneTo.y;
+}
+
+/// The notice of new friends stands over neither the friends screen's title nor its close button: upright in the title
+/// bar between them, sideways at the screen's foot.
+void ExpectTitleClear(Player& player) {
+    const Node& notice = player.WaitFor("Major/Box");
+    const Node& title = player.WaitFor(Concat("SocialGroup/Title/'", L10N::T::_("친구 목록"), "'"));
+    const auto* label = title.Get<UILabel>();
+    const float printed = label->PrintedSize().x / label->LocalSize().x;
+    player.Expect(!Overlap(notice, title, {printed, 1}), "the notice clear of the screen's title");
+    player.Expect(!Overlap(notice, player.WaitFor("SocialGroup/Title/Close")), "the notice clear of the close button");
 }
 
 /// The profile's buttons stand apart: none touches its neighbour on the row or the row below.
@@ -345,6 +357,7 @@ JOURNEY(online_friends) {
     const std::string notice = player.Read("Major");
     player.Expect(notice.find("Oskar") == std::string::npos && notice.find("2") != std::string::npos,
                   Concat("one notice that counts the two others, not ", notice));
+    ExpectTitleClear(player);
     player.Look("accepted_notice");
 
     player.Step("seeing the new friends");

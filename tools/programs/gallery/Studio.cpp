@@ -3,7 +3,10 @@
 
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
+#include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
+#include "core/text/Utf8.h"
+#include "data/util/Loader.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -147,7 +150,24 @@ bool ShowsARawKey(std::string_view text) {
     return std::regex_search(Unmarked(text), Key);
 }
 
+/// Whether a label shows a source text as it stands, where it has a translation: one bound where nothing translates
+/// it, or a table's text read in another language. Players' own words in Korean have no entry, and are not counted.
+bool ShowsUntranslated(std::string_view text) {
+    constexpr char32_t FirstSyllable = 0xAC00, LastSyllable = 0xD7A3;
+    const auto korean = [&](std::string_view words) {
+        return std::ranges::any_of(Utf8::Decode(words),
+                                   [](char32_t glyph) { return glyph >= FirstSyllable && glyph <= LastSyllable; });
+    };
+    const auto translated = [](std::string_view words) {
+        return !words.empty() && L10N::T::Has(words) && L10N::T::_(words) != words;
+    };
+    const std::string unmarked = Unmarked(text);
+    const std::string_view words = Trimmed(unmarked);
+    return korean(text) && (translated(text) || translated(words));
+}
+
 std::vector<std::string> OverflowingTexts(const Node& root) {
+    const bool english = !LocalizeSystem::Locale().starts_with("ko");
     std::vector<std::string> problems;
     for (UILabel* label : root.GetAllInChildren<UILabel>()) {
         if (!label->IsVisible() || label->GetText().empty()) continue;
@@ -163,6 +183,7 @@ std::vector<std::string> OverflowingTexts(const Node& root) {
                  label->Width() > box->GetWidth() && !HangsOutside(*label, *box))
             report("is wider than its parent");
         if (ShowsARawKey(label->GetText())) report("shows a raw key");
+        if (english && ShowsUntranslated(label->GetText())) report("shows its source text untranslated");
     }
     return problems;
 }
@@ -227,6 +248,9 @@ Studio::Studio(const Display& display, const std::string& locale) {
     Frame::Step(0);
     Screen::SetResolution(display.Size.Width, display.Size.Height);
     LocalizeSystem::SetLocale(locale);
+    // Tables are translated as they are read: those that an earlier studio read in its language are read again in
+    // this one, before a screen made for a sample reads them, as the game reads them before the island's screens.
+    if (Yaml::Util::Loader::Cached) Yaml::Util::Loader::Load();
 
     _backdrop = AddBackdrop();
     _root = Templates::Instantiate("ui/root");

@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
+#include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/TooltipBase.h"
@@ -22,6 +23,9 @@ namespace {
 constexpr Vector3 SlideFrom{-30, 0, 0};
 /// From the screen's foot, over a full screen.
 constexpr float FootMargin = 16;
+
+/// Between a notice in the title bar and the title's text or the close button.
+constexpr float TitleGap = 8;
 
 /// A card that reaches no further into the notice's box than this covers only its margin, not its words.
 constexpr float Grazing = 8;
@@ -120,10 +124,22 @@ Vector3 AlarmNotifyQueue::ShownAt() const {
     shown.Max += toPlace;
     const Bounds whole = screen->CalculateBounds(here);
     // Upright, the foot holds the screen's buttons and the menu's row, and the top its tabs and fields under the title:
-    // the notice stands over the title, which takes no tap, so none meant for a tab lands on the notice sliding in.
-    if (UIManager::IsPortraitScreen()) return _pos + Vector3(0, std::max(0.f, whole.Max.y - shown.Max.y), 0);
+    // the notice stands in the title bar, which takes no tap, so none meant for a tab lands on the notice sliding in.
+    if (UIManager::IsPortraitScreen()) return _pos + InTitleBar(shown, whole);
     const float drop = shown.Min.y - whole.Min.y - FootMargin;
     return _pos - Vector3(0, std::max(0.f, drop), 0);
+}
+
+Vector3 AlarmNotifyQueue::InTitleBar(const Bounds& shown, const Bounds& whole) const {
+    const Vector3 overBar(0, std::max(0.f, whole.Max.y - shown.Max.y), 0);
+    const UIBase* screen = UIBase::CurrentUI();
+    const UITitleWidget* bar = screen ? screen->GetNode()->GetInChildren<UITitleWidget>() : nullptr;
+    if (!bar) return overBar;
+    // Against the close button, clear of the title's text; where the title or what the bar holds leaves no room for
+    // it, over the bar's left end.
+    const Bounds room = bar->RoomBesideTitle(GetNode());
+    if (room.Size().x < shown.Size().x + 2 * TitleGap) return overBar;
+    return Vector3(room.Max.x - TitleGap - shown.Max.x, room.Max.y - shown.Max.y, 0);
 }
 
 bool AlarmNotifyQueue::HasAlarm(const std::string& key) const {

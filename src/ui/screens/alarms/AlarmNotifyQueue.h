@@ -1,6 +1,7 @@
 // The major notifications: one at a time, while the others wait. Those without a key count as having the same one.
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "ui/screens/alarms/AlarmNotifyQueueBase.h"
 
 #include <deque>
@@ -21,8 +22,12 @@ private:
     void OnUpdate() override;
 
     /// Where the next notice stands: over a full screen held sideways, whose tabs and fields hold the top-left corner,
-    /// at the screen's foot below it, where the tabs' column ends; held upright, over the screen's title bar.
+    /// at the screen's foot below it, where the tabs' column ends; held upright, in the screen's title bar beside its
+    /// title.
     Vector3 ShownAt() const;
+    /// How far a notice that would stand `shown` moves to stand in the title bar of the screen upright, right of its
+    /// title and against its close button.
+    Vector3 InTitleBar(const Bounds& shown, const Bounds& whole) const;
     /// A popup that asks the player something stands over the place of the notice that shows or comes next: banners
     /// stand under popups, and it would show half hidden behind the card. It waits, or goes under, as under the menu.
     bool PopupOverPlace() const;

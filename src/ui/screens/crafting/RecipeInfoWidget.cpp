@@ -42,8 +42,11 @@ constexpr float PinMessageSeconds = 5;
 constexpr int SectionGap = 16;
 constexpr std::string_view CheckedBox = "button_checkbox_selected";
 constexpr std::string_view UncheckedBox = "button_checkbox_normal";
-constexpr int ConditionGap = 15;
-constexpr int ConditionPadding = 40;
+// A condition block's rows stand this far inside its ground, and no further below the last of them than above the
+// first: upright the panel must hold two blocks and the materials above its button.
+constexpr int ConditionGap = 4;
+constexpr int ConditionInsetX = 16;
+constexpr int ConditionInsetY = 8;
 constexpr Color ResultConditions{0, 0, 0, 0.4f};
 constexpr Color RequiredConditions{0, 0, 0, 0.2f};
 
@@ -90,12 +93,13 @@ RecipeInfoWidget::SlotStruct MaterialRow(const ItemSlot& slot, int held, int req
             .SourceInfos = slot.SlotSourceInfos};
 }
 
-/// Lays the shown children of a list out downwards from the top, with a gap between them; returns their length.
-float StackDown(const std::vector<UIWidget*>& widgets, float gap) {
+/// Lays the shown children of a list out downwards from `origin`, the top-left corner of the first, with a gap between
+/// them; returns their length.
+float StackDown(const std::vector<UIWidget*>& widgets, float gap, Vector2 origin = {}) {
     float y = 0;
     for (UIWidget* widget : widgets) {
         if (!widget || !widget->GetNode()->IsActiveSelf()) continue;
-        UIUtility::SetPosition(*widget, Vector2(0, -y), Vector2(0, 1));
+        UIUtility::SetPosition(*widget, origin - Vector2(0, y), Vector2(0, 1));
         y += static_cast<float>(widget->Height()) + gap;
     }
     return y > 0 ? y - gap : 0;
@@ -178,11 +182,11 @@ void RecipeInfoConditionWidget::Set(const Rows& rows) {
     std::vector<UIWidget*> widgets;
     for (KeyValueLabel* label : _lists) {
         auto* widget = label->GetNode()->Get<UIWidget>();
-        widget->SetWidth(own->Width() - ConditionPadding);
+        widget->SetWidth(own->Width() - 2 * ConditionInsetX);
         widgets.push_back(widget);
     }
-    const float length = StackDown(widgets, ConditionGap);
-    own->SetHeight(static_cast<int>(std::ceil(length)) + ConditionPadding);
+    const float length = StackDown(widgets, ConditionGap, Vector2(ConditionInsetX, -ConditionInsetY));
+    own->SetHeight(static_cast<int>(std::ceil(length)) + 2 * ConditionInsetY);
 }
 
 void RecipeInfoConditionWidget::SetBackgroundColor(Color color) {
@@ -430,16 +434,21 @@ void RecipeInfoWidget::SetNextButton(const std::string& text) {
 void RecipeInfoWidget::Relayout(bool reset) {
     const int width = _content->Width();
     float y = 0;
+    // The gap comes before the next section shown, so that none is left under the last to be scrolled to.
+    int gap = 0;
     const auto place = [&](UIWidget* widget, int gapAfter) {
         if (!widget || !widget->GetNode()->IsActiveSelf()) return;
+        y += static_cast<float>(gap);
         widget->SetWidth(width);
         UIUtility::SetPosition(*widget, Vector2(0, -y), Vector2(0, 1));
-        y += static_cast<float>(widget->Height() + gapAfter);
+        y += static_cast<float>(widget->Height());
+        gap = gapAfter;
     };
     place(_descriptionLabel.Get(), SectionGap);
     place(_timeRow->GetNode()->Get<UIWidget>(), SectionGap);
+    // The condition blocks stand against each other, told apart by their grounds.
     for (RecipeInfoConditionWidget* block : _conditionsItems) place(block->GetNode()->Get<UIWidget>(), 0);
-    y += _conditionsItems.Count() > 0 ? SectionGap : 0;
+    if (_conditionsItems.Count() > 0) gap = SectionGap;
     place(_sizeSelectorWidget.Get(), SectionGap);
     for (RecipeMaterialInfoWidget* list : _materialItemWidgets) place(list->GetNode()->Get<UIWidget>(), SectionGap);
     _content->SetHeight(std::max(1, static_cast<int>(y)));

@@ -36,8 +36,6 @@ int Priority(const Entry& entry) {
 
 void EncyclopediaFarmingPage::Init() {
     if (std::exchange(_initialized, true)) return;
-    const Yaml::EncyclopediaCategory* category = Yaml::EncyclopediaCategories::Get(EncyclopediaType::Farming);
-    _titleLabel->SetText(category ? std::string(category->Name) : std::string("Farming"));
     FarmingEncyclopediaSystem::Instance()->FarmingDataUpdated.Add(this, &EncyclopediaFarmingPage::OnFarmingDataUpdated);
     _scrollView->Nodes.Init({this, [this](Node* node) {
                                  if (auto* crop = node->Get<EncyclopediaCropWidget>())
@@ -48,6 +46,10 @@ void EncyclopediaFarmingPage::Init() {
 void EncyclopediaFarmingPage::Show() {
     Init();
     GetNode()->SetActive(true);
+    // Read as the tables stand now: they are translated as they are read, and a load in another language reads them
+    // again under a page made before it.
+    const Yaml::EncyclopediaCategory* category = Yaml::EncyclopediaCategories::Get(EncyclopediaType::Farming);
+    _titleLabel->SetText(category ? std::string(category->Name) : L10N::T::_("농사"));
     int total = 0;
     if (const auto* items = Yaml::EncyclopediaItems::Get(EncyclopediaType::Farming))
         for (const auto& [key, item] : *items) total += item.MaxLevel;

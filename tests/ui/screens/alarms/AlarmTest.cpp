@@ -13,6 +13,7 @@
 #include "support/client/GameScreens.h"
 #include "support/client/IslandSession.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/NumberInputPopup.h"
@@ -209,19 +210,37 @@ protected:
     ~UprightAlarms() override { Platform::Install(nullptr); }
 };
 
-TEST_F(UprightAlarms, OverAFullScreenAMajorNotificationCoversTheTitleAndNoneOfTheContent) {
+TEST_F(UprightAlarms, OverAFullScreenAMajorNotificationStandsInTheTitleBarBesideTheTitle) {
     ASSERT_TRUE(UIManager::IsPortraitScreen());
     const UIWidget& screenArea = *UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen);
     const auto bounds = [&](const Node& node) { return node.Get<UIWidget>()->CalculateBounds(screenArea.GetNode()); };
     UIBase& screen = OpenAFullScreen();
+    UITitleWidget& bar = *screen.GetNode()->GetInChildren<UITitleWidget>();
+    const Bounds whole = screenArea.CalculateBounds(screenArea.GetNode());
+    const Bounds content = bounds(*screen.GetNode()->Find("Content"));
+    const auto titleEnd = [&] {
+        const Bounds label = bounds(*bar.TitleLabel->GetNode());
+        return label.Min.x + bar.TitleLabel->PrintedSize().x * label.Size().x / bar.TitleLabel->LocalSize().x;
+    };
+    const Node& box = *Named("Major").Find("Box");
+    bar.SetTitle("Friends");
     UIManager::Alarm()->ShowNotify("over a screen", "alarm_memo", true, 1, {}, "b");
     Pass(0.5);
     ASSERT_THAT(TextsUnder("Major"), ElementsAre("over a screen"));
-    const Bounds box = bounds(*Named("Major").Find("Box")), content = bounds(*screen.GetNode()->Find("Content"));
-    const Bounds whole = screenArea.CalculateBounds(screenArea.GetNode());
     // The screen's tabs and fields start at the top of its content, and its buttons and the menu's row hold the foot.
-    EXPECT_GE(box.Min.y, content.Max.y) << "over the title bar, clear of the tabs and fields";
-    EXPECT_LE(box.Max.y, whole.Max.y) << "on the screen";
+    EXPECT_GE(bounds(box).Min.y, content.Max.y) << "in the title bar, clear of the tabs and fields";
+    EXPECT_LE(bounds(box).Max.y, whole.Max.y) << "on the screen";
+    EXPECT_GT(bounds(box).Min.x, titleEnd()) << "clear of the title";
+    EXPECT_LT(bounds(box).Max.x, bounds(*bar.GetNode()->Find("Close")).Min.x) << "clear of the close button";
+    Pass(1);
+
+    // A title that leaves no room beside it has the notice over the bar's left end, still clear of the content.
+    bar.SetTitle("A title so long that it leaves a notice no room beside it");
+    UIManager::Alarm()->ShowNotify("beside a long title", "alarm_memo", true, 1, {}, "d");
+    Pass(0.5);
+    ASSERT_THAT(TextsUnder("Major"), ElementsAre("beside a long title"));
+    EXPECT_GE(bounds(box).Min.y, content.Max.y) << "in the title bar";
+    EXPECT_GE(bounds(box).Min.x, whole.Min.x) << "on the screen";
     Pass(1);
 
     UIManager::Alarm()->ShowNotify("passing by", "alarm_memo", true, 1, {}, "c");

@@ -1,6 +1,7 @@
 #include "actors/structures/model/ModelComponent.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
+#include "app/platform/Platform.h"
 #include "core/text/LocalizeUtil.h"
 #include "data/islands/Naturals.h"
 #include "data/items/Prototypes.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
+#include "engine/window/Screen.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeContainer.h"
@@ -257,7 +259,10 @@ TEST(RecipeSelector, TheSearchFieldAsksForTheTextCursor) {
 
 // The detail panel is read from its top for each recipe chosen, and stays where the player scrolled it while the
 // recipe shown is only refreshed. The heart pops when the player's own click on it is answered, and only then.
+// Upright, where the panel stands under the recipe list, the longest recipe's panel has to be scrolled.
 TEST(RecipeSelector, TheDetailPanelStartsAtItsTopAndItsHeartPopsOnlyForTheClick) {
+    Platform::Install(std::make_unique<Platform_Android>());
+    Screen::SetResolution(720, 1280);
     const Messages::Recipes unlocked = StartWithEveryRecipe();
     auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
     selector.Open(RecipeSelectorGroup::RecipeType::Crafting, unlocked.Ids.front());

@@ -8,6 +8,9 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(UITitleWidget, Background, TitleLabel, _closeButton, _backButton, _padding);
@@ -98,6 +101,25 @@ void UITitleWidget::UpdateLayout() {
         Background->RightAnchor.SetScreen(1, 0);
     }
     ArrangeTitle(0);
+}
+
+Bounds UITitleWidget::RoomBesideTitle(const Node* relativeTo) const {
+    Bounds room = CalculateBounds(relativeTo);
+    const Bounds label = TitleLabel->CalculateBounds(relativeTo);
+    const float scale = TitleLabel->LocalSize().x > 0 ? label.Size().x / TitleLabel->LocalSize().x : 1;
+    room.Min.x = label.Min.x + TitleLabel->PrintedSize().x * scale;
+    // The bar's own buttons, and whatever the screen hangs beside the bar in its title's place.
+    std::vector<Node*> parts = GetNode()->Children();
+    if (const Node* holder = GetNode()->Parent())
+        for (Node* part : holder->Children())
+            if (part != GetNode()) parts.push_back(part);
+    for (const Node* part : parts) {
+        const auto* widget = part->Get<UIWidget>();
+        if (!widget || !part->IsActive() || widget == TitleLabel.Get() || widget == Background.Get()) continue;
+        const Bounds at = widget->CalculateBounds(relativeTo);
+        if (at.Min.x >= room.Min.x) room.Max.x = std::min(room.Max.x, at.Min.x);
+    }
+    return room;
 }
 
 int UITitleWidget::CloseButtonRoom() const {

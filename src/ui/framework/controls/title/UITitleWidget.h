@@ -36,6 +36,10 @@ public:
     void ShowBackButton(bool show);
     bool IsCloseButtonVisible() const;
     bool IsBackButtonVisible() const;
+    /// The stretch of the bar, measured in the space of `relativeTo`, from the end of the title's text to the first
+    /// thing right of it that shows there: a button, or what the screen keeps in its bar. What stands over the bar
+    /// there hides nothing of it.
+    Bounds RoomBesideTitle(const Node* relativeTo) const;
 
     virtual void UpdateLayout();
 
