@@ -24,7 +24,6 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/combat/CPRGroup.h"
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/combat/CombatTargetWidget.h"
@@ -97,13 +96,6 @@ RescueTarget& AwaitCastaway(Player& player, Online::OnlineWorld& world, Point2 t
 }
 
 using Bubbles::BubbleOf;
-
-bool Announces(const std::string& text) {
-    const AlarmGroup* alarms = UIManager::Alarm();
-    if (!alarms) return false;
-    const auto labels = alarms->GetNode()->GetAllInChildren<UILabel>();
-    return std::ranges::any_of(labels, [&](const UILabel* label) { return label->GetText() == text; });
-}
 
 } // namespace
 
@@ -205,9 +197,9 @@ JOURNEY(online_raider) {
     player.Expect(person != nullptr, "the raider to be a person");
     player.WaitUntil("the raider dressed",
                      [&] { return !person->GetCostumableModel()->GetCostumeName(CostumeType::Body).empty(); });
-    player.WaitUntil("an enemy found", [] { return Announces(L10N::T::_("새로운 적 발견")); }, 10);
+    player.WaitUntil("an enemy found", [] { return Road::Announces(L10N::T::_("새로운 적 발견")); }, 10);
     player.Expect(std::ranges::count(world.FrontendHeard(), std::string("DiscoverAnimal")) == 1, "one report");
-    player.Wait(0.5);
+    Road::AwaitWholeMessage(player, L10N::T::_("새로운 적 발견"));
     player.Look("raider_found");
 
     player.Step("a tap on the raider makes him the target, by name and level");

@@ -34,7 +34,6 @@
 #include "ui/framework/popups/items/PopupItemSelector.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/combat/CatapultStateWidget.h"
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/combat/alerts/CatapultRangeView.h"
@@ -86,14 +85,6 @@ bool Heard(const Online::OnlineWorld& world, std::string_view record) {
 }
 long Times(const Online::OnlineWorld& world, std::string_view record) {
     return std::ranges::count(world.FrontendHeard(), record);
-}
-
-/// Whether a system message of that text is on the screen.
-bool Says(const std::string& text) {
-    const AlarmGroup* alarms = UIManager::Alarm();
-    if (!alarms) return false;
-    const auto labels = alarms->GetNode()->GetAllInChildren<UILabel>();
-    return std::ranges::any_of(labels, [&](const UILabel* label) { return label->GetText() == text; });
 }
 
 /// The way the catapult throws in this journey: south-east, towards the open beach.
@@ -171,10 +162,11 @@ JOURNEY(catapult) {
 
     player.Step("too near and too far to throw");
     player.ClickAt(GroundFromCatapult(RangeMin * 0.4f));
-    player.WaitUntil("the warning of too near", [] { return Says(L10N::T::_("너무 가까워서 발사할 수 없습니다.")); });
+    Road::AwaitWholeMessage(player, L10N::T::_("너무 가까워서 발사할 수 없습니다."));
     player.Look("catapult_too_close");
     player.ClickAt(GroundFromCatapult(RangeMax + 150, Vector3(1, 0, 0)));
-    player.WaitUntil("the warning of too far", [] { return Says(L10N::T::_("너무 멀어서 발사할 수 없습니다.")); });
+    player.WaitUntil("the warning of too far",
+                     [] { return Road::Announces(L10N::T::_("너무 멀어서 발사할 수 없습니다.")); });
     player.Expect(!Heard(world, "FireProjectileFromVehicle"), "nothing thrown");
 
     player.Step("throwing a stone that lands with the damage");
@@ -240,7 +232,7 @@ JOURNEY(catapult) {
     player.Expect(Screen().CatapultWidget().BulletCount().GetText() == fewerCount, "one stone fewer");
     player.Look("catapult_cooling");
     player.ClickAt(GroundFromCatapult(ThrowDistance));
-    player.WaitUntil("the warning of not yet", [] { return Says(L10N::T::_("아직 발사할 수 없습니다.")); });
+    player.WaitUntil("the warning of not yet", [] { return Road::Announces(L10N::T::_("아직 발사할 수 없습니다.")); });
     player.Expect(Times(world, "FireProjectileFromVehicle") == 1, "no second throw while it cools");
 
     player.Step("leaving the catapult");

@@ -383,7 +383,9 @@ void KeepTheChiefsRights(Player& player) {
     player.WaitFor(
         Concat("ClanRoleManageGroup/Editor/Rights/Research/", Player::Label("부족의 연구를 시작할 수 있습니다.")));
     player.Click("ClanRoleManageGroup/Editor/Rights/Research");
-    player.WaitFor(Concat("AlarmGroup/", Player::Label("최고 관리자 등급은 권한을 수정할 수 없습니다.")));
+    Road::ExpectMessageOver(
+        player, player.WaitFor(Concat("AlarmGroup/", Player::Label("최고 관리자 등급은 권한을 수정할 수 없습니다."))),
+        "ClanRoleManageGroup");
     const auto* research = player.Find("ClanRoleManageGroup/Editor/Rights/Research")->Get<Selectable>();
     player.Expect(research && research->IsSelected(), "the right to research still the chief's");
 

@@ -365,7 +365,9 @@ JOURNEY(map) {
         player.WaitUntil("the screenshot screen", [&] { return capture.IsOpened(); });
         player.Click("ScreenCaptureGroup/Controller/Shutter");
         player.WaitUntil("the refused screenshot screen to close", [&] { return !capture.IsOpened(); });
-        player.WaitFor(Concat("AlarmGroup/", Player::Label("사진 저장을 허용해야 스크린샷을 찍을 수 있습니다.")));
+        Road::AwaitWholeMessage(
+            player,
+            player.WaitFor(Concat("AlarmGroup/", Player::Label("사진 저장을 허용해야 스크린샷을 찍을 수 있습니다."))));
         player.Look("screenshot_refused");
         player.Expect(!capture.LastPicture(), "no picture kept without the permission");
         // The desktop's own: its pictures go to the game's folder, for which nothing needs asking.

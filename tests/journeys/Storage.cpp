@@ -117,9 +117,7 @@ JOURNEY(storage) {
     player.WaitUntil("the rope in the box",
                      [] { return !Held("rope-0") && InventorySystem::Instance()->TrackingInventory().Find("rope-0"); });
     player.Expect(Held("fabric-0") != nullptr, "the locked fabric stays in the bag");
-    player.WaitUntil("the player told what stayed behind", [] {
-        return Road::Announces(L10N::T::_("<em>착용</em> 중이거나 <em>잠긴</em> 물품을 제외하고 이동하였습니다."));
-    });
+    Road::AwaitWholeMessage(player, L10N::T::_("<em>착용</em> 중이거나 <em>잠긴</em> 물품을 제외하고 이동하였습니다."));
     player.Look("rope_stored");
 }
 

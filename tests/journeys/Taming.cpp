@@ -21,7 +21,6 @@
 #include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/combat/ActionTooltipBase.h"
 #include "ui/screens/combat/BattleActionButton.h"
 #include "ui/screens/combat/BattleActionButtonContainer.h"
@@ -60,13 +59,6 @@ Messages::AppearAnimal Animal(const std::string& id, uint16_t type, float east, 
     // Wild, and set on the player: a foe whose life the fight follows.
     appear.EnemyId = GameManager::PlayerId;
     return appear;
-}
-
-bool Says(const std::string& text) {
-    const AlarmGroup* alarms = UIManager::Alarm();
-    if (!alarms) return false;
-    const auto labels = alarms->GetNode()->GetAllInChildren<UILabel>();
-    return std::ranges::any_of(labels, [&](const UILabel* label) { return label->GetText() == text; });
 }
 
 /// The middle of the animal's collider on the screen, where a player taps it.
@@ -117,7 +109,7 @@ JOURNEY(taming) {
                   Concat("a strong animal's reason, not ",
                          BattleActionButtons::GetTamingFailReason(CombatSystem::Instance()->GetTarget().Value())));
     player.ClickAt(Player::CenterOf(*TameSlot().GetNode()));
-    player.WaitUntil("the reason", [] { return Says(L10N::T::_("동물의 체력이 낮아야 포획 가능합니다.")); });
+    Road::AwaitWholeMessage(player, L10N::T::_("동물의 체력이 낮아야 포획 가능합니다."));
     player.Look("taming_too_strong");
     // Held, the slot tells what taming asks for, until it is let go.
     const auto help = [] {
@@ -142,9 +134,11 @@ JOURNEY(taming) {
     player.WaitUntil("the taming slot sealed", [] { return TameSlot().State == State::Sealed; });
     const auto* needed = TameableHelper::Instance().RequiredForTaming(2001);
     player.Expect(needed != nullptr, "a skill level that unlocks the mossback");
+    // A refusal takes the box of the one before it, and only what is left of its time: the first is let go first.
+    player.WaitUntil("the earlier refusal gone",
+                     [] { return !Road::Announces(L10N::T::_("동물의 체력이 낮아야 포획 가능합니다.")); });
     player.ClickAt(Player::CenterOf(*TameSlot().GetNode()));
-    player.WaitUntil("the skill named",
-                     [&] { return Says(L10N::T::_("<em>{0}</em> 스킬이 필요합니다.", needed->Name)); });
+    Road::AwaitWholeMessage(player, L10N::T::_("<em>{0}</em> 스킬이 필요합니다.", needed->Name));
     player.Look("taming_needs_skill");
     player.Step("weakened, it can be caught");
     world.Push(Animal(Tuftling, 2003, 160, -240, 20));
@@ -155,7 +149,7 @@ JOURNEY(taming) {
     player.Wait(0.4);
     player.Look("taming_ready");
     player.ClickAt(Player::CenterOf(*TameSlot().GetNode()));
-    player.WaitUntil("the catch told", [] { return Says(L10N::T::_("포획 성공!")); }, 15);
+    Road::AwaitWholeMessage(player, L10N::T::_("포획 성공!"));
     player.Expect(world.TimesGranted("UseTamingAction") == 1, "one taming");
     player.Look("taming_caught");
     Fighters::LeaveBattleView(player);

@@ -132,8 +132,7 @@ void ExpectNotice(Player& player, const std::string& name, bool isPresent, std::
     player.WaitUntil(
         Concat(name, isPresent ? " to come" : " to go"), [&] { return (Companion() != nullptr) == isPresent; },
         LongPatience);
-    player.WaitFor(Concat("AlarmGroup/'", name, "'"));
-    player.Wait(0.5);
+    Road::AwaitWholeMessage(player, player.WaitFor(Concat("AlarmGroup/'", name, "'")));
     player.Look(picture);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/toolkit/scrolling/ScrollBar.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -15,7 +16,7 @@ const Vector2 Middle(640, 360);
 class ScrollView : public ::testing::Test {
 protected:
     void SetUp() override {
-        MakeInterface(R"(<Node size="300 200">
+        MakeInterface(R"(<Node name="Frame" size="300 200">
             <Node name="View" scroll="vertical" clip="0" anchor="fill"><UIScrollView vertical-scroll-bar="Bar"/>
               <Node name="Content" size="auto 1000" anchor="fill-top" collider="true">
                 <Node name="Strip" scroll="horizontal" size="auto 40" anchor="fill-top"><Node size="900 40" anchor="left"/></Node>
@@ -117,6 +118,50 @@ TEST_F(ScrollView, FixedBoundsOutlastMeasuringAndTheHookCanStopADrag) {
     Release();
     RunFor(1);
     EXPECT_EQ(Offset(), 300);
+}
+
+// Popups are filled and reset while hidden, and may be laid out anew before they show.
+TEST_F(ScrollView, AResetWhileHiddenHoldsWhenTheViewShows) {
+    Node& frame = *View->GetNode()->Parent();
+    View->SetDragAmount(0, 1, true);
+    frame.SetActive(false);
+    View->ResetPosition();
+    frame.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Offset(), 0);
+    EXPECT_EQ(Named<ScrollBar>("Bar").GetValue(), 0);
+
+    // A scroll asked for after the reset is the one that holds.
+    frame.SetActive(false);
+    View->ResetPosition();
+    View->SetDragAmount(0, 1, true);
+    frame.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Offset(), 800);
+}
+
+// Without bars, nothing else puts the content back where the reset left it once the view is laid out anew.
+TEST(ScrollViewWithoutBars, FilledWhileHiddenItShowsClearOfItsSoftEdges) {
+    MakeInterface(R"(<Node name="Frame" size="300 200" active="false">
+        <Node name="View" scroll="vertical" anchor="fill"><UIScrollView/>
+          <Node name="Text" size="auto 40" anchor="fill-top"/></Node></Node>)");
+    Node& frame = Named("Frame");
+    auto& view = Named<UIScrollView>("View");
+    const auto text = [] { return Named<UIWidget>("Text").BoxIn(nullptr); };
+    Named<UIWidget>("Text").SetDimensions(300, 400);
+    view.ResetPosition();
+    frame.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(text().Max.y, 92) << "before it ever woke";
+
+    // One that ends at the bottom, made taller while hidden, shows its end at the bottom of the taller view.
+    view.ContentPivot = Pivot::BottomLeft;
+    frame.SetActive(false);
+    view.ResetPosition();
+    frame.Get<UIWidget>()->SetDimensions(300, 300);
+    frame.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(text().Min.y, -142);
 }
 
 TEST_F(ScrollView, ASecondFingerDoesNotEndTheDrag) {

@@ -50,6 +50,7 @@ void UIScrollView::OnAwake() {
 }
 
 void UIScrollView::OnEnable() {
+    if (_resetWhenShown) ResetPosition();
     if (HasStarted()) CheckScrollbars();
 }
 
@@ -136,6 +137,7 @@ bool UIScrollView::RestrictMovableAxes(bool instant) {
 }
 
 void UIScrollView::SetDragAmount(float x, float y, bool updateScrollbars) {
+    _resetWhenShown = false;
     DisableSpring();
     const Bounds content = GetBounds();
     if (content.Size().x == 0 || content.Size().y == 0) return;
@@ -150,14 +152,16 @@ void UIScrollView::SetDragAmount(float x, float y, bool updateScrollbars) {
 }
 
 void UIScrollView::ResetPosition() {
-    if (!IsActiveAndEnabled()) return;
     InvalidateBounds();
     _momentum = {};
     const Vector2 pivot = PivotOffsetOf(ContentPivot);
     SetDragAmount(pivot.x, 1 - pivot.y, true);
+    // Popups are filled while hidden, and their layout may still change before they show.
+    _resetWhenShown = !IsActiveAndEnabled();
 }
 
 void UIScrollView::MoveRelative(Vector3 relative) {
+    _resetWhenShown = false;
     Panel()->ScrollBy(relative);
     UpdateScrollbars(false);
 }

@@ -81,6 +81,8 @@ public:
     void DisableSpring();
     /// Scrolls to fractions of the range, from the left and from the top.
     virtual void SetDragAmount(float x, float y, bool updateScrollbars);
+    /// Scrolls to the content's pivot. Asked while hidden, it is done at once and again as the view is shown, unless
+    /// the content has been scrolled elsewhere in between.
     void ResetPosition();
     /// Scrolls to where the bars stand.
     void UpdatePosition();
@@ -132,6 +134,7 @@ private:
     bool _ignoreCallbacks = false;
     /// The bars have been told where the content stands, so their values mean something.
     bool _barsFollow = false;
+    bool _resetWhenShown = false;
 };
 
 } // namespace Tarvish

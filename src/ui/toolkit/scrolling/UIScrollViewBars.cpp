@@ -36,6 +36,8 @@ void UIScrollView::OnScrollBar() {
 }
 
 void UIScrollView::UpdatePosition() {
+    // A reset that waits for the view to show follows the new region, whatever the bars say.
+    if (_resetWhenShown) return ResetPosition();
     if (_ignoreCallbacks || !_barsFollow || (!HorizontalScrollBar && !VerticalScrollBar)) return;
     InvalidateBounds();
     const Vector2 pivot = PivotOffsetOf(ContentPivot);

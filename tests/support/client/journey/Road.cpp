@@ -107,9 +107,44 @@ void ExpectNotRefused(Player& player, const Online::OnlineWorld& world, std::str
                   Concat(request, " granted, not refused with \"", refused, "\""));
 }
 
+namespace {
+
+/// The labels of the system messages and notices that show that text now.
+std::vector<UILabel*> AnnouncingLabels(const std::string& text) {
+    const AlarmGroup* alarms = UIManager::Alarm();
+    std::vector<UILabel*> labels = alarms ? alarms->GetNode()->GetAllInChildren<UILabel>() : std::vector<UILabel*>{};
+    std::erase_if(labels, [&](const UILabel* label) { return label->GetText() != text; });
+    return labels;
+}
+
+bool IsWhole(const UIWidget& message) {
+    return message.FinalAlpha() > 0.99f;
+}
+
+} // namespace
+
+void AwaitWholeMessage(Player& player, const Node& message) {
+    const Ref<UIWidget> text(message.Get<UIWidget>());
+    player.WaitUntil("the message faded in", [&] {
+        player.Expect(text, "the message still showing");
+        return IsWhole(*text);
+    });
+}
+
+Node& AwaitWholeMessage(Player& player, const std::string& text) {
+    // Another box that showed the same text may still be fading out.
+    UILabel* whole = nullptr;
+    player.WaitUntil(Concat("the message \"", text, "\" faded in"), [&] {
+        const auto labels = AnnouncingLabels(text);
+        const auto found = std::ranges::find_if(labels, [](const UILabel* label) { return IsWhole(*label); });
+        whole = found == labels.end() ? nullptr : *found;
+        return whole != nullptr;
+    });
+    return *whole->GetNode();
+}
+
 void ExpectMessageOver(Player& player, Node& message, std::string_view screen) {
-    const UIWidget& text = *Ref(message.Get<UIWidget>());
-    player.WaitUntil("the message faded in", [&] { return text.FinalAlpha() > 0.99f; });
+    AwaitWholeMessage(player, message);
     // The sharp layer is drawn after the one that a screen's blur takes in; within a layer, by depth.
     const auto order = [](Node* node) {
         const UIPanel& panel = *Ref(UIPanel::Find(node));
@@ -120,10 +155,7 @@ void ExpectMessageOver(Player& player, Node& message, std::string_view screen) {
 }
 
 bool Announces(const std::string& text) {
-    const AlarmGroup* alarms = UIManager::Alarm();
-    if (!alarms) return false;
-    const auto labels = alarms->GetNode()->GetAllInChildren<UILabel>();
-    return std::ranges::any_of(labels, [&](const UILabel* label) { return label->GetText() == text; });
+    return !AnnouncingLabels(text).empty();
 }
 
 void ChooseCluster(Player& player, std::string_view name) {

@@ -31,6 +31,11 @@ void ReachOnlineIsland(Player& player, Online::OnlineWorld& world);
 /// Waits until the online world's game or chat server has heard that request so many times, and then expects the screen
 /// not to tell the player that it cannot be granted: for a request whose grant shows nothing by itself.
 void ExpectNotRefused(Player& player, const Online::OnlineWorld& world, std::string_view request, long times = 1);
+/// Waits until the system message or notice, a label of the alarms, stands whole: each fades in, and a picture taken
+/// as it appears catches it dim.
+void AwaitWholeMessage(Player& player, const Node& message);
+/// Waits for a system message or notice that shows that text, markup and all, to stand whole; its label.
+Node& AwaitWholeMessage(Player& player, const std::string& text);
 /// Waits until the system message has faded in, and expects it drawn over the open screen at that path and its
 /// backdrop: what was just refused or done stays readable while the screen is open.
 void ExpectMessageOver(Player& player, Node& message, std::string_view screen);
