@@ -1,4 +1,6 @@
 #include "app/GameManager.h"
+#include "engine/base/Strings.h"
+#include "logic/items/ItemData.h"
 #include "logic/items/TagFilter.h"
 #include "logic/market/Commodities.h"
 #include "logic/market/MarketSystem.h"
@@ -146,6 +148,44 @@ TEST_F(Market, ASwitchedOffMarketAnswersAtOnceAndLeavesNoProductWaiting) {
     Goods.Buy(bought, {this, [&](bool success) { heard.push_back(success ? "bought" : "not bought"); }});
     Server->Reply(Server->Expect<Messages::BuyProduct>(), Messages::OK{});
     EXPECT_THAT(heard, testing::ElementsAre("not bought", "bought"));
+}
+
+// A favourite is toggled only once the favourites are known, and the server's answer is the whole list again.
+TEST_F(Market, AFavouriteToggleWaitsForTheFavouritesAndTakesTheServersListAsTheirs) {
+    auto& market = *MarketSystem::Instance();
+    std::vector<std::string> heard;
+    const Callback<void(bool, bool, const std::string&)> told{
+        this, [&](bool success, bool favourite, const std::string& id) {
+            heard.push_back(Concat(success ? "ok " : "failed ", favourite ? "favourite " : "not ", id));
+        }};
+    ASSERT_FALSE(market.IsFavoriteSystemOnline());
+    market.ToggleFavorite("b", told);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("AddToFavoriteProducts")));
+
+    market.GetFavoriteProduct();
+    Server->Reply(Server->Expect<Messages::GetFavoriteProducts>(), Messages::Products{{Product("a")}});
+    ASSERT_TRUE(market.IsFavoriteSystemOnline());
+
+    market.ToggleFavorite("b", told);
+    const auto added = Server->Expect<Messages::AddToFavoriteProducts>();
+    EXPECT_EQ(added.ProductId, "b");
+    Server->Reply(added, Messages::Products{{Product("a"), Product("b"), Product("c")}});
+    EXPECT_TRUE(market.IsFavorite("a") && market.IsFavorite("b") && market.IsFavorite("c"));
+
+    market.ToggleFavorite("a", told);
+    Server->Reply(Server->Expect<Messages::RemoveFromFavoriteProducts>(), Messages::Error{.Text = "busy"});
+    EXPECT_TRUE(market.IsFavorite("a")) << "a refused removal keeps the favourites as they were";
+    EXPECT_THAT(heard, testing::ElementsAre("ok favourite b", "failed favourite a"));
+}
+
+TEST_F(Market, ARegistrationSendsTheItemsThatAreThereAtOnePriceEach) {
+    const ItemData first(Messages::Item{.Id = "first"}), second(Messages::Item{.Id = "second"});
+    MarketSystem::Instance()->RegisterCommodity({&first, nullptr, &second}, 250, 3);
+    const auto sent = Server->Expect<Messages::RegisterMultipleProducts>();
+    EXPECT_THAT(sent.ItemIds, testing::ElementsAre("first", "second"));
+    EXPECT_EQ(sent.EachPrice, 250);
+    EXPECT_EQ(sent.Duration, 3);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "logic/shop/Commodity.h"
 #include "net/Connections.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/shop/RecommendMarker.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/SpriteAtlas.h"
@@ -23,7 +24,7 @@ namespace Tarvish {
 DEFINE_COMPONENT(ShopCommodityContentItemWidget, _itemSprite, _label);
 DEFINE_COMPONENT(ShopCommodityWidget, _isLargeIcon, _titleLabel, _remainingTime, _priceLabel, _contentsWidget,
                  _contentsAlign, _contentIconBase, _contentEllipsis, _descriptionLabel, _iconTexture, _iconSizeLimit,
-                 _purchaseLimitLabel, _recommendObject, _sealedLabel, _sealedObject, _soldoutObject);
+                 _purchaseLimitLabel, _recommendObject, _sealedLabel, _sealedObject, _soldoutObject, _layout);
 
 using L10N::T::_;
 
@@ -51,6 +52,34 @@ void ShopCommodityWidget::OnInit() {
         _contentsItemList.BaseObject = _contentIconBase;
         _contentsItemList.Init();
     }
+    if (_contentsWidget) {
+        _layout.AddCompatible(_contentsWidget.Get(),
+                              {this, [this](std::optional<float> width, std::optional<float> height) {
+                                   return UpdateContentsItemLayout(width, height);
+                               }});
+    }
+}
+
+void ShopCommodityWidget::UpdateLayout() {
+    if (!_layout.HasItems()) return;
+    _layout.UpdateLayout();
+    UIUtility::UpdateAnchors(GetNode());
+}
+
+Vector2 ShopCommodityWidget::UpdateLayout(std::optional<float> width, std::optional<float> height) {
+    if (_layout.HasItems()) return _layout.UpdateLayout(width, height);
+    // Without parts to lay out the widget keeps the size that its template gave it.
+    const auto* widget = GetNode()->Get<UIWidget>();
+    return widget ? Vector2(widget->GetWidth(), widget->GetHeight()) : Vector2{};
+}
+
+Vector2 ShopCommodityWidget::UpdateContentsItemLayout(std::optional<float> width, std::optional<float> height) {
+    if (!_contentsWidget) return {};
+    if (width) _contentsWidget->SetWidth(static_cast<int>(*width));
+    const float taken = _contentIconBase ? LayContents() : 0;
+    // The margin keeps the row of icons off whatever stands under it.
+    constexpr float BelowContents = 20;
+    return {_contentsWidget->GetWidth(), height.value_or(taken + BelowContents)};
 }
 
 void ShopCommodityWidget::Set(Commodity& commodity) {
@@ -67,6 +96,7 @@ void ShopCommodityWidget::Set(Commodity& commodity) {
     SetContents(commodity);
     SetPurchaseLimitLabel(commodity);
     SetSealed(commodity);
+    UpdateLayout();
 }
 
 std::optional<std::string> ShopCommodityWidget::GetPriceText(Commodity& commodity) {
@@ -117,15 +147,12 @@ void ShopCommodityWidget::SetContents(const Commodity& commodity) {
     LayContents();
 }
 
-void ShopCommodityWidget::LayContents() {
+float ShopCommodityWidget::LayContents() {
     const float length = static_cast<float>(_contentsWidget->Width());
     const UIWidget& base = *_contentIconBase->GetNode()->Get<UIWidget>();
     const float width = static_cast<float>(base.Width());
     const float start = -length / 2 + length * _contentsAlign;
-    if (!_contentEllipsis) {
-        LayContentsInGrid(length, Vector2(width, static_cast<float>(base.Height())), start);
-        return;
-    }
+    if (!_contentEllipsis) return LayContentsInGrid(length, Vector2(width, static_cast<float>(base.Height())), start);
     // One row; what does not fit gives way to the ellipsis, which counts the rest.
     float sum = 0;
     const int count = _contentsItemList.Count();
@@ -154,6 +181,7 @@ void ShopCommodityWidget::LayContents() {
         node->SetLocalPosition({x, 0, 0});
         x += width + ContentMargin;
     }
+    return static_cast<float>(base.Height());
 }
 
 float ShopCommodityWidget::LayContentsInGrid(float length, Vector2 node, float start) {

@@ -5,6 +5,7 @@
 
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/toolkit/ListObjectPool.h"
+#include "ui/toolkit/layout/RectLayout.h"
 
 #include <optional>
 #include <string>
@@ -35,7 +36,7 @@ private:
     Ref<UILabel> _label;
 };
 
-class ShopCommodityWidget : public SelectableWidget {
+class ShopCommodityWidget : public SelectableWidget, public virtual RectLayout::ICompatible {
     COMPONENT(ShopCommodityWidget, SelectableWidget)
 
 public:
@@ -52,12 +53,18 @@ public:
     void SetSealed(const Commodity& commodity);
     static std::string PurchaseLimitText(const Commodity& commodity);
     static std::string SealText(const Commodity& commodity, bool& soldOut);
+    /// Lays the widget's parts out again and lets the anchors under it follow.
+    void UpdateLayout();
+    Vector2 UpdateLayout(std::optional<float> width, std::optional<float> height) override;
+    /// The content icons at the given width; the height is the given one, else that of the icons and a margin.
+    Vector2 UpdateContentsItemLayout(std::optional<float> width, std::optional<float> height);
 
 protected:
     void OnInit() override;
 
 private:
-    void LayContents();
+    /// Places the content icons and returns the height that they take.
+    float LayContents();
     /// Lays the content icons out in rows under one another, as many to a row as fit; returns the rows' height.
     float LayContentsInGrid(float length, Vector2 node, float start);
     /// The part of the icon's widget that its picture is drawn in: all of it, or, when the picture must not grow, its
@@ -81,6 +88,8 @@ private:
     Ref<UILabel> _sealedLabel;
     Ref<Node> _sealedObject;
     Ref<Node> _soldoutObject;
+    /// Optional: a pane whose parts stand under one another makes room for as many rows of contents as they fill.
+    RectLayout _layout;
     ListObjectPool<ShopCommodityContentItemWidget> _contentsItemList;
 };
 

@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -140,6 +141,25 @@ TEST_F(LoadingCurtainTest, TheArrivalCardTellsOfAnUnstableArchipelagoItsInstabil
                 testing::IsSupersetOf({std::string("<em>[icon=icon_unstable_factor] 2</em>"), L10N::T::_("초원")}));
     // The grassland's resistance, at the level that the table recommends for an instability of two.
     EXPECT_THAT(texts, testing::Contains(testing::EndsWith(L10N::T::Format("{0:lv:}", 6))));
+}
+
+// The first arrival since the game started offers a page of the island's story; every later one a survival hint.
+TEST_F(LoadingCurtainTest, TheFirstArrivalCardOffersAStoryNoteAndLaterOnesASurvivalHint) {
+    Arrive();
+    const auto tip = [] {
+        const auto* curtain = Scene::Find<DefaultLoadingCurtain>();
+        const Node* text = curtain ? curtain->GetNode()->Find("Tip/Text") : nullptr;
+        return text ? text->Get<UILabel>()->GetText() : std::string("no tip");
+    };
+    const auto kindOf = [](Yaml::MemoType type) { return Concat("[size=40][c29e73FF]", L10N::T::GetName(type)); };
+    const bool first = LoadingCurtainGroup::LoadingCount() == 0;
+    EXPECT_THAT(tip(), testing::StartsWith(kindOf(first ? Yaml::MemoType::Fiction : Yaml::MemoType::Tooltip)));
+    RunFor(11);
+    ASSERT_FALSE(UIManager::IsLoadingCurtain());
+
+    UIManager::ShowLoadingCurtain<DefaultLoadingCurtain>();
+    RunFor(1);
+    EXPECT_THAT(tip(), testing::StartsWith(kindOf(Yaml::MemoType::Tooltip)));
 }
 
 TEST_F(LoadingCurtainTest, TheIslandIsDrawnUnderTheArrivalCardOnlyOnceItsWordShowsAndAsItLifts) {

@@ -217,5 +217,36 @@ TEST(CommodityLimits, APaneWithoutAnEllipsisWrapsItsContentsAndKeepsASmallIconAt
     EXPECT_EQ(region, Vector4(0.25f, 0.25f, 0.75f, 0.75f)) << "a 64 picture in the middle half of 128";
 }
 
+/// A pane that lays its parts out under one another: the contents take as many rows as they fill, and a margin.
+constexpr auto StackedPane = R"(
+<Node size="240 300">
+  <ShopCommodityWidget contents-widget="Contents" content-icon-base="Contents/Icon" description-label="Description">
+    <layout direction="vertical" height="0" items="Contents auto 100%; Description 40 100%"/>
+  </ShopCommodityWidget>
+  <Node name="Contents" size="240 52">
+    <Node name="Icon" extends="ui/shop/content_icon"/>
+  </Node>
+  <Node name="Description" size="240 40"><UILabel style="caption"/></Node>
+</Node>)";
+
+TEST(CommodityLimits, APaneLaidOutInRowsMakesRoomForEveryRowOfContents) {
+    Yaml::Util::Loader::Load();
+    Node* pane = MakeInterface(StackedPane);
+    Yaml::Commodity record;
+    record.Name = "상자";
+    record.Description = "상자 안에 든 것";
+    Commodity commodity("boxes", record);
+    const auto heightWith = [&](int contents) {
+        commodity.ContentDescriptions.assign(static_cast<std::size_t>(contents), {});
+        for (auto& description : commodity.ContentDescriptions) description.Icon = "icon_question";
+        pane->Get<ShopCommodityWidget>()->Set(commodity);
+        return pane->Get<UIWidget>()->GetHeight();
+    };
+    // Four icons of 52 fit in 240, 5 apart; under the last row 20 more, then the description.
+    EXPECT_EQ(heightWith(4), 52 + 20 + 40);
+    EXPECT_EQ(heightWith(5), 52 + 5 + 52 + 20 + 40) << "a fifth icon opens a second row";
+    EXPECT_EQ(pane->Find("Contents")->Get<UIWidget>()->GetHeight(), 129);
+}
+
 } // namespace
 } // namespace Tarvish::Testing
