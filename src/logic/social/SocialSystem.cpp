@@ -19,6 +19,7 @@
 #include "logic/social/ChatStruct.h"
 #include "logic/social/Conversation.h"
 #include "logic/social/emotions/Emotional.h"
+#include "net/Connection.h"
 #include "net/Connections.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/social/Chat.h"
@@ -181,9 +182,14 @@ bool SocialSystem::IsEmoticonLine(std::string_view text) {
 
 void SocialSystem::OnLateUpdate() {
     _connectionHelper.Process();
+    if (!_sending.empty()) {
+        const double now = Time::Real();
+        FailSending([now](double until) { return until <= now; });
+    }
 }
 
 void SocialSystem::OnSay(const Messages::SayInExclusiveChannel& record) {
+    const bool echoed = TakeSending(record.Message, record.ChannelType, {});
     Chat chat = MakeChat(record.Message, record.ChannelType);
     if (chat->Body.As<Messages::RadioNotice>()) {
         if (GameManager::Region && GameManager::Region->IsPvpIsland())
@@ -192,6 +198,52 @@ void SocialSystem::OnSay(const Messages::SayInExclusiveChannel& record) {
             UIManager::SystemMsg(NoticeText(*chat), NoticeSeconds);
     }
     AddChat(std::move(chat));
+    // The screens show the line as said, in place of the one on its way.
+    if (echoed) ChatListChanged.Raise();
+}
+
+void SocialSystem::ShowSending(const Messages::Message_& message, ChannelType channel, const std::string& roomId) {
+    // A local island's server says every line back on the connection that it came by, which never goes unanswered.
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
+    Chat line = ChatStruct::Make(message, channel);
+    line->SendState = ChatStruct::Delivery::Sending;
+    if (const PlayerBehavior* local = PlayerBehavior::LocalPlayer()) line->Name = local->GetName();
+    // The bubble over the speaker comes with the line said back.
+    line->NoBubble = true;
+    _sending.push_back({line, roomId, Time::Real() + Network::Connection::ReplySeconds});
+    if (roomId.empty())
+        AddChat(std::move(line));
+    else if (const Room room = GetConversation(roomId))
+        room->AddMessage(std::move(line));
+}
+
+bool SocialSystem::TakeSending(const Messages::Message_& echo, ChannelType channel, const std::string& roomId) {
+    if (_sending.empty() || echo.EntityId != GameManager::PlayerId) return false;
+    const auto sameList = [&](const SendingLine& sending) {
+        return sending.Line->Type == channel && sending.RoomId == roomId;
+    };
+    // The same words, or else the oldest of that list: a server may say a line back changed.
+    const std::string said = ChatStruct::Make(echo, channel)->FindText();
+    auto answered = std::ranges::find_if(
+        _sending, [&](const SendingLine& sending) { return sameList(sending) && sending.Line->FindText() == said; });
+    if (answered == _sending.end()) answered = std::ranges::find_if(_sending, sameList);
+    if (answered == _sending.end()) return false;
+    if (roomId.empty())
+        std::erase(_chattingList, answered->Line);
+    else if (const Room room = GetConversation(roomId))
+        room->RemoveMessage(answered->Line);
+    _sending.erase(answered);
+    return true;
+}
+
+void SocialSystem::FailSending(const std::function<bool(double until)>& picks) {
+    const auto kept = std::ranges::partition(_sending, [&](const SendingLine& line) { return !picks(line.Until); });
+    if (kept.empty()) return;
+    for (const SendingLine& line : kept) line.Line->SendState = ChatStruct::Delivery::Unsent;
+    _sending.erase(kept.begin(), kept.end());
+    ChatListChanged.Raise();
+    if (UIManager::HasInstance())
+        UIManager::SystemMsg(L10N::T::_("채팅 서버가 답하지 않아 메시지를 보내지 못했습니다."), NoticeSeconds);
 }
 
 void SocialSystem::ConnectionHelper_Ready(const std::vector<Messages::Conversation>& rooms) {
@@ -257,6 +309,8 @@ void SocialSystem::RemoveChat(ChannelType type) {
 }
 
 void SocialSystem::ClearChats() {
+    // What was on its way when the chat server went is gone with it.
+    FailSending([](double) { return true; });
     std::erase_if(_chattingList, [](const Chat& line) { return line->Type != ChannelType::System; });
     _conversations.clear();
     _subscriptionCount.clear();
@@ -333,8 +387,9 @@ void SocialSystem::Say(const std::string& conversationId, std::string_view messa
     if (message.empty() || GameManager::ClusterMode != ClusterMode::Online || !CanSayOrReconnect()) return;
     const std::string text = StripSymbols(message);
     if (text.empty()) return;
-    Connections::Zevorazoro().Send(
-        Messages::SayInConversation{.Message = Spoken(text, isDictation), .ConversationId = conversationId});
+    Messages::Message_ spoken = Spoken(text, isDictation);
+    Connections::Zevorazoro().Send(Messages::SayInConversation{.Message = spoken, .ConversationId = conversationId});
+    ShowSending(spoken, ChannelType::Conversation, conversationId);
 }
 
 void SocialSystem::SendSay(ChannelType channel, std::string_view text, bool isDictation) {
@@ -343,7 +398,9 @@ void SocialSystem::SendSay(ChannelType channel, std::string_view text, bool isDi
     // A local island passes on no line longer than the chat input takes; what dictation heard beyond it is left out
     // rather than the whole line refused.
     const std::string said = online ? std::string(text) : Utf8::Substring(text, 0, Offline::Limits::ChatLineLength);
-    connection.Send(Messages::SayInExclusiveChannel{.Message = Spoken(said, isDictation), .ChannelType = channel});
+    Messages::Message_ spoken = Spoken(said, isDictation);
+    connection.Send(Messages::SayInExclusiveChannel{.Message = spoken, .ChannelType = channel});
+    ShowSending(spoken, channel, {});
 }
 
 void SocialSystem::SystemSay(const decltype(Messages::Message_::Body)& body, std::optional<ChannelType> channelType,

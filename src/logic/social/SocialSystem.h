@@ -17,6 +17,7 @@
 #include "net/messages/social/Radio.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -266,6 +267,12 @@ private:
     void OnLateUpdate() override;
     void OnSay(const Messages::SayInExclusiveChannel& record);
     void SendSay(ChannelType channel, std::string_view text, bool isDictation);
+    /// The local player's line, shown at once among those of its channel or room until the chat server says it back.
+    void ShowSending(const Messages::Message_& message, ChannelType channel, const std::string& roomId);
+    /// Takes out the line on its way that this one of the local player's says back; false when it answers none.
+    bool TakeSending(const Messages::Message_& echo, ChannelType channel, const std::string& roomId);
+    /// Marks unsent the lines on their way that the predicate picks, and tells the player once.
+    void FailSending(const std::function<bool(double until)>& picks);
     void ReadChatEmotions();
     void ConnectionHelper_Ready(const std::vector<Messages::Conversation>& rooms);
     void ReceiveChatLog(const Messages::ChatLogs& logs, ChannelType channel);
@@ -280,6 +287,15 @@ private:
     void SwitchChannelStep(int sign);
 
     std::vector<Chat> _chattingList;
+    /// A line of the local player's that the chat server has not said back yet.
+    struct SendingLine {
+        Chat Line;
+        /// Empty for a channel's line.
+        std::string RoomId;
+        /// The real time at which it counts as unsent.
+        double Until = 0;
+    };
+    std::vector<SendingLine> _sending;
     ZevorazoroConnectionHelper _connectionHelper;
     /// Predicted server times of the last sends and refused attempts in the region channel.
     std::deque<double> _currentChatTimestamps;

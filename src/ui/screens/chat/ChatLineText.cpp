@@ -54,10 +54,14 @@ std::string Name(const ChatStruct& chat) {
 }
 
 std::string Text(ChatStruct& chat) {
+    return Text(chat, chat.GetMsgColor(Colors::White));
+}
+
+std::string Text(ChatStruct& chat, Color color) {
     const std::string& text = chat.FindText();
     // An emoticon's icon line is nothing but one icon that the table knows.
     const bool keepsMarkup = IsOwnLine(chat) || SocialSystem::IsEmoticonLine(text);
-    return Coloured(chat.GetMsgColor(Colors::White), keepsMarkup ? text : Outside(text, MaxTextLength));
+    return Coloured(color, keepsMarkup ? text : Outside(text, MaxTextLength));
 }
 
 std::string Line(ChatStruct& chat) {

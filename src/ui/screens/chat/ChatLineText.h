@@ -2,6 +2,8 @@
 // that nothing they typed can style, resize or link the label.
 #pragma once
 
+#include "engine/math/Color.h"
+
 #include <string>
 
 namespace Tarvish::Logic::Social {
@@ -25,6 +27,8 @@ bool HasCharacter(std::string_view text);
 std::string Name(const Logic::Social::ChatStruct& chat);
 /// The line's text, coloured by its kind.
 std::string Text(Logic::Social::ChatStruct& chat);
+/// The line's text in that colour.
+std::string Text(Logic::Social::ChatStruct& chat, Color color);
 /// "Name text", as the line lists and bubbles show it.
 std::string Line(Logic::Social::ChatStruct& chat);
 
