@@ -412,13 +412,12 @@ void SocialSystem::SystemSay(const decltype(Messages::Message_::Body)& body, std
     if (!IsAllowedChannel(channel)) return;
     Messages::Message_ message{.EntityId = GameManager::PlayerId, .Time = ServerNow(), .Body = body};
     if (channel == ChannelType::Conversation) {
-        Connections::Zevorazoro().Send(Messages::SayInConversation{
-            .Message = std::move(message),
-            .ConversationId = conversationId.empty() ? _currentChannel.Id : conversationId});
-        return;
+        const std::string roomId = conversationId.empty() ? _currentChannel.Id : conversationId;
+        Connections::Zevorazoro().Send(Messages::SayInConversation{.Message = message, .ConversationId = roomId});
+        return ShowSending(message, channel, roomId);
     }
-    Connections::Zevorazoro().Send(
-        Messages::SayInExclusiveChannel{.Message = std::move(message), .ChannelType = channel});
+    Connections::Zevorazoro().Send(Messages::SayInExclusiveChannel{.Message = message, .ChannelType = channel});
+    ShowSending(message, channel, {});
 }
 
 void SocialSystem::QuickSay(std::string_view message, bool isDictation) {
