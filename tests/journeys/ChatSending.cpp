@@ -1,6 +1,7 @@
 // A line typed into the chat window shows in its field as it is typed, the first time too, and among the island's
-// lines as soon as it is sent, on its way until the chat server says it back; one that the server never says back is
-// marked unsent, and the player is told, with the field and its button left to type and send again.
+// lines as soon as it is sent, on its way until the chat server says it back; one that the server refuses is marked
+// unsent at once, under the server's words, and one that it never says back is marked unsent once its time is up, and
+// the player is told, with the field and its button left to type and send again.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
@@ -82,13 +83,24 @@ JOURNEY(online_chat_unanswered) {
                   Concat("the line shown once, in place of the one on its way, in:\n", Road::ChatRows()));
     player.Look("chat_said");
 
+    player.Step("a line that the chat server refuses");
+    TypeAndSend(player, "Is the reef dry?");
+    const std::string refusal = world.Say(Online::RefusedText);
+    player.WaitUntil("the refusal in the server's words",
+                     [&] { return player.Read().find(refusal) != std::string::npos; });
+    player.WaitUntil("the refused line marked unsent at once",
+                     [] { return RowOf("Is the reef dry?").find(L10N::T::_(Unsent)) != std::string::npos; });
+    player.Expect(!Says(player, NotSent), "a refusal not told as a server that did not answer");
+    player.Wait(0.3);
+    player.Look("chat_refused");
+
     player.Step("a line that the chat server never says back");
     TypeAndSend(player, "Low tide at noon");
     player.WaitUntil("the line on its way",
                      [] { return RowOf("Low tide at noon").find(L10N::T::_(Sending)) != std::string::npos; });
     player.Wait(0.3);
     player.Look("chat_sending");
-    player.WaitUntil("the line heard by the chat server", [&] { return heard() == 2; });
+    player.WaitUntil("the line heard by the chat server", [&] { return heard() == 3; });
     player.WaitUntil(
         "the line marked unsent",
         [] { return RowOf("Low tide at noon").find(L10N::T::_(Unsent)) != std::string::npos; },
@@ -106,7 +118,7 @@ JOURNEY(online_chat_unanswered) {
         player.Expect(send && !send->IsDisabled(), "the send button live");
     }
     TypeAndSend(player, "Anyone at the reef?");
-    player.WaitUntil("the line said again", [&] { return heard() == 3; });
+    player.WaitUntil("the line said again", [&] { return heard() == 4; });
     player.WaitUntil("both said lines shown", [] { return Times(Road::ChatRows(), "Anyone at the reef?") == 2; });
     player.Expect(RowOf("Low tide at noon").find(L10N::T::_(Unsent)) != std::string::npos,
                   "the unsent line still marked");

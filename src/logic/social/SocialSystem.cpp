@@ -21,6 +21,7 @@
 #include "logic/social/emotions/Emotional.h"
 #include "net/Connection.h"
 #include "net/Connections.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/social/Chat.h"
 #include "net/messages/social/Emotions.h"
@@ -184,7 +185,7 @@ void SocialSystem::OnLateUpdate() {
     _connectionHelper.Process();
     if (!_sending.empty()) {
         const double now = Time::Real();
-        FailSending([now](double until) { return until <= now; });
+        FailSending([now](const SendingLine& line) { return line.Until <= now; }, true);
     }
 }
 
@@ -202,7 +203,8 @@ void SocialSystem::OnSay(const Messages::SayInExclusiveChannel& record) {
     if (echoed) ChatListChanged.Raise();
 }
 
-void SocialSystem::ShowSending(const Messages::Message_& message, ChannelType channel, const std::string& roomId) {
+void SocialSystem::ShowSending(const Messages::Message_& message, ChannelType channel, const std::string& roomId,
+                               const Network::ReplyMessageHandlerRegistrar& sent) {
     // A local island's server says every line back on the connection that it came by, which never goes unanswered.
     if (GameManager::ClusterMode != ClusterMode::Online) return;
     Chat line = ChatStruct::Make(message, channel);
@@ -211,6 +213,12 @@ void SocialSystem::ShowSending(const Messages::Message_& message, ChannelType ch
     // The bubble over the speaker comes with the line said back.
     line->NoBubble = true;
     _sending.push_back({line, roomId, Time::Real() + Network::Connection::ReplySeconds});
+    // A refusal marks the line at once; the connection shows the server's own words for it. No answer is the rule, so
+    // the request's time-out tells the player nothing: the line's own does.
+    const auto refused = [this, said = std::weak_ptr(line)] {
+        FailSending([&said](const SendingLine& sending) { return sending.Line == said.lock(); }, false);
+    };
+    sent.On<Messages::Error>(this, refused).On<Messages::Abort>(this, refused).Quiet();
     if (roomId.empty())
         AddChat(std::move(line));
     else if (const Room room = GetConversation(roomId))
@@ -236,13 +244,13 @@ bool SocialSystem::TakeSending(const Messages::Message_& echo, ChannelType chann
     return true;
 }
 
-void SocialSystem::FailSending(const std::function<bool(double until)>& picks) {
-    const auto kept = std::ranges::partition(_sending, [&](const SendingLine& line) { return !picks(line.Until); });
-    if (kept.empty()) return;
-    for (const SendingLine& line : kept) line.Line->SendState = ChatStruct::Delivery::Unsent;
-    _sending.erase(kept.begin(), kept.end());
+void SocialSystem::FailSending(const std::function<bool(const SendingLine&)>& picks, bool unanswered) {
+    const auto failed = std::ranges::partition(_sending, [&](const SendingLine& line) { return !picks(line); });
+    if (failed.empty()) return;
+    for (const SendingLine& line : failed) line.Line->SendState = ChatStruct::Delivery::Unsent;
+    _sending.erase(failed.begin(), failed.end());
     ChatListChanged.Raise();
-    if (UIManager::HasInstance())
+    if (unanswered && UIManager::HasInstance())
         UIManager::SystemMsg(L10N::T::_("채팅 서버가 답하지 않아 메시지를 보내지 못했습니다."), NoticeSeconds);
 }
 
@@ -310,7 +318,7 @@ void SocialSystem::RemoveChat(ChannelType type) {
 
 void SocialSystem::ClearChats() {
     // What was on its way when the chat server went is gone with it.
-    FailSending([](double) { return true; });
+    FailSending([](const SendingLine&) { return true; }, true);
     std::erase_if(_chattingList, [](const Chat& line) { return line->Type != ChannelType::System; });
     _conversations.clear();
     _subscriptionCount.clear();
@@ -388,8 +396,9 @@ void SocialSystem::Say(const std::string& conversationId, std::string_view messa
     const std::string text = StripSymbols(message);
     if (text.empty()) return;
     Messages::Message_ spoken = Spoken(text, isDictation);
-    Connections::Zevorazoro().Send(Messages::SayInConversation{.Message = spoken, .ConversationId = conversationId});
-    ShowSending(spoken, ChannelType::Conversation, conversationId);
+    const auto sent = Connections::Zevorazoro().Send(
+        Messages::SayInConversation{.Message = spoken, .ConversationId = conversationId});
+    ShowSending(spoken, ChannelType::Conversation, conversationId, sent);
 }
 
 void SocialSystem::SendSay(ChannelType channel, std::string_view text, bool isDictation) {
@@ -399,8 +408,8 @@ void SocialSystem::SendSay(ChannelType channel, std::string_view text, bool isDi
     // rather than the whole line refused.
     const std::string said = online ? std::string(text) : Utf8::Substring(text, 0, Offline::Limits::ChatLineLength);
     Messages::Message_ spoken = Spoken(said, isDictation);
-    connection.Send(Messages::SayInExclusiveChannel{.Message = spoken, .ChannelType = channel});
-    ShowSending(spoken, channel, {});
+    const auto sent = connection.Send(Messages::SayInExclusiveChannel{.Message = spoken, .ChannelType = channel});
+    ShowSending(spoken, channel, {}, sent);
 }
 
 void SocialSystem::SystemSay(const decltype(Messages::Message_::Body)& body, std::optional<ChannelType> channelType,
@@ -413,11 +422,13 @@ void SocialSystem::SystemSay(const decltype(Messages::Message_::Body)& body, std
     Messages::Message_ message{.EntityId = GameManager::PlayerId, .Time = ServerNow(), .Body = body};
     if (channel == ChannelType::Conversation) {
         const std::string roomId = conversationId.empty() ? _currentChannel.Id : conversationId;
-        Connections::Zevorazoro().Send(Messages::SayInConversation{.Message = message, .ConversationId = roomId});
-        return ShowSending(message, channel, roomId);
+        const auto sent =
+            Connections::Zevorazoro().Send(Messages::SayInConversation{.Message = message, .ConversationId = roomId});
+        return ShowSending(message, channel, roomId, sent);
     }
-    Connections::Zevorazoro().Send(Messages::SayInExclusiveChannel{.Message = message, .ChannelType = channel});
-    ShowSending(message, channel, {});
+    const auto sent =
+        Connections::Zevorazoro().Send(Messages::SayInExclusiveChannel{.Message = message, .ChannelType = channel});
+    ShowSending(message, channel, {}, sent);
 }
 
 void SocialSystem::QuickSay(std::string_view message, bool isDictation) {

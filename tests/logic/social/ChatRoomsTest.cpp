@@ -233,12 +233,20 @@ TEST_F(ChatServer, ALineShowsOnItsWayUntilSaidBackAndIsMarkedUnsentWhenItIsNot) 
     EXPECT_THAT(Deliveries(room->Messages(), "lost too"), testing::ElementsAre(Delivery::Unsent));
     EXPECT_EQ(changed, 3);
 
+    // A refusal marks the line at once, and the server's own words are what the player is told.
+    Social().Say("refused", false);
+    Chat.Reply(Chat.Expect<Messages::SayInExclusiveChannel>(),
+               Messages::Error{.TypeName = "SayInExclusiveChannel", .Text = "no"});
+    Frames(2);
+    EXPECT_THAT(Deliveries(Social().ChattingList(), "refused"), testing::ElementsAre(Delivery::Unsent));
+    EXPECT_EQ(changed, 4);
+
     // A line on its way when the chat server comes back is not said back by the new connection.
     Social().Say("cut off", false);
     Chat.Expect<Messages::SayInExclusiveChannel>();
     Social().ClearChats();
     Frame::Step(Network::Connection::ReplySeconds + 1);
-    EXPECT_EQ(changed, 4);
+    EXPECT_EQ(changed, 5);
     EXPECT_TRUE(Deliveries(Social().ChattingList(), "cut off").empty());
 }
 
