@@ -11,6 +11,8 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -41,6 +43,14 @@ std::string RowOf(std::string_view text) {
     const auto start = rows.rfind('\n', at);
     const auto end = rows.find('\n', at);
     return rows.substr(start == std::string::npos ? 0 : start + 1, end == std::string::npos ? end : end - start - 1);
+}
+
+/// The phone's one line of chat under its buttons.
+std::string LineChatText() {
+    const auto* corner = UIManager::FindScript<BottomLeftMenuGroup>();
+    const Node* line = corner ? corner->GetNode()->Find("LineChat/Line/Text") : nullptr;
+    const auto* label = line ? line->Get<UILabel>() : nullptr;
+    return label ? label->GetText() : std::string();
 }
 
 /// Types the line into the chat's field, which shows it as typed, and sends it as a player does.
@@ -110,9 +120,21 @@ JOURNEY(online_chat_unanswered) {
                   "the unsent line no longer on its way");
     player.Wait(0.3);
     player.Look("chat_unsent");
+    if (player.IsMobile()) {
+        // The island's line under the buttons says so too, for a player who has closed the window.
+        const std::string hud = LineChatText();
+        player.Expect(hud.find("Low tide at noon") != std::string::npos &&
+                          hud.find(L10N::T::_(Unsent)) != std::string::npos,
+                      Concat("the line under the buttons marked unsent, not \"", hud, "\""));
+        player.Click("ChattingGroup/Main/Header/Close");
+        player.WaitUntilGone("ChattingGroup/Main");
+        player.Wait(0.5);
+        player.Look("chat_unsent_line");
+    }
 
     player.Step("the field still there to type and send again");
     const std::string field = Field(player);
+    Road::OpenChat(player);
     if (player.IsMobile()) {
         const auto* send = player.WaitFor("ChattingGroup/Main/Input/Send").Get<SelectableButton>();
         player.Expect(send && !send->IsDisabled(), "the send button live");

@@ -38,9 +38,6 @@ using Shared::Chat::ChannelType;
 namespace {
 
 constexpr Color PinColor = Color::FromRgb(0xEFB44F);
-/// A line on its way is greyed over its kind's colour, until the chat server says it back.
-constexpr Color SendingTextColor = Color::FromRgb(0x9A9A9A);
-constexpr Color UnsentColor = Color::FromRgb(0xFF7A6B);
 
 std::string ChannelTag(ChannelType type) {
     switch (type) {
@@ -117,17 +114,12 @@ std::string ChattingLineBase::NameText() const {
 }
 
 std::string ChattingLineBase::Row(ChatStruct& chat) const {
-    const bool sending = chat.SendState == ChatStruct::Delivery::Sending;
-    std::string row = sending ? ChatLineText::Text(chat, SendingTextColor) : ChatLineText::Text(chat);
+    std::string row = ChatLineText::SentText(chat);
     // A notice is the servers' word for now, not a line of the past.
     if (chat.IsNoticeMessage()) return row;
     // A line of the player's own that the chat server has not said back has not been said yet.
-    if (sending)
-        return row + L10N::T::Format(" [c][{0}][size={1}]{2}[/size][-][/c]", ToHex(_appendTextColor), _appendTextSize,
-                                     L10N::T::_("보내는 중…"));
-    if (chat.SendState == ChatStruct::Delivery::Unsent)
-        return row + L10N::T::Format(" [c][{0}][size={1}][icon=icon_caution] {2}[/size][-][/c]", ToHex(UnsentColor),
-                                     _appendTextSize, L10N::T::_("보내지 못함"));
+    if (chat.SendState != ChatStruct::Delivery::Said)
+        return row + ChatLineText::DeliveryNote(chat, _appendTextColor, _appendTextSize);
     return row + L10N::T::Format(" [c][{0}][size={1}]{2}[/size][-][/c]", ToHex(_appendTextColor), _appendTextSize,
                                  Times::Timeago(chat.Time));
 }
