@@ -87,7 +87,8 @@ JOURNEY(online_chat_unanswered) {
     player.WaitUntil("the line said", [&] { return heard() == 1; });
     player.WaitUntil("the line among the island's, said", [] {
         const std::string row = RowOf("Anyone at the reef?");
-        return !row.empty() && row.find(L10N::T::_(Sending)) == std::string::npos;
+        return !row.empty() && row.find(L10N::T::_(Sending)) == std::string::npos &&
+               row.find(L10N::T::_(Unsent)) == std::string::npos;
     });
     player.Expect(Times(Road::ChatRows(), "Anyone at the reef?") == 1,
                   Concat("the line shown once, in place of the one on its way, in:\n", Road::ChatRows()));
