@@ -207,7 +207,7 @@ JOURNEY(online_farm) {
 
     player.Step("sowing the harvested field again");
     StructureRing::Choose(player, *Structure("plot-ripe"), Interaction::Plant);
-    PickFirst(player);
+    PickFirst(player, "farm_sow_choice");
     player.WaitUntil("the crop on the plot again", [] { return ShowsCrop("plot-ripe"); });
     player.Expect(Held("seed_corn") == 2, "one seed sown");
     player.Expect(CropHeight("plot-ripe") < ripeHeight * 0.6f, "the sown field a sprout, not grown at once");

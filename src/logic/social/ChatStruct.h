@@ -20,6 +20,9 @@ namespace Tarvish::Logic::Social {
 class ChatStruct {
 public:
     NESTED_ENUM(ChatMsgType, Talk, Dictation, ChannelUpdated, Link);
+    /// A line that the local player sent shows at once, on its way until the chat server says it back, and unsent
+    /// when it does not in time; every other line has been said.
+    NESTED_ENUM(Delivery, Said, Sending, Unsent);
 
     /// The speaker of the lines that the client makes itself.
     static constexpr auto SystemEntityId = "1000";
@@ -52,6 +55,7 @@ public:
     decltype(Messages::Message_::Body) Body;
     bool TranslationOn = false;
     bool NoBubble = false;
+    Delivery SendState = Delivery::Said;
 
     /// A line as the server sent it; the speaker's name comes with the message when it has one.
     static std::shared_ptr<ChatStruct> Make(const Messages::Message_& message, Shared::Chat::ChannelType type);

@@ -57,6 +57,8 @@ public:
     bool GetTitle(Callback<void(const std::string&)> callback);
 
     void AddMessage(Chat chat);
+    /// Takes a line out without a word to the screens; false when the room does not hold it.
+    bool RemoveMessage(const Chat& chat) { return std::erase(_messages, chat) > 0; }
     void AddEntityIds(const std::vector<std::string>& ids);
     void RemoveEntityId(const std::string& id);
     std::vector<std::string> GetEntityIds() const { return {_entitySet.begin(), _entitySet.end()}; }

@@ -19,7 +19,9 @@
 #include "logic/social/ChatStruct.h"
 #include "logic/social/Conversation.h"
 #include "logic/social/emotions/Emotional.h"
+#include "net/Connection.h"
 #include "net/Connections.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/social/Chat.h"
 #include "net/messages/social/Emotions.h"
@@ -181,9 +183,14 @@ bool SocialSystem::IsEmoticonLine(std::string_view text) {
 
 void SocialSystem::OnLateUpdate() {
     _connectionHelper.Process();
+    if (!_sending.empty()) {
+        const double now = Time::Real();
+        FailSending([now](const SendingLine& line) { return line.Until <= now; }, true);
+    }
 }
 
 void SocialSystem::OnSay(const Messages::SayInExclusiveChannel& record) {
+    const bool echoed = TakeSending(record.Message, record.ChannelType, {});
     Chat chat = MakeChat(record.Message, record.ChannelType);
     if (chat->Body.As<Messages::RadioNotice>()) {
         if (GameManager::Region && GameManager::Region->IsPvpIsland())
@@ -192,6 +199,59 @@ void SocialSystem::OnSay(const Messages::SayInExclusiveChannel& record) {
             UIManager::SystemMsg(NoticeText(*chat), NoticeSeconds);
     }
     AddChat(std::move(chat));
+    // The screens show the line as said, in place of the one on its way.
+    if (echoed) ChatListChanged.Raise();
+}
+
+void SocialSystem::ShowSending(const Messages::Message_& message, ChannelType channel, const std::string& roomId,
+                               const Network::ReplyMessageHandlerRegistrar& sent) {
+    // A local island's server says every line back on the connection that it came by, which never goes unanswered.
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
+    Chat line = ChatStruct::Make(message, channel);
+    line->SendState = ChatStruct::Delivery::Sending;
+    if (const PlayerBehavior* local = PlayerBehavior::LocalPlayer()) line->Name = local->GetName();
+    // The bubble over the speaker comes with the line said back.
+    line->NoBubble = true;
+    _sending.push_back({line, roomId, Time::Real() + Network::Connection::ReplySeconds});
+    // A refusal marks the line at once; the connection shows the server's own words for it. No answer is the rule, so
+    // the request's time-out tells the player nothing: the line's own does.
+    const auto refused = [this, said = std::weak_ptr(line)] {
+        FailSending([&said](const SendingLine& sending) { return sending.Line == said.lock(); }, false);
+    };
+    sent.On<Messages::Error>(this, refused).On<Messages::Abort>(this, refused).Quiet();
+    if (roomId.empty())
+        AddChat(std::move(line));
+    else if (const Room room = GetConversation(roomId))
+        room->AddMessage(std::move(line));
+}
+
+bool SocialSystem::TakeSending(const Messages::Message_& echo, ChannelType channel, const std::string& roomId) {
+    if (_sending.empty() || echo.EntityId != GameManager::PlayerId) return false;
+    const auto sameList = [&](const SendingLine& sending) {
+        return sending.Line->Type == channel && sending.RoomId == roomId;
+    };
+    // The same words, or else the oldest of that list: a server may say a line back changed.
+    const std::string said = ChatStruct::Make(echo, channel)->FindText();
+    auto answered = std::ranges::find_if(
+        _sending, [&](const SendingLine& sending) { return sameList(sending) && sending.Line->FindText() == said; });
+    if (answered == _sending.end()) answered = std::ranges::find_if(_sending, sameList);
+    if (answered == _sending.end()) return false;
+    if (roomId.empty())
+        std::erase(_chattingList, answered->Line);
+    else if (const Room room = GetConversation(roomId))
+        room->RemoveMessage(answered->Line);
+    _sending.erase(answered);
+    return true;
+}
+
+void SocialSystem::FailSending(const std::function<bool(const SendingLine&)>& picks, bool unanswered) {
+    const auto failed = std::ranges::partition(_sending, [&](const SendingLine& line) { return !picks(line); });
+    if (failed.empty()) return;
+    for (const SendingLine& line : failed) line.Line->SendState = ChatStruct::Delivery::Unsent;
+    _sending.erase(failed.begin(), failed.end());
+    ChatListChanged.Raise();
+    if (unanswered && UIManager::HasInstance())
+        UIManager::SystemMsg(L10N::T::_("채팅 서버가 답하지 않아 메시지를 보내지 못했습니다."), NoticeSeconds);
 }
 
 void SocialSystem::ConnectionHelper_Ready(const std::vector<Messages::Conversation>& rooms) {
@@ -257,6 +317,8 @@ void SocialSystem::RemoveChat(ChannelType type) {
 }
 
 void SocialSystem::ClearChats() {
+    // What was on its way when the chat server went is gone with it.
+    FailSending([](const SendingLine&) { return true; }, true);
     std::erase_if(_chattingList, [](const Chat& line) { return line->Type != ChannelType::System; });
     _conversations.clear();
     _subscriptionCount.clear();
@@ -333,8 +395,10 @@ void SocialSystem::Say(const std::string& conversationId, std::string_view messa
     if (message.empty() || GameManager::ClusterMode != ClusterMode::Online || !CanSayOrReconnect()) return;
     const std::string text = StripSymbols(message);
     if (text.empty()) return;
-    Connections::Zevorazoro().Send(
-        Messages::SayInConversation{.Message = Spoken(text, isDictation), .ConversationId = conversationId});
+    Messages::Message_ spoken = Spoken(text, isDictation);
+    const auto sent = Connections::Zevorazoro().Send(
+        Messages::SayInConversation{.Message = spoken, .ConversationId = conversationId});
+    ShowSending(spoken, ChannelType::Conversation, conversationId, sent);
 }
 
 void SocialSystem::SendSay(ChannelType channel, std::string_view text, bool isDictation) {
@@ -343,7 +407,9 @@ void SocialSystem::SendSay(ChannelType channel, std::string_view text, bool isDi
     // A local island passes on no line longer than the chat input takes; what dictation heard beyond it is left out
     // rather than the whole line refused.
     const std::string said = online ? std::string(text) : Utf8::Substring(text, 0, Offline::Limits::ChatLineLength);
-    connection.Send(Messages::SayInExclusiveChannel{.Message = Spoken(said, isDictation), .ChannelType = channel});
+    Messages::Message_ spoken = Spoken(said, isDictation);
+    const auto sent = connection.Send(Messages::SayInExclusiveChannel{.Message = spoken, .ChannelType = channel});
+    ShowSending(spoken, channel, {}, sent);
 }
 
 void SocialSystem::SystemSay(const decltype(Messages::Message_::Body)& body, std::optional<ChannelType> channelType,
@@ -355,13 +421,14 @@ void SocialSystem::SystemSay(const decltype(Messages::Message_::Body)& body, std
     if (!IsAllowedChannel(channel)) return;
     Messages::Message_ message{.EntityId = GameManager::PlayerId, .Time = ServerNow(), .Body = body};
     if (channel == ChannelType::Conversation) {
-        Connections::Zevorazoro().Send(Messages::SayInConversation{
-            .Message = std::move(message),
-            .ConversationId = conversationId.empty() ? _currentChannel.Id : conversationId});
-        return;
+        const std::string roomId = conversationId.empty() ? _currentChannel.Id : conversationId;
+        const auto sent =
+            Connections::Zevorazoro().Send(Messages::SayInConversation{.Message = message, .ConversationId = roomId});
+        return ShowSending(message, channel, roomId, sent);
     }
-    Connections::Zevorazoro().Send(
-        Messages::SayInExclusiveChannel{.Message = std::move(message), .ChannelType = channel});
+    const auto sent =
+        Connections::Zevorazoro().Send(Messages::SayInExclusiveChannel{.Message = message, .ChannelType = channel});
+    ShowSending(message, channel, {}, sent);
 }
 
 void SocialSystem::QuickSay(std::string_view message, bool isDictation) {

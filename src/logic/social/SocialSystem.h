@@ -17,6 +17,7 @@
 #include "net/messages/social/Radio.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,6 +36,10 @@ struct SayInExclusiveChannel;
 struct SubscriptionCount;
 struct Welcome;
 } // namespace Tarvish::Messages
+
+namespace Tarvish::Network {
+class ReplyMessageHandlerRegistrar;
+}
 
 namespace Tarvish::Logic::Social {
 class ChatStruct;
@@ -266,6 +271,16 @@ private:
     void OnLateUpdate() override;
     void OnSay(const Messages::SayInExclusiveChannel& record);
     void SendSay(ChannelType channel, std::string_view text, bool isDictation);
+    /// The local player's line, shown at once among those of its channel or room until the chat server says it back;
+    /// `sent` is the request that carries it.
+    void ShowSending(const Messages::Message_& message, ChannelType channel, const std::string& roomId,
+                     const Network::ReplyMessageHandlerRegistrar& sent);
+    /// Takes out the line on its way that this one of the local player's says back; false when it answers none.
+    bool TakeSending(const Messages::Message_& echo, ChannelType channel, const std::string& roomId);
+    struct SendingLine;
+    /// Marks unsent the lines on their way that the predicate picks; the player is told that the server did not answer
+    /// when `unanswered`.
+    void FailSending(const std::function<bool(const SendingLine&)>& picks, bool unanswered);
     void ReadChatEmotions();
     void ConnectionHelper_Ready(const std::vector<Messages::Conversation>& rooms);
     void ReceiveChatLog(const Messages::ChatLogs& logs, ChannelType channel);
@@ -280,6 +295,15 @@ private:
     void SwitchChannelStep(int sign);
 
     std::vector<Chat> _chattingList;
+    /// A line of the local player's that the chat server has not said back yet.
+    struct SendingLine {
+        Chat Line;
+        /// Empty for a channel's line.
+        std::string RoomId;
+        /// The real time at which it counts as unsent.
+        double Until = 0;
+    };
+    std::vector<SendingLine> _sending;
     ZevorazoroConnectionHelper _connectionHelper;
     /// Predicted server times of the last sends and refused attempts in the region channel.
     std::deque<double> _currentChatTimestamps;

@@ -3,6 +3,7 @@
 #include "logic/social/ChatStruct.h"
 #include "logic/social/Conversation.h"
 #include "logic/social/SocialSystem.h"
+#include "net/Connection.h"
 #include "net/Connections.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
@@ -16,6 +17,7 @@ namespace Tarvish::Testing {
 namespace {
 
 using Logic::Social::ChatFilterType;
+using Logic::Social::ChatStruct;
 using Shared::Chat::ChannelType;
 using State = ZevorazoroConnectionHelper::ConnectState;
 
@@ -177,6 +179,75 @@ TEST_F(ChatServer, ChannelSettingsKeepTheirChannelsAndDropRoomsThatAreGone) {
     EXPECT_TRUE(loaded.IsHidden(*Social().GetConversation("kept")));
     loaded.LoadStorage({{"ChatChannelInfo", Bytes{'{', 'x'}}});
     EXPECT_TRUE(loaded.Entries().empty());
+}
+
+/// The lines of the chat list, or of a room, that hold that text, with how far each has gone.
+std::vector<ChatStruct::Delivery> Deliveries(const std::vector<SocialSystem::Chat>& lines, std::string_view text) {
+    std::vector<ChatStruct::Delivery> found;
+    for (const auto& line : lines)
+        if (line->FindText() == text) found.push_back(line->SendState);
+    return found;
+}
+
+TEST_F(ChatServer, ALineShowsOnItsWayUntilSaidBackAndIsMarkedUnsentWhenItIsNot) {
+    using Delivery = ChatStruct::Delivery;
+    LogIn();
+    LogInToChat({{.Id = "room", .EntityIds = {GameManager::PlayerId, "abc"}, .Notification = true}});
+    int changed = 0;
+    Social().ChatListChanged.Add(this, [&] { ++changed; });
+    const auto room = Social().GetConversation("room");
+    ASSERT_TRUE(room);
+
+    Social().Say("hello", false);
+    const auto said = Chat.Expect<Messages::SayInExclusiveChannel>();
+    EXPECT_THAT(Deliveries(Social().ChattingList(), "hello"), testing::ElementsAre(Delivery::Sending));
+    EXPECT_TRUE(Social().ChattingList().back()->NoBubble);
+    Social().Say("room", "in the room", false);
+    const auto saidInRoom = Chat.Expect<Messages::SayInConversation>();
+    EXPECT_THAT(Deliveries(room->Messages(), "in the room"), testing::ElementsAre(Delivery::Sending));
+    EXPECT_EQ(room->NewCount(), 0);
+
+    // Said back, each takes the place of the line on its way; another's line of the same words leaves it waiting.
+    Chat.Push(Messages::SayInExclusiveChannel{.Message = {.EntityId = "abc", .Body = Messages::RadioTalk{"hello"}}});
+    Chat.Push(static_cast<const Messages::SayInExclusiveChannel&>(said));
+    Chat.Push(static_cast<const Messages::SayInConversation&>(saidInRoom));
+    Frames(2);
+    EXPECT_THAT(Deliveries(Social().ChattingList(), "hello"),
+                testing::UnorderedElementsAre(Delivery::Said, Delivery::Said));
+    EXPECT_EQ(std::ranges::count(Social().ChattingList(), GameManager::PlayerId,
+                                 [](const auto& line) { return line->EntityId; }),
+              1);
+    EXPECT_THAT(Deliveries(room->Messages(), "in the room"), testing::ElementsAre(Delivery::Said));
+    EXPECT_EQ(changed, 2);
+
+    Social().Say("lost", false);
+    Chat.Expect<Messages::SayInExclusiveChannel>();
+    Social().Say("room", "lost too", false);
+    Chat.Expect<Messages::SayInConversation>();
+    Frame::Step(Network::Connection::ReplySeconds - 1);
+    Frames(1);
+    EXPECT_THAT(Deliveries(Social().ChattingList(), "lost"), testing::ElementsAre(Delivery::Sending));
+    Frame::Step(2);
+    Frames(1);
+    EXPECT_THAT(Deliveries(Social().ChattingList(), "lost"), testing::ElementsAre(Delivery::Unsent));
+    EXPECT_THAT(Deliveries(room->Messages(), "lost too"), testing::ElementsAre(Delivery::Unsent));
+    EXPECT_EQ(changed, 3);
+
+    // A refusal marks the line at once, and the server's own words are what the player is told.
+    Social().Say("refused", false);
+    Chat.Reply(Chat.Expect<Messages::SayInExclusiveChannel>(),
+               Messages::Error{.TypeName = "SayInExclusiveChannel", .Text = "no"});
+    Frames(2);
+    EXPECT_THAT(Deliveries(Social().ChattingList(), "refused"), testing::ElementsAre(Delivery::Unsent));
+    EXPECT_EQ(changed, 4);
+
+    // A line on its way when the chat server comes back is not said back by the new connection.
+    Social().Say("cut off", false);
+    Chat.Expect<Messages::SayInExclusiveChannel>();
+    Social().ClearChats();
+    Frame::Step(Network::Connection::ReplySeconds + 1);
+    EXPECT_EQ(changed, 5);
+    EXPECT_TRUE(Deliveries(Social().ChattingList(), "cut off").empty());
 }
 
 TEST_F(ChatServer, OnALocalIslandPreparedBodiesAndRoomsGoNowhere) {

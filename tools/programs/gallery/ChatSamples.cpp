@@ -92,6 +92,25 @@ void ShowWindow(Node& screen) {
     }
 }
 
+/// Two lines of the player's own: one the chat server has not said back yet, and one it never did.
+void ShowOwnLines(Node& screen) {
+    ShowWindow(screen);
+    SocialSystem& social = *SocialSystem::Instance();
+    const std::pair<const char*, ChatStruct::Delivery> own[] = {
+        {"I'll bring the rope.", ChatStruct::Delivery::Unsent},
+        {"On my way to the rocks!", ChatStruct::Delivery::Sending},
+    };
+    for (const auto& [text, delivery] : own) {
+        auto chat = std::make_shared<ChatStruct>();
+        chat->EntityId = GameManager::PlayerId;
+        chat->Name = "Robin";
+        chat->Body = Messages::RadioTalk{text};
+        chat->SendState = delivery;
+        social.AddChat(std::move(chat));
+    }
+    social.ChatListChanged.Raise();
+}
+
 void ShowInput(Node& screen) {
     Talk();
     Part<UIInput>(screen, "Input").SetValue("만나서 반가워요");
@@ -273,6 +292,7 @@ void ShowBubbles(Node& screen) {
 const bool registered =
     HearSilence() && AddSample("ui/screens/chat/ChattingGroup", ShowWindow) &&
     AddSample("ui/screens/chat/ChattingGroup", ShowRoom, "room") &&
+    AddSample("ui/screens/chat/ChattingGroup", ShowOwnLines, "own_lines") &&
     AddSample("ui/screens/chat/ChattingGroup", ShowAllChannels, "all") &&
     AddSample(
         "ui/screens/chat/ChattingGroup", [](Node& screen) { HoldSpeak(screen); }, "dictation") &&

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/colors/ColorExtensions.h"
+#include "core/text/L10N.h"
 #include "core/text/Utf8.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
@@ -14,6 +15,10 @@ namespace Tarvish::ChatLineText {
 using Logic::Social::ChatStruct;
 
 namespace {
+
+/// A line on its way is greyed over its kind's colour, until the chat server says it back.
+constexpr Color SendingTextColor = Color::FromRgb(0x9A9A9A);
+constexpr Color UnsentColor = Color::FromRgb(0xFF7A6B);
 
 std::string Coloured(Color color, std::string_view text) {
     return "[" + ToHex(color) + "]" + std::string(text) + "[-]";
@@ -54,10 +59,28 @@ std::string Name(const ChatStruct& chat) {
 }
 
 std::string Text(ChatStruct& chat) {
+    return Text(chat, chat.GetMsgColor(Colors::White));
+}
+
+std::string Text(ChatStruct& chat, Color color) {
     const std::string& text = chat.FindText();
     // An emoticon's icon line is nothing but one icon that the table knows.
     const bool keepsMarkup = IsOwnLine(chat) || SocialSystem::IsEmoticonLine(text);
-    return Coloured(chat.GetMsgColor(Colors::White), keepsMarkup ? text : Outside(text, MaxTextLength));
+    return Coloured(color, keepsMarkup ? text : Outside(text, MaxTextLength));
+}
+
+std::string SentText(ChatStruct& chat) {
+    return chat.SendState == ChatStruct::Delivery::Sending ? Text(chat, SendingTextColor) : Text(chat);
+}
+
+std::string DeliveryNote(const ChatStruct& chat, Color noteColor, int size) {
+    using Delivery = ChatStruct::Delivery;
+    if (chat.SendState == Delivery::Said) return {};
+    const bool sending = chat.SendState == Delivery::Sending;
+    const std::string note =
+        sending ? L10N::T::_("보내는 중…") : L10N::T::Format("[icon=icon_caution] {0}", L10N::T::_("보내지 못함"));
+    const std::string sized = size > 0 ? L10N::T::Format("[size={0}]{1}[/size]", size, note) : note;
+    return " [c]" + Coloured(sending ? noteColor : UnsentColor, sized) + "[/c]";
 }
 
 std::string Line(ChatStruct& chat) {

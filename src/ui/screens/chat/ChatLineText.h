@@ -2,6 +2,8 @@
 // that nothing they typed can style, resize or link the label.
 #pragma once
 
+#include "engine/math/Color.h"
+
 #include <string>
 
 namespace Tarvish::Logic::Social {
@@ -25,6 +27,13 @@ bool HasCharacter(std::string_view text);
 std::string Name(const Logic::Social::ChatStruct& chat);
 /// The line's text, coloured by its kind.
 std::string Text(Logic::Social::ChatStruct& chat);
+/// The line's text in that colour.
+std::string Text(Logic::Social::ChatStruct& chat, Color color);
+/// The line's text, greyed while the player's own line is on its way to the chat server.
+std::string SentText(Logic::Social::ChatStruct& chat);
+/// What follows the text of the player's own line that has not been said: that it is on its way, or that it was not
+/// sent; empty once said. A size of 0 keeps the label's own.
+std::string DeliveryNote(const Logic::Social::ChatStruct& chat, Color noteColor, int size);
 /// "Name text", as the line lists and bubbles show it.
 std::string Line(Logic::Social::ChatStruct& chat);
 

@@ -114,9 +114,12 @@ std::string ChattingLineBase::NameText() const {
 }
 
 std::string ChattingLineBase::Row(ChatStruct& chat) const {
-    std::string row = ChatLineText::Text(chat);
+    std::string row = ChatLineText::SentText(chat);
     // A notice is the servers' word for now, not a line of the past.
     if (chat.IsNoticeMessage()) return row;
+    // A line of the player's own that the chat server has not said back has not been said yet.
+    if (chat.SendState != ChatStruct::Delivery::Said)
+        return row + ChatLineText::DeliveryNote(chat, _appendTextColor, _appendTextSize);
     return row + L10N::T::Format(" [c][{0}][size={1}]{2}[/size][-][/c]", ToHex(_appendTextColor), _appendTextSize,
                                  Times::Timeago(chat.Time));
 }

@@ -35,6 +35,8 @@ namespace {
 
 /// What the context actions take at the right of the line, in landscape.
 constexpr int ContextActionRoom = 100;
+/// That the player's own line is on its way, in the grey of the chat window's notes.
+constexpr Color NoteColor = Color::FromRgb(0x8A8A8A);
 
 } // namespace
 
@@ -115,6 +117,11 @@ void LineChatWidget::Add(const Chat& chat, const Room& room) {
                                                       }});
 }
 
+void LineChatWidget::RefreshDelivery() {
+    if (_chatData && !_drawnUnsent && _chatData->SendState == Logic::Social::ChatStruct::Delivery::Unsent)
+        Add(_chatData, _conversation);
+}
+
 void LineChatWidget::Draw(const Chat& chat, const PlayerInfo* info) {
     const bool portrait = info && _conversation && info->Valid;
     _portraitTexture->GetNode()->SetActive(portrait);
@@ -128,8 +135,10 @@ void LineChatWidget::Draw(const Chat& chat, const PlayerInfo* info) {
     }
     _textWidget->LeftAnchor.Absolute = _typeWidget->LeftAnchor.Absolute + _typeWidget->Width() + _textMargin;
     // A player's words come escaped and on one line, whatever they typed.
-    std::string text = ChatLineText::Text(*chat);
+    std::string text = ChatLineText::SentText(*chat);
     std::ranges::replace(text, '\n', ' ');
+    text += ChatLineText::DeliveryNote(*chat, NoteColor, 0);
+    _drawnUnsent = chat->SendState == Logic::Social::ChatStruct::Delivery::Unsent;
     const std::string name = ChatLineText::Name(*chat);
     const bool dictated = chat->Body.As<Messages::RadioDictation>() != nullptr;
     _chattingLine->SetText((name.empty() ? std::string() : name + " ") + (dictated ? "[icon=icon_stt_s_stroke] " : "") +

@@ -30,6 +30,8 @@ public:
     static inline bool On = true;
 
     void Add(const Chat& chat, const Room& room);
+    /// Draws the shown line again once the player's own has turned out unsent.
+    void RefreshDelivery();
     const Chat& Shown() const { return _chatData; }
     bool IsShowing() const;
 
@@ -59,6 +61,8 @@ private:
     int _textMargin = 0;
     int _textRightMargin = 0;
     Chat _chatData;
+    /// The shown line was drawn as the player's own that was not sent.
+    bool _drawnUnsent = false;
     Room _conversation;
     double _hideAt = 0;
     Ref<AnimationWidget> _animWidget;

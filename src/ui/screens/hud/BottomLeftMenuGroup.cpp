@@ -30,6 +30,7 @@ void BottomLeftMenuGroup::OnStart() {
     SocialSystem::Instance()->ChatAdded.Add(this, [this](const SocialSystem::Chat& chat) {
         if (!chat->Chatter || chat->Chatter->ChatLineAddible()) _lineChatWidget->Add(chat, nullptr);
     });
+    SocialSystem::Instance()->ChatListChanged.Add(this, [this] { _lineChatWidget->RefreshDelivery(); });
 }
 
 void BottomLeftMenuGroup::OnEnable() {
