@@ -41,6 +41,7 @@
 #include "ui/screens/building/ArtifactAddonSelector.h"
 #include "ui/screens/building/ArtifactGodModeGroup.h"
 #include "ui/screens/building/BuildLocator.h"
+#include "ui/screens/building/GridAreaViewer.h"
 #include "ui/screens/building/remodel/SelectModularPartTexturePopup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -258,6 +259,12 @@ JOURNEY(building) {
     player.WaitFor("ArtifactGodModeGroup/Strip/Items/Entry_0");
     player.Wait(0.5);
     player.Look("decorating");
+    // The area about the house is marked in yellow: no dark line runs across the ground.
+    const auto& marks = GridAreaViewer::Instance()->Geometry().Colors;
+    player.Expect(!marks.empty() &&
+                      std::ranges::none_of(
+                          marks, [](const Color& mark) { return mark.a > 0.5f && mark.r + mark.g + mark.b < 1.5f; }),
+                  "the area about the house marked in yellow, without dark lines");
     const auto& editor = *UIManager::FindScript<ArtifactAddonController>();
     const auto& strip = *Ref(player.Find("ArtifactGodModeGroup/Strip"))->Get<ArtifactAddonSelector>();
     // Drags the item's entry of the strip onto the wall slot.
