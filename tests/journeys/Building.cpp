@@ -209,6 +209,9 @@ JOURNEY(building) {
                   "the grid to speak of no estate on an island that has none");
     player.Look("placing");
     auto& locator = *BuildLocator::Instance();
+    // The house faces one way, its width and depth chosen on the panel: no turn is offered that would do nothing.
+    const Node* rotate = player.Find("BuildGridGroup/Buttons/Rotate");
+    player.Expect(!rotate || !rotate->IsActive(), "no rotate button for a house that does not turn");
 
     player.Step("moving the preview up under the word at the top");
     const Node& word = player.WaitFor("BuildGridGroup/Comment");
