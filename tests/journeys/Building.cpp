@@ -41,6 +41,7 @@
 #include "ui/screens/building/ArtifactAddonSelector.h"
 #include "ui/screens/building/ArtifactGodModeGroup.h"
 #include "ui/screens/building/BuildLocator.h"
+#include "ui/screens/building/GridAreaViewer.h"
 #include "ui/screens/building/remodel/SelectModularPartTexturePopup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -208,6 +209,9 @@ JOURNEY(building) {
                   "the grid to speak of no estate on an island that has none");
     player.Look("placing");
     auto& locator = *BuildLocator::Instance();
+    // The house faces one way, its width and depth chosen on the panel: no turn is offered that would do nothing.
+    const Node* rotate = player.Find("BuildGridGroup/Buttons/Rotate");
+    player.Expect(!rotate || !rotate->IsActive(), "no rotate button for a house that does not turn");
 
     player.Step("moving the preview up under the word at the top");
     const Node& word = player.WaitFor("BuildGridGroup/Comment");
@@ -258,6 +262,12 @@ JOURNEY(building) {
     player.WaitFor("ArtifactGodModeGroup/Strip/Items/Entry_0");
     player.Wait(0.5);
     player.Look("decorating");
+    // The area about the house is marked in yellow: no dark line runs across the ground.
+    const auto& marks = GridAreaViewer::Instance()->Geometry().Colors;
+    player.Expect(!marks.empty() &&
+                      std::ranges::none_of(
+                          marks, [](const Color& mark) { return mark.a > 0.5f && mark.r + mark.g + mark.b < 1.5f; }),
+                  "the area about the house marked in yellow, without dark lines");
     const auto& editor = *UIManager::FindScript<ArtifactAddonController>();
     const auto& strip = *Ref(player.Find("ArtifactGodModeGroup/Strip"))->Get<ArtifactAddonSelector>();
     // Drags the item's entry of the strip onto the wall slot.

@@ -507,7 +507,8 @@ JOURNEY(interaction_revive) {
 namespace Tarvish::Testing {
 namespace {
 
-/// The nearest tile around the player of water that one can stand in, no deeper than the waist.
+/// The nearest tile around the player of fresh water that one can stand in, no deeper than the waist: a river or a
+/// lake, not the sea where the river runs into it.
 std::optional<Point2> NearestWadingWater(Point2 around, int reach = 14) {
     const TerrainBase& terrain = *TerrainBase::Instance();
     std::optional<Point2> best;
@@ -515,7 +516,7 @@ std::optional<Point2> NearestWadingWater(Point2 around, int reach = 14) {
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
             const Point2 tile = around + Point2(dx, dy);
-            if (!Terrain::Util::IsWater(terrain.TilePositionToBiome(tile))) continue;
+            if (!Terrain::Util::IsDrinkable(terrain.TilePositionToBiome(tile))) continue;
             const Vector3 middle = Terrain::Util::TilePositionToWorldPosition(tile, true);
             const auto depth = TerrainWater::GetWaterDepthLevel(terrain.GetWaterDepth(middle));
             if (depth > TerrainWater::WaterDepthLevel::Foot) continue;

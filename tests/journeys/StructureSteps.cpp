@@ -85,12 +85,14 @@ Vector2 OnScreen(const Node& object) {
 }
 
 Point2 OpenTileNear(Point2 around, Point2 size) {
-    // Dry ground that nothing stands on, under the footprint and a tile round it.
+    // Dry ground under the footprint and a tile round it, with nothing built there, and nothing growing under the
+    // footprint itself.
     const auto free = [size](Point2 tile) {
         for (int dy = -1; dy <= size.y; ++dy) {
             for (int dx = -1; dx <= size.x; ++dx) {
                 const TileObject* object = TerrainBase::Instance()->GetTileObject(tile + Point2(dx, dy));
-                if (!object || object->GetArtifact()) return false;
+                const bool under = dx >= 0 && dy >= 0 && dx < size.x && dy < size.y;
+                if (!object || object->GetArtifact() || (under && !object->IsEmpty())) return false;
                 const uint8_t raw = TerrainBase::Instance()->TilePositionToRawBiome(tile + Point2(dx, dy));
                 if (Terrain::Util::IsWater(Terrain::Util::GetUnmaskedBiome(raw)) ||
                     Terrain::Util::IsCollidableMasked(raw))

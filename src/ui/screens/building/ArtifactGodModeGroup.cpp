@@ -107,7 +107,9 @@ bool ArtifactGodModeGroup::TryOpen() {
     auto area = std::make_shared<RectGridArea>();
     area->Tile = start;
     area->Size = size;
-    area->BgColor = PresetColor::UIYellow;
+    // Where the player may stay is a yellow rectangle, its edge as well as its fill: at this zoom it is wider than the
+    // screen, and black edges would read as stray lines across the ground.
+    area->BgColor = area->BorderColor = PresetColor::UIYellow;
     GridAreaViewer::Instance()->Show({area}, GridAreaViewer::LayerType::Bottom, false);
     _artifactAddonController->SetArtifact(building);
     Artifact::ArtifactDisplayChanged.Add(this, &ArtifactGodModeGroup::OnDisplayChanged);

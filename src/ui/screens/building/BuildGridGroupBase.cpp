@@ -198,7 +198,9 @@ void BuildGridGroupBase::Open(Arguments arguments) {
 void BuildGridGroupBase::Set(Arguments arguments) {
     _arguments = std::move(arguments);
     SetComment(_arguments.Comment);
-    SetButtons(_arguments.Args.RotatableDirections > 0);
+    // A structure of a single direction never turns: a house takes its width and depth from the panel instead. Its
+    // rotate button would do nothing.
+    SetButtons(_arguments.Args.RotatableDirections > 1);
     BuildLocator::Instance()->SetArtifactBuildingMode(_arguments.Args);
 }
 

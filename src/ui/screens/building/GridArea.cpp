@@ -69,10 +69,10 @@ void RectGridArea::DoDraw(GridGeometry& geometry) {
 
     constexpr float border = BorderThickness;
     const Vector3 corner = o - Vector3(border / 2, border / 2, 0);
-    DrawQuad(geometry, corner, {border, h + border}, _borderColor);
-    DrawQuad(geometry, corner + Vector3(w, 0, 0), {border, h + border}, _borderColor);
-    DrawQuad(geometry, corner, {w + border, border}, _borderColor);
-    DrawQuad(geometry, corner + Vector3(0, h, 0), {w + border, border}, _borderColor);
+    DrawQuad(geometry, corner, {border, h + border}, BorderColor);
+    DrawQuad(geometry, corner + Vector3(w, 0, 0), {border, h + border}, BorderColor);
+    DrawQuad(geometry, corner, {w + border, border}, BorderColor);
+    DrawQuad(geometry, corner + Vector3(0, h, 0), {w + border, border}, BorderColor);
 }
 
 void SimpleTileArea::DoDraw(GridGeometry& geometry) {

@@ -73,6 +73,8 @@ public:
 
     Point2 Size;
     Color BgColor{0, 0, 0, 0};
+    /// Black on the build grid; an area that marks where the player may go draws its edge in its own colour.
+    Color BorderColor{0, 0, 0, 1};
 
     Vector2 CenterTile() const override { return Tile.ToVector2() + Size.ToVector2() * 0.5f; }
 
@@ -81,7 +83,6 @@ protected:
 
 private:
     Color _gridColor{1, 1, 1, 0.4f};
-    Color _borderColor{0, 0, 0, 1};
 };
 
 /// Single tiles at offsets from the origin.
