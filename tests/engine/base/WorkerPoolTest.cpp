@@ -31,9 +31,11 @@ TEST(WorkerPool, ClosingWaitsForRunningJobsAndBreaksThoseNotStarted) {
     {
         WorkerPool pool(1);
         std::latch started(1);
+        // The running job lasts long enough that the pool closes while it runs, however slowly the machine lets this
+        // thread go on to close it; the queued job is then never begun.
         running = pool.Run([&] {
             started.count_down();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
             finished = true;
         });
         waiting = pool.Run([] {});
