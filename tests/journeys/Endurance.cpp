@@ -55,7 +55,6 @@
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicSheetEditor.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
-#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "world/terrain/TerrainBase.h"
@@ -90,15 +89,10 @@ void StartAfresh(Player& player) {
 }
 
 /// Whether a pointer on the widget's middle reaches it, rather than a popup or a blocker over it.
-bool IsReachable(const Node* widget) {
-    const Node* hit = widget ? EventCamera::Raycast(Player::CenterOf(*widget)) : nullptr;
-    return hit && (hit->IsUnder(widget) || widget->IsUnder(hit));
-}
-
 /// Standing on the island with no screen or popup open, in the window's usual size.
 bool OnIsland(Player& player) {
     return !Application::IsQuitRequested() && TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady() &&
-           !UIBase::HasOpenedUI() && !UIManager::IsLoadingCurtain() && IsReachable(player.Find("MenuButton"));
+           !UIBase::HasOpenedUI() && !UIManager::IsLoadingCurtain() && Road::IsReachable(player.Find("MenuButton"));
 }
 
 /// Random play may have pinned the mobile menu open beside the game, where it stays from one start to the next and
@@ -106,7 +100,7 @@ bool OnIsland(Player& player) {
 void UnpinMenu(Player& player) {
     const auto* menu = UIManager::FindScript<MenuListGroupBase>();
     constexpr std::string_view Unpin = "MenuListGroup/Locked/Unlock";
-    if (!menu || !menu->IsMenuLocked() || !IsReachable(player.Find(Unpin))) return;
+    if (!menu || !menu->IsMenuLocked() || !Road::IsReachable(player.Find(Unpin))) return;
     player.Step("unpinning the menu");
     player.Click(Unpin);
     player.Wait(0.3);
@@ -169,21 +163,6 @@ std::vector<MenuType> MenuEntries(Player& player) {
     return entries;
 }
 
-/// Drags the PC menu's grid, up or down, until the entry in it takes a pointer: the grid keeps where it was dragged to.
-void ScrollIntoView(Player& player, const std::string& path) {
-    constexpr int MostDrags = 6;
-    constexpr float DragLength = 160;
-    for (int drag = 0; drag < MostDrags; ++drag) {
-        const Node* target = player.Find(path);
-        const Node* grid = player.Find("MenuListGroup/Grid/View");
-        if (!target || !grid || !target->IsUnder(grid) || IsReachable(target)) break;
-        const Vector2 middle = Player::CenterOf(*grid);
-        const float toward = Player::CenterOf(*target).y < middle.y ? DragLength : -DragLength;
-        player.Drag(middle, middle + Vector2(0, toward), 0.3);
-        player.Wait(0.3);
-    }
-}
-
 /// Brings the entry within reach of a pointer, as a player does: opens the menu, then the entry's category, or drags
 /// the grid until the entry shows. Null when it cannot be reached.
 const Node* ReachEntry(Player& player, MenuType menu) {
@@ -194,17 +173,17 @@ const Node* ReachEntry(Player& player, MenuType menu) {
         player.Wait(0.3);
     }
     const std::optional<MenuType> category = MenuContainer::GetParent(menu);
-    if (category && !IsReachable(player.Find(path))) {
+    if (category && !Road::IsReachable(player.Find(path))) {
         // The PC menu lists every entry without its category.
         const std::string categoryPath = Concat("MenuListGroup/", EnumName(*category));
-        if (IsReachable(player.Find(categoryPath))) {
+        if (Road::IsReachable(player.Find(categoryPath))) {
             player.Click(categoryPath);
             player.Wait(0.3);
         }
     }
-    ScrollIntoView(player, path);
+    Road::ScrollIntoView(player, "MenuListGroup/Grid/View", path);
     const Node* target = player.Find(path);
-    return IsReachable(target) ? target : nullptr;
+    return Road::IsReachable(target) ? target : nullptr;
 }
 
 /// Opens each screen of the menu in turn, from the island, and plays in it at random. Returns the entries played.
@@ -429,7 +408,7 @@ void OpenFromMenu(Player& player, MenuType menu) {
     } else {
         player.Click("MenuButton");
         player.WaitFor("MenuListGroup/Grid/View");
-        ScrollIntoView(player, entry);
+        Road::ScrollIntoView(player, "MenuListGroup/Grid/View", entry);
         player.Click(entry);
     }
 }

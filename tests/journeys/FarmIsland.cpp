@@ -23,6 +23,7 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/hud/gauges/TimerProgressGauge.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
@@ -216,7 +217,12 @@ JOURNEY(online_farm) {
     player.Step("cooking at the campfire");
     StructureRing::Choose(player, *Structure("campfire-1"), Interaction::Craft, "farm_campfire_ring", true);
     const std::string skewer = Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("구운 열매 꼬치"));
-    player.WaitFor(skewer);
+    {
+        const auto* entry = player.WaitFor(skewer).GetInParents<RecipeItemWidget>();
+        player.Expect(entry && !entry->IsDisabled(), "the skewer listed as one that can be made at the campfire");
+    }
+    player.Wait(0.4);
+    player.Look("farm_recipes");
     player.Click(skewer);
     player.Wait(0.5);
     ExpectMaterialsShown(player);

@@ -25,6 +25,7 @@
 #include "ui/screens/pets/SelectPetTaskPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -36,9 +37,15 @@ using Interaction = InteractionData::Interaction;
 
 constexpr uint16_t GrowCageType = 6080;
 constexpr double TaskSeconds = 6;
-
 GrowCageGroup* Screen() {
     return UIManager::FindScript<GrowCageGroup>();
+}
+
+/// Whether any part of the chosen pet's task gauge, its track or its fills, is drawn.
+bool TaskGaugeDrawn() {
+    Node* gauge = Screen() ? Screen()->GetNode()->Find("Content/Panel/Contents/Task/Progress/Gauge") : nullptr;
+    return gauge && std::ranges::any_of(gauge->GetAllInChildren<UISprite>(),
+                                        [](const UISprite* sprite) { return sprite->GetNode()->IsActive(); });
 }
 
 Messages::Pet Kept(const std::string& id, uint16_t type, const std::string& name, int level) {
@@ -189,6 +196,7 @@ JOURNEY(online_grow_cage) {
         PushCage(world, cage, {fern, clover}, {{"online-pet-clover", {"forage", since, since + TaskSeconds}}});
     player.WaitUntil("the task running", [] { return Screen()->Panel().StopButton().GetNode()->IsActive(); });
     player.Expect(!Screen()->Panel().TaskName().GetText().empty(), "the task named");
+    player.Expect(TaskGaugeDrawn(), "the running task's gauge drawn");
 
     player.Step("feeding the working pet");
     player.ClickAt(Player::CenterOf(*Screen()->Panel().TaskFeedButton().GetNode()));
@@ -205,6 +213,7 @@ JOURNEY(online_grow_cage) {
     player.WaitUntil("the row marks it done", [] { return RowOf("online-pet-clover")->ShowsFinished(); }, 20);
     player.WaitUntil(
         "the panel offers to collect it", [] { return Screen()->Panel().CollectButton().GetNode()->IsActive(); }, 5);
+    player.Expect(!TaskGaugeDrawn(), "no gauge left empty beside the done mark");
     player.Wait(0.5);
     player.Look("grow_cage_done");
 

@@ -156,7 +156,10 @@ JOURNEY(online_interior) {
     player.Click(moods);
     player.WaitUntil("the moods folded", [&] { return !mood.IsExpanded; });
     auto& sets = InfoPanel()->MainWidget().InteriorSet();
-    player.Click(Concat(Panel, "/Main/List/View/Set/Header"));
+    // Upright the narrower card's rows run longer, and the sets lie below the end of its list until it is scrolled.
+    const std::string setsHeader = Concat(Panel, "/Main/List/View/Set/Header");
+    Road::ScrollIntoView(player, Concat(Panel, "/Main/List/View"), setsHeader);
+    player.Click(setsHeader);
     player.WaitUntil("the sets unfolded", [&] { return sets.IsExpanded; });
     player.Expect(sets.Rows().Count() == 3 && sets.Rows()[0]->IsFullChecked(), "the bedroom complete, first");
     const auto& dining = *sets.Rows()[1];
@@ -167,8 +170,9 @@ JOURNEY(online_interior) {
     player.Look("interior sets");
 
     player.Step("too little comfort for a mood, and the page that explains them");
-    player.Click(Concat(Panel, "/Main/List/View/Set/Header"));
+    player.Click(setsHeader);
     player.WaitUntil("the sets folded", [&] { return !sets.IsExpanded; });
+    Road::ScrollIntoView(player, Concat(Panel, "/Main/List/View"), moods);
     auto bare = FurnishedHouse(here + Point2(2, 1)).States;
     bare.Stats->Comfort.Factor = 1;
     // The change fills the house's ring again; the panel, whose rows the change itself filled, stays where it stands

@@ -164,8 +164,10 @@ void RecipeSelectorGroup::BuildCheatUri() {
 void RecipeSelectorGroup::Opened() {
     _isBuildCheat = GameManager::ClusterMode == ClusterMode::Editable;
     _recipeListWidget->ClearSearchText();
-    ResetCategories(true);
+    // The list's entries ask the near workbenches whether they can be made as they are bound: remembered after, the
+    // workbench this was opened at left its own recipes dim until something refreshed the list.
     if (auto system = RecipeSystem::Instance()) system->RefreshNearWorkbenches(_selectedWorkbench.Get());
+    ResetCategories(true);
 }
 
 void RecipeSelectorGroup::Closed() {

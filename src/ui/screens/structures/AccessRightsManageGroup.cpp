@@ -8,8 +8,10 @@
 #include "logic/estates/EstateSystem.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/title/UITitle.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/structures/AccessRightsPage.h"
 #include "ui/screens/structures/AccessRightsTab.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -164,6 +166,9 @@ void AccessRightsManageGroup::MakeTabList(int index) {
             members ? std::ranges::count_if(*members, [roleId](const auto& member) { return member.RoleId == roleId; })
                     : 0);
     };
+    // A column beside the page, or a row above it upright, where a column's height would show a single tab.
+    _tabScrollView->ScrollView().MovementType =
+        UIManager::IsPortraitWidget(*GetNode()) ? UIScrollView::Movement::Horizontal : UIScrollView::Movement::Vertical;
     _tabScrollView->Nodes.BeginLoad();
     for (int tab = 0;; ++tab) {
         const auto audience = GetAccessRights(tab);

@@ -338,6 +338,25 @@ std::string ChatRows() {
     return rows;
 }
 
+bool IsReachable(const Node* widget) {
+    const Node* hit = widget ? EventCamera::Raycast(Player::CenterOf(*widget)) : nullptr;
+    return hit && (hit->IsUnder(widget) || widget->IsUnder(hit));
+}
+
+void ScrollIntoView(Player& player, std::string_view view, std::string_view widget) {
+    constexpr int MostDrags = 6;
+    constexpr float DragLength = 160;
+    for (int drag = 0; drag < MostDrags; ++drag) {
+        const Node* target = player.Find(widget);
+        const Node* list = player.Find(view);
+        if (!target || !list || !target->IsUnder(list) || IsReachable(target)) break;
+        const Vector2 middle = Player::CenterOf(*list);
+        const float toward = Player::CenterOf(*target).y < middle.y ? DragLength : -DragLength;
+        player.Drag(middle, middle + Vector2(0, toward), 0.3);
+        player.Wait(0.3);
+    }
+}
+
 void OpenChat(Player& player) {
     if (player.IsMobile()) {
         if (UIManager::FindScript<ChattingGroup>()->IsOpened()) return;

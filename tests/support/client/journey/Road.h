@@ -75,6 +75,12 @@ void ChooseFromMenu(Player& player, std::string_view entry);
 void CloseMenu(Player& player);
 void ReturnToTitle(Player& player);
 
+/// Whether a pointer on the widget's middle lands on it, or on what it lies in: it is shown and nothing covers it.
+bool IsReachable(const Node* widget);
+/// Drags the list's view, up or down, until the widget in it takes a pointer, as a player scrolls to what lies beyond
+/// its edge: the list keeps where it was dragged to.
+void ScrollIntoView(Player& player, std::string_view view, std::string_view widget);
+
 /// Opens the chat window, mobile or PC, unless it is open already.
 void OpenChat(Player& player);
 /// The rows that the chat window shows now, each line with its name, one a line.
