@@ -1,5 +1,6 @@
 #include "logic/input/InputGamepad.h"
 
+#include "actors/control/PlayerController.h"
 #include "engine/input/Input.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
@@ -45,9 +46,18 @@ void InputGamepad::ProcessButtons() {
 
 void InputGamepad::Process(bool allowMove) {
     ProcessButtons();
-    Vector2 tilt = std::exchange(_keyboardAxis, {});
-    if (tilt == Vector2()) tilt = {StickAxis(PadAxis::LeftX), StickAxis(PadAxis::LeftY)};
-    if (allowMove && tilt != Vector2()) _system.MoveManually(tilt);
+    // The title and a loading scene have nobody to walk.
+    if (!PlayerController::HasInstance()) return;
+    // A key that fed the axis in a frame that a touch took, or while walking was refused, walks on the next frame
+    // that allows it.
+    if (allowMove) {
+        const Vector2 tilt =
+            _keyboardAxis != Vector2() ? _keyboardAxis : Vector2(StickAxis(PadAxis::LeftX), StickAxis(PadAxis::LeftY));
+        if (tilt != Vector2()) {
+            _system.MoveManually(tilt);
+            _keyboardAxis = {};
+        }
+    }
 
     const Vector3 cross(Input::Pad(PadAxis::CrossX), 0, Input::Pad(PadAxis::CrossY));
     if (cross != Vector3()) _system.Dispatch({.Command = InputCommand::MoveDPad, .MoveDirection = cross});

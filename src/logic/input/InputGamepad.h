@@ -19,6 +19,7 @@ private:
     void ProcessButtons();
 
     InputSystem& _system;
+    /// What the direction keys held; kept until a move has been made of it.
     Vector2 _keyboardAxis;
 };
 

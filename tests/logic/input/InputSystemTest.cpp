@@ -1,4 +1,5 @@
 #include "logic/input/InputSystem.h"
+#include "actors/control/PlayerController.h"
 #include "engine/app/Handset.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -20,12 +21,22 @@ using enum InputCommand;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Makes a controller that has not woken the one there is, as the island's is.
+struct SleepingController : PlayerController {
+    static void Adopt(PlayerController* controller) { SetInstance(controller); }
+};
+
 class InputSystemTest : public testing::Test, public Owner {
 protected:
     void SetUp() override {
         Node* eye = Node::Create("eye");
         eye->SetLocal({0, 1000, -1000}, FromEuler({45, 0, 0}), Vector3(1));
         eye->Add<Camera>();
+        // Keys and sticks walk only a player on the island; one that never wakes stands for it here.
+        _player = Node::Create("player");
+        _player->SetActive(false);
+        SleepingController::Adopt(_player->Add<PlayerController>());
+        ASSERT_TRUE(PlayerController::HasInstance());
         for (const InputCommand command : EnumValues<InputCommand>()) {
             if (command == InputCommand::Touch || command == HoverPicking) continue;
             System().On(command, this, [this](const InputCommandMessage& message) {
@@ -50,6 +61,7 @@ protected:
     }
 
     InputCommandMessage Last;
+    Node* _player = nullptr;
 
 private:
     std::vector<InputCommand> _commands;
@@ -150,7 +162,7 @@ TEST_F(InputSystemTest, AHigherPriorityCanKeepACommandToItself) {
     EXPECT_THAT(Strike({KeyCode::Space}), ElementsAre(PlayerJump));
 }
 
-TEST_F(InputSystemTest, KeysAndStickGiveOneUnitMoveAndARefusedKeyIsNotKeptForLater) {
+TEST_F(InputSystemTest, KeysAndStickGiveOneUnitMoveAndAKeyStruckWhileWalkingIsRefusedWalksOnceAllowed) {
     EXPECT_THAT(Strike({KeyCode::W, KeyCode::D}), ElementsAre(Move));
     EXPECT_LT(glm::distance(Last.MoveDirection, Axis::Right), 1e-5);
     EXPECT_THAT(Strike({KeyCode::A}), ElementsAre(Move));
@@ -172,10 +184,34 @@ TEST_F(InputSystemTest, KeysAndStickGiveOneUnitMoveAndARefusedKeyIsNotKeptForLat
     System().AllowJoystickMove = false;
     EXPECT_THAT(Strike({KeyCode::W}), IsEmpty());
     System().AllowJoystickMove = true;
-    EXPECT_THAT(After(1), IsEmpty());
+    EXPECT_THAT(After(1), ElementsAre(Move));
+    EXPECT_LT(glm::distance(Last.MoveDirection, Normalized(Vector3(1, 0, 1))), 1e-5);
+    EXPECT_THAT(After(1), IsEmpty()) << "the key walks once";
+    // Inside the dead zone the stick's other axis counts for nothing: straight up the screen.
+    Input::Inject::Pad(PadAxis::LeftX, 0.05f);
     Input::Inject::Pad(PadAxis::LeftY, 0.4f);
     EXPECT_THAT(After(1), ElementsAre(Move));
     EXPECT_LT(glm::distance(Last.MoveDirection, Normalized(Vector3(1, 0, 1))), 1e-5);
+}
+
+TEST_F(InputSystemTest, TheCrossMovesAsItIsTiltedAndWithoutAPlayerNothingWalksWhileTheButtonsStillCount) {
+    Input::Inject::Pad(PadAxis::CrossX, 1);
+    EXPECT_THAT(After(1), ElementsAre(MoveDPad));
+    EXPECT_EQ(Last.MoveDirection, Vector3(1, 0, 0)) << "neither turned nor made longer";
+    Input::Inject::Pad(PadAxis::CrossX, 0);
+    RunFrames();
+
+    _player->Destroy();
+    RunFrames();
+    ASSERT_FALSE(PlayerController::HasInstance());
+    Input::Inject::Pad(PadAxis::LeftY, 0.9f);
+    Input::Inject::Pad(PadAxis::CrossY, -1);
+    EXPECT_THAT(Strike({KeyCode::W}), IsEmpty());
+    // A held button counts once.
+    Input::Inject::Key(KeyCode::JoystickButton1, true);
+    EXPECT_THAT(After(3), ElementsAre(Back));
+    Input::Inject::ReleaseAll();
+    RunFrames();
 }
 
 TEST_F(InputSystemTest, ThePrimaryButtonPicksAndTheSecondaryWalks) {

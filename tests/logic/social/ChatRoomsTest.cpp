@@ -155,6 +155,33 @@ TEST_F(ChatServer, ChannelsStepThroughTheAllowedOnesAndTheRooms) {
     EXPECT_EQ(step(0), "Region");
 }
 
+TEST_F(ChatServer, APlayerLeavingTakesAwayOnlyTheirOwnTwoPersonRoomAndAPartnersRoomIsAskedForByItsId) {
+    LogIn();
+    const std::string& me = GameManager::PlayerId;
+    LogInToChat({{.Id = "pair", .EntityIds = {me, "x"}},
+                 {.Id = "group", .EntityIds = {me, "x", "y"}},
+                 {.Id = "friend", .EntityIds = {me, "z"}}});
+    Chat.Push(Messages::ExitRecipient{.ConversationId = "pair", .EntityId = me});
+    Chat.Push(Messages::ExitRecipient{.ConversationId = "group", .EntityId = me});
+    Chat.Push(Messages::JoinRecipients{.ConversationId = "gone", .EntityIds = {"w"}});
+    Frames(3);
+    EXPECT_FALSE(Social().GetConversation("pair"));
+    ASSERT_TRUE(Social().GetConversation("group"));
+    EXPECT_THAT(Social().GetConversation("group")->GetEntityIds(), testing::UnorderedElementsAre("x", "y"));
+    EXPECT_FALSE(Social().GetConversation("gone"));
+
+    // The partner of a room of two gets that room at once, and the server is still asked, naming it.
+    std::string answered;
+    Social().RequestConversation({"z"}, {this, [&](const SocialSystem::Room& room) { answered = room->Id(); }});
+    EXPECT_EQ(answered, "friend");
+    const auto invitation = Chat.Expect<Messages::InviteToConversation>();
+    EXPECT_EQ(invitation.ConversationId, std::optional<std::string>("friend"));
+    EXPECT_THAT(invitation.RecipientEntityIds, testing::ElementsAre("z"));
+    // Leaving a room takes it away before the server has answered.
+    Social().ExitConversation("friend");
+    EXPECT_FALSE(Social().GetConversation("friend"));
+}
+
 TEST_F(ChatServer, ChannelSettingsKeepTheirChannelsAndDropRoomsThatAreGone) {
     LogIn();
     LogInToChat({{.Id = "kept", .EntityIds = {GameManager::PlayerId, "x"}}});

@@ -2,8 +2,10 @@
 #include "SampleGateway.h"
 #include "Samples.h"
 
+#include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "data/util/Loader.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "net/messages/players/Entities.h"
 #include "offline/clusters/Account.h"
@@ -34,6 +36,26 @@ void OfferServers(Node& screen) {
     control.ShowCluster({}, {}, {}, false);
     // The buttons fade in a second after the title comes up.
     for (int frame = 0; frame < 30; ++frame) Frame::Step(0.1);
+}
+
+/// The title's own message box over the island list: a question with two buttons, or a report with one.
+void AskOverServers(Node& screen, bool question) {
+    OfferServers(screen);
+    auto& control = *screen.GetInChildren<TitleMenuUserControlBase>();
+    using L10N::T::_;
+    if (question) {
+        control.ShowMessageBox({
+            .Title = Concat("<em>Mira</em> ", _("캐릭터를 삭제하시겠습니까?")),
+            .Text = _("해당 캐릭터에 속한 창작섬과 건축물, 아이템이 모두 삭제되며, 복구할 수 없습니다.\n\n정말 "
+                      "삭제하시겠습니까?"),
+            .OnOk = {Forever(), [] {}},
+            .OnCancel = {Forever(), [] {}},
+        });
+    } else {
+        control.ShowMessageBox({.Title = _("삭제 실패"), .Text = _("캐릭터를 삭제하지 못했습니다.")});
+    }
+    // The PC's box fades in over its blurred backdrop.
+    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
 }
 
 /// The island's name in the picture's language, as the title hands the list its cluster's name.
@@ -114,11 +136,16 @@ void ShowPrologueDownload(Node& screen) {
     ShowProgress(*waiting.PrerequsiteLoader);
 }
 
-const bool registered = AddSample("ui/screens/title/TitleMenuGroup", OfferServers) &&
-                        AddSample("ui/screens/title/TitlePlayerSelectionGroup", OfferPlayers) &&
-                        AddSample("ui/screens/title/TitlePlayerSelectionGroup", OfferOnlinePlayers, "online") &&
-                        AddSample("ui/screens/title/TitleLoadingGroup", ShowDownload) &&
-                        AddSample("ui/screens/prologue/PrologueWaitDownloadGroup", ShowPrologueDownload);
+const bool registered =
+    AddSample("ui/screens/title/TitleMenuGroup", OfferServers) &&
+    AddSample(
+        "ui/screens/title/TitleMenuGroup", [](Node& screen) { AskOverServers(screen, true); }, "question") &&
+    AddSample(
+        "ui/screens/title/TitleMenuGroup", [](Node& screen) { AskOverServers(screen, false); }, "report") &&
+    AddSample("ui/screens/title/TitlePlayerSelectionGroup", OfferPlayers) &&
+    AddSample("ui/screens/title/TitlePlayerSelectionGroup", OfferOnlinePlayers, "online") &&
+    AddSample("ui/screens/title/TitleLoadingGroup", ShowDownload) &&
+    AddSample("ui/screens/prologue/PrologueWaitDownloadGroup", ShowPrologueDownload);
 
 } // namespace
 

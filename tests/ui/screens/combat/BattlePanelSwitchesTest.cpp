@@ -114,6 +114,27 @@ TEST_F(BattlePanelSwitches, TheLockSaysWhatTheEndOfABattleWillNowDo) {
     EXPECT_EQ(Hint(), said(before));
 }
 
+TEST_F(BattlePanelSwitches, TheLockOutlivesTheGameAndAViewSetAgainChangesNothing) {
+    EXPECT_FALSE(Screen().BattleModeLock().Value()) << "a device that never stored it";
+    Owner owner;
+    std::vector<View> changes;
+    Screen().BattleViewChanged.Add(&owner, [&](View view) { changes.push_back(view); });
+    Enter(View::Battle);
+    Enter(View::Battle);
+    EXPECT_EQ(changes, std::vector{View::Battle});
+    PutHintAway();
+    Click(Button("Actions/Slots/Lock"));
+    Settle();
+    ASSERT_TRUE(Screen().BattleModeLock().Value());
+
+    // The game starts again: a new combat screen reads what the device kept.
+    UIManager::Instance()->GetNode()->Destroy();
+    Settle();
+    StartScreens({"popups/", "alarms/", "combat/CombatGroup"});
+    Settle();
+    EXPECT_TRUE(Screen().BattleModeLock().Value());
+}
+
 TEST_F(BattlePanelSwitches, LeavingTooSoonSaysWhyUntilTheQuietTimeHasPassed) {
     int asked = 0;
     Panel().BattleLeaveClicked.Add(Forever(), [&] { ++asked; });
