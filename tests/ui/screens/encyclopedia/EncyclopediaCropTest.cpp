@@ -2,8 +2,11 @@
 #include "data/items/Crops.h"
 #include "data/progress/Encyclopedia.h"
 #include "data/util/Loader.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Sandbox.h"
 #include "ui/screens/encyclopedia/EncyclopediaCropWidget.h"
 #include "ui/screens/encyclopedia/FarmingEncyclopediaPopup.h"
+#include "ui/toolkit/widgets/UISpriteManager.h"
 
 #include <gmock/gmock.h>
 
@@ -30,6 +33,23 @@ TEST(EncyclopediaCrop, ChosenTraitsLineUpFromTheLowestMasteryLevelWhateverTheRec
     // A choice out of the options, or at a level that offers none, is left out.
     data.MasteryLevelToIndex = {{10, 0}, {7, 0}, {5, 2}};
     EXPECT_THAT(EncyclopediaCropWidget::ChosenTraitIcons(*corn, data), ElementsAre(yield));
+}
+
+// The pumpkin is pictured as a pumpkin that its row dyes, on the encyclopedia's page and in its entry alike: it once
+// borrowed the apple that stands for food in the bag, the feeding and the eatable tag.
+TEST(EncyclopediaCrop, ThePumpkinIsPicturedAsItselfNotAsFood) {
+    Yaml::Util::Loader::Load();
+    StartScreens({"encyclopedia/"});
+    UISpriteManager& sprites = *UISpriteManager::Instance();
+    const Yaml::CropInfo* pumpkin = Yaml::CropData::Get("seed_pumpkin");
+    ASSERT_NE(pumpkin, nullptr);
+    const auto own = sprites.TryGet(pumpkin->Icon);
+    const auto food = sprites.TryGet("icon_tag_eatable");
+    ASSERT_TRUE(own && food);
+    const auto place = [](const UISpriteManager::Item& item) {
+        return std::tuple(item.Atlas.get(), item.Data->X, item.Data->Y, item.Data->Width, item.Data->Height);
+    };
+    EXPECT_NE(place(*own), place(*food)) << pumpkin->Icon << " is the picture of food";
 }
 
 TEST(EncyclopediaCrop, ACropsEntryNamesOnlyTheNeedsThatItHas) {
