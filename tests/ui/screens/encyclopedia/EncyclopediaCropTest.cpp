@@ -35,21 +35,26 @@ TEST(EncyclopediaCrop, ChosenTraitsLineUpFromTheLowestMasteryLevelWhateverTheRec
     EXPECT_THAT(EncyclopediaCropWidget::ChosenTraitIcons(*corn, data), ElementsAre(yield));
 }
 
-// The pumpkin is pictured as a pumpkin that its row dyes, on the encyclopedia's page and in its entry alike: it once
-// borrowed the apple that stands for food in the bag, the feeding and the eatable tag.
-TEST(EncyclopediaCrop, ThePumpkinIsPicturedAsItselfNotAsFood) {
+// Each crop is pictured as itself, in a picture that its row dyes, on the encyclopedia's page and in its entry alike:
+// the pumpkin once borrowed the apple that stands for food in the bag, the feeding and the eatable tag, and the corn
+// the wheat's ear.
+TEST(EncyclopediaCrop, EachCropIsPicturedAsItselfNotAsAnotherThing) {
     Yaml::Util::Loader::Load();
     StartScreens({"encyclopedia/"});
     UISpriteManager& sprites = *UISpriteManager::Instance();
-    const Yaml::CropInfo* pumpkin = Yaml::CropData::Get("seed_pumpkin");
-    ASSERT_NE(pumpkin, nullptr);
-    const auto own = sprites.TryGet(pumpkin->Icon);
-    const auto food = sprites.TryGet("icon_tag_eatable");
-    ASSERT_TRUE(own && food);
-    const auto place = [](const UISpriteManager::Item& item) {
-        return std::tuple(item.Atlas.get(), item.Data->X, item.Data->Y, item.Data->Width, item.Data->Height);
+    const auto place = [&](const std::string& icon) {
+        const auto found = sprites.TryGet(icon);
+        return found ? std::tuple(found->Atlas.get(), found->Data->X, found->Data->Y, found->Data->Width,
+                                  found->Data->Height)
+                     : std::tuple(static_cast<SpriteAtlas*>(nullptr), 0, 0, 0, 0);
     };
-    EXPECT_NE(place(*own), place(*food)) << pumpkin->Icon << " is the picture of food";
+    for (const auto& [crop, other] :
+         {std::pair{"seed_pumpkin", "icon_tag_eatable"}, {"seed_corn", "icon_crop_wheat"}}) {
+        const Yaml::CropInfo* row = Yaml::CropData::Get(crop);
+        ASSERT_NE(row, nullptr) << crop;
+        EXPECT_NE(std::get<0>(place(row->Icon)), nullptr) << crop << "'s icon " << row->Icon;
+        EXPECT_NE(place(row->Icon), place(other)) << crop << "'s icon " << row->Icon << " is the picture of " << other;
+    }
 }
 
 TEST(EncyclopediaCrop, ACropsEntryNamesOnlyTheNeedsThatItHas) {
