@@ -7,6 +7,7 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/memos/MemoSystem.h"
 #include "support/client/journey/Road.h"
@@ -60,6 +61,23 @@ void OpenOnline(Player& player) {
     player.WaitUntil("the encyclopedia", [] { return Encyclopedia().IsOpened(); });
 }
 
+/// Opens a kind of note from the strip of kinds. Upright on a phone the strip holds more kinds than it shows: its end
+/// says so, and a tap there brings the rest into view.
+void ChooseKind(Player& player, std::string_view kind) {
+    constexpr std::string_view Strip = "EncyclopediaGroup/Content/Memos/Tabs";
+    const std::string after = Concat(Strip, "/Ends/After");
+    player.Wait(0.3);
+    if (Screen::Height() > Screen::Width()) {
+        player.Expect(player.Find(Concat(Strip, "/Ends/Before")) == nullptr, "the strip of kinds at its start");
+        player.Look("encyclopedia_kinds");
+        player.Click(after);
+        player.WaitFor(Concat(Strip, "/Ends/Before"));
+        player.Wait(0.5);
+        player.Look("encyclopedia_kinds_scrolled");
+    }
+    player.Click(Concat(Strip, "/", Player::Label(kind)));
+}
+
 } // namespace
 
 JOURNEY(encyclopedia) {
@@ -99,7 +117,7 @@ JOURNEY(encyclopedia) {
     player.Press(KeyCode::Escape);
     player.WaitUntil("the list again", [&] { return !reader.IsOpen() && Encyclopedia().IsOpened(); });
     // Away from the online service every note of the server's kinds counts as found, listed under its series.
-    player.Click(Concat("EncyclopediaGroup/Content/Memos/Tabs/", Player::Label("기타")));
+    ChooseKind(player, "기타");
     const auto* series = MemoSystem::Instance()->GetSubMemos(MemoType::Collect);
     player.Expect(series && series->size() == 1 && series->front().Indexes.size() == 2,
                   "the two notes of the castaway's notebook in one series");
@@ -189,7 +207,7 @@ JOURNEY(online_encyclopedia) {
     player.Press(KeyCode::Escape);
     player.WaitUntil("the crop's entry put away", [&] { return !popup()->IsVisible(); });
     player.Click(Concat("EncyclopediaGroup/Content/Tabs/", Player::Label("메모")));
-    player.Click(Concat("EncyclopediaGroup/Content/Memos/Tabs/", Player::Label("기타")));
+    ChooseKind(player, "기타");
     const auto* series = MemoSystem::Instance()->GetSubMemos(MemoType::Collect);
     player.Expect(series && series->size() == 1 && series->front().Indexes.size() == 2, "the castaway's notebook");
     player.WaitUntil("one of its two notes found", [&] {

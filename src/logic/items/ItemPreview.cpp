@@ -64,7 +64,8 @@ bool SetPreview(const ItemData* item, UIModelViewer* viewer, Callback<void(Node*
                                                       : capsule.Display;
         const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(capsule.BlueprintId);
         const Point2 size = capsule.OccupySize.value_or(blueprint ? blueprint->Size : Point2(1, 1));
-        viewer->SetArtifactModel({.Display = &display, .Size = size},
+        // A packed house is drawn from its pieces, as it stood: taken for one model, it asked for none that exists.
+        viewer->SetArtifactModel({.Display = &display, .Size = size, .IsModular = blueprint && blueprint->IsModular},
                                  {.CameraAngle = CameraAngle, .Loaded = std::move(loaded)});
         return true;
     }

@@ -1,9 +1,15 @@
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/model/ModelComponent.h"
 #include "app/assets/AssetBundleManager.h"
+#include "data/util/Loader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/templates/Templates.h"
+#include "logic/crafting/RecipeSystem.h"
+#include "logic/items/ItemData.h"
+#include "logic/items/ItemUtil.h"
+#include "net/messages/structures/Capsules.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
@@ -136,6 +142,29 @@ TEST_F(ModelPreviewTest, APlayerFillsMostOfThePictureAndStaysWhole) {
     // Its largest side fills four fifths of the view: not all of it, which would be a figure cut at the edges.
     EXPECT_GT(drawn, 0.65f) << "the figure's share of the picture's height";
     EXPECT_LT(drawn, 0.95f) << "the figure's share of the picture's height";
+}
+
+void CollectModelPaths(const ModelComponent& models, std::vector<std::string>& paths) {
+    for (int index = 0; index < models.Count(); ++index)
+        if (const auto* model = dynamic_cast<const ModelComponent::Model*>(&models.Item(index)))
+            paths.push_back(model->ModelPath);
+    for (int index = 0; index < models.ChildCount(); ++index) CollectModelPaths(models.GetChild(index), paths);
+}
+
+// A house packed into an item shows as it stood, built of its floor, posts, walls and roof: taken for a structure of
+// one model, it asked for models of its parts' bare names, which no house has.
+TEST_F(ModelPreviewTest, APackedHouseShowsBuiltOfItsPieces) {
+    Yaml::Util::Loader::Load();
+    RecipeSystem::Instance();
+    UIModelViewer& viewer = MakeViewer();
+    const ItemData packed(Messages::Item{.Id = "1", .Ext = Messages::ArtifactCapsule{.BlueprintId = "house_modular"}});
+    ASSERT_TRUE(ItemUtil::SetPreview(&packed, &viewer));
+    ASSERT_TRUE(RunUntil([&] { return viewer.ArtifactModels() != nullptr; }));
+    std::vector<std::string> paths;
+    CollectModelPaths(*viewer.ArtifactModels(), paths);
+    EXPECT_TRUE(std::ranges::any_of(
+        paths, [](const std::string& path) { return path.find("/module/roof/") != std::string::npos; }));
+    for (const std::string& path : paths) EXPECT_TRUE(AssetBundleManager::Instance()->Contains(path)) << path;
 }
 
 TEST(AnimationWidgetTest, OnlyAFadeThatReachesNothingSwitchesTheNodeOff) {

@@ -221,7 +221,8 @@ void ShowRemodel(Node& screen) {
     EstimateServer server;
     server.Build = Messages::BuildEstimation{
         .Level = 4,
-        .ArtifactPreview = {.Size = {2, 2}, .Display = Yaml::BlueprintDict::GetDefaultDisplay("house_modular")}};
+        .ArtifactPreview = {
+            .Size = {2, 2}, .Display = Yaml::BlueprintDict::GetDefaultDisplay("house_modular"), .IsModular = true}};
     screen.Get<CraftGroupBase>()->Open(container, {}, {}, {});
     AwaitModel(screen.Find("Content/Result/Head/Icon/Model"));
 }

@@ -72,7 +72,9 @@ const bool registered = [] {
     AddSample("ui/screens/encyclopedia/EncyclopediaGroup", ShowFarming, "farming");
     AddSample("Popup/FarmingEncyclopediaPopup", [](Node& node) { ShowCrop(node, "seed_wheat"); });
     AddSample("Popup/FarmingEncyclopediaPopup", [](Node& node) { ShowCrop(node, "seed_pumpkin"); }, "mastered");
-    AddSample("ui/screens/encyclopedia/EncyclopediaGroup", [](Node& screen) { WithNotes(screen).Open(); }, "memos");
+    AddSample(
+        "ui/screens/encyclopedia/EncyclopediaGroup",
+        [](Node& screen) { WithNotes(screen).Open(MemoType::Fiction, -1); }, "memos");
     AddSample(
         "ui/screens/encyclopedia/EncyclopediaGroup", [](Node& screen) { WithNotes(screen).Open(MemoType::Fiction, 4); },
         "memo");

@@ -2,8 +2,11 @@
 #include "data/items/Crops.h"
 #include "data/progress/Encyclopedia.h"
 #include "data/util/Loader.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Sandbox.h"
 #include "ui/screens/encyclopedia/EncyclopediaCropWidget.h"
 #include "ui/screens/encyclopedia/FarmingEncyclopediaPopup.h"
+#include "ui/toolkit/widgets/UISpriteManager.h"
 
 #include <gmock/gmock.h>
 
@@ -30,6 +33,28 @@ TEST(EncyclopediaCrop, ChosenTraitsLineUpFromTheLowestMasteryLevelWhateverTheRec
     // A choice out of the options, or at a level that offers none, is left out.
     data.MasteryLevelToIndex = {{10, 0}, {7, 0}, {5, 2}};
     EXPECT_THAT(EncyclopediaCropWidget::ChosenTraitIcons(*corn, data), ElementsAre(yield));
+}
+
+// Each crop is pictured as itself, in a picture that its row dyes, on the encyclopedia's page and in its entry alike:
+// the pumpkin once borrowed the apple that stands for food in the bag, the feeding and the eatable tag, and the corn
+// the wheat's ear.
+TEST(EncyclopediaCrop, EachCropIsPicturedAsItselfNotAsAnotherThing) {
+    Yaml::Util::Loader::Load();
+    StartScreens({"encyclopedia/"});
+    UISpriteManager& sprites = *UISpriteManager::Instance();
+    const auto place = [&](const std::string& icon) {
+        const auto found = sprites.TryGet(icon);
+        return found ? std::tuple(found->Atlas.get(), found->Data->X, found->Data->Y, found->Data->Width,
+                                  found->Data->Height)
+                     : std::tuple(static_cast<SpriteAtlas*>(nullptr), 0, 0, 0, 0);
+    };
+    for (const auto& [crop, other] :
+         {std::pair{"seed_pumpkin", "icon_tag_eatable"}, {"seed_corn", "icon_crop_wheat"}}) {
+        const Yaml::CropInfo* row = Yaml::CropData::Get(crop);
+        ASSERT_NE(row, nullptr) << crop;
+        EXPECT_NE(std::get<0>(place(row->Icon)), nullptr) << crop << "'s icon " << row->Icon;
+        EXPECT_NE(place(row->Icon), place(other)) << crop << "'s icon " << row->Icon << " is the picture of " << other;
+    }
 }
 
 TEST(EncyclopediaCrop, ACropsEntryNamesOnlyTheNeedsThatItHas) {
