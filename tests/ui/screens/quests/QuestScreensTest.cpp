@@ -10,6 +10,7 @@
 #include "support/client/GameScreens.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/effects/highlights/Emphasis.h"
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chapter/ChapterEffect.h"
@@ -124,6 +125,31 @@ TEST_F(QuestScreens, ADebugBuildMovesAQuestOnWhenItsCardIsClickedWithControlHeld
     SetKey(KeyCode::LeftControl, false);
     EXPECT_TRUE(sent.Cheats.empty()) << "a release build ignores the key";
     Debug::SetDebugBuild(wasDebug);
+}
+
+TEST_F(QuestScreens, OnlyTheRewardThatCanBeClaimedGlows) {
+    Connections::Frontend().Handle(Messages::QuestCategories{.Categories = {{.Category = "daily"}}});
+    QuestGroup::Open("daily");
+    Pass(0.5);
+    QuestBottomWidget& bar = UIManager::FindScript<QuestGroup>()->BottomWidget();
+    using State = Shared::Quest::QuestScoreRewardState;
+    const auto glows = [&bar](int marker) {
+        return bar.Markers()[marker]->Button().GetNode()->GetInChildren<Emphasis>() != nullptr;
+    };
+    bar.UpdateScoreInfo({.Category = "daily",
+                         .CurQuestScore = 30,
+                         .QuestScoreRewards = {{.QuestScore = 20, .State = State::Available},
+                                               {.QuestScore = 100, .State = State::NotAvailable}}});
+    Pass(0.5);
+    EXPECT_TRUE(glows(1)) << "the reward of 20 waits to be claimed";
+    EXPECT_FALSE(glows(2));
+    bar.UpdateScoreInfo({.Category = "daily",
+                         .CurQuestScore = 100,
+                         .QuestScoreRewards = {{.QuestScore = 20, .State = State::Taken},
+                                               {.QuestScore = 100, .State = State::Available}}});
+    Pass(2.5);
+    EXPECT_FALSE(glows(1)) << "a taken reward no longer glows";
+    EXPECT_TRUE(glows(2));
 }
 
 TEST_F(QuestScreens, AStoppedQuestFinishedCardStillPlaysLater) {
