@@ -136,17 +136,17 @@ TEST_F(QuestScreens, OnlyTheRewardThatCanBeClaimedGlows) {
     const auto glows = [&bar](int marker) {
         return bar.Markers()[marker]->Button().GetNode()->GetInChildren<Emphasis>() != nullptr;
     };
-    bar.UpdateScoreInfo({.Category = "daily",
-                         .CurQuestScore = 30,
-                         .QuestScoreRewards = {{.QuestScore = 20, .State = State::Available},
-                                               {.QuestScore = 100, .State = State::NotAvailable}}});
+    const auto update = [&bar](int score, State twenty, State hundred) {
+        bar.UpdateScoreInfo(
+            {.Category = "daily",
+             .CurQuestScore = score,
+             .QuestScoreRewards = {{.QuestScore = 20, .State = twenty}, {.QuestScore = 100, .State = hundred}}});
+    };
+    update(30, State::Available, State::NotAvailable);
     Pass(0.5);
     EXPECT_TRUE(glows(1)) << "the reward of 20 waits to be claimed";
     EXPECT_FALSE(glows(2));
-    bar.UpdateScoreInfo({.Category = "daily",
-                         .CurQuestScore = 100,
-                         .QuestScoreRewards = {{.QuestScore = 20, .State = State::Taken},
-                                               {.QuestScore = 100, .State = State::Available}}});
+    update(100, State::Taken, State::Available);
     Pass(2.5);
     EXPECT_FALSE(glows(1)) << "a taken reward no longer glows";
     EXPECT_TRUE(glows(2));
