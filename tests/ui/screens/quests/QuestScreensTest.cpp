@@ -152,6 +152,29 @@ TEST_F(QuestScreens, OnlyTheRewardThatCanBeClaimedGlows) {
     EXPECT_TRUE(glows(2));
 }
 
+TEST_F(QuestScreens, AScoreThatComesAfterItsRequestWasGivenUpBringsBackTheBarOverAListFromItsTop) {
+    Connections::Frontend().Handle(Messages::QuestCategories{.Categories = {{.Category = "daily"}}});
+    const Messages::Quests quests{.Category = "daily",
+                                  .Todos = {{.Id = "daily_gathering", .Progress = 2, .GoalCount = 10},
+                                            {.Id = "daily_fishing", .Progress = 1, .GoalCount = 3}}};
+    Logic::QuestSystem::Instance()->GetCategory("daily")->SetQuests(&quests);
+    QuestGroup::Open("daily");
+    Pass(Network::Connection::ReplySeconds + 1);
+    QuestGroup& screen = *UIManager::FindScript<QuestGroup>();
+    ASSERT_FALSE(screen.BottomWidget().GetNode()->IsActive()) << "the unanswered score takes the bar away";
+    const auto topGap = [&screen] {
+        const Node& list = *screen.MainWidget().GetNode();
+        const Node& card = *screen.MainWidget().Cards().front()->GetNode();
+        return list.Get<UIWidget>()->WorldCorners()[1].y - card.Get<UIWidget>()->WorldCorners()[1].y;
+    };
+    const float before = topGap();
+
+    Logic::QuestSystem::Instance()->QuestScoreInfosUpdated.Raise({.Category = "daily", .CurQuestScore = 10});
+    Pass(0.5);
+    EXPECT_TRUE(screen.BottomWidget().GetNode()->IsActive());
+    EXPECT_NEAR(topGap(), before, 2) << "the first card stays at the list's top";
+}
+
 TEST_F(QuestScreens, AStoppedQuestFinishedCardStillPlaysLater) {
     ASSERT_NE(UIManager::FindScript<ChapterGroup>(), nullptr) << "made on first use";
     auto& effect = Named<QuestFinishedEffect>("QuestFinished");
