@@ -5,6 +5,7 @@
 #include "app/assets/AssetBundleManager.h"
 #include "app/platform/CurrentBundleVersion.h"
 #include "app/platform/Platform.h"
+#include "core/scene/Collisions.h"
 #include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
@@ -288,6 +289,7 @@ void GameManager::MoveToTitleLevel() {
         Yaml::Util::Loader::Stop();
         Connections::Reset();
         Reset.Raise();
+        Collisions::ClearBuffers();
         Offline::Server::EndServer();
     });
     Scene::Load(std::exchange(SceneAfterLeaving, "Title"));

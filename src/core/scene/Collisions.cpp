@@ -146,15 +146,33 @@ Vector3 ProcessSimpleSliding(CollisionParam param) {
     return first.value_or(Vector3());
 }
 
-std::span<const PhysicsHit> RayCast(const Ray& ray, float distance, LayerMask mask) {
+namespace {
+
+std::vector<PhysicsHit>& RaycastHits() {
     static std::vector<PhysicsHit> hits(RayCastBufferSize);
-    return FillGrowing(hits, [&](std::span<PhysicsHit> room) { return Physics::CastRay(ray, distance, mask, room); });
+    return hits;
+}
+
+std::vector<Collider*>& Colliders() {
+    static std::vector<Collider*> colliders(OverlapBufferSize);
+    return colliders;
+}
+
+} // namespace
+
+std::span<const PhysicsHit> RayCast(const Ray& ray, float distance, LayerMask mask) {
+    return FillGrowing(RaycastHits(),
+                       [&](std::span<PhysicsHit> room) { return Physics::CastRay(ray, distance, mask, room); });
 }
 
 std::span<Collider* const> OverlapSphere(Vector3 center, float radius, LayerMask mask) {
-    static std::vector<Collider*> colliders(OverlapBufferSize);
-    return FillGrowing(colliders,
+    return FillGrowing(Colliders(),
                        [&](std::span<Collider*> room) { return Physics::OverlapSphere(center, radius, mask, room); });
+}
+
+void ClearBuffers() {
+    std::ranges::fill(RaycastHits(), PhysicsHit{});
+    std::ranges::fill(Colliders(), nullptr);
 }
 
 Node* RayCastContextAction(const Ray& ray, LayerMask mask, std::string_view tag) {

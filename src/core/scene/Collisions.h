@@ -53,6 +53,9 @@ std::span<const PhysicsHit> RayCast(const Ray& ray, float distance, LayerMask ma
 /// Every collider that overlaps the sphere, from a shared buffer like `RayCast`'s.
 std::span<Collider* const> OverlapSphere(Vector3 center, float radius, LayerMask mask);
 
+/// Empties every entry of both shared buffers, keeping their sizes, so that they hold nothing of a game that ended.
+void ClearBuffers();
+
 /// The nearest thing on the ray that has the tag, itself or on an ancestor: that tagged node. Triggers count. With an
 /// empty tag, the nearest collider's node.
 Node* RayCastContextAction(const Ray& ray, LayerMask mask, std::string_view tag);

@@ -102,5 +102,18 @@ TEST(Collisions, AQueryThatFillsItsSharedBufferIsAnsweredWholeAndTheBufferGrows)
     EXPECT_EQ(OverlapSphere({0, 100, 22'000}, 23'000, LayerHelper::PropMask()).size(), std::size_t{Walls});
 }
 
+TEST(Collisions, AResetLeavesTheSharedBuffersHoldingNoCollider) {
+    for (int index = 0; index < 3; ++index) AddWall({0, 0, 100.0f + index * 40.0f}, 0);
+    const std::span<const PhysicsHit> hits =
+        RayCast({{0, 100, 0}, Axis::Forward}, Physics::Unlimited, LayerHelper::PropMask());
+    const std::span<Collider* const> colliders = OverlapSphere({0, 100, 140}, 200, LayerHelper::PropMask());
+    ASSERT_EQ(hits.size(), 3u);
+    ASSERT_EQ(colliders.size(), 3u);
+    ClearBuffers();
+    // The buffers keep their room, so the views still look into them.
+    for (const PhysicsHit& hit : hits) EXPECT_EQ(hit.Collider, nullptr);
+    for (const Collider* collider : colliders) EXPECT_EQ(collider, nullptr);
+}
+
 } // namespace
 } // namespace Tarvish

@@ -110,9 +110,10 @@ void GiveQuests() {
 
 Messages::QuestScoreInfos ScoreInfos() {
     using State = Shared::Quest::QuestScoreRewardState;
-    Messages::QuestScoreInfos infos{.Category = "daily", .CurQuestScore = 30};
+    Messages::QuestScoreInfos infos{.Category = "daily", .CurQuestScore = 45};
     const int scores[] = {20, 40, 60, 100};
-    const State states[] = {State::Taken, State::NotAvailable, State::NotAvailable, State::NotAvailable};
+    // The threshold of 40 is reached and waits to be claimed.
+    const State states[] = {State::Taken, State::Available, State::NotAvailable, State::NotAvailable};
     for (int i = 0; i < 4; ++i) {
         Messages::RewardInfo reward;
         reward.Currency =
@@ -127,7 +128,8 @@ void Quests(Node& node) {
     auto& screen = *node.Get<QuestGroup>();
     screen.SelectedCategory = "daily";
     Reopen(screen);
-    screen.BottomWidget().UpdateScoreInfo(ScoreInfos());
+    // As the server's answer comes: the screen shows the bar again, which its unanswered request had hidden.
+    Logic::QuestSystem::Instance()->QuestScoreInfosUpdated.Raise(ScoreInfos());
     for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
 }
 
@@ -197,7 +199,7 @@ void QuestsEmpty(Node& node) {
 
 const bool registered = AddSample("ui/screens/story/StoryGroup", StoryDone) &&
                         AddSample("ui/screens/story/StoryGroup", StoryHalfway, "halfway") &&
-                        AddSample("ui/screens/quests/QuestGroup", Quests) &&
+                        AddEntrySample("ui/screens/quests/QuestGroup", Quests) &&
                         AddSample("ui/screens/quests/QuestGroup", QuestsArriving, "arriving") &&
                         AddSample("ui/screens/quests/QuestGroup", QuestsEmpty, "empty") &&
                         AddSample("ui/screens/chapter/ChapterGroup", ChapterFinished, "quest_finished") &&

@@ -5,11 +5,12 @@
 #include "core/text/L10N.h"
 #include "devtools/console/Commands.h"
 #include "engine/input/Input.h"
+#include "engine/templates/Templates.h"
 #include "logic/items/ItemIcon.h"
 #include "logic/progression/quests/QuestSystem.h"
+#include "ui/framework/controls/buttons/SelectableButtonStyle.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/effects/AnimationWidget.h"
-#include "ui/framework/effects/highlights/Glitter.h"
 #include "ui/framework/effects/highlights/GlitteringDots.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/quests/QuestGroup.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
@@ -55,6 +57,8 @@ constexpr float LoadingFadeSeconds = 0.2f;
 constexpr int CollapseInset = 12;
 constexpr int TooltipWidth = 300;
 constexpr float TooltipSeconds = 5;
+/// Above the reward's icon, count and check mark.
+constexpr int EffectDepth = 100;
 
 std::vector<ItemArgument> RewardEntries(const Messages::RewardInfo& reward) {
     std::vector<ItemArgument> entries;
@@ -141,13 +145,27 @@ void QuestBottomRewardWidget::SetState(State state, bool immediate) {
 }
 
 void QuestBottomRewardWidget::AddButtonEffect(bool on) {
-    if (on) {
-        Glitter::On(_frameSprite.Get());
-        if (_glitteringEffect) _glitteringEffect->Play();
-    } else {
-        Glitter::Off(_frameSprite.Get());
-        if (_glitteringEffect) _glitteringEffect->Hide();
+    if (!on) {
+        if (_effectObject) _effectObject->GetNode()->SetActive(false);
+        return;
     }
+    if (!_effectObject) MakeButtonEffect();
+    if (_effectObject) _effectObject->GetNode()->SetActive(true);
+    if (_glitteringEffect) _glitteringEffect->Play();
+}
+
+void QuestBottomRewardWidget::MakeButtonEffect() {
+    // The same breathing glow as an emphasised button's, over the reward and its count.
+    const std::string effect = SelectableButtonStyle::GetEffect(PresetButton::Effect::Emphasis);
+    Node* button = _buttonRoot->GetNode();
+    _effectObject = effect.empty() ? nullptr : Templates::Instantiate<UIWidget>(effect, button);
+    if (!_effectObject) return;
+    _effectObject->GetNode()->SetLayerRecursively(GetNode()->Layer);
+    _effectObject->SetAnchor(button, 0, 0, 0, 0);
+    _effectObject->UpdateAnchorsOn = AnchorUpdate::OnChange;
+    UIUtility::UpdateAnchors(_effectObject->GetNode());
+    _effectObject->SetDepth(_widget->GetDepth() + EffectDepth);
+    if (_glitteringEffect) _glitteringEffect->GetNode()->SetParent(_effectObject->GetNode());
 }
 
 void QuestBottomRewardWidget::PlayAnim(bool isHide, bool immediate) {

@@ -44,6 +44,7 @@ public:
 
 private:
     void OnAwake() override;
+    void MakeButtonEffect();
 
     Link<UIWidget> _widget;
     Link<UILabel> _targetScoreLabel;
@@ -58,6 +59,8 @@ private:
     Link<Node> _notification;
     Ref<GlitteringDots> _glitteringEffect;
     Link<Node> _goodEffect;
+    /// The glow over an available reward; none until one first is.
+    Ref<UIWidget> _effectObject;
     Messages::QuestScoreReward _scoreReward;
     std::string _category;
     float _defaultScoreX = 0;

@@ -184,8 +184,11 @@ void QuestGroup::OnQuestNotificationUpdated(bool) {
 
 void QuestGroup::OnQuestScoreInfosUpdated(const Messages::QuestScoreInfos& infos) {
     if (!IsOpened() || infos.Category != SelectedCategory) return;
+    const bool wasShown = _questBottomWidget->GetNode()->IsActiveSelf();
     _questBottomWidget->UpdateScoreInfo(infos);
     RefreshScoreBarVisibility();
+    // The list, which grew when an unanswered request took the bar away, shrinks again: its cards start at its top.
+    if (!wasShown && _questBottomWidget->GetNode()->IsActiveSelf()) _questMainWidget->ResetPosition();
 }
 
 void QuestGroup::OnChapterStarted(const std::string&) {

@@ -10,6 +10,7 @@
 #include "support/client/GameScreens.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/effects/highlights/Emphasis.h"
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chapter/ChapterEffect.h"
@@ -124,6 +125,54 @@ TEST_F(QuestScreens, ADebugBuildMovesAQuestOnWhenItsCardIsClickedWithControlHeld
     SetKey(KeyCode::LeftControl, false);
     EXPECT_TRUE(sent.Cheats.empty()) << "a release build ignores the key";
     Debug::SetDebugBuild(wasDebug);
+}
+
+TEST_F(QuestScreens, OnlyTheRewardThatCanBeClaimedGlows) {
+    Connections::Frontend().Handle(Messages::QuestCategories{.Categories = {{.Category = "daily"}}});
+    QuestGroup::Open("daily");
+    Pass(0.5);
+    QuestBottomWidget& bar = UIManager::FindScript<QuestGroup>()->BottomWidget();
+    using State = Shared::Quest::QuestScoreRewardState;
+    const auto glows = [&bar](int marker) {
+        return bar.Markers()[marker]->Button().GetNode()->GetInChildren<Emphasis>() != nullptr;
+    };
+    const auto update = [&bar](int score, State twenty, State hundred) {
+        bar.UpdateScoreInfo(
+            {.Category = "daily",
+             .CurQuestScore = score,
+             .QuestScoreRewards = {{.QuestScore = 20, .State = twenty}, {.QuestScore = 100, .State = hundred}}});
+    };
+    update(30, State::Available, State::NotAvailable);
+    Pass(0.5);
+    EXPECT_TRUE(glows(1)) << "the reward of 20 waits to be claimed";
+    EXPECT_FALSE(glows(2));
+    update(100, State::Taken, State::Available);
+    Pass(2.5);
+    EXPECT_FALSE(glows(1)) << "a taken reward no longer glows";
+    EXPECT_TRUE(glows(2));
+}
+
+TEST_F(QuestScreens, AScoreThatComesAfterItsRequestWasGivenUpBringsBackTheBarOverAListFromItsTop) {
+    Connections::Frontend().Handle(Messages::QuestCategories{.Categories = {{.Category = "daily"}}});
+    const Messages::Quests quests{.Category = "daily",
+                                  .Todos = {{.Id = "daily_gathering", .Progress = 2, .GoalCount = 10},
+                                            {.Id = "daily_fishing", .Progress = 1, .GoalCount = 3}}};
+    Logic::QuestSystem::Instance()->GetCategory("daily")->SetQuests(&quests);
+    QuestGroup::Open("daily");
+    Pass(Network::Connection::ReplySeconds + 1);
+    QuestGroup& screen = *UIManager::FindScript<QuestGroup>();
+    ASSERT_FALSE(screen.BottomWidget().GetNode()->IsActive()) << "the unanswered score takes the bar away";
+    const auto topGap = [&screen] {
+        const Node& list = *screen.MainWidget().GetNode();
+        const Node& card = *screen.MainWidget().Cards().front()->GetNode();
+        return list.Get<UIWidget>()->WorldCorners()[1].y - card.Get<UIWidget>()->WorldCorners()[1].y;
+    };
+    const float before = topGap();
+
+    Logic::QuestSystem::Instance()->QuestScoreInfosUpdated.Raise({.Category = "daily", .CurQuestScore = 10});
+    Pass(0.5);
+    EXPECT_TRUE(screen.BottomWidget().GetNode()->IsActive());
+    EXPECT_NEAR(topGap(), before, 2) << "the first card stays at the list's top";
 }
 
 TEST_F(QuestScreens, AStoppedQuestFinishedCardStillPlaysLater) {
