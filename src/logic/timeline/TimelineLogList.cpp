@@ -32,11 +32,12 @@ void TimelineLogList::Set(std::string id, TimelineType type, std::string categor
     _id = std::move(id);
     _type = type;
     _category = std::move(category);
-    _isLoading = false;
     Clear();
 }
 
 void TimelineLogList::Clear() {
+    ++_subject;
+    _isLoading = false;
     _logs.clear();
     _pageIndex = 0;
     _maxPage = -1;
@@ -46,7 +47,7 @@ void TimelineLogList::RequestNextPage() {
     if (_isLoading || !HasNextPage()) return;
     _isLoading = true;
     const Page answered{this,
-                        [this, id = _id, type = _type](std::optional<TimelineLogSet> page) { OnPage(id, type, page); }};
+                        [this, subject = _subject](std::optional<TimelineLogSet> page) { OnPage(subject, page); }};
     switch (_type) {
     case TimelineType::Entity: return RequestEntityLogs(_id, _pageIndex, PageSize, answered);
     case TimelineType::Clan: return RequestClanLogs(_id, _pageIndex, PageSize, answered);
@@ -56,7 +57,9 @@ void TimelineLogList::RequestNextPage() {
     }
 }
 
-void TimelineLogList::OnPage(const std::string& id, TimelineType type, const std::optional<TimelineLogSet>& page) {
+void TimelineLogList::OnPage(int subject, const std::optional<TimelineLogSet>& page) {
+    // Neither the entries nor the failure of what the list showed before are the new subject's.
+    if (subject != _subject) return;
     if (!page) {
         // Nothing more can be had: show what there is.
         _isLoading = false;
@@ -64,7 +67,7 @@ void TimelineLogList::OnPage(const std::string& id, TimelineType type, const std
         Updated.Raise();
         return;
     }
-    if (id != _id || type != _type || page->CurrentPage != _pageIndex) return;
+    if (page->CurrentPage != _pageIndex) return;
     _isLoading = false;
     ++_pageIndex;
     _maxPage = page->MaxPage;

@@ -55,7 +55,7 @@ public:
     static void ForgetOption();
 
 private:
-    void OnPage(const std::string& id, TimelineType type, const std::optional<TimelineLogSet>& page);
+    void OnPage(int subject, const std::optional<TimelineLogSet>& page);
 
     std::vector<std::shared_ptr<TimelineLogBuilder>> _logs;
     std::string _id;
@@ -64,6 +64,9 @@ private:
     int _pageIndex = 0;
     int _maxPage = -1;
     bool _isLoading = false;
+    /// Counts the subjects, tabs and clearings, so that a page asked for before one of them is dropped: the
+    /// history's tabs share the player's id and type.
+    int _subject = 0;
 };
 
 } // namespace Tarvish::Logic::Timeline

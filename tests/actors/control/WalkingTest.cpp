@@ -14,6 +14,7 @@
 #include "ui/screens/alarms/AlarmMessageWidget.h"
 
 #include <gmock/gmock.h>
+#include <set>
 #include <source_location>
 
 namespace Tarvish::Testing {
@@ -473,6 +474,39 @@ TEST_F(Walking, ADashIsOneSmoothBurstThatNeedsStamina) {
     RunFrames(3);
     EXPECT_EQ(Clip(), "Barehand_Run");
     EXPECT_EQ(leaps, 1);
+}
+
+TEST_F(Walking, ASnapTakesTheTargetsWholeDegreesAndACurtainedRevivalArrivesWithoutTheWarpsClip) {
+    GoToClearing();
+    Node& seat = *Node::Create("Seat");
+    seat.SetPosition(Home + Vector3(60, 0, 0));
+    seat.SetRotation(FromEuler({0, 89.9f, 0}));
+    Controller().SnapToTarget(seat);
+    RunFrames();
+    EXPECT_NEAR(Me().CurrentYaw(), 89, 0.01f);
+    EXPECT_NEAR(glm::distance(Place(), Maths::Make2D(seat.Position())), 0, 1);
+
+    // The curtain comes down over the old place: the walk has ended before the player moves.
+    const Vector3 there = Home + Ahead * 300.0f;
+    Vector3 whereEnded{};
+    Controller().MoveEnded.Add(this, [&] { whereEnded = Place(); });
+    Controller().Teleport(there, PlayerController::TeleportType::Revive, false);
+    EXPECT_NEAR(glm::distance(whereEnded, Maths::Make2D(seat.Position())), 0, 1);
+    std::set<std::string> clips;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFor(0.1);
+        clips.insert(Clip());
+    }
+    EXPECT_NEAR(glm::distance(Place(), Maths::Make2D(there)), 0, 1);
+    EXPECT_FALSE(clips.contains("Warp_End")) << "A revival is no warp";
+
+    Controller().Teleport(Home, PlayerController::TeleportType::Warp, false);
+    clips.clear();
+    for (int frame = 0; frame < 60 && !clips.contains("Warp_End"); ++frame) {
+        RunFor(0.1);
+        clips.insert(Clip());
+    }
+    EXPECT_TRUE(clips.contains("Warp_End"));
 }
 
 TEST_F(Walking, ItFollowsATargetAndArrivesByTouchingAStructure) {

@@ -69,6 +69,22 @@ TEST_F(Factions, TheFirstRecordMarksTheTalksAlreadyReachedReadAndLaterRisesAreAn
     EXPECT_EQ(updates, 2);
 }
 
+TEST_F(Factions, TheBadgeShowsAnUnreadTalkOnlyOfAFactionThatHasALevel) {
+    const auto* talks = Yaml::TalksYaml::Get(FactionType::ChamberOfPioneer);
+    ASSERT_TRUE(talks && talks->size() >= 2);
+    for (const auto& talk : *talks) talk.IsRead = false;
+    const int second = (*talks)[1].FriendshipPoint;
+    System().OnFactions({._Factions = {{.Type = FactionType::ChamberOfPioneer, .Point = second - 1, .Level = 1}}});
+    EXPECT_FALSE(System().Badge.On()) << "The talks reached at login are read";
+
+    System().OnFactions({._Factions = {{.Type = FactionType::ChamberOfPioneer, .Point = second, .Level = 0}}});
+    ASSERT_TRUE(System().GetFaction(FactionType::ChamberOfPioneer)->GetTalkNotification());
+    EXPECT_FALSE(System().Badge.On()) << "A faction of level 0 is not yet the player's to deal with";
+
+    System().OnFactions({._Factions = {{.Type = FactionType::ChamberOfPioneer, .Point = second, .Level = 1}}});
+    EXPECT_TRUE(System().Badge.On());
+}
+
 TEST_F(Factions, SupportRequestTimesSkipUnlistedFactionsAndTheFlagFlipsOnTheNextFrame) {
     int changes = 0;
     System().SupportRequestAvailableChanged.Add(this, [&] { ++changes; });

@@ -131,6 +131,17 @@ TEST_F(Timeline, PagesLoadOneAtATimeUntilTheLastAndALateOneIsDropped) {
         Frame::Step(0.02), std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(list.Logs().empty());
 
+    // Nor one asked for before the list was emptied, as for a player who left the tribe meanwhile: a tab of the
+    // history keeps the player's id and type, and only the emptying tells the pages apart.
+    list.Set("c1", TimelineType::Clan);
+    list.RequestNextPage();
+    list.Clear();
+    for (int frame = 0; frame < 40; ++frame)
+        Frame::Step(0.02), std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(list.Logs().empty());
+    EXPECT_EQ(updates, 2);
+    list.Set("c2", TimelineType::Clan);
+
     // A failed page ends the paging, and says so.
     list.RequestNextPage();
     Until([&] { return updates == 3; });

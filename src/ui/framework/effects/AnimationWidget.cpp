@@ -69,6 +69,25 @@ bool AnimationWidget::Change(const Value& value, bool useTween) {
     return true;
 }
 
+template <class T, class Value>
+void AnimationWidget::Retarget(const Value& value) {
+    T& tween = GetTweener<T>();
+    if (tween.IsEnabled() && tween.Duration > 0) {
+        tween.To = value;
+        return;
+    }
+    tween.SetEnabled(false);
+    tween.SetValue(value);
+}
+
+void AnimationWidget::RetargetPosition(Vector3 position) {
+    Retarget<TweenPosition>(position);
+}
+
+void AnimationWidget::RetargetAlpha(float alpha) {
+    Retarget<TweenAlpha>(alpha);
+}
+
 float AnimationWidget::GetAlpha() const {
     return Ref(Widget())->GetAlpha();
 }

@@ -33,6 +33,10 @@ public:
     void SetPosition(Vector3 position, bool useTween = true);
     void SetScale(Vector3 scale, bool useTween = true);
     void SetColor(Color color, bool useTween = true);
+    /// Where a move or a fade is under way, only where it ends changes, and it keeps its pace and delay; otherwise the
+    /// node is put there at once.
+    void RetargetPosition(Vector3 position);
+    void RetargetAlpha(float alpha);
 
     /// Switches the node on and fades it in after `delay`, or shows it at once.
     void FadeIn(bool instant, float delay);
@@ -49,6 +53,8 @@ private:
     /// Whether the value is now on its way; if not, it has been set.
     template <class T, class Value>
     bool Change(const Value& value, bool useTween);
+    template <class T, class Value>
+    void Retarget(const Value& value);
     void ApplyTiming();
     void OnFinishedTweenAlpha();
 

@@ -519,18 +519,24 @@ void InteractionMenuListWidgetBase::PlaceAt(InteractionMenuWidgetBase& menu, Vec
                                             float delay) {
     const float scale = ScaleOf(menu);
     menu.GetNode()->SetLocalScale({scale, scale, 1});
+    // The entry's own template times its flight.
     auto* animation = menu.PositionTweener();
-    animation->SetDuration(GetDuration());
-    animation->SetDelay(delay);
     if (std::exchange(menu.NeedInitAnimation, false)) {
+        animation->SetDelay(delay);
         animation->SetPosition(position * FlyInFrom, false);
         animation->SetAlpha(0, false);
         animation->SetPosition(position);
         animation->SetAlpha(1);
         return;
     }
-    animation->SetPosition(position, !instant);
-    animation->SetAlpha(1, false);
+    // One still on its way in, as the target's entries come again, keeps its turn and lands on the new place.
+    if (instant) {
+        animation->SetPosition(position, false);
+        animation->SetAlpha(1, false);
+        return;
+    }
+    animation->RetargetPosition(position);
+    animation->RetargetAlpha(1);
 }
 
 } // namespace Tarvish

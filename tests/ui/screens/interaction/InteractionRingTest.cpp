@@ -2,6 +2,7 @@
 #include "app/platform/Platform.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
+#include "engine/scene/Frame.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/input/InputCommand.h"
 #include "logic/input/InputSystem.h"
@@ -12,6 +13,7 @@
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/inputs/RingMenuSelector.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionCraftSlotWidget.h"
 #include "ui/screens/interaction/InteractionGroup.h"
@@ -65,6 +67,12 @@ InteractionMenuListWidgetBase& StartRing(Display& display) {
     return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
 }
 
+/// The phone's interface for as long as it lives.
+struct PhoneInterface {
+    PhoneInterface() { Platform::Install(std::make_unique<Platform_Android>()); }
+    ~PhoneInterface() { Platform::Install(nullptr); }
+};
+
 /// The PC interface for as long as it lives.
 struct DesktopInterface {
     DesktopInterface() { Platform::Install(std::make_unique<Platform_Desktop>()); }
@@ -96,6 +104,40 @@ TEST(InteractionRing, EntriesKeepTheirSlotsAndANewcomerTakesTheFreedOne) {
     EXPECT_NE(ring.SubMenuParent(), nullptr);
     ring.ShowSubmenus(Interaction::ExtendFloor, fan);
     EXPECT_EQ(ring.SubMenuParent(), nullptr);
+    ring.Hide();
+}
+
+TEST(InteractionRing, OnThePhoneEntriesFlyOutOneAfterAnotherAndAnUpdateOnTheWayKeepsTheirPace) {
+    PhoneInterface phone;
+    Display display;
+    auto& ring = StartRing(display);
+    ring.Show();
+    Offer({Interaction::Rest, Interaction::Wash, Interaction::DestructArtifact}, true);
+    Frame::Step(FrameSeconds);
+    const auto alphas = [&] {
+        std::vector<float> shown;
+        for (const auto& menu : ring.Menus)
+            if (menu->Valid) shown.push_back(menu->PositionTweener()->GetAlpha());
+        return shown;
+    };
+    ASSERT_EQ(alphas().size(), 3u);
+    EXPECT_THAT(alphas(), testing::Each(testing::Lt(0.01f))) << "Each waits a tenth of a second before it sets off";
+
+    // The same target's entries come again, as when its state changes, while they are still on their way.
+    Offer({Interaction::Rest, Interaction::Wash, Interaction::DestructArtifact}, false);
+    Frame::Step(FrameSeconds);
+    EXPECT_THAT(alphas(), testing::Each(testing::Lt(0.01f))) << "None pops up before its turn";
+    for (double waited = 0; waited < 0.13; waited += FrameSeconds) Frame::Step(FrameSeconds);
+    const std::vector<float> underWay = alphas();
+    EXPECT_GT(underWay[0], underWay[2]) << "The first ahead of the last, a twentieth of a second apart";
+
+    display.Skip(1);
+    EXPECT_THAT(alphas(), testing::Each(testing::FloatEq(1)));
+    for (const auto& menu : ring.Menus) {
+        if (!menu->Valid) continue;
+        const float reach = glm::length(Vector3(menu->GetNode()->LocalPosition()));
+        EXPECT_NEAR(reach, ring.Radius, 20) << "Each lands on its slot";
+    }
     ring.Hide();
 }
 

@@ -1,12 +1,16 @@
+#include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "app/platform/Platform.h"
 #include "core/scene/LayerHelper.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
 #include "engine/window/Screen.h"
+#include "logic/factions/FactionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/menu/MenuContainer.h"
 #include "logic/menu/MenuSystem.h"
+#include "logic/notification/NotificationContainer.h"
 #include "support/client/GameScreens.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/display/UIRootAnchor.h"
@@ -282,6 +286,32 @@ TEST_F(MainMenu, TheBlurMaskKeepsAButtonSharpUntilItIsTouched) {
     Tap(*button.GetNode());
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(button.GetDrawPanel(), nullptr);
+}
+
+TEST(MenuBadges, ACategoryShowsTheBadgesOfItsEnabledChildrenAndIsBuiltAfreshAfterAReset) {
+    StartScreens({"menu/", "factions/"});
+    MenuSystem& menus = *MenuSystem::Instance();
+    for (const MenuType type : MenuContainer::GetChildren(MenuType::CategoryToDo)) menus.EnableMenu(type, false, false);
+    menus.EnableMenu(MenuType::Faction, true, false);
+    FactionSystem::Instance()->Badge.SetOn(true);
+    MenuHelper::RefreshCategoryMenuNotification();
+    const Notification* badge = MenuHelper::GetNotification(MenuType::CategoryToDo);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->On()) << "A faction that has something to give marks the to-do category";
+
+    menus.EnableMenu(MenuType::Faction, false, false);
+    MenuHelper::RefreshCategoryMenuNotification();
+    EXPECT_FALSE(MenuHelper::GetNotification(MenuType::CategoryToDo)->On()) << "Its children are all disabled";
+
+    menus.EnableMenu(MenuType::Faction, true, false);
+    GameManager::Reset.Raise();
+    EXPECT_TRUE(MenuHelper::GetNotification(MenuType::CategoryToDo)->On()) << "The first request builds it again";
+
+    EXPECT_EQ(MenuHelper::GetScript(MenuType::Notice), nullptr);
+    EXPECT_EQ(MenuHelper::GetScript(MenuType::Connect), nullptr);
+    MenuHelper::Open(MenuType::Notice);
+    MenuHelper::Open(MenuType::Connect);
+    EXPECT_FALSE(UIBase::HasOpenedUI()) << "Neither has a screen to open";
 }
 
 } // namespace
