@@ -10,10 +10,14 @@
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/joints/WallJointGridManager.h"
 #include "actors/structures/model/ModelComponent.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/render/gl/Device.h"
 #include "engine/render/gl/PassTimer.h"
 #include "engine/render/renderers/Renderer.h"
 #include "net/Connections.h"
@@ -26,8 +30,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <numbers>
 #include <regex>
+#include <vector>
 
 namespace Tarvish {
 namespace {
@@ -94,9 +100,11 @@ void AppearTown(Point2 landing, const Offline::TerrainData& island) {
 }
 
 /// Each on a ring of its own about the player, as the game's visitors walk, running along it; they appear as the host
-/// tells of another player.
+/// tells of another player. Each is dressed at random from a seed of its own, as `game_bench`'s visitors are, since
+/// their clothes, hair and size decide the triangles that they cost.
 void AddVisitors(Point2 host) {
     for (int index = 0; index < Visitors; ++index) {
+        Random::Seed(static_cast<uint32_t>(index + 1));
         const double angle = 2 * std::numbers::pi * index / Visitors;
         const double reach = (300.0 + 60.0 * index) / Terrain::Util::SingleTileSize;
         const Vector2 tile = host.ToVector2() + 0.5f + Vector2(std::cos(angle), std::sin(angle)) * float(reach);
@@ -108,6 +116,45 @@ void AddVisitors(Point2 host) {
         visitor->GetNode()->SetRotation(AngleAxis(static_cast<float>(angle * 180 / std::numbers::pi) + 90, Axis::Up));
         visitor->PlayMotionForcely("Barehand_Run");
     }
+}
+
+/// The game time that the counted frames start from: the next whole hour after the stage has been built.
+constexpr double AlignedSeconds = 3600;
+/// Frames run from that moment before counting: the programs and variants that the held cloud needs are made in them.
+constexpr int AlignedFrames = 5;
+/// What the random draws start from then.
+constexpr uint32_t AlignedSeed = 58;
+
+/// Puts game time on to the moment, with no frame between: a step of the clock is at most `Time::MaxDelta` times its
+/// scale, so a scale that makes the rest one step does (and a second step takes in what the first rounded off).
+void SetClockTo(double seconds) {
+    const float scale = Time::Scale();
+    for (int step = 0; step < 2 && Time::Now() < seconds; ++step) {
+        Time::SetScale(static_cast<float>((seconds - Time::Now()) / Time::MaxDelta));
+        Time::Advance(Time::MaxDelta);
+    }
+    Time::SetScale(scale);
+}
+
+/// Whatever the loading took, and so however many frames the stage ran, the counted frames start from the same state:
+/// the clock on the same moment, every figure's clips from their beginnings, the same random draws, one cloud held
+/// overhead (as `game_bench` holds it, rather than wherever the clock has let one drift), and all the driver's work
+/// for the frames before done. Three runs of `BuiltFrames/town` under callgrind, of nearly one build, gave 3,135, 2,151
+/// and 3,488 million instructions before.
+void StartFromTheSameState() {
+    SetClockTo(std::ceil(Time::Now() / AlignedSeconds) * AlignedSeconds);
+    Random::Seed(AlignedSeed);
+    IslandStage::HoldCloudOverhead();
+    std::vector<PlayerBehavior*> figures = PlayerManager::Instance()->GetPlayers();
+    if (PlayerBehavior* local = PlayerBehavior::LocalPlayer()) figures.push_back(local);
+    for (PlayerBehavior* figure : figures) {
+        AnimationPlayer* clips = figure->Anim();
+        if (!clips) continue;
+        for (const auto& [name, clip] : clips->AllClips())
+            if (AnimationState* state = clips->State(name); state && state->Enabled) state->Time = 0;
+    }
+    RunFrames(AlignedFrames);
+    Device::Finish();
 }
 
 /// The built island round the densest forest, with the player in the house in its middle, or that many tiles beside
@@ -148,6 +195,7 @@ struct BuiltStage {
         // A structure's shadow is laid on the ground some frames after it has stood still for half a second; counted
         // before that, the town's frame held twice its draws, the shadows drawn again as meshes.
         for (int frame = 0; frame < 300 && !ShadowsLaidDown(); ++frame) RunFrames();
+        StartFromTheSameState();
         const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
         Indoors = player && player->IsIndoor();
     }
@@ -158,9 +206,11 @@ struct BuiltStage {
 
 /// One frame, apart, so that its instructions can be counted where times swing too much to tell small changes apart:
 /// under `LP_NUM_THREADS=0 valgrind --tool=callgrind --toggle-collect='*MeasuredBuiltFrame*'`, with the rasteriser on
-/// this thread, the count over the calls is the whole frame's.
+/// this thread, the count over the calls is the whole frame's: it waits for the driver to draw all of it, so that none
+/// of its work is left to the next frame or to no count at all.
 [[gnu::noinline]] void MeasuredBuiltFrame() {
     RunFrames();
+    Device::Finish();
     asm volatile("");
 }
 

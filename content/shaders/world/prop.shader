@@ -15,7 +15,13 @@
 @blend [_SrcBlend] [_DstBlend] [_SrcAlphaBlend] [_DstAlphaBlend]
 @depth LessEqual [_ZWrite]
 @include world/sun.glsl
-varying vec3 color;
+// A face's light and colours are the same at each of its corners, since the models are flat-shaded (each face has
+// corners of its own), so they are handed on flat: only the darkening towards the ground changes across a face. The
+// rasteriser then works out one value at each pixel where it worked out three.
+flat varying vec3 color;
+// What wetness adds, which the darkening leaves alone.
+flat varying vec3 sheen;
+varying float lowShade;
 // Where the grain lies under each corner, in its texels. It is read unfiltered at each pixel: one fetch in place of four
 // and their blend, which the software rasteriser pays at every pixel of every prop; a texel covers about a pixel at the
 // game's zoom, so the grain looks as it did.
@@ -29,12 +35,15 @@ void main() {
     // Leaning the sun towards the viewer keeps the faces that the camera sees out of deep shade.
     float sun = dot(WorldNormal(), normalize(ToSun - 0.3 * uCameraForward));
     vec3 light = mix(vec3(0.6, 0.65, 0.78), vec3(1.2, 1.14, 1.0), smoothstep(-0.2, 0.9, sun));
-    color = aColor.rgb * _Color.rgb * light * mix(0.84, 1.0, smoothstep(0.0, 120.0, position.y));
+    color = aColor.rgb * _Color.rgb * light;
+    lowShade = mix(0.84, 1.0, smoothstep(0.0, 120.0, position.y));
+    sheen = vec3(0.0);
     // Wet, a surface darkens and its faces that look up take the sky's sheen. A test of the value, at each corner:
-    // a dry prop draws with the same program and pays nothing at its pixels.
+    // a dry prop draws with the same program.
     if (_Wetness > 0.0) {
         float skyward = smoothstep(0.2, 0.95, normalize(WorldNormal()).y);
-        color = color * (1.0 - 0.3 * _Wetness) + vec3(0.3, 0.36, 0.44) * (0.55 * skyward * _Wetness);
+        color *= 1.0 - 0.3 * _Wetness;
+        sheen = vec3(0.3, 0.36, 0.44) * (0.55 * skyward * _Wetness);
     }
     alpha = _Color.a;
     grainTexel = vec2(aPosition.x - aPosition.z, aPosition.y + 0.5 * (aPosition.x + aPosition.z)) / 420.0 *
@@ -46,4 +55,4 @@ void main() {
 // The grain's texture repeats, and its sides are powers of two.
 float Grain() { return texelFetch(_GrainTex, ivec2(floor(grainTexel)) & (textureSize(_GrainTex, 0) - 1), 0).b; }
 
-void main() { fragColor = vec4(color * (0.86 + 0.28 * Grain()), alpha); }
+void main() { fragColor = vec4((color * lowShade + sheen) * (0.86 + 0.28 * Grain()), alpha); }

@@ -253,6 +253,12 @@ void WaitForPreviousFrame() {
     }
 }
 
+void Finish() {
+    if (!IsOpen()) return;
+    glFinish();
+    trianglesUnsent = 0;
+}
+
 void SetTarget(RenderTexture* target, const Rect& viewport) {
     if (!IsOpen()) return;
     BindForDrawing(target);

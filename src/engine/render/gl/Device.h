@@ -48,6 +48,9 @@ void SetSuspended(bool suspended);
 bool IsSuspended();
 /// Lets the device work on one frame while the next is prepared, and no further ahead.
 void WaitForPreviousFrame();
+/// Waits until all the drawing sent so far is done, so that what a count of the work of some frames takes in is the
+/// work of those frames alone, whatever the frames before left to the driver.
+void Finish();
 
 /// Null is the screen. The viewport is in pixels.
 void SetTarget(RenderTexture* target, const Rect& viewport);
