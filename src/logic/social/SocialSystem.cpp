@@ -185,12 +185,12 @@ void SocialSystem::OnLateUpdate() {
     _connectionHelper.Process();
     if (!_sending.empty()) {
         const double now = Time::Real();
-        FailSending([now](const SendingLine& line) { return line.Until <= now; }, true);
+        FailPending([now](const SendingLine& line) { return line.Until <= now; }, true);
     }
 }
 
 void SocialSystem::OnSay(const Messages::SayInExclusiveChannel& record) {
-    const bool echoed = TakeSending(record.Message, record.ChannelType, {});
+    const bool echoed = TakePending(record.Message, record.ChannelType, {});
     Chat chat = MakeChat(record.Message, record.ChannelType);
     if (chat->Body.As<Messages::RadioNotice>()) {
         if (GameManager::Region && GameManager::Region->IsPvpIsland())
@@ -203,7 +203,7 @@ void SocialSystem::OnSay(const Messages::SayInExclusiveChannel& record) {
     if (echoed) ChatListChanged.Raise();
 }
 
-void SocialSystem::ShowSending(const Messages::Message_& message, ChannelType channel, const std::string& roomId,
+void SocialSystem::ShowPending(const Messages::Message_& message, ChannelType channel, const std::string& roomId,
                                const Network::ReplyMessageHandlerRegistrar& sent) {
     // A local island's server says every line back on the connection that it came by, which never goes unanswered.
     if (GameManager::ClusterMode != ClusterMode::Online) return;
@@ -216,7 +216,7 @@ void SocialSystem::ShowSending(const Messages::Message_& message, ChannelType ch
     // A refusal marks the line at once; the connection shows the server's own words for it. No answer is the rule, so
     // the request's time-out tells the player nothing: the line's own does.
     const auto refused = [this, said = std::weak_ptr(line)] {
-        FailSending([&said](const SendingLine& sending) { return sending.Line == said.lock(); }, false);
+        FailPending([&said](const SendingLine& sending) { return sending.Line == said.lock(); }, false);
     };
     sent.On<Messages::Error>(this, refused).On<Messages::Abort>(this, refused).Quiet();
     if (roomId.empty())
@@ -225,7 +225,7 @@ void SocialSystem::ShowSending(const Messages::Message_& message, ChannelType ch
         room->AddMessage(std::move(line));
 }
 
-bool SocialSystem::TakeSending(const Messages::Message_& echo, ChannelType channel, const std::string& roomId) {
+bool SocialSystem::TakePending(const Messages::Message_& echo, ChannelType channel, const std::string& roomId) {
     if (_sending.empty() || echo.EntityId != GameManager::PlayerId) return false;
     const auto sameList = [&](const SendingLine& sending) {
         return sending.Line->Type == channel && sending.RoomId == roomId;
@@ -244,7 +244,7 @@ bool SocialSystem::TakeSending(const Messages::Message_& echo, ChannelType chann
     return true;
 }
 
-void SocialSystem::FailSending(const std::function<bool(const SendingLine&)>& picks, bool unanswered) {
+void SocialSystem::FailPending(const std::function<bool(const SendingLine&)>& picks, bool unanswered) {
     const auto failed = std::ranges::partition(_sending, [&](const SendingLine& line) { return !picks(line); });
     if (failed.empty()) return;
     for (const SendingLine& line : failed) line.Line->SendState = ChatStruct::Delivery::Unsent;
@@ -318,7 +318,7 @@ void SocialSystem::RemoveChat(ChannelType type) {
 
 void SocialSystem::ClearChats() {
     // What was on its way when the chat server went is gone with it.
-    FailSending([](const SendingLine&) { return true; }, true);
+    FailPending([](const SendingLine&) { return true; }, true);
     std::erase_if(_chattingList, [](const Chat& line) { return line->Type != ChannelType::System; });
     _conversations.clear();
     _subscriptionCount.clear();
@@ -398,7 +398,7 @@ void SocialSystem::Say(const std::string& conversationId, std::string_view messa
     Messages::Message_ spoken = Spoken(text, isDictation);
     const auto sent = Connections::Zevorazoro().Send(
         Messages::SayInConversation{.Message = spoken, .ConversationId = conversationId});
-    ShowSending(spoken, ChannelType::Conversation, conversationId, sent);
+    ShowPending(spoken, ChannelType::Conversation, conversationId, sent);
 }
 
 void SocialSystem::SendSay(ChannelType channel, std::string_view text, bool isDictation) {
@@ -409,7 +409,7 @@ void SocialSystem::SendSay(ChannelType channel, std::string_view text, bool isDi
     const std::string said = online ? std::string(text) : Utf8::Substring(text, 0, Offline::Limits::ChatLineLength);
     Messages::Message_ spoken = Spoken(said, isDictation);
     const auto sent = connection.Send(Messages::SayInExclusiveChannel{.Message = spoken, .ChannelType = channel});
-    ShowSending(spoken, channel, {}, sent);
+    ShowPending(spoken, channel, {}, sent);
 }
 
 void SocialSystem::SystemSay(const decltype(Messages::Message_::Body)& body, std::optional<ChannelType> channelType,
@@ -424,11 +424,11 @@ void SocialSystem::SystemSay(const decltype(Messages::Message_::Body)& body, std
         const std::string roomId = conversationId.empty() ? _currentChannel.Id : conversationId;
         const auto sent =
             Connections::Zevorazoro().Send(Messages::SayInConversation{.Message = message, .ConversationId = roomId});
-        return ShowSending(message, channel, roomId, sent);
+        return ShowPending(message, channel, roomId, sent);
     }
     const auto sent =
         Connections::Zevorazoro().Send(Messages::SayInExclusiveChannel{.Message = message, .ChannelType = channel});
-    ShowSending(message, channel, {}, sent);
+    ShowPending(message, channel, {}, sent);
 }
 
 void SocialSystem::QuickSay(std::string_view message, bool isDictation) {

@@ -273,14 +273,14 @@ private:
     void SendSay(ChannelType channel, std::string_view text, bool isDictation);
     /// The local player's line, shown at once among those of its channel or room until the chat server says it back;
     /// `sent` is the request that carries it.
-    void ShowSending(const Messages::Message_& message, ChannelType channel, const std::string& roomId,
+    void ShowPending(const Messages::Message_& message, ChannelType channel, const std::string& roomId,
                      const Network::ReplyMessageHandlerRegistrar& sent);
     /// Takes out the line on its way that this one of the local player's says back; false when it answers none.
-    bool TakeSending(const Messages::Message_& echo, ChannelType channel, const std::string& roomId);
+    bool TakePending(const Messages::Message_& echo, ChannelType channel, const std::string& roomId);
     struct SendingLine;
     /// Marks unsent the lines on their way that the predicate picks; the player is told that the server did not answer
     /// when `unanswered`.
-    void FailSending(const std::function<bool(const SendingLine&)>& picks, bool unanswered);
+    void FailPending(const std::function<bool(const SendingLine&)>& picks, bool unanswered);
     void ReadChatEmotions();
     void ConnectionHelper_Ready(const std::vector<Messages::Conversation>& rooms);
     void ReceiveChatLog(const Messages::ChatLogs& logs, ChannelType channel);

@@ -140,7 +140,7 @@ void SocialSystem::OnSayConversation(const Messages::SayInConversation& record) 
         _conversations[record.ConversationId] = room;
         OnConversationUpdate();
     }
-    const bool echoed = TakeSending(record.Message, ChannelType::Conversation, record.ConversationId);
+    const bool echoed = TakePending(record.Message, ChannelType::Conversation, record.ConversationId);
     auto chat = Logic::Social::ChatStruct::Make(record.Message, ChannelType::Conversation);
     if (chat->Time <= 0) chat->Time = Connections::Frontend().GetPredictedServerTime();
     room->AddMessage(std::move(chat));
