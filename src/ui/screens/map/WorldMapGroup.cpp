@@ -342,8 +342,12 @@ void WorldMapGroup::SetWorldOpenMode(WorldOpenMode mode) {
     case Mode::None:
     case Mode::MapDownloading:
         SetInformation(mode == Mode::None ? std::nullopt : std::optional(InfoType::None));
-        if (map) map->ShowPosLabel();
-        if (mode == Mode::MapDownloading && map) map->ZoomOut(false);
+        // The reveal sweeps the whole island, under no coordinates.
+        if (map && mode == Mode::None) map->ShowPosLabel();
+        if (map && mode == Mode::MapDownloading) {
+            map->HidePosLabel();
+            map->ZoomOut(false);
+        }
         PlayDownload(mode == Mode::MapDownloading);
         break;
     case Mode::Warp:
