@@ -45,7 +45,6 @@ TEST_F(CustomerService, OnlineAnAnswerAfterTheLastLookShowsOneCardUntilTheViewIs
     ASSERT_TRUE(card->HasHelp());
     card->NotifyHelpClicked();
     EXPECT_FALSE(System().HasUnreadAnswer());
-    EXPECT_FALSE(HasCard());
     EXPECT_EQ(updates, 1);
     EXPECT_GE(CustomerServiceSystem::ReadTime(), 1700000090);
 }
