@@ -108,15 +108,11 @@ JOURNEY(online_factions) {
     player.WaitFor(title);
     player.Wait(0.4);
     player.Look("support_answer");
-    if (player.IsMobile()) {
-        // The help leads to the support view, and the answer counts as read.
-        player.Click("ToDoListGroup/Column/Detail/Help");
-        player.WaitUntil("the answer read", [] { return !CustomerServiceSystem::Instance()->HasUnreadAnswer(); });
-        player.WaitUntilGone(title);
-    } else {
-        player.Expect(!player.Find("ToDoListGroup/Column/Detail/Help"),
-                      "no help on the desktop, which has no support view");
-    }
+    // The help leads to the support view where the platform has one, and the answer counts as read: the card goes,
+    // and does not come back with the next landing.
+    player.Click("ToDoListGroup/Column/Detail/Help");
+    player.WaitUntil("the answer read", [] { return !CustomerServiceSystem::Instance()->HasUnreadAnswer(); });
+    player.WaitUntilGone(title);
     world.Push(Friendship(160, std::nullopt));
     player.WaitUntil("the factions", [] { return FactionSystem::Instance()->IsFactionInitialized(); });
 

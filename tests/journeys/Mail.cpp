@@ -229,7 +229,7 @@ JOURNEY(online_mail) {
     constexpr const char* Reply = "Thank you, the island is kind to us.";
     player.Type(Reply);
     // The sink takes the letter as the player wrote it, signed with who and where they are.
-    MailSteps::GrantStatusPost(world, Reply, L10N::T::_("선셋 편지"));
+    MailSteps::GrantStatusPost(world, Reply, "선셋 편지");
     player.Click("SunsetMailPopup/Reply/Send");
     player.WaitUntil("the answer posted to the operators' sink",
                      [&] { return std::ranges::count(world.GatewayHeard(), std::string("POST /status_hook")) == 1; });

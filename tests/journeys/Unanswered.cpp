@@ -353,7 +353,7 @@ JOURNEY(online_unanswered_mail) {
     player.Look("reply failed");
 
     player.Step("sending it again, which now reaches the operators");
-    MailSteps::GrantStatusPost(world, Reply, L10N::T::_("선셋 편지"));
+    MailSteps::GrantStatusPost(world, Reply, "선셋 편지");
     player.WaitUntilGone(Concat("'", L10N::T::_("전송에 실패했습니다."), "'"));
     player.Click("SunsetMailPopup/Reply/Send");
     player.WaitUntil("the second send", [&] { return StatusPosts(world) == 2; });

@@ -392,11 +392,18 @@ JOURNEY(online_map_purchase) {
         return !MapSystem::Instance()->CanPurchaseMap() &&
                WorldMap().GetButtonTransform(WorldMapGroup::ButtonType::PurchaseMap) == nullptr;
     });
+    const auto coordinatesShown = [] {
+        const Node* coordinates = MapContext::Instance()->GetNode()->Find("Container/Position/Text");
+        return coordinates && coordinates->Get<UIWidget>()->GetAlpha() > 0;
+    };
+    player.Expect(WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::MapDownloading && !coordinatesShown(),
+                  "the reveal, over no coordinates under the player");
     player.Wait(0.5);
     player.Look("map_purchased");
     player.WaitUntil("the reveal played out, and the legend back",
                      [] { return WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::None; });
     player.WaitFor("WorldMapGroup/Legend");
+    player.Expect(coordinatesShown(), "the coordinates under the player again");
 }
 
 /// A party member is marked on the map with its place in the party, wherever on the island it is.

@@ -1,6 +1,5 @@
 #include "logic/reports/CustomerServiceToDoCollection.h"
 
-#include "app/platform/Platform.h"
 #include "core/text/L10N.h"
 #include "logic/reports/CustomerServiceSystem.h"
 
@@ -13,10 +12,10 @@ CustomerServiceToDoCollection::CustomerServiceToDoCollection() {
     Title = L10N::T::_("답변이 도착했어요.");
     Icon = PlayGuide::NPCTypeExtensions::ToDoIcon(NPCType::Compi);
     Season.clear();
-    // The desktop has no support view to lead to.
-    if (Platform::Instance().IsMobile())
-        SetHelpClicked({CustomerServiceSystem::Instance().Get(),
-                        [] { CustomerServiceSystem::Instance()->ShowCustomerServiece(); }});
+    // Where the platform has no support view to lead to, following the card still marks the answer as seen, so the
+    // card goes and does not come back with every landing.
+    SetHelpClicked(
+        {CustomerServiceSystem::Instance().Get(), [] { CustomerServiceSystem::Instance()->ShowCustomerServiece(); }});
     ToDoList.push_back(std::make_shared<ReadCustomerServiceToDo>());
 }
 

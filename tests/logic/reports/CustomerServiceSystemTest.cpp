@@ -40,7 +40,10 @@ TEST_F(CustomerService, OnlineAnAnswerAfterTheLastLookShowsOneCardUntilTheViewIs
     System().HasUnreadAnswerUpdated.Add(this, [&] { ++updates; });
     System().OnAnswer(R"({"updated_at": 1700000090})");
     EXPECT_EQ(updates, 0) << "A newer answer while the card shows changes nothing";
-    System().ShowCustomerServiece();
+    // The desktop has no support view, yet following the card is how the player says it has been seen.
+    const auto card = ToDoListSystem::Instance()->FindCollection(CustomerServiceToDoCollection::ToDoKey);
+    ASSERT_TRUE(card->HasHelp());
+    card->NotifyHelpClicked();
     EXPECT_FALSE(System().HasUnreadAnswer());
     EXPECT_EQ(updates, 1);
     EXPECT_GE(CustomerServiceSystem::ReadTime(), 1700000090);

@@ -9,6 +9,7 @@
 #include "render/camera/MainCamera.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 #include "world/terrain/TerrainBase.h"
@@ -105,10 +106,18 @@ SelectableButton* GridAreaViewer::ButtonAt(int index) {
         if (!_overPanel) return nullptr;
         auto* button = Templates::Instantiate<SelectableButton>(ButtonTemplate, _overPanel.Get());
         const int number = int(_buttons.size());
-        if (button) button->Clicked.Add(this, [this, number] { OnClickSelectButton(number); });
+        if (button) InitSelectWindow(*button, number);
         _buttons.emplace_back(button);
     }
     return _buttons[index].Get();
+}
+
+void GridAreaViewer::InitSelectWindow(SelectableButton& button, int number) {
+    button.Clicked.Add(this, [this, number] { OnClickSelectButton(number); });
+    // The buttons stand on the ground among the tiles: a drag begun on one moves the player as on the ground.
+    PointerEvents& touch = *PointerEvents::Get(button.GetNode());
+    touch.DragStarted.Add(this, [](Node*) { UIManager::IgnoreUIDrag(); });
+    touch.Dragged.Add(this, [](Node*, Vector2) { UIManager::IgnoreUIDrag(); });
 }
 
 void GridAreaViewer::FillGridTexture() {

@@ -51,6 +51,7 @@ private:
     void PlaceButtons();
     void OnClickSelectButton(int buttonIndex);
     SelectableButton* ButtonAt(int index);
+    void InitSelectWindow(SelectableButton& button, int number);
 
     std::shared_ptr<Material> _material;
     int _upperQueue = 3050;

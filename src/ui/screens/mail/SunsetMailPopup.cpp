@@ -38,6 +38,8 @@ constexpr int GridPadding = 24;
 constexpr float PreviewCameraAngle = 35;
 constexpr float PreviewRotation = 140;
 constexpr auto ReplyMotion = "Emotion_Heart";
+/// The operators sort the replies by this tag, whatever the language of the player who wrote them.
+constexpr auto ReplyHookTitle = "선셋 편지";
 
 std::string LocalName() {
     const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
@@ -140,7 +142,7 @@ void SunsetMailPopup::SendReply() {
     if (text.empty() || _isSending) return;
     _isSending = true;
     SendReportSystem::Instance()->SendServerStatus(
-        text, _("선셋 편지"), {this, [this](bool succeeded) {
+        text, ReplyHookTitle, {this, [this](bool succeeded) {
                                    // A failed send leaves the letter as written, to be sent again.
                                    _isSending = false;
                                    if (!succeeded)

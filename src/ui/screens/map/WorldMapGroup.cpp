@@ -206,10 +206,16 @@ bool WorldMapGroup::TryOpen() {
                                        {_scaleInfo->GetNode(), _indicatorLabel->GetNode(), _buttonContainer->GetNode(),
                                         _mapEnvironmentWidget->GetNode()});
     UpdateButtons();
-    EstateSystem::GetEstateLicenses({this, [this](const Messages::EstateLicenses& licenses) {
+    // The column stays unseen until the licences say which estates it leads to, so no estate's button shows and
+    // then vanishes; a refusal or a time-out shows it as it is.
+    _buttonContainer->SetAlpha(0);
+    EstateSystem::GetEstateLicenses({this,
+                                     [this](const Messages::EstateLicenses& licenses) {
                                          _estateLicenses = licenses;
+                                         _buttonContainer->SetAlpha(1);
                                          if (IsOpened()) UpdateButtons();
-                                     }});
+                                     }},
+                                    {this, [this] { _buttonContainer->SetAlpha(1); }});
     VisibleController::Hide(VisibleType::HideOnWorldMap, true, HideKey);
     return UIBase::TryOpen();
 }
@@ -336,8 +342,12 @@ void WorldMapGroup::SetWorldOpenMode(WorldOpenMode mode) {
     case Mode::None:
     case Mode::MapDownloading:
         SetInformation(mode == Mode::None ? std::nullopt : std::optional(InfoType::None));
-        if (map) map->ShowPosLabel();
-        if (mode == Mode::MapDownloading && map) map->ZoomOut(false);
+        // The reveal sweeps the whole island, under no coordinates.
+        if (map && mode == Mode::None) map->ShowPosLabel();
+        if (map && mode == Mode::MapDownloading) {
+            map->HidePosLabel();
+            map->ZoomOut(false);
+        }
         PlayDownload(mode == Mode::MapDownloading);
         break;
     case Mode::Warp:
