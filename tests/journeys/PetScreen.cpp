@@ -2,6 +2,7 @@
 // grazing ones on their own tab, with help cards on pets; a touched pet shows its name, race, level line and gauges, a
 // caged one where its cage stands with the island's biome; bringing a grazing pet
 // back into a full herd asks which held pet goes out instead; calling one out sends the request and closes the screen.
+#include "actors/pets/PetManager.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Node.h"
@@ -203,6 +204,12 @@ JOURNEY(online_pet_screen) {
     // The screen closes as the call goes out.
     player.WaitUntil("the screen closed", [] { return !Screen()->IsOpened(); }, 5);
     Road::ExpectNotRefused(player, world, "SpawnPet");
+    // The server sends the pet it let out, and the pet comes to its master's side.
+    player.WaitUntil(
+        "Clover out, on its way to its master",
+        [] { return PetManager::HasInstance() && PetManager::Instance()->GetPetObject("online-pet-clover"); }, 15);
+    player.Wait(1);
+    player.Look("pet_screen_called");
 }
 
 /// A pet kept in a cage on another island: the panel names the island and shows its colour and biome.

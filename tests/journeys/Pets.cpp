@@ -26,7 +26,6 @@
 #include "net/messages/items/Inventory.h"
 #include "net/messages/pets/PetCages.h"
 #include "net/messages/pets/PetCare.h"
-#include "net/messages/players/Appearance.h"
 #include "net/messages/players/Movement.h"
 #include "net/messages/players/Revival.h"
 #include "net/messages/players/Survival.h"
@@ -222,17 +221,6 @@ void ConfirmMessageBox(Player& player, std::string_view button) {
     player.Wait(0.4);
     player.Click(Concat("MessageBox/", Player::Label(button)));
     player.WaitUntil("the question answered", [] { return !UIManager::GetMessageBox()->IsShow(); });
-}
-
-/// The local player's display as the server shows it, on the pet or off it.
-Messages::PlayerDisplay Riding(const Online::OnlineWorld& world, bool onPet) {
-    const auto* me = std::ranges::find_if(world.Script().Entering, [](const auto& record) {
-                         return record.template As<Messages::AppearPlayer>() != nullptr;
-                     })->As<Messages::AppearPlayer>();
-    Messages::PlayerDisplay display = me->Display;
-    display.BoardingOn = onPet ? Shared::Display::BoardingOn::Pet : Shared::Display::BoardingOn::None;
-    display.VehicleEntityId = onPet ? PetId : "";
-    return display;
 }
 
 bool RidesMossy() {
@@ -605,7 +593,7 @@ JOURNEY(online_riding) {
     player.Expect(EntryOf(Interaction::Mount) != nullptr, "a saddled pet offers a ride");
     ChooseEntry(player, Interaction::Mount);
     player.WaitUntil("the mount asked", [&] { return heard("Mount") == 1; }, 10);
-    world.Push(Riding(world, true));
+    // The server seats the rider by the look it sends for a granted mount, and stands them down again likewise.
     player.WaitUntil("the player on the pet", [] { return RidesMossy(); }, 10);
     player.Expect(Mossy()->Vehicle()->Saddle() != nullptr, "the saddle on its back");
     const Node* headstall = Mossy()->Vehicle()->Helmet();
@@ -697,7 +685,6 @@ JOURNEY(online_riding) {
     });
     player.ClickAt(Player::CenterOf(*off->GetNode()));
     player.WaitUntil("the dismount asked", [&] { return heard("Unmount") == 1; }, 10);
-    world.Push(Riding(world, false));
     player.WaitUntil("the player off the pet", [] { return !RidesMossy(); }, 10);
     player.WaitUntil("the pet walking beside its master again", [] { return Mossy()->CurState() != PetState::Riding; });
     const float aside = FlatDistanceToPlayer();
@@ -711,7 +698,6 @@ JOURNEY(online_riding) {
     TouchMossy(player, Interaction::Mount);
     ChooseEntry(player, Interaction::Mount);
     player.WaitUntil("the mount asked again", [&] { return heard("Mount") == 2; }, 10);
-    world.Push(Riding(world, true));
     player.WaitUntil("the player on the pet again", [] { return RidesMossy(); }, 10);
     Artifact& fence = StructureRing::PushBeside(player, world, "fence-9", 6010, "fence_wood", {1, 1});
     // Taking a structure down is not done from the saddle: the rider gets down first, and then it is asked for.
@@ -731,7 +717,6 @@ JOURNEY(online_riding) {
     TouchMossy(player, Interaction::Mount);
     ChooseEntry(player, Interaction::Mount);
     player.WaitUntil("the mount asked a third time", [&] { return heard("Mount") == 3; }, 10);
-    world.Push(Riding(world, true));
     player.WaitUntil("the player on the pet a third time", [] { return RidesMossy(); }, 10);
     Road::ChooseFromMenu(player, "Pet");
     PetGroup& screen = AwaitPetScreenOnMossy(player);
