@@ -1,6 +1,7 @@
 // A warehouse against the online world: its ring opens the bag beside it with a tab a section, the information
 // panel lists the sections, a log taken out of one section is asked where to and goes to the other, and the section
-// editor moves one down and sends the new order when it closes.
+// editor moves one down and sends the new order when it closes. A section renamed while the server keeps silent is
+// given up with a notice, and the editor's buttons stay live for the next try, which the server answers.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -8,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/messages/structures/Artifacts.h"
@@ -44,6 +46,16 @@ WarehouseTabSelector* Picker() {
     PopupGroup* popups = UIManager::Popup();
     auto* picker = popups ? popups->FindTooltip<WarehouseTabSelector>() : nullptr;
     return picker && picker->IsVisible() ? picker : nullptr;
+}
+
+void RenameFood(Player& player) {
+    player.Click("WarehouseTabConfig/Content/List/View/Row_1/Name");
+    player.WaitFor("TextInputPopup/Input");
+    player.Click("TextInputPopup/Input");
+    for (int letter = 0; letter < 4; ++letter) player.Press(KeyCode::Backspace);
+    player.Type("Pantry");
+    player.Click("TextInputPopup/Confirm");
+    player.WaitUntilGone("TextInputPopup/Input");
 }
 
 } // namespace
@@ -120,6 +132,34 @@ JOURNEY(online_warehouse) {
     player.Look("warehouse_sections");
     player.Click("WarehouseTabConfig/Close");
     player.WaitUntil("the new order sent", [&] { return world.TimesGranted("SetSectionOrder") == 1; });
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_unanswered_warehouse_sections) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_warehouse_sections"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("renaming a section while the server keeps silent");
+    const Artifact& shed = StructureRing::PushBeside(player, world, "warehouse-1", 6035, "warehouse", {2, 1});
+    StructureRing::Choose(player, shed, Interaction::UseWarehouse);
+    player.WaitFor("InventoryGroup/Content/Bag/Tabs/Config");
+    player.Click("InventoryGroup/Content/Bag/Tabs/Config");
+    player.WaitUntil("the section editor with both", [] { return Editor() && Editor()->RowCount() == 2; });
+    RenameFood(player);
+    ExpectGivenUp(player, world, "RenameWarehouseSection", 1, "warehouse_rename_unanswered");
+    player.Expect(Editor() && Editor()->Row(1)->Text == "Food", "the section keeps its name");
+    AwaitNoticeGone(player);
+
+    player.Step("renaming it again, which the server answers");
+    RenameFood(player);
+    player.WaitUntil("the section renamed", [] { return Editor() && Editor()->Row(1)->Text == "Pantry"; });
+    player.Expect(world.TimesHeard("RenameWarehouseSection") == 2, "a second ask");
+    player.Wait(0.4);
+    player.Look("warehouse_rename_answered");
+    player.Click("WarehouseTabConfig/Close");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
     if (!WillStay()) Road::QuitFromMenu(player);

@@ -367,6 +367,10 @@ TEST_F(Requests, StructuresOfferWhatTheirStateAllows) {
     EXPECT_TRUE(host.Ask(TurnOnMusic{musicBox.EntityId}).One<ArtifactDisplay>().Music);
     EXPECT_THAT(MenuOf(host, musicBox), Contains(Interaction::TurnOffMusic));
     EXPECT_FALSE(host.Ask(TurnOffMusic{musicBox.EntityId}).One<ArtifactDisplay>().Music);
+
+    // A warehouse's sections are an online server's to keep, and this one answers none of their requests: here it is
+    // only a shed that can be taken down, with no way into its sections or their settings.
+    EXPECT_THAT(MenuOf(host, Build(host, "6035")), ElementsAre(Interaction::DestructArtifact));
 }
 
 TEST_F(Requests, StructuresAreDecorated) {

@@ -516,6 +516,8 @@ void InventorySystem::SendItemLocationInfo(const Inventory* inventory) {
 }
 
 // ---- Warehouse sections ----
+// Each section's change comes back as a notice; the requests are awaited all the same, so that one the server refuses
+// or leaves unanswered tells the player so, and the editor, which waits for none of them, stays as it was.
 
 void InventorySystem::GetWarehouseCategory(int index) {
     if (!IsTrackingWarehouse()) return;
@@ -543,6 +545,7 @@ void InventorySystem::AddWarehouseCategory(const std::string& name, Callback<voi
     if (!IsTrackingWarehouse()) return;
     auto reply = Connections::Frontend().Send(Messages::MakeSection{
         .EntityId = _trackingInventory.OwnerId, .Tile = _trackingInventory.OwnerPosition, .SectionName = name});
+    if (!onResult) reply.Awaited(this);
     PassSuccess(reply, std::move(onResult));
 }
 
@@ -554,22 +557,28 @@ void InventorySystem::RemoveWarehouseCategory(const std::string& name) {
         return UIManager::SystemMsg(_("{0:을} 찾을 수 없습니다.", EscapeMarkup(name)), SystemMessageSeconds);
     if (found->second >= 1)
         return UIManager::SystemMsg(_("{0:이} 비어있지 않습니다.", EscapeMarkup(name)), SystemMessageSeconds);
-    Connections::Frontend().Send(Messages::RemoveSection{
-        .EntityId = _trackingInventory.OwnerId, .Tile = _trackingInventory.OwnerPosition, .SectionName = name});
+    Connections::Frontend()
+        .Send(Messages::RemoveSection{
+            .EntityId = _trackingInventory.OwnerId, .Tile = _trackingInventory.OwnerPosition, .SectionName = name})
+        .Awaited(this);
 }
 
 void InventorySystem::ChangeWarehouseCategoryName(const std::string& oldName, const std::string& newName) {
     if (!IsTrackingWarehouse()) return;
-    Connections::Frontend().Send(Messages::RenameWarehouseSection{.EntityId = _trackingInventory.OwnerId,
-                                                                  .Tile = _trackingInventory.OwnerPosition,
-                                                                  .SectionName = oldName,
-                                                                  .NewName = newName});
+    Connections::Frontend()
+        .Send(Messages::RenameWarehouseSection{.EntityId = _trackingInventory.OwnerId,
+                                               .Tile = _trackingInventory.OwnerPosition,
+                                               .SectionName = oldName,
+                                               .NewName = newName})
+        .Awaited(this);
 }
 
 void InventorySystem::SetWarehouseCategoryList(const std::vector<std::string>& names) {
     if (!IsTrackingWarehouse()) return;
-    Connections::Frontend().Send(Messages::SetSectionOrder{
-        .EntityId = _trackingInventory.OwnerId, .Tile = _trackingInventory.OwnerPosition, .SectionOrder = names});
+    Connections::Frontend()
+        .Send(Messages::SetSectionOrder{
+            .EntityId = _trackingInventory.OwnerId, .Tile = _trackingInventory.OwnerPosition, .SectionOrder = names})
+        .Awaited(this);
 }
 
 // ---- Counts ----

@@ -151,8 +151,13 @@ float ShopCommodityWidget::LayContents() {
     const float length = static_cast<float>(_contentsWidget->Width());
     const UIWidget& base = *_contentIconBase->GetNode()->Get<UIWidget>();
     const float width = static_cast<float>(base.Width());
-    const float start = -length / 2 + length * _contentsAlign;
-    if (!_contentEllipsis) return LayContentsInGrid(length, Vector2(width, static_cast<float>(base.Height())), start);
+    // The icons start from the point of the alignment across the area, at the middle of a row of them, wherever its
+    // pivot is: an area pivoted at its top keeps its first row inside it as it grows to take more.
+    const Vector2 pivot = _contentsWidget->PivotOffset();
+    const float start = length * (_contentsAlign - pivot.x);
+    const float middle = (0.5f - pivot.y) * static_cast<float>(base.Height());
+    if (!_contentEllipsis)
+        return LayContentsInGrid(length, Vector2(width, static_cast<float>(base.Height())), {start, middle});
     // One row; what does not fit gives way to the ellipsis, which counts the rest.
     float sum = 0;
     const int count = _contentsItemList.Count();
@@ -178,22 +183,23 @@ float ShopCommodityWidget::LayContents() {
     const float total = shown.empty() ? 0 : shown.size() * (width + ContentMargin) - ContentMargin;
     float x = start - total * _contentsAlign + width / 2;
     for (Node* node : shown) {
-        node->SetLocalPosition({x, 0, 0});
+        node->SetLocalPosition({x, middle, 0});
         x += width + ContentMargin;
     }
     return static_cast<float>(base.Height());
 }
 
-float ShopCommodityWidget::LayContentsInGrid(float length, Vector2 node, float start) {
+float ShopCommodityWidget::LayContentsInGrid(float length, Vector2 node, Vector2 start) {
     const int count = _contentsItemList.Count();
-    const int columns = std::max(1, static_cast<int>(std::floor(length / node.x)));
+    // No more columns than icons, so that contents of a single row stand where the alignment puts them.
+    const int columns = std::clamp(static_cast<int>(std::floor(length / node.x)), 1, std::max(1, count));
     // Every row is aligned as a full one would be, so that the icons stand in columns.
     const float rowWidth = columns * node.x + (columns - 1) * ContentMargin;
-    const float left = start - rowWidth * _contentsAlign + node.x / 2;
+    const float left = start.x - rowWidth * _contentsAlign + node.x / 2;
     for (int index = 0; index < count; ++index) {
         const int column = index % columns, row = index / columns;
         _contentsItemList[index]->GetNode()->SetLocalPosition(
-            {left + column * (node.x + ContentMargin), -row * (node.y + ContentMargin), 0});
+            {left + column * (node.x + ContentMargin), start.y - row * (node.y + ContentMargin), 0});
     }
     const int rows = (count + columns - 1) / columns;
     return rows == 0 ? 0 : rows * node.y + (rows - 1) * ContentMargin;

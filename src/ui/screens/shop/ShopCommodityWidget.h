@@ -66,7 +66,7 @@ private:
     /// Places the content icons and returns the height that they take.
     float LayContents();
     /// Lays the content icons out in rows under one another, as many to a row as fit; returns the rows' height.
-    float LayContentsInGrid(float length, Vector2 node, float start);
+    float LayContentsInGrid(float length, Vector2 node, Vector2 start);
     /// The part of the icon's widget that its picture is drawn in: all of it, or, when the picture must not grow, its
     /// own size placed by the widget's pivot.
     Vector4 IconRegion(const std::string& sprite) const;

@@ -217,13 +217,15 @@ TEST(CommodityLimits, APaneWithoutAnEllipsisWrapsItsContentsAndKeepsASmallIconAt
     EXPECT_EQ(region, Vector4(0.25f, 0.25f, 0.75f, 0.75f)) << "a 64 picture in the middle half of 128";
 }
 
-/// A pane that lays its parts out under one another: the contents take as many rows as they fill, and a margin.
+/// A pane that lays its parts out under one another: the contents take as many rows as they fill, and a margin; they
+/// stand in the middle, and their area, pivoted at its top, holds its first row at the top however much it grows.
 constexpr auto StackedPane = R"(
 <Node size="240 300">
-  <ShopCommodityWidget contents-widget="Contents" content-icon-base="Contents/Icon" description-label="Description">
+  <ShopCommodityWidget contents-widget="Contents" content-icon-base="Contents/Icon" description-label="Description"
+                       contents-align="0.5">
     <layout direction="vertical" height="0" items="Contents auto 100%; Description 40 100%"/>
   </ShopCommodityWidget>
-  <Node name="Contents" size="240 52">
+  <Node name="Contents" size="240 52" pivot="top">
     <Node name="Icon" extends="ui/shop/content_icon"/>
   </Node>
   <Node name="Description" size="240 40"><UILabel style="caption"/></Node>
@@ -244,8 +246,17 @@ TEST(CommodityLimits, APaneLaidOutInRowsMakesRoomForEveryRowOfContents) {
     };
     // Four icons of 52 fit in 240, 5 apart; under the last row 20 more, then the description.
     EXPECT_EQ(heightWith(4), 52 + 20 + 40);
+    const auto firstAt = [&] {
+        for (Node* icon : pane->Find("Contents")->Children())
+            if (icon->IsActiveSelf()) return Vector2(icon->LocalPosition());
+        return Vector2{};
+    };
+    EXPECT_EQ(firstAt(), Vector2(-111.5f + 26, -26)) << "a full row of four, in the middle, under the top";
     EXPECT_EQ(heightWith(5), 52 + 5 + 52 + 20 + 40) << "a fifth icon opens a second row";
     EXPECT_EQ(pane->Find("Contents")->Get<UIWidget>()->GetHeight(), 129);
+    heightWith(2);
+    EXPECT_EQ(firstAt(), Vector2(-54.5f + 26, -26))
+        << "a row of two in the middle, not at the left of a row of four, and still under the top of a taller area";
 }
 
 } // namespace
