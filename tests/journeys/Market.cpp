@@ -80,10 +80,14 @@ size_t BagCount(std::string_view prototype) {
     return count;
 }
 
-std::vector<CommodityNode*> Rows() {
+CommodityList* GoodsList() {
     auto* market = UIManager::FindScript<MarketGroup>();
-    return market ? market->GetNode()->Find("Content/Goods/Pages/Goods/Main/List")->Get<CommodityList>()->VisibleRows()
-                  : std::vector<CommodityNode*>{};
+    return market ? market->GetNode()->Find("Content/Goods/Pages/Goods/Main/List")->Get<CommodityList>() : nullptr;
+}
+
+std::vector<CommodityNode*> Rows() {
+    CommodityList* list = GoodsList();
+    return list ? list->VisibleRows() : std::vector<CommodityNode*>{};
 }
 
 void ClickFirstRow(Player& player) {
@@ -239,7 +243,13 @@ JOURNEY(market) {
     player.Expect(player.Read(P(Main, "Bar")).empty() || !player.Find(P(Main, "Bar/Buy")),
                   "no buy bar before a choice");
 
-    player.Step("pulling past the end for the next page");
+    player.Step("pulling past the end for the next page, with a product chosen");
+    // A tap beside the item chooses the row without the item's card, which would stand over the rows.
+    player.WaitUntil("the goods", [] { return !Rows().empty(); });
+    player.ClickAt(Player::CenterOf(*Rows().front()->GetNode()->Find("Price")));
+    player.WaitFor(P(Main, "Bar/Buy"));
+    const std::string chosen = GoodsList()->Selected ? GoodsList()->Selected->Id : "";
+    player.Expect(!chosen.empty(), "a product chosen by its row");
     const size_t asked = watch->Sent.size();
     for (int pull = 0; pull < 4 && watch->Sent.size() == asked; ++pull) {
         const Vector2 centre = Player::CenterOf(player.WaitFor(P(Main, "List/Rows")));
@@ -249,6 +259,10 @@ JOURNEY(market) {
     player.Expect(
         watch->Sent.size() > asked && watch->Sent.back().Skip == 20,
         Concat("the second page asked for from 20, not ", watch->Sent.empty() ? -1 : watch->Sent.back().Skip));
+    // The island answers within a frame or two; the page has come by now.
+    player.Wait(0.5);
+    player.Expect(GoodsList()->Selected && GoodsList()->Selected->Id == chosen, "the choice kept over the next page");
+    player.Expect(player.Find(P(Main, "Bar/Buy")) != nullptr, "the buy bar kept with the choice");
     player.Look("paged");
 
     player.Step("sorting by price, highest first");

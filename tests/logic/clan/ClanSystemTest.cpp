@@ -3,6 +3,7 @@
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "logic/clan/Clan.h"
@@ -263,6 +264,41 @@ TEST_F(Clans, ThePlayersTribeIsFetchedWhenTheMembershipChangesAndAlliesAreAskedF
     Until([&] { return updated == 2; });
     EXPECT_EQ(System().PlayerClan(), nullptr);
     EXPECT_TRUE(me.Clan.ClanId.empty());
+}
+
+TEST_F(Clans, OnlyAMemberWhoMayAdmitHearsOfApplicantsAndOnlyWhileSomeWait) {
+    GoOnline();
+    PlayerBehavior& me = Me({.EntityId = GameManager::PlayerId, .ClanId = "c1", .ClanName = "Reef", .RoleId = 3});
+    int updated = 0;
+    System().ClanInfoUpdated.Add(this, [&] { ++updated; });
+    PlayerManager::Instance();
+    GameManager::Instance()->MainSceneLoaded.Raise();
+    struct Case {
+        int role;
+        const char* appliers;
+        int told;
+    };
+    bool first = true;
+    for (const Case& c : {Case{3, R"(["x", "y"])", 0}, Case{0, R"(["x"])", 1}, Case{7, R"(["x", "y"])", 2},
+                          Case{7, "[]", 0}, Case{42, R"(["x"])", 0}}) {
+        // The cook may not admit; the gatekeeper may; the chief holds every right; 42 is no role of the tribe's.
+        Gateway.Answer("/clans/c1", Concat(R"({"id": "c1", "name": "Reef", "members": [["player", )", c.role,
+                                           R"(]], "appliers": )", c.appliers, R"(, "role_infos": {
+                                               "7": {"id": 7, "grade": 2, "permissions": 1, "name": "Gate"},
+                                               "3": {"id": 3, "grade": 2, "name": "Cook"},
+                                               "0": {"id": 0, "grade": 1, "user_type": 1, "name": "Chief"}}})"));
+        const int before = updated;
+        if (std::exchange(first, false)) {
+            PlayerManager::Instance()->PlayerClanChanged.Raise(&me);
+            Server->Expect<Messages::GetAllySlots>();
+        } else {
+            ClanSystem::RefreshPlayerClan();
+        }
+        Until([&] { return updated > before; });
+        ASSERT_NE(System().PlayerClan(), nullptr);
+        me.Clan.RoleId = c.role;
+        EXPECT_EQ(ClanSystem::ApplicantsToAdmit(), c.told) << "role " << c.role << " with appliers " << c.appliers;
+    }
 }
 
 } // namespace

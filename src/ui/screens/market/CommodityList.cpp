@@ -180,7 +180,12 @@ void CommodityList::UpdateList() {
         }
     }
     _commodityView->SetList(std::move(shown));
-    Select(Selected);
+    // The choice stays with its product, which the new page may hold as another copy; one that left goes unchosen.
+    Item kept = Selected;
+    if (kept && (!_commodities || std::ranges::none_of(_commodities->Goods,
+                                                       [&](const Item& product) { return product->Id == kept->Id; })))
+        kept = nullptr;
+    Select(kept);
     _commodityList->Panel().SetAlpha(1);
     if (_noData) {
         _noData->GetNode()->SetActive(_commodityView->Count() == 0);
@@ -223,7 +228,7 @@ void CommodityList::SetLoading() {
     Select(nullptr);
 }
 
-void CommodityList::Select(const Item& commodity) {
+void CommodityList::Select(Item commodity) {
     const std::string previous = Selected ? Selected->Id : "";
     Selected = nullptr;
     if (commodity && _commodities) {

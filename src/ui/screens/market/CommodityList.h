@@ -48,7 +48,8 @@ public:
     void ResetPosition();
     /// Room after the last row, so that a bar laid over the list's foot hides none.
     void SetScrollEndPadding(int padding);
-    void Select(const Item& commodity);
+    /// Takes its own copy: a caller may hand in `Selected` itself, which the choice clears first.
+    void Select(Item commodity);
     /// The rows in view, for whoever looks at the list.
     std::vector<CommodityNode*> VisibleRows() const;
 
