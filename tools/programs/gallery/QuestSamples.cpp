@@ -16,6 +16,7 @@
 #include "net/messages/progression/Quests.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/world/Seasons.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/character/ResistanceInfoPopup.h"
 #include "ui/screens/quests/QuestBottomWidget.h"
@@ -172,6 +173,8 @@ void QuestsArriving(Node& node) {
     auto& screen = *node.Get<QuestGroup>();
     screen.SelectedCategory = "daily";
     Reopen(screen);
+    // The answer takes a while, long enough for the word the first opening gave, before any category was known, to go.
+    for (float waited = 0; waited < UIManager::DefaultMessageSeconds; waited += 0.1f) Frame::Step(0.1);
     asked.Answer(quests);
     for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
 }
