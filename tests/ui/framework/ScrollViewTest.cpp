@@ -389,6 +389,9 @@ TEST(TabList, IconTabsMarkTheEndThatHidesTabsWhicheverWayTheyRun) {
     RunFrames(2);
     for (const char* name : {"Before", "After", "Above", "Below"})
         EXPECT_FALSE(bar.Find(Concat("Ends/", name))->IsActiveSelf()) << name;
+    // The chevron, drawn pointing right, points the way that the tabs go on.
+    EXPECT_GT(bar.Find("Ends/Above/Icon")->Right().y, 0.99f);
+    EXPECT_LT(bar.Find("Ends/Below/Icon")->Right().y, -0.99f);
 }
 
 TEST(TabList, LyingIconTabsShareTheRoomOnlyWhenAllFit) {
