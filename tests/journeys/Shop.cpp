@@ -51,8 +51,31 @@ std::string CardNamed(Player& player, std::string_view title, std::string_view c
     return {};
 }
 
+/// Whether the tab lies clear of the mark at an end of the strip, which covers what the strip hides.
+bool ClearOf(const Node& tab, const Node& mark) {
+    const Box2 shown = tab.Get<UIWidget>()->BoxIn(nullptr);
+    const Box2 covered = mark.Get<UIWidget>()->BoxIn(nullptr);
+    return shown.Max.x <= covered.Min.x || shown.Min.x >= covered.Max.x;
+}
+
+/// Opens a kind of goods from the strip of kinds. Upright on a phone the strip holds more kinds than it shows: its ends
+/// say so, and a tap there brings the rest into view, as a player would tap before choosing what lay beyond.
 void ChooseTab(Player& player, int index) {
-    player.Click(Concat(Screen, "Tabs/Categories/View/Tab_", std::to_string(index)));
+    const std::string tab = Concat(Screen, "Tabs/Categories/View/Tab_", std::to_string(index));
+    constexpr int MostTaps = 4;
+    for (int tap = 0; tap < MostTaps; ++tap) {
+        const Node* shown = player.Find(tab);
+        const char* covering = nullptr;
+        for (const char* end : {"Before", "After"}) {
+            const Node* mark = player.Find(Concat(Screen, "Tabs/Categories/Ends/", end));
+            if (shown && mark && !ClearOf(*shown, *mark)) covering = end;
+        }
+        if (!covering) break;
+        player.Click(Concat(Screen, "Tabs/Categories/Ends/", covering));
+        player.Wait(0.5);
+        player.Look(Concat("shop_tabs_", covering));
+    }
+    player.Click(tab);
     player.Wait(0.3);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/framework/controls/scrolling/QGridScrollView.h"
 #include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/controls/tabs/HorizontalTabWidget.h"
 #include "ui/framework/controls/tabs/IconTabList.h"
@@ -350,6 +351,47 @@ TEST(TabList, IconTabsScrolledWhileStandingLieWholeOnceTurned) {
     // Exactly across it: a spring that draws tabs scrolled across back in leaves them cut at first, and a little off.
     for (int index = 0; index < 3; ++index)
         EXPECT_EQ(tabs.Get(index)->Widget()->WorldCenter().y, 0) << "tab " << index << " across the lying bar";
+}
+
+TEST(TabList, IconTabsMarkTheEndThatHidesTabsWhicheverWayTheyRun) {
+    // Upright on a phone the shop's bar lies across the top and runs off the screen's edge; on the PC it stands.
+    struct Case {
+        Vector2 size;
+        const char* hiding;   // the mark shown at first, at the end that hides tabs
+        const char* scrolled; // the mark at the other end, once a tap on the first has scrolled on
+    };
+    for (const auto& [size, hiding, scrolled] :
+         {Case{{128, 200}, "Below", "Above"}, Case{{300, 92}, "After", "Before"}}) {
+        Node& bar =
+            *MakeInterface(Concat(R"(<Node extends="ui/controls/icon_tabs" size=")", size.x, " ", size.y, R"("/>)"));
+        auto& tabs = *bar.Get<IconTabList>();
+        tabs.BeginLoad();
+        for (const char* text : {"A", "B", "C", "D", "E"}) tabs.Add("icon_map", text);
+        tabs.EndLoad();
+        RunFrames(2);
+        const auto shown = [&bar] {
+            std::string names;
+            for (const char* name : {"Before", "After", "Above", "Below"})
+                if (bar.Find(Concat("Ends/", name))->IsActiveSelf()) names += name;
+            return names;
+        };
+        EXPECT_EQ(shown(), hiding) << size.x;
+        bar.Find(Concat("Ends/", hiding))->Get<SelectableWidget>()->Clicked.Raise();
+        RunFrames(60);
+        EXPECT_NE(shown().find(scrolled), std::string::npos) << size.x;
+    }
+    // Tabs that all fit show no mark.
+    Node& bar = *MakeInterface(R"(<Node extends="ui/controls/icon_tabs" size="600 92"/>)");
+    auto& tabs = *bar.Get<IconTabList>();
+    tabs.BeginLoad();
+    tabs.Add("icon_map", "A");
+    tabs.EndLoad();
+    RunFrames(2);
+    for (const char* name : {"Before", "After", "Above", "Below"})
+        EXPECT_FALSE(bar.Find(Concat("Ends/", name))->IsActiveSelf()) << name;
+    // The chevron, drawn pointing right, points the way that the tabs go on.
+    EXPECT_GT(bar.Find("Ends/Above/Icon")->Right().y, 0.99f);
+    EXPECT_LT(bar.Find("Ends/Below/Icon")->Right().y, -0.99f);
 }
 
 TEST(TabList, LyingIconTabsShareTheRoomOnlyWhenAllFit) {

@@ -10,16 +10,21 @@
 #include "engine/scene/Frame.h"
 #include "logic/explore/Region.h"
 #include "logic/progression/quests/QuestSystem.h"
+#include "net/Connection.h"
 #include "net/Connections.h"
 #include "net/messages/map/Regions.h"
+#include "net/messages/progression/Quests.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/world/Seasons.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/character/ResistanceInfoPopup.h"
 #include "ui/screens/quests/QuestBottomWidget.h"
 #include "ui/screens/quests/QuestGroup.h"
 #include "ui/screens/story/StoryGroup.h"
 #include "ui/toolkit/events/PointerEvents.h"
+
+#include <optional>
 
 namespace Tarvish::Gallery {
 
@@ -133,18 +138,44 @@ void Quests(Node& node) {
     for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
 }
 
+/// Holds the question for a category's quests, as a server does while it looks them up: the studio's unconnected
+/// client would refuse it at once, and the screen would tell of no quests.
+class QuestsAsked final : private Network::IConnectionHook {
+public:
+    QuestsAsked() { Connections::Frontend().AddHook(this); }
+    ~QuestsAsked() { Connections::Frontend().RemoveHook(this); }
+    QuestsAsked(const QuestsAsked&) = delete;
+
+    /// Answers the question held, as the server's reply would come.
+    void Answer(const Messages::Quests& quests) {
+        if (_sequence) Connections::Frontend().PushPacket(quests, *_sequence);
+    }
+
+private:
+    bool HookSendingMessage(Network::Connection&, uint32_t sequence, Messages::RecordView msg, bool,
+                            uint32_t) override {
+        if (!msg.As<Messages::GetQuests>()) return false;
+        _sequence = sequence;
+        return true;
+    }
+
+    std::optional<uint32_t> _sequence;
+};
+
 /// The list arrives after the screen has opened, as it does from a server.
 void QuestsArriving(Node& node) {
     GiveQuests();
     auto* daily = Logic::QuestSystem::Instance()->GetCategory("daily");
-    const auto list = daily->GetQuestList();
-    const Messages::Quests quests{.Category = "daily", .Todos = list};
-    Messages::QuestCategory entry{.Category = "daily", .Name = _("일일"), .Season = "harvest"};
-    daily->Set(entry);
+    const Messages::Quests quests{.Category = "daily", .Todos = daily->GetQuestList()};
+    // The category is known, its quests not yet: opening the screen asks for them.
+    daily->Set(Messages::QuestCategory{.Category = "daily", .Name = _("일일"), .Season = "harvest"});
+    QuestsAsked asked;
     auto& screen = *node.Get<QuestGroup>();
     screen.SelectedCategory = "daily";
     Reopen(screen);
-    daily->SetQuests(&quests);
+    // The answer takes a while, long enough for the word the first opening gave, before any category was known, to go.
+    for (float waited = 0; waited < UIManager::DefaultMessageSeconds; waited += 0.1f) Frame::Step(0.1);
+    asked.Answer(quests);
     for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
 }
 

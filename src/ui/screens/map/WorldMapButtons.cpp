@@ -172,8 +172,10 @@ void WorldMapGroup::UpdateButtons() {
     }
     // The explored points stand over the column.
     if (_exploredPoints) {
-        const float half = static_cast<float>(_actionButtonBase->GetNode()->Get<UIWidget>()->Height()) / 2;
-        _exploredPoints->SetLocalPosition(base + Vector3(110, static_cast<float>(height) - half, 0));
+        const UIWidget& first = *_actionButtonBase->GetNode()->Get<UIWidget>();
+        const float half = static_cast<float>(first.Height()) / 2;
+        // Flush with the column's right edge.
+        _exploredPoints->SetLocalPosition(base + Vector3(first.Width() / 2.f, static_cast<float>(height) - half, 0));
     }
 }
 

@@ -19,11 +19,18 @@ constexpr float SpringStrength = 8;
 
 } // namespace
 
-DEFINE_COMPONENT(ScrollEnds, _scrollView, _before, _after);
+DEFINE_COMPONENT(ScrollEnds, _scrollView, _before, _after, _above, _below);
 
 void ScrollEnds::OnAwake() {
     _before->Clicked.Add(this, [this] { ScrollOn(false); });
     _after->Clicked.Add(this, [this] { ScrollOn(true); });
+    if (_above) _above->Clicked.Add(this, [this] { ScrollOn(false); });
+    if (_below) _below->Clicked.Add(this, [this] { ScrollOn(true); });
+}
+
+std::pair<SelectableWidget*, SelectableWidget*> ScrollEnds::Marks() const {
+    if (_scrollView->CanMoveHorizontally() || !_above || !_below) return {_before.Get(), _after.Get()};
+    return {_above.Get(), _below.Get()};
 }
 
 float ScrollEnds::Hidden(bool after) const {
@@ -36,8 +43,10 @@ float ScrollEnds::Hidden(bool after) const {
 }
 
 void ScrollEnds::OnLateUpdate() {
-    for (SelectableWidget* mark : {_before.Get(), _after.Get()}) {
-        const bool shown = Hidden(mark == _after.Get()) > LeastHidden;
+    const auto [before, after] = Marks();
+    for (SelectableWidget* mark : {_before.Get(), _after.Get(), _above.Get(), _below.Get()}) {
+        if (!mark) continue;
+        const bool shown = (mark == before || mark == after) && Hidden(mark == after) > LeastHidden;
         if (mark->GetNode()->IsActiveSelf() != shown) mark->GetNode()->SetActive(shown);
     }
 }
