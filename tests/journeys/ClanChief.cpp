@@ -396,6 +396,19 @@ void KeepTheChiefsRights(Player& player) {
     const Node& help = *player.Find("ClanRoleManageGroup/Editor/Help");
     player.Expect(Player::CenterOf(rules).y < Player::CenterOf(help).y, "the rules under the line that sums them up");
     player.Wait(0.3);
+    // The message of the tap before, while it still shows, goes down under the rules rather than over them.
+    if (const Node* message =
+            player.Find(Concat("AlarmGroup/", Player::Label("최고 관리자 등급은 권한을 수정할 수 없습니다.")))) {
+        const auto span = [](const Node& widget) {
+            const float low = Player::PointOn(widget, {0, 0}).y, high = Player::PointOn(widget, {0, 1}).y;
+            return std::pair(std::min(low, high), std::max(low, high));
+        };
+        const auto [messageLow, messageHigh] = span(*message);
+        const auto [rulesLow, rulesHigh] = span(rules);
+        player.Expect(messageHigh <= rulesLow || messageLow >= rulesHigh,
+                      Concat("the message clear of the rules (", messageLow, "-", messageHigh, " against ", rulesLow,
+                             "-", rulesHigh, ")"));
+    }
     player.Look("role_name_rules");
     // Back takes the explanation away first, then the editor.
     for (int press = 0; press < 3 && !player.Find("ClanRoleManageGroup/List/Add"); ++press) {

@@ -12,6 +12,7 @@ void OpenFriendRequests(Player& player) {
     // The mobile menu keeps the friends screen in the category of its own name.
     if (player.IsMobile()) {
         MenuColumns::OpenCategory(player, MenuType::CategorySocial);
+        MenuColumns::DragWithCategoryOpen(player, MenuType::CategorySocial);
         MenuColumns::ChooseEntry(player, MenuType::Social);
     } else {
         Road::ChooseFromMenu(player, "Social");

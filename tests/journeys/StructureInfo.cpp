@@ -116,8 +116,14 @@ JOURNEY(online_interior) {
     player.WaitFor(moods);
     auto& mood = InfoPanel()->MainWidget().InteriorMood();
     player.Expect(!mood.IsExpanded, "one full mood to leave the section folded");
+    // An unfolded section comes into the card's sight: its header and the notice of the effect in force under it.
+    const auto unfoldedInSight = [&](std::string_view section) {
+        return Road::IsReachable(player.Find(Concat(Panel, "/Main/List/View/", section, "/Header"))) &&
+               Road::IsReachable(player.Find(Concat(Panel, "/Main/List/View/", section, "/Body/Current")));
+    };
     player.Click(moods);
     player.WaitUntil("the moods unfolded", [&] { return mood.IsExpanded; });
+    player.WaitUntil("the moods in sight", [&] { return unfoldedInSight("Mood"); });
     const std::string cosy = Yaml::ArtifactSetEffectsYaml::Instance()->InteriorMood.at("cozy").SummaryDescription;
     player.Expect(mood.IsCurrentShown() && mood.CurrentText() == cosy,
                   Concat("the cosy mood in force, not ", mood.CurrentText()));
@@ -161,11 +167,13 @@ JOURNEY(online_interior) {
     Road::ScrollIntoView(player, Concat(Panel, "/Main/List/View"), setsHeader);
     player.Click(setsHeader);
     player.WaitUntil("the sets unfolded", [&] { return sets.IsExpanded; });
+    player.WaitUntil("the sets in sight", [&] { return unfoldedInSight("Set"); });
     player.Expect(sets.Rows().Count() == 3 && sets.Rows()[0]->IsFullChecked(), "the bedroom complete, first");
     const auto& dining = *sets.Rows()[1];
     player.Expect(dining.Tags().Count() == 3 &&
                       std::ranges::count_if(dining.Tags(), [](const auto& tag) { return tag->IsChecked(); }) == 1,
                   "one chair of the dining room's three pieces placed");
+    player.Expect(dining.Tags()[0]->Width() == dining.Width(), "the pieces as wide as their row, their boxes in it");
     player.Wait(0.5);
     player.Look("interior sets");
 

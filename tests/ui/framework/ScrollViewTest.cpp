@@ -7,6 +7,7 @@
 #include "ui/framework/controls/scrolling/QGridScrollView.h"
 #include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/controls/tabs/HorizontalTabWidget.h"
@@ -172,6 +173,23 @@ TEST(ScrollView, ANodeAskedIntoSightMidGlideShowsWhenTheListComesToRest) {
     RunFor(2);
     EXPECT_EQ(finished, 0) << "the glide shows node 8 by itself";
     EXPECT_NEAR(list.CurrentOffset(), 295, 0.01) << "and ends where it was going";
+}
+
+// A node asked into sight that is longer than the view shows from its start, as much of it as fits: an unfolded
+// section's header stays in sight rather than scroll away above its end.
+TEST(ScrollView, ANodeLongerThanTheViewIsAskedIntoSightFromItsStart) {
+    Node* root = MakeInterface(R"(<Node scroll="vertical" clip="0" size="400 100"><QWidgetScrollView/>
+        <Node name="Short" size="100 50"/><Node name="Long" size="100 250"/><Node name="Last" size="100 50"/></Node>)");
+    auto& list = *root->Get<QWidgetScrollView>();
+    for (const char* name : {"Short", "Long", "Last"}) list.Widgets.emplace_back(&Named<UIWidget>(name));
+    list.ResetPosition();
+    RunFrames();
+    list.MoveToVisibleArea(1);
+    EXPECT_EQ(list.CurrentOffset(), 50) << "the long node's start at the view's top";
+    list.MoveToVisibleArea(2);
+    EXPECT_EQ(list.CurrentOffset(), 250) << "a short node still only as far as its end";
+    list.MoveToVisibleArea(1);
+    EXPECT_EQ(list.CurrentOffset(), 50) << "back up to the long node's start";
 }
 
 TEST(ScrollView, AListFilledWhileHiddenTellsItsLengthAtOnceAndStillMovesWhenShown) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Tarvish {
 
@@ -103,22 +104,32 @@ float AlarmMessageQueue::LiftClear() const {
     }
     // The column hangs from this node: from 0 down to -height, centred. It rises until it ends above what it would
     // cover, as far as it may.
+    const auto covered = [&](const Bounds& around, float below) {
+        const bool beside = around.Max.x < -halfWidth || around.Min.x > halfWidth;
+        return !beside && around.Min.y < 0 && around.Max.y > -height - below;
+    };
     float lift = 0;
+    std::vector<Bounds> under;
     for (const UIWidget* clear : MessageClearance::Shown()) {
         const Bounds around = clear->CalculateBounds(GetNode());
-        const bool beside = around.Max.x < -halfWidth || around.Min.x > halfWidth;
-        if (beside || around.Min.y >= 0 || around.Max.y <= -height) continue;
-        lift = std::max(lift, around.Max.y + height);
+        if (covered(around, 0)) lift = std::max(lift, around.Max.y + height);
+    }
+    // What the column stands aside of, it rises over only as far as it may, and otherwise goes down under.
+    for (const UIWidget* aside : MessageClearance::Shown(MessageClearance::Kind::Aside)) {
+        const Bounds around = aside->CalculateBounds(GetNode());
+        if (!covered(around, 0)) continue;
+        if (around.Max.y + height <= _maxLift)
+            lift = std::max(lift, around.Max.y + height);
+        else
+            under.push_back(around);
     }
     if (lift > 0) return std::min(lift, _maxLift);
     // What stands too high to rise over, the column goes down under instead.
+    for (const UIWidget* widget : MessageClearance::Shown(MessageClearance::Kind::GoUnder))
+        under.push_back(widget->CalculateBounds(GetNode()));
     float drop = 0;
-    for (const UIWidget* under : MessageClearance::Shown(MessageClearance::Kind::GoUnder)) {
-        const Bounds around = under->CalculateBounds(GetNode());
-        const bool beside = around.Max.x < -halfWidth || around.Min.x > halfWidth;
-        if (beside || around.Min.y >= 0 || around.Max.y <= -height - drop) continue;
-        drop = std::max(drop, -around.Min.y);
-    }
+    for (const Bounds& around : under)
+        if (covered(around, drop)) drop = std::max(drop, -around.Min.y);
     return -std::min(drop, _maxDrop);
 }
 

@@ -7,7 +7,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MessageClearance, Ceiling, Under, Berth);
+DEFINE_COMPONENT(MessageClearance, Ceiling, Under, Berth, Aside);
 
 namespace {
 
@@ -29,6 +29,7 @@ std::vector<const UIWidget*> MessageClearance::Shown(Kind kind) {
         const Kind its = mark->Ceiling ? Kind::Ceiling
                          : mark->Under ? Kind::GoUnder
                          : mark->Berth ? Kind::Berth
+                         : mark->Aside ? Kind::Aside
                                        : Kind::RiseOver;
         if (its == kind && mark->GetNode()->IsActive() && widget && widget->CalculateFinalAlpha() > ShownAlpha)
             shown.push_back(widget);

@@ -11,6 +11,7 @@
 #include "ui/toolkit/widgets/UIPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish {
 
@@ -49,10 +50,20 @@ void MenuListWidget::PlaceBeside(const UIWidget& entry) {
     const int height = std::clamp(static_cast<int>(room.Size().y), entryHeight, _contentHeight);
     SetHeight(height);
     ResetAndUpdateAnchors();
-    const float top = std::max(std::min(entry.BoxIn(space).Max.y, room.Max.y), room.Min.y + static_cast<float>(height));
-    TopAnchor.Absolute += top - BoxIn(space).Max.y;
-    ResetAndUpdateAnchors();
+    FollowEntry(entry);
     if (_scrollView) _scrollView->ResetPosition();
+}
+
+void MenuListWidget::FollowEntry(const UIWidget& entry) {
+    if (!_room || !GetNode()->IsActiveSelf()) return;
+    const Node* space = GetNode()->Parent();
+    const Box2 room = _room->BoxIn(space);
+    const float top =
+        std::max(std::min(entry.BoxIn(space).Max.y, room.Max.y), room.Min.y + static_cast<float>(Height()));
+    const float by = top - BoxIn(space).Max.y;
+    if (std::abs(by) < 0.5f) return;
+    TopAnchor.Absolute += by;
+    ResetAndUpdateAnchors();
 }
 
 void SubMenuListWidget::Set(std::span<const MenuType> types) {

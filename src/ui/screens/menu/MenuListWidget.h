@@ -19,6 +19,9 @@ public:
     /// Lines its top up with the entry's, moved up as far as it must to end above the room's bottom, and no higher
     /// than the room's top; shortened to the room, and scrolled, when even that cannot hold it.
     void PlaceBeside(const UIWidget& entry);
+    /// Moves back level with the entry, within the room, after the entry's own list has scrolled; keeps its length and
+    /// how far it is scrolled itself.
+    void FollowEntry(const UIWidget& entry);
 
 private:
     int _menuMinimumWidth = 270;

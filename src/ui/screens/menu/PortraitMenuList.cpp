@@ -3,6 +3,7 @@
 #include "logic/menu/MenuContainer.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 
 namespace Tarvish {
 
@@ -13,6 +14,12 @@ void PortraitMenuList::OnInitialized() {
     Forward(*_childMenuList);
     Forward(*_subMenuList);
     _closeButton->Clicked.Add(this, [this] { CloseClicked.Raise(); });
+    // An open category's entries stay beside it while the player scrolls the column that holds it.
+    _scrollView->Panel().OnClipMove.Add(this, [this](UIPanel&) {
+        if (!_currentCategory) return;
+        if (const MenuWidget* entry = MenuListWidgetBase::TryGetMenuItem(*_currentCategory))
+            _childMenuList->FollowEntry(*entry->Widget());
+    });
 }
 
 void PortraitMenuList::Refresh() {

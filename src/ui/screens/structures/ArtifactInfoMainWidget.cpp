@@ -84,10 +84,20 @@ void ArtifactInfoMainWidget::OnAwake() {
 void ArtifactInfoMainWidget::Interior_OnExpandChanged(ItemContextBase* section) {
     const bool wasExpanded = section->IsExpanded;
     section->SetExpand(!wasExpanded, false);
-    if (wasExpanded)
+    if (wasExpanded) {
+        // Folded, the list is shorter at once: scrolled to its end, it would stand past it, over an empty card.
         _scrollView->UpdateLayout(true);
-    else
-        LayoutUpdated.Raise(true);
+        const float end = std::max(_scrollView->MaxOffset(), 0.0f);
+        if (_scrollView->CurrentOffset() > end) _scrollView->MoveTo(end);
+        return;
+    }
+    LayoutUpdated.Raise(true);
+    // A section opens downwards, on the short upright card past the end of its list: the list brings it into sight,
+    // its header first and as much of its rows as fit.
+    const auto& widgets = _scrollView->Widgets;
+    const auto at = std::ranges::find_if(
+        widgets, [section](const Ref<UIWidget>& widget) { return widget.Get() == static_cast<UIWidget*>(section); });
+    if (at != widgets.end()) _scrollView->MoveToVisibleArea(static_cast<int>(at - widgets.begin()), false);
 }
 
 void ArtifactInfoMainWidget::FillInteriorMood() {

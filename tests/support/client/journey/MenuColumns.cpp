@@ -26,6 +26,9 @@ constexpr float Slack = 1;
 constexpr float MostClearance = 16;
 constexpr int MostDrags = 6;
 constexpr double DragHold = 0.3;
+/// How far a drag of the menu's column pulls it, and in how many frames.
+constexpr float DragLength = 60;
+constexpr int DragFrames = 6;
 
 std::string PathOf(MenuType menu) {
     return Concat("MenuListGroup/", EnumName(menu));
@@ -67,6 +70,17 @@ float FloorUnder(Player& player, const Box2& span) {
     return floor;
 }
 
+/// The column of a category's entries stands level with it, or lifted only to clear the bottom of the menu.
+void ExpectBeside(Player& player, const Box2& shown, const Box2& tapped) {
+    const float floor = FloorUnder(player, shown);
+    player.Expect(shown.Min.y >= floor - Slack, "the category's entries above the balances and banners");
+    const bool level = std::abs(shown.Max.y - tapped.Max.y) <= Slack;
+    const bool liftedToClear = shown.Max.y > tapped.Max.y && shown.Min.y - floor <= MostClearance;
+    player.Expect(level || liftedToClear,
+                  Concat("the category's entries level with it, or lifted only to clear the bottom of the menu (top ",
+                         shown.Max.y, " beside ", tapped.Max.y, ", bottom ", shown.Min.y, " over ", floor, ")"));
+}
+
 } // namespace
 
 void OpenCategory(Player& player, MenuType category) {
@@ -86,13 +100,27 @@ void OpenCategory(Player& player, MenuType category) {
     player.Expect(shown.Min.x >= -Slack && shown.Min.y >= -Slack && shown.Max.x <= screen.Max.x + Slack &&
                       shown.Max.y <= screen.Max.y + Slack,
                   "the category's entries whole on the screen");
-    const float floor = FloorUnder(player, shown);
-    player.Expect(shown.Min.y >= floor - Slack, "the category's entries above the balances and banners");
-    const bool level = std::abs(shown.Max.y - tapped.Max.y) <= Slack;
-    const bool liftedToClear = shown.Max.y > tapped.Max.y && shown.Min.y - floor <= MostClearance;
-    player.Expect(level || liftedToClear,
-                  Concat("the category's entries level with it, or lifted only to clear the bottom of the menu (top ",
-                         shown.Max.y, " beside ", tapped.Max.y, ", bottom ", shown.Min.y, " over ", floor, ")"));
+    ExpectBeside(player, shown, tapped);
+}
+
+void DragWithCategoryOpen(Player& player, MenuType category) {
+    const std::vector<MenuType> entries = MenuHelper::Offered(MenuContainer::GetChildren(category));
+    const Node* first = entries.empty() ? nullptr : player.Find(PathOf(entries.front()));
+    const Node* column = first ? ColumnOf(*first) : nullptr;
+    player.Expect(column != nullptr, Concat("the entries of ", EnumName(category), " open"));
+    if (!column) return;
+    const Node& tapped = player.WaitFor(PathOf(category));
+    // Held down mid-drag, where the column that holds the category has moved it, and then let go to come to rest.
+    const Vector2 from = Player::CenterOf(tapped), to = from - Vector2(0, DragLength);
+    player.Point(from, false);
+    for (int frame = 0; frame <= DragFrames; ++frame)
+        player.Point(glm::mix(from, to, static_cast<float>(frame) / DragFrames), true);
+    const Box2 before = OnScreen(tapped);
+    ExpectBeside(player, OnScreen(*column), before);
+    player.Point(to, false);
+    player.Wait(DragHold * 2);
+    player.Expect(player.Find(PathOf(entries.front())) != nullptr, "the category still open after the drag");
+    ExpectBeside(player, OnScreen(*column), OnScreen(tapped));
 }
 
 void ChooseEntry(Player& player, MenuType entry) {

@@ -232,7 +232,8 @@ std::optional<float> QScrollViewBase::TargetOf(const MoveToOption& move) {
     // Judged by where a glide under way comes to rest: the node that shows now may be on its way out of sight.
     const float resting = GoalOffset();
     if (start - move.BeginPadding < resting) return start - move.BeginPadding;
-    const float withPadding = endAtViewEnd + move.EndPadding + EndPadding;
+    // A node longer than the view shows from its start, as much of it as fits.
+    const float withPadding = std::min(endAtViewEnd + move.EndPadding + EndPadding, start - move.BeginPadding);
     return withPadding > resting ? std::optional(withPadding) : std::nullopt;
 }
 

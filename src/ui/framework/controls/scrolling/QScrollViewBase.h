@@ -66,7 +66,8 @@ public:
     void MoveToNode(int index, bool instant = true, bool restrictWithinPanel = true, Callback<> onFinish = {});
     /// Puts the node's end at the view's end.
     void MoveToEnd(int index, bool instant = true, bool restrictWithinPanel = true, Callback<> onFinish = {});
-    /// Scrolls no further than it takes to show the node; dropped when it shows already, or will once a glide ends.
+    /// Scrolls no further than it takes to show the node (the start of one longer than the view); dropped when it
+    /// shows already, or will once a glide ends.
     void MoveToVisibleArea(int index, bool instant = true, float beginPadding = 0, float endPadding = 0,
                            bool restrictWithinPanel = true, Callback<> onFinish = {});
 

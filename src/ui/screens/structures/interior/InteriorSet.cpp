@@ -77,6 +77,7 @@ bool ArtifactInteriorSetItem::Set(const Info& info) {
     for (const auto& [tagId, count] : set.TagSlots) {
         for (int piece = 0; piece < count; ++piece) {
             ArtifactInteriorSetItemTag* tag = _itemTags.GetNext();
+            tag->SetWidth(Width());
             tag->Refresh(tagId, info.TagName(tagId));
             tag->SetChecked(false);
         }
@@ -98,6 +99,11 @@ bool ArtifactInteriorSetItem::Set(const Info& info) {
     SetName(_isFullChecked);
     ShowDotLine(true);
     return _isFullChecked;
+}
+
+void ArtifactInteriorSetItem::OnSizeChanged() {
+    UIWidget::OnSizeChanged();
+    for (ArtifactInteriorSetItemTag* tag : _itemTags) tag->SetWidth(Width());
 }
 
 void ArtifactInteriorSetItem::SetName(bool complete) {

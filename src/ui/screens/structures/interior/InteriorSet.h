@@ -70,6 +70,8 @@ public:
 private:
     void Init();
     void SetName(bool complete);
+    /// The pieces take the row's width, narrower on an upright screen, so that their boxes keep inside it.
+    void OnSizeChanged() override;
 
     Link<Node> _bgDotLine;
     Link<UIWidget> _title;
