@@ -253,6 +253,77 @@ TEST(InteractionRing, OnThePCAClickOnAnEntryChoosesThatEntryWhileTheRingIsLaidOu
     ring.Hide();
 }
 
+TEST(InteractionRing, OnThePCTheWheelFliesOutTogetherAndTakesAKeyOrAClickOnItsWay) {
+    const DesktopInterface pc;
+    Display display;
+    auto& ring = StartRing(display);
+    std::vector<Interaction> chosen;
+    ring.OnClickInteractionMenu.Add(&ring, [&](const InteractionMenuData& data) { chosen.push_back(data.Action); });
+    const auto open = [&] {
+        ring.Show();
+        Offer({Interaction::Rest, Interaction::Wash, Interaction::DestructArtifact}, true);
+        Frame::Step(FrameSeconds);
+    };
+    const auto shown = [&] {
+        std::vector<InteractionMenuWidgetBase*> wheel;
+        for (const auto& menu : ring.Menus)
+            if (menu && menu->GetNode()->IsActive()) wheel.push_back(menu.Get());
+        return wheel;
+    };
+    const auto reach = [](InteractionMenuWidgetBase* menu) {
+        return glm::length(Vector3(menu->GetNode()->LocalPosition()));
+    };
+    open();
+    ASSERT_EQ(shown().size(), 6u) << "three entries and three placeholders";
+    const float first = shown().front()->PositionTweener()->GetAlpha();
+    for (auto* menu : shown()) {
+        EXPECT_LT(menu->PositionTweener()->GetAlpha(), 0.5f) << "Each has only just set off";
+        EXPECT_FLOAT_EQ(menu->PositionTweener()->GetAlpha(), first) << "All together, none waits for another";
+        EXPECT_LT(reach(menu), ring.Radius * 0.75f) << "From halfway to its slot";
+    }
+    // The same target's entries come again on the way, as when its state changes: they keep flying.
+    Offer({Interaction::Rest, Interaction::Wash, Interaction::DestructArtifact}, false);
+    Frame::Step(FrameSeconds);
+    for (auto* menu : shown()) EXPECT_LT(menu->PositionTweener()->GetAlpha(), 1) << "None pops up";
+    display.Skip(0.5);
+    for (auto* menu : shown()) {
+        EXPECT_FLOAT_EQ(menu->PositionTweener()->GetAlpha(), 1);
+        EXPECT_NEAR(reach(menu), ring.Radius, 10) << "Each lands on its slot, a small one a little inside";
+    }
+
+    // A ring key pressed as the ring opens chooses what its slot names, though the entry has not landed.
+    const auto key = [](InputTrigger trigger) {
+        InputCommandMessage message{.Command = InputCommand::RingMenu1};
+        message.CurrentTrigger = trigger;
+        InputSystem::Instance()->Dispatch(message);
+    };
+    ring.Hide();
+    open();
+    const auto inSlot = [&](int slot) {
+        const auto entries = shown();
+        return *std::ranges::find_if(entries, [&](auto* menu) { return menu->Index % 6 == slot; });
+    };
+    InteractionMenuWidgetBase* second = inSlot(1);
+    ASSERT_LT(second->PositionTweener()->GetAlpha(), 1);
+    const Interaction keyed = second->Data.Action;
+    key(InputTrigger::Down);
+    key(InputTrigger::Up);
+    // And so does a click where an entry is on its way, from the moment it sets off.
+    ring.Hide();
+    open();
+    InteractionMenuWidgetBase* third = inSlot(2);
+    ASSERT_LT(third->PositionTweener()->GetAlpha(), 1);
+    const Interaction clicked = third->Data.Action;
+    MoveMouse(ScreenCenterOf(*third->GetNode()));
+    RunFrames();
+    SetKey(KeyCode::Mouse0, true);
+    RunFrames();
+    SetKey(KeyCode::Mouse0, false);
+    RunFrames();
+    EXPECT_EQ(chosen, (std::vector{keyed, clicked}));
+    ring.Hide();
+}
+
 TEST(InteractionRing, ANameOnTwoLinesRisesWithItsIconToStayInsideTheHex) {
     Display display;
     auto& ring = StartRing(display);
