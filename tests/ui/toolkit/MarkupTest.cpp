@@ -54,7 +54,8 @@ TEST(StyleTags, BecomeBracketMarkup) {
             {.Tag = "b2", .Bold = true, .Color = {1, 0, 0, 1}},
             {.Tag = "it", .Italic = true},
             {.Tag = "t", .ReplaceType = ReplaceType::Format, .Replace = "({0})", .SpriteLabelReplace = "[p?{0}]"},
-            {.Tag = "mobile_coin", .ReplaceType = ReplaceType::Replace, .Replace = "$"}}};
+            {.Tag = "mobile_coin", .ReplaceType = ReplaceType::Replace, .Replace = "$"},
+            {.Tag = "twice", .ReplaceType = ReplaceType::Format, .Replace = "{0}/{0}"}}};
     const std::pair<const char*, const char*> cases[]{
         {"<b2>x</b2>", "[b][FF0000]x[/b][-]"},
         {"<b2><it>x</b2>y", "[b][FF0000][b][i][FF0000]x[/b][/i][-][/b][-]y"},
@@ -62,6 +63,7 @@ TEST(StyleTags, BecomeBracketMarkup) {
         {"</it> <no> 1 <3", "</it> <no> 1 <3"},
         {"[c=ui_red]x[c=nosuch]y[c=UITransparentForestGreen]", "[9E0B0F]xy[2BB23DC3]"},
         {"[c=]", "[c=]"},
+        {"<twice>a{0}</twice>", "a{0}/a{0}"},
     };
     for (const auto& [text, markup] : cases) EXPECT_EQ(table.ReplaceStyle(text, false), markup);
     EXPECT_EQ(table.ReplaceStyle("<t>{0}</t>", true), "[p?{0}]");

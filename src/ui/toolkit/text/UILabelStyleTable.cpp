@@ -104,8 +104,11 @@ private:
         const OpenTag& tag = _open.back();
         std::string format = ReplacementOf(tag.Merged);
         if (tag.Merged.ReplaceType == ReplaceType::Format && !format.empty()) {
-            if (const std::size_t at = format.find(Placeholder); at != std::string::npos)
-                format.replace(at, Placeholder.size(), _output, tag.TextIndex);
+            // The content may stand in the format more than once.
+            const std::string content = _output.substr(tag.TextIndex);
+            for (std::size_t at = format.find(Placeholder); at != std::string::npos;
+                 at = format.find(Placeholder, at + content.size()))
+                format.replace(at, Placeholder.size(), content);
             _output.replace(tag.TextIndex, std::string::npos, format);
         }
         StyleToText(tag.Merged, true);

@@ -23,12 +23,14 @@
 #include "ui/screens/alarms/AlarmNewsWidget.h"
 #include "ui/screens/alarms/AlarmNotifyWidget.h"
 #include "ui/screens/alarms/AlarmScrollNotifyQueue.h"
+#include "ui/screens/alarms/AlarmWar.h"
 #include "ui/screens/alarms/MessageClearance.h"
 #include "ui/screens/alarms/SaveFailure.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -257,6 +259,38 @@ TEST_F(Alarms, TheMinorStackDropsItsOldestAndMergesByKey) {
     EXPECT_THAT(TextsUnder("Minor"), UnorderedElementsAre("3", "4", "five", "6"));
     Pass(3);
     EXPECT_THAT(TextsUnder("Minor"), ElementsAre("five"));
+}
+
+TEST_F(Alarms, AStrongholdsBannerStopsTheOneBeforeAndComesBackInItsOwnCopy) {
+    using Banner = AlarmWar::BannerType;
+    AlarmWar& war = Hub().War();
+    Node& under = *war.GetNode();
+    const auto label = [&](std::string_view banner, std::string_view name) {
+        Node* copy = under.Find(banner);
+        Node* text = copy ? copy->FindDescendant(name) : nullptr;
+        return text && text->Get<UILabel>() ? text->Get<UILabel>()->GetText() : std::string("(none)");
+    };
+    war.Show(Banner::Occupied);
+    Node* occupied = under.Find("Occupied");
+    ASSERT_TRUE(occupied && occupied->IsActiveSelf());
+    EXPECT_EQ(label("Occupied", "Label_Subject"), L10N::T::_("거점 점령"));
+    EXPECT_EQ(label("Occupied", "Label_Comment"), L10N::T::_("거점을 점령했습니다!"));
+
+    war.Show(Banner::DefenceSuccess);
+    EXPECT_FALSE(occupied->IsActiveSelf()) << "stopped at once";
+    ASSERT_TRUE(under.Find("DefenceSuccess") && under.Find("DefenceSuccess")->IsActiveSelf());
+    war.Show(Banner::DefenceSuccess);
+    const auto copies =
+        std::ranges::count_if(under.Children(), [](const Node* child) { return child->Name == "DefenceSuccess"; });
+    EXPECT_EQ(copies, 1) << "the same copy plays again";
+
+    // The tribe is named as its players wrote it, not read as markup.
+    war.Show(Banner::OtherOccupied, std::nullopt, std::vector<std::string>{"[b]Herons"});
+    EXPECT_FALSE(under.Find("DefenceSuccess")->IsActiveSelf());
+    EXPECT_EQ(label("OtherOccupied", "Label_Subject"), L10N::T::_("전쟁 종료"));
+    EXPECT_EQ(
+        label("OtherOccupied", "Label_Comment"),
+        L10N::T::Format(L10N::T::_("<em>{0}</em> 부족이 거점 점령에 성공하였습니다."), EscapeMarkup("[b]Herons")));
 }
 
 TEST_F(Alarms, AMinorNoticePushedUpTakesATapOnlyOnceItStandsAgain) {
