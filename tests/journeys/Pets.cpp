@@ -15,6 +15,7 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
@@ -606,6 +607,18 @@ JOURNEY(online_riding) {
     player.Expect(RidesMossy() && !gaze()->Target() && !gaze()->AutoChangeTarget,
                   "the ridden pet still looking ahead once bound to its rider again");
     player.Wait(1.5);
+    // The camera rises with the rider, but only so far that the pet and its rider stand clear of the quick bar.
+    const auto* body = Mossy()->GetNode()->GetInChildren<BoxCollider>();
+    const Node* seat = PlayerBehavior::LocalPlayer()->GetBodyPartTransform(Shared::Battle::BodyPart::Body, true);
+    player.Expect(body && seat, "the pet's body and its rider's");
+    for (const Vector3& point : {body->GetNode()->ToWorld(body->Center), seat->Position()}) {
+        const Vector2 at(MainCamera::WorldToScreenPos(point));
+        const Node* over = EventCamera::Raycast(at);
+        player.Expect(at.x > 0 && at.x < Screen::Width() && at.y > Screen::Height() / 4.0f && at.y < Screen::Height(),
+                      Concat("the ridden pet well on the screen, not at ", at.x, ", ", at.y));
+        player.Expect(over == nullptr,
+                      Concat("nothing of the interface over the ridden pet, not ", over ? over->Path() : ""));
+    }
     player.Look("riding");
 
     player.Step("riding along the shore");

@@ -7,6 +7,7 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Collider.h"
+#include "engine/window/Screen.h"
 #include "journeys/Fighters.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
@@ -74,6 +75,9 @@ void Target(Player& player, const Online::OnlineWorld& world, const std::string&
     Screen().SetBattleView(CombatGroup::BattleViewMode::Battle);
     player.Wait(0.5);
     const Vector2 onScreen = OnScreen(*AnimalManager::Instance()->GetAnimal(id));
+    // An upright phone sees a narrow strip of the island: a foe beyond its edges is not there to be tapped.
+    player.Expect(onScreen.x > 0 && onScreen.x < Screen::Width() && onScreen.y > 0 && onScreen.y < Screen::Height(),
+                  Concat("the ", id, " on the screen, not at ", onScreen.x, ", ", onScreen.y));
     const Node* over = EventCamera::Raycast(onScreen);
     player.Expect(over == nullptr, Concat("nothing of the interface over the animal, not ", over ? over->Path() : ""));
     player.ClickAt(onScreen);
@@ -93,7 +97,7 @@ JOURNEY(taming) {
 
     player.Step("two animals, one that the skill lets the player tame");
     world.Push(Animal(Tuftling, 2003, 160, -240, 100));
-    world.Push(Animal(Mossback, 2001, -300, 60, 100));
+    world.Push(Animal(Mossback, 2001, 360, -300, 100));
     player.WaitUntil(
         "both animals",
         [] { return AnimalManager::Instance()->GetAnimal(Tuftling) && AnimalManager::Instance()->GetAnimal(Mossback); },
