@@ -17,10 +17,10 @@ using namespace testing;
 using Testing::IslandClient;
 using Testing::Received;
 
-/// Three tiles a side from (60, 70), one storey.
-constexpr const char* House = "prop 6001 size:3,3 tile:plank pillar:wood wall:wood position:60,70";
-constexpr const char* BedInside = "prop 6040 position:61,70 floor:0";
-constexpr const char* PavilionOnTheBedsPlace = "prop 6002 position:61,70";
+/// Three tiles a side from (66, 70), one storey, on the grass behind the beach.
+constexpr const char* House = "prop 6001 size:3,3 tile:plank pillar:wood wall:wood position:66,70";
+constexpr const char* BedInside = "prop 6040 position:67,70 floor:0";
+constexpr const char* PavilionOnTheBedsPlace = "prop 6002 position:67,70";
 const SetChunk AtHome{{3, 4}};
 
 std::optional<std::string> RefusalIn(const Received& answer) {
@@ -51,15 +51,15 @@ TEST(Placement, FurnitureStandsInsideAHouseAndNothingElseOnIt) {
     const auto bed = Built(host, BedInside);
 
     const std::pair<const char*, std::string> refused[] = {
-        {"prop 6040 position:61,71 floor:0", L10N::T::_("그 자리에는 이미 다른 것이 놓여 있습니다.")},
-        {"prop 6040 position:70,70 floor:0", L10N::T::_("집 안에만 놓을 수 있습니다.")},
-        {"prop 6040 position:62,70 floor:1", L10N::T::_("이 집은 그만큼 높지 않습니다.")},
+        {"prop 6040 position:67,71 floor:0", L10N::T::_("그 자리에는 이미 다른 것이 놓여 있습니다.")},
+        {"prop 6040 position:76,70 floor:0", L10N::T::_("집 안에만 놓을 수 있습니다.")},
+        {"prop 6040 position:68,70 floor:1", L10N::T::_("이 집은 그만큼 높지 않습니다.")},
         // Half inside and half out.
-        {"prop 6040 position:62,72 floor:0", L10N::T::_("집 안에만 놓을 수 있습니다.")},
+        {"prop 6040 position:68,72 floor:0", L10N::T::_("집 안에만 놓을 수 있습니다.")},
         // Furniture needs a floor to stand on inside.
-        {"prop 6040 position:62,70", InTheWay(6001)},
-        {"prop 6002 position:59,69", InTheWay(6001)},
-        {"prop 6001 size:3,3 position:62,72", InTheWay(6001)},
+        {"prop 6040 position:68,70", InTheWay(6001)},
+        {"prop 6002 position:65,69", InTheWay(6001)},
+        {"prop 6001 size:3,3 position:68,72", InTheWay(6001)},
     };
     for (IslandClient* client : {&host, &visitor}) {
         for (const auto& [command, reason] : refused) {
@@ -78,7 +78,7 @@ TEST(Placement, FurnitureStandsInsideAHouseAndNothingElseOnIt) {
     EXPECT_THAT(RefusalIn(visitor.Command(PavilionOnTheBedsPlace)), Optional(InTheWay(6001)));
     Built(visitor, BedInside);
     // Beside the house the ground is free.
-    Built(host, "prop 6002 position:63,70");
+    Built(host, "prop 6002 position:69,70");
 }
 
 // A bed removed just before the game ends, and the island opened again from its files.
@@ -97,7 +97,7 @@ TEST(Placement, TheRuleHoldsForAnIslandOpenedAgain) {
     const auto before = island.Island().Artifacts.size();
     EXPECT_EQ(before, 1u);
     EXPECT_THAT(RefusalIn(host.Command(PavilionOnTheBedsPlace)), Optional(InTheWay(6001)));
-    EXPECT_THAT(RefusalIn(host.Command("prop 6002 position:60,72")), Optional(InTheWay(6001)));
+    EXPECT_THAT(RefusalIn(host.Command("prop 6002 position:66,72")), Optional(InTheWay(6001)));
     EXPECT_EQ(island.Island().Artifacts.size(), before);
 }
 
