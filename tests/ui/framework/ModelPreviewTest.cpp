@@ -2,9 +2,12 @@
 #include "actors/structures/model/ModelComponent.h"
 #include "app/assets/AssetBundleManager.h"
 #include "data/util/Loader.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/templates/Templates.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/items/ItemData.h"
@@ -142,6 +145,40 @@ TEST_F(ModelPreviewTest, APlayerFillsMostOfThePictureAndStaysWhole) {
     // Its largest side fills four fifths of the view: not all of it, which would be a figure cut at the edges.
     EXPECT_GT(drawn, 0.65f) << "the figure's share of the picture's height";
     EXPECT_LT(drawn, 0.95f) << "the figure's share of the picture's height";
+}
+
+// A structure is framed with half a tile of air about it and half a floor over it; a wide low one up to two tiles high.
+TEST_F(ModelPreviewTest, AStructureIsFramedByItsFootprintAndFloors) {
+    const struct {
+        Point2 Size;
+        int Stories;
+        Vector3 Framed;
+    } cases[] = {
+        {{3, 1}, 1, {800, 400, 400}}, {{3, 1}, 4, {800, 900, 400}},  {{1, 1}, 0, {400, 300, 400}},
+        {{0, 0}, 0, {400, 300, 400}}, {{2, 5}, 1, {600, 400, 1200}},
+    };
+    for (const auto& [size, stories, framed] : cases) {
+        const Bounds frame = UIModelViewer::ArtifactFrame(size, stories);
+        EXPECT_EQ(frame.Size(), framed) << size.ToString() << " " << stories;
+        EXPECT_EQ(frame.Center(), Vector3(0));
+    }
+}
+
+// A campfire's smoke or a lamp's pool of light on the ground has no place in a panel.
+TEST_F(ModelPreviewTest, AStructureOnShowLosesItsParticlesAndLightMasks) {
+    const Ref<Node> model = Node::Create("PreviewModel");
+    const Ref<Node> smoke = Node::Create("Smoke", model);
+    smoke->Add<ParticleSystem>();
+    Node* mask = Templates::Instantiate("world/environment/light_mask", model);
+    const Ref<Node> wall = Node::Create("Wall", model);
+    auto* wallRenderer = wall->Add<MeshRenderer>();
+    wallRenderer->SetMaterials({nullptr, Material::Create("Tarvish/World/LightMask")});
+
+    UIModelViewer::RemoveParticle(*model);
+    RunFrames();
+    EXPECT_FALSE(smoke);
+    EXPECT_FALSE(mask->Get<Renderer>()->IsEnabled());
+    EXPECT_FALSE(wallRenderer->IsEnabled()) << "an empty material is passed over";
 }
 
 void CollectModelPaths(const ModelComponent& models, std::vector<std::string>& paths) {

@@ -16,6 +16,10 @@
 #include "actors/structures/modular/ModularArtifact.h"
 #include "app/assets/AssetBundleManager.h"
 #include "engine/base/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/renderers/Renderer.h"
 #include "net/messages/structures/ArtifactDisplay.h"
 #include "ui/framework/preview/UIModelRenderBuilder.h"
 #include "world/terrain/Util.h"
@@ -91,24 +95,51 @@ void UIModelViewer::SetPlainModel(std::string_view assetPath, Arguments argument
     AssetBundleManager::Instance()->RequestAsset<Prefab>(assetPath, {this, show});
 }
 
+Bounds UIModelViewer::ArtifactFrame(Point2 size, int stories) {
+    constexpr float Tile = Terrain::Util::SingleTileSize;
+    const int width = std::max(1, size.x), depth = std::max(1, size.y), floors = std::max(1, stories);
+    // Half a tile of air on every side, and half a floor over the roof; a wide low structure gets up to two tiles of
+    // height, so that it is not shown as a thin strip.
+    const float height = std::max(float(floors) + 0.5f, std::min(2.f, float(std::max(width, depth))));
+    return Bounds::Around({}, Vector3(float(width + 1), height, float(depth + 1)) * Tile);
+}
+
+void UIModelViewer::RemoveParticle(Node& model) {
+    for (ParticleSystem* particles : model.GetAllInChildren<ParticleSystem>(Inactive::Include))
+        particles->GetNode()->Destroy();
+    for (Renderer* renderer : model.GetAllInChildren<Renderer>(Inactive::Include)) {
+        if (dynamic_cast<ParticleSystem*>(renderer)) continue;
+        for (const std::shared_ptr<Material>& material : renderer->Materials()) {
+            if (!material) continue;
+            const std::shared_ptr<Shader>& shader = material->GetShader();
+            if (material->Name.find("LightMask") != std::string::npos ||
+                (shader && shader->Name().find("Multiply") != std::string::npos))
+                renderer->SetEnabled(false);
+            break;
+        }
+    }
+}
+
 void UIModelViewer::SetArtifactModel(const ArtifactArguments& artifact, Arguments arguments) {
     BeginRequest();
     if (!artifact.Display) return;
-    Node* root = Node::Create("ArtifactPreview");
+    Node* root = Node::Create("PreviewModel");
     auto models = std::make_unique<ModelComponent>(root, 0);
+    // A preview only draws: no smoke, sparks or pools of lamplight that would spill over the panel.
+    models->LoadCompleted.Add(this, [root = Ref<Node>(root)](bool) {
+        if (root) RemoveParticle(*root);
+    });
     models->BeginLoad();
     if (artifact.IsModular) {
-        ModularArtifact::FillModels(nullptr, *models, *artifact.Display, artifact.Size, std::max(artifact.Stories, 1),
-                                    artifact.HasRoof, {0.5f, 0.5f});
+        ModularArtifact::FillModels(nullptr, *models, *artifact.Display,
+                                    {std::max(1, artifact.Size.x), std::max(1, artifact.Size.y)},
+                                    std::max(artifact.Stories, 1), artifact.HasRoof, {0.5f, 0.5f});
     } else {
         Artifact::FillModels(*models, *artifact.Display, Vector3(0), artifact.Rotation);
     }
     models->EndLoad();
-    if (!arguments.Bounds) {
-        constexpr float Tile = Terrain::Util::SingleTileSize;
-        const float height = float(std::max(artifact.Stories, 1)) * Tile;
-        arguments.Bounds = Bounds::Around({0, height / 2, 0}, {artifact.Size.x * Tile, height, artifact.Size.y * Tile});
-    }
+    if (!arguments.Bounds) arguments.Bounds = ArtifactFrame(artifact.Size, artifact.Stories);
+    if (!arguments.YPivot) arguments.YPivot = 0.5f;
     SetModelObject(root, arguments);
     if (_modelObject) _artifactModels = std::move(models);
 }

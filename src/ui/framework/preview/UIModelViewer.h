@@ -58,6 +58,11 @@ public:
     /// Builds the structure's models afresh, framed by its footprint and storeys unless the arguments say otherwise. A
     /// structure does not turn by a drag: its front is the side the player built it to face.
     void SetArtifactModel(const ArtifactArguments& artifact, Arguments arguments);
+    /// The box a structure is framed by when the arguments give none: its footprint and floors with a margin, centred
+    /// on the origin.
+    static Tarvish::Bounds ArtifactFrame(Point2 size, int stories);
+    /// Takes the particle systems out of a structure on show and switches off its light masks and multiplied overlays.
+    static void RemoveParticle(Node& model);
     /// The models of the structure shown; null for any other model.
     ModelComponent* ArtifactModels() const { return _artifactModels.get(); }
     /// Loops the first of these motions of an animal's framework that it has, such as "idle", else "stand"; an aged

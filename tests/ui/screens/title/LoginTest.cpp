@@ -142,6 +142,29 @@ TEST_F(LoginTest, ALockedSlotSaysWhyItTakesNoCharacter) {
     EXPECT_FALSE(Named("Slot_1").Find("Locked")->IsActive()) << "a free slot is not locked";
 }
 
+// Slots bought for a time run out, and the characters made in them stay: each still has its card, and the count says
+// why no new one can be made.
+TEST_F(LoginTest, MoreCharactersThanSlotsShowTheCountInRedAndATapOnItTellsWhy) {
+    Gateway.Answer("/accounts", R"({"players": [{"player_entity_id": "p 1", "player_name": "Robin"},
+                                                {"player_entity_id": "p 2", "player_name": "Sam"}],
+                                    "player_slot_count": 1, "max_player_slot_count": 3})");
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([] { return Named("Character").IsActive(); }));
+    Click(Named("Character"));
+    ASSERT_TRUE(RunUntil([] { return Named("Slots").IsActive(); }));
+    EXPECT_EQ(Named<QGridScrollView>("Slots").Nodes.Count(), 3);
+    EXPECT_FALSE(Named("Slot_1").Find("Locked")->IsActive()) << "a character beyond the slots keeps its card";
+    EXPECT_TRUE(Named("Slot_2").Find("Locked")->IsActive());
+    EXPECT_THAT(Named("Count").Find("Text")->Get<UILabel>()->GetText(), testing::StartsWith("[BA2E2DFF]2[-]/"));
+    EXPECT_TRUE(Named("Count").Find("Warning")->IsActive());
+
+    const UILabel& notice = Named<UILabel>("Exceeded");
+    EXPECT_EQ(notice.GetAlpha(), 0);
+    Click(Named("Count"));
+    RunFrames(2);
+    EXPECT_GT(notice.GetAlpha(), 0.5f);
+}
+
 TEST_F(LoginTest, AnAccountOfCountlessSlotsListsAFewPagesOfThem) {
     Gateway.Answer("/accounts", R"({"players": [{"player_entity_id": "p 1", "player_name": "Robin"}],
                                     "player_slot_count": 3, "max_player_slot_count": 100000})");

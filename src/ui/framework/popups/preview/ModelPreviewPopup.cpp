@@ -14,9 +14,6 @@ namespace {
 
 constexpr float CameraAngle = 35;
 constexpr float ModelRotation = -45;
-/// The whole roof shows, with room around it, and the view rests low on the walls.
-constexpr float ModelScale = 0.65f;
-constexpr float ModelPivot = 0.3f;
 /// A pinch arrives as the change of the fingers' span in screen heights, and a notch of the wheel as a tenth: a notch
 /// is then four of the stage's zoom steps, a tenth of its default view.
 constexpr float ZoomStepsPerGesture = 40;
@@ -24,14 +21,14 @@ constexpr float ZoomStepsPerGesture = 40;
 } // namespace
 
 void ModelPreviewPopup::ShowArtifact(UIModelViewer& viewer, const Messages::ArtifactPreview& preview) {
-    viewer.SetArtifactModel(
-        {.Display = &preview.Display,
-         .Size = preview.Size,
-         .Stories = 0,
-         .HasRoof = true,
-         .Rotation = preview.Rotation,
-         .IsModular = preview.IsModular},
-        {.CameraAngle = CameraAngle, .Rotation = ModelRotation, .Scale = ModelScale, .YPivot = ModelPivot});
+    viewer.SetArtifactModel({.Display = &preview.Display,
+                             .Size = preview.Size,
+                             .Stories = 0,
+                             .HasRoof = true,
+                             .Rotation = preview.Rotation,
+                             .IsModular = preview.IsModular},
+                            // The viewer's own framing leaves room about the structure and over its roof.
+                            {.CameraAngle = CameraAngle, .Rotation = ModelRotation});
 }
 
 void ModelPreviewPopup::Show(const Messages::ArtifactPreview& preview, const std::string& title) {
