@@ -6,6 +6,7 @@
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/screens/clan/ClanMemberNode.h"
 #include "ui/screens/clan/ClanMembersPage.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -66,6 +67,9 @@ void MemberRoleList::OnAwake() {
     _infoLabel->SetText(L10N::T::Format("[icon=icon_make_alert] {0}", _("등급의 순서를 변경할 수 있습니다.")));
     _addRoleButton->Clicked.Add(this, [this] { RoleAdded.Raise(); });
     _rowHeight = _baseRoleNode->GetNode()->Get<UIWidget>()->Height();
+    // Opened again, the screen starts from the top of the list.
+    if (auto* host = GetNode()->GetInParents<UIBase>())
+        host->OnCloseSucceed.Add(this, [this] { _scrollView->ResetPosition(); });
 }
 
 void MemberRoleList::OnEnable() {

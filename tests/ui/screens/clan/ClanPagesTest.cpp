@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "logic/clan/Clan.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
 #include "ui/screens/clan/ClanAllyPage.h"
 #include "ui/screens/clan/ClanLevelPage.h"
 #include "ui/screens/clan/ClanMakeLayout.h"
@@ -160,6 +161,24 @@ TEST(ClanRoles, EveryRowIsAsTallAsTheRoleWithTheMostRightsNeeds) {
     const UILabel& rights = *founder.Find("Rights")->Get<UILabel>();
     EXPECT_LE(rights.PrintedSize().y + 50, height) << "the rights fit under the name";
     EXPECT_GT(rights.PrintedSize().y, 1.5f * Named<UILabel>("Info").PrintedSize().y) << "in two whole lines";
+}
+
+TEST(ClanRoles, TheListStartsFromTheTopWhenTheScreenOpensAgain) {
+    Node& screen = *MakeInterface(R"(<Node extends="ui/screens/clan/ClanRoleManageGroup"/>)");
+    std::string roles;
+    for (int id = 0; id < 16; ++id)
+        roles +=
+            Concat(id ? ", " : "", "\"", id, "\": {\"id\": ", id, ", \"grade\": ", id, ", \"name\": \"R", id, "\"}");
+    auto clan = std::make_shared<Logic::Clan::Clan>();
+    clan->Set(Json::Read<Logic::Clan::ClanJson>(Concat(R"({"id": "c", "role_infos": {)", roles, "}}")).value(), true);
+    auto& group = *screen.Get<UI::ClanRoleManageGroup>();
+    group.Open(clan);
+    auto& list = *screen.GetInChildren<QInfiniteScrollView>();
+    list.MoveTo(list.MaxOffset());
+    ASSERT_GT(list.CurrentOffset(), 100) << "sixteen roles reach below the screen";
+    static_cast<UIBase&>(group).Close();
+    group.Open(clan);
+    EXPECT_EQ(list.CurrentOffset(), 0);
 }
 
 } // namespace
