@@ -425,6 +425,10 @@ void AddARole(Player& player, Online::OnlineWorld& world, Tribe& tribe, const Se
     KeepTheChiefsRights(player);
     player.Click("ClanRoleManageGroup/List/Add");
     player.WaitFor("ClanRoleManageGroup/Editor/Name");
+    // Saved without a name, the role is not sent, and the player is told what it lacks.
+    player.Click("ClanRoleManageGroup/Editor/Buttons/Save");
+    player.WaitFor(Concat("AlarmGroup/", Player::Label("등급명을 입력하세요")));
+    player.Expect(CountHeard(world, "SetMemberRoleInfo") == 0, "no role without a name sent");
     player.Click("ClanRoleManageGroup/Editor/Name");
     player.Type("Netmender");
     player.Click("ClanRoleManageGroup/Editor/Rights/ApproveMember");

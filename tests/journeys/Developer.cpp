@@ -593,6 +593,22 @@ JOURNEY(developer_shots) {
     player.Wait(0.3);
     player.Expect(bloom.Intensity == 2 && bloom.Threshold == 1.3f, "the bloom as it was after the rise");
 
+    player.Step("a pine's picture and its model, one or the other or both");
+    Node& sprite = *Scene::FindNamed("Assets")->Find("Sprite");
+    Node& model = *Scene::FindNamed("Assets")->Find("Mesh");
+    player.Expect(sprite.IsActiveSelf() && model.IsActiveSelf(), "both shown to begin with");
+    player.Click("MeshSprite/ShowSprite");
+    player.Expect(!sprite.IsActiveSelf() && model.IsActiveSelf(), "the picture put away by its button");
+    player.Click("MeshSprite/ShowMesh");
+    player.Expect(!model.IsActiveSelf(), "and the model by its own");
+    player.Click("MeshSprite/Toggle");
+    player.Expect(sprite.IsActiveSelf() && !model.IsActiveSelf(), "the switch to show the picture alone");
+    player.Look("asset_test_sprite");
+    player.Click("MeshSprite/Toggle");
+    player.Expect(!sprite.IsActiveSelf() && model.IsActiveSelf(), "and then the model alone");
+    player.Look("asset_test_mesh");
+    player.Click("MeshSprite/ShowSprite");
+
     player.Step("moving over the assets: dragging, the keys and the wheel");
     Node& eye = *camera.GetNode();
     const Vector3 start = eye.Position();

@@ -513,6 +513,19 @@ void TakeAxe(Player& player) {
         });
         player.Wait(1);
         player.Look("prologue_axe_button");
+        // A finger put down on the button and moved on is the stick's, as anywhere else on the floor.
+        const Vector3 before = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+        const Vector2 button =
+            Player::CenterOf(*UIManager::FindScript<PrologueInteractionButtonGroup>()->ButtonOf(*axe));
+        player.Drag(button, button - Vector2(0, Screen::Height() * 0.08f), 0.3);
+        player.Wait(0.5);
+        const float walked = glm::distance(before, PlayerBehavior::LocalPlayer()->GetNode()->Position());
+        player.Expect(walked > 10, Concat("a drag from the axe's button walks the player, not ", walked, " units"));
+        player.WaitUntil("the axe's button again", [axe] {
+            const auto* buttons = UIManager::FindScript<PrologueInteractionButtonGroup>();
+            return buttons && buttons->ButtonOf(*axe);
+        });
+        player.Wait(1);
         player.ClickAt(Player::CenterOf(*UIManager::FindScript<PrologueInteractionButtonGroup>()->ButtonOf(*axe)));
     } else {
         player.WaitUntil("the axe's label with its key", [axe] {

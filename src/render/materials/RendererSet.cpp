@@ -59,11 +59,10 @@ void RendererSet::SetSubColor(Color color) {
 }
 
 void RendererSet::SetThreeColor(const ThreeColor& colors) {
+    static const PropertyId dyes[] = {"_ThreeColor_1", "_ThreeColor_2", "_ThreeColor_3"};
     Material& material = GetMaterial();
-    if (!material.HasProperty("_ThreeColor_1")) return;
-    material.SetColor("_ThreeColor_1", colors.C1);
-    material.SetColor("_ThreeColor_2", colors.C2);
-    material.SetColor("_ThreeColor_3", colors.C3);
+    if (!material.HasProperty(dyes[0])) return;
+    for (int channel = 0; channel < 3; ++channel) material.SetColor(dyes[channel], colors[channel]);
 }
 
 void RendererSet::SetTransition(std::shared_ptr<Texture> texture, float transition) {

@@ -27,7 +27,8 @@ using Shared::Clan::UserType;
 namespace {
 
 constexpr float RootRightsAlpha = 0.5f;
-constexpr float RootRightsRefusalSeconds = 3;
+/// How long a refusal of the editor shows.
+constexpr float RefusalSeconds = 3;
 /// Between the foot of the rules' line and the top of their explanation.
 constexpr float HelpGap = 15;
 
@@ -66,7 +67,7 @@ void MemberRoleEditWidget::Toggle(int index) {
     if (index < 0 || index >= static_cast<int>(all.size())) return ShowChecks();
     // The founder's role holds every right, whatever its boxes say.
     if (_role.UserType == UserType::Root) {
-        UIManager::SystemMsg(_("최고 관리자 등급은 권한을 수정할 수 없습니다."), RootRightsRefusalSeconds);
+        UIManager::SystemMsg(_("최고 관리자 등급은 권한을 수정할 수 없습니다."), RefusalSeconds);
         return ShowChecks();
     }
     _modifiedPermissions = HasFlag(_modifiedPermissions, all[index]) ? _modifiedPermissions & ~all[index]
@@ -89,7 +90,8 @@ void MemberRoleEditWidget::ShowNameRules() {
 
 void MemberRoleEditWidget::Submit() {
     const std::string name(Strings::Trim(_roleNameInput->GetValue()));
-    if (name.empty()) return;
+    // A role needs a name: the player is told so rather than left wondering why nothing was saved.
+    if (name.empty()) return UIManager::SystemMsg(_("등급명을 입력하세요"), RefusalSeconds);
     Messages::MemberRole edited = _role;
     edited.Name = name;
     if (edited.UserType != UserType::Root) edited.Permissions = _modifiedPermissions;

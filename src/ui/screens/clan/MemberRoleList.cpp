@@ -6,19 +6,28 @@
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/screens/clan/ClanMemberNode.h"
 #include "ui/screens/clan/ClanMembersPage.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 
 namespace Tarvish::UI {
 
 DEFINE_COMPONENT(MemberRoleNode, _nameLabel, _permissionLabel, _upButton, _downButton, _roleEditButton);
-DEFINE_COMPONENT(MemberRoleList, _scrollView, _addRoleButton, _infoLabel);
+DEFINE_COMPONENT(MemberRoleList, _scrollView, _baseRoleNode, _addRoleButton, _infoLabel);
 
 using L10N::T::_;
 using Shared::Clan::UserType;
+
+namespace {
+
+/// What a row holds above and below its rights: the name over them, and a margin under them.
+constexpr int RightsFrame = 62;
+
+} // namespace
 
 bool MemberRoleNode::IsLocked(const Messages::MemberRole& role, const std::optional<Messages::MemberRole>& myRole) {
     if (!myRole) return true;
@@ -36,7 +45,7 @@ void MemberRoleNode::OnAwake() {
     _roleEditButton->Clicked.Add(this, [this] { EditClicked.Raise(*this); });
 }
 
-void MemberRoleNode::Set(const Messages::MemberRole& role, const std::optional<Messages::MemberRole>& myRole) {
+int MemberRoleNode::Set(const Messages::MemberRole& role, const std::optional<Messages::MemberRole>& myRole) {
     _role = role;
     _nameLabel->SetText(ClanMemberNode::RoleName(role));
     _permissionLabel->SetText(PermissionText(role));
@@ -45,6 +54,7 @@ void MemberRoleNode::Set(const Messages::MemberRole& role, const std::optional<M
     _upButton->SetDisabled(locked || root);
     _downButton->SetDisabled(locked || root);
     _roleEditButton->SetDisabled(locked);
+    return static_cast<int>(_permissionLabel->PrintedSize().y) + RightsFrame;
 }
 
 void MemberRoleList::OnAwake() {
@@ -56,6 +66,10 @@ void MemberRoleList::OnAwake() {
         });
     _infoLabel->SetText(L10N::T::Format("[icon=icon_make_alert] {0}", _("등급의 순서를 변경할 수 있습니다.")));
     _addRoleButton->Clicked.Add(this, [this] { RoleAdded.Raise(); });
+    _rowHeight = _baseRoleNode->GetNode()->Get<UIWidget>()->Height();
+    // Opened again, the screen starts from the top of the list.
+    if (auto* host = GetNode()->GetInParents<UIBase>())
+        host->OnCloseSucceed.Add(this, [this] { _scrollView->ResetPosition(); });
 }
 
 void MemberRoleList::OnEnable() {
@@ -111,6 +125,11 @@ void MemberRoleList::Bind() {
     if (_clan)
         for (const int id : _roleOrder)
             if (const Messages::MemberRole* role = _clan->FindRole(id)) roles.push_back(*role);
+    // Every row is as tall as the one with the most rights needs, so that none of them shrinks its words to fit.
+    int tallest = _rowHeight;
+    for (const Messages::MemberRole& role : roles) tallest = std::max(tallest, _baseRoleNode->Set(role, _myRole));
+    UIWidget& row = *_baseRoleNode->GetNode()->Get<UIWidget>();
+    if (row.Height() != tallest) _scrollView->NodeResize({row.Width(), tallest});
     if (_view) _view->SetList(roles);
 }
 

@@ -29,7 +29,8 @@ public:
     Event<MemberRoleNode&> EditClicked;
     Event<MemberRoleNode&, int> MoveClicked;
 
-    void Set(const Messages::MemberRole& role, const std::optional<Messages::MemberRole>& myRole);
+    /// Shows the role and gives the height that the row needs for all of its rights.
+    int Set(const Messages::MemberRole& role, const std::optional<Messages::MemberRole>& myRole);
     const Messages::MemberRole& Role() const { return _role; }
     /// A role may be changed only by a player ranked at or above it; none moves the founder's role.
     static bool IsLocked(const Messages::MemberRole& role, const std::optional<Messages::MemberRole>& myRole);
@@ -68,11 +69,15 @@ private:
     void Bind();
 
     Link<QInfiniteScrollView> _scrollView;
+    /// The list's row template, on which each role is measured before the rows are bound.
+    Link<MemberRoleNode> _baseRoleNode;
     Link<Selectable> _addRoleButton;
     Link<UILabel> _infoLabel;
     Ref<QInfiniteScrollView::View<Messages::MemberRole, MemberRoleNode>> _view;
     std::shared_ptr<Logic::Clan::Clan> _clan;
     std::optional<Messages::MemberRole> _myRole;
+    /// The rows' height as designed, which the tallest role's rights may raise.
+    int _rowHeight = 0;
     bool _isDirtyRoleOrder = false;
     std::vector<int> _roleOrder;
 };

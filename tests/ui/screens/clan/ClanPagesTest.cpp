@@ -2,13 +2,17 @@
 #include "data/constants/Constants.h"
 #include "engine/base/Strings.h"
 #include "logic/clan/Clan.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
 #include "ui/screens/clan/ClanAllyPage.h"
 #include "ui/screens/clan/ClanLevelPage.h"
 #include "ui/screens/clan/ClanMakeLayout.h"
 #include "ui/screens/clan/ClanMembersPage.h"
 #include "ui/screens/clan/ClanRoleManageGroup.h"
 #include "ui/screens/clan/MemberRoleList.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISpriteManager.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -126,6 +130,55 @@ TEST(ClanRoles, AViewerOffersOnlyRolesAtOrBelowItsOwnUnlessItLeads) {
     EXPECT_TRUE(UI::MemberRoleNode::IsLocked(*clan.FindRole(0), *clan.FindRole(1))) << "A role above the player's";
     EXPECT_FALSE(UI::MemberRoleNode::IsLocked(*clan.FindRole(2), *clan.FindRole(1)));
     EXPECT_TRUE(UI::MemberRoleNode::IsLocked(*clan.FindRole(2), std::nullopt)) << "Nobody's role is anybody's";
+}
+
+TEST(ClanRoles, EveryRowIsAsTallAsTheRoleWithTheMostRightsNeeds) {
+    // Narrow enough that the founder's five rights take two lines.
+    Node& screen = *MakeInterface(R"(<Node size="560 640">
+      <MemberRoleList scroll-view="Roles" base-role-node="Roles/View/Row" add-role-button="Add" info-label="Info"/>
+      <Node name="Info" size="400 32" anchor="fill-top"><UISpriteLabel style="small weak left line"/></Node>
+      <Node name="Roles" extends="ui/controls/list" anchor="fill top=Info+8 bottom=72">
+        <QInfiniteScrollView base-object="Row" margin="6"/>
+        <Node name="View"><UIScrollView disable-drag-if-fits="true"/></Node>
+        <Node name="View/Row" extends="ui/clan/role_row"/>
+      </Node>
+      <Node name="Add" extends="ui/button" size="220 52" anchor="bottom 0 8"><SelectableButton text="등급 추가"/></Node>
+    </Node>)");
+    auto clan = std::make_shared<Logic::Clan::Clan>();
+    clan->Set(Json::Read<Logic::Clan::ClanJson>(
+                  R"({"id": "c", "role_infos": {"0": {"id": 0, "grade": 0, "user_type": 1, "name": "Chief"},
+                                                  "1": {"id": 1, "grade": 1, "name": "Scout"}}})")
+                  .value(),
+              true);
+    const int designed = Named<UIWidget>("Row").Height();
+    screen.GetInChildren<UI::MemberRoleList>()->Set(clan);
+    const std::vector<UI::MemberRoleNode*> rows = screen.GetAllInChildren<UI::MemberRoleNode>();
+    ASSERT_EQ(rows.size(), 2u);
+    Node& founder = *rows[0]->GetNode();
+    const int height = founder.Get<UIWidget>()->Height();
+    EXPECT_GT(height, designed) << "the founder's row grows for its second line of rights";
+    EXPECT_EQ(rows[1]->GetNode()->Get<UIWidget>()->Height(), height) << "and the row without rights with it";
+    const UILabel& rights = *founder.Find("Rights")->Get<UILabel>();
+    EXPECT_LE(rights.PrintedSize().y + 50, height) << "the rights fit under the name";
+    EXPECT_GT(rights.PrintedSize().y, 1.5f * Named<UILabel>("Info").PrintedSize().y) << "in two whole lines";
+}
+
+TEST(ClanRoles, TheListStartsFromTheTopWhenTheScreenOpensAgain) {
+    Node& screen = *MakeInterface(R"(<Node extends="ui/screens/clan/ClanRoleManageGroup"/>)");
+    std::string roles;
+    for (int id = 0; id < 16; ++id)
+        roles +=
+            Concat(id ? ", " : "", "\"", id, "\": {\"id\": ", id, ", \"grade\": ", id, ", \"name\": \"R", id, "\"}");
+    auto clan = std::make_shared<Logic::Clan::Clan>();
+    clan->Set(Json::Read<Logic::Clan::ClanJson>(Concat(R"({"id": "c", "role_infos": {)", roles, "}}")).value(), true);
+    auto& group = *screen.Get<UI::ClanRoleManageGroup>();
+    group.Open(clan);
+    auto& list = *screen.GetInChildren<QInfiniteScrollView>();
+    list.MoveTo(list.MaxOffset());
+    ASSERT_GT(list.CurrentOffset(), 100) << "sixteen roles reach below the screen";
+    static_cast<UIBase&>(group).Close();
+    group.Open(clan);
+    EXPECT_EQ(list.CurrentOffset(), 0);
 }
 
 } // namespace

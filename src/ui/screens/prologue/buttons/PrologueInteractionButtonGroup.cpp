@@ -76,9 +76,12 @@ PrologueInteractionButtonGroup::TakeButton(const std::shared_ptr<InteractionObje
         _pool.pop_back();
     } else {
         node = _interactionButton->Clone(_interactionButton->Parent());
-        PointerEvents::Get(node.Get())->Clicked.Add(this, [this](Node* clicked) {
+        PointerEvents& touch = *PointerEvents::Get(node.Get());
+        touch.Clicked.Add(this, [this](Node* clicked) {
             if (clicked) ClickInteractionButton(*clicked);
         });
+        // A drag that begins on a button is the stick's: the player walks from wherever they put their finger.
+        touch.Dragged.Add(this, UIManager::IgnoreUIDrag);
         Node& ring = *node->Find("Ring");
         ring.GetOrAdd<UISliceSprite>()->SetTarget(ring.Get<UISprite>());
         CutsOf(*node).Refresh(true);
