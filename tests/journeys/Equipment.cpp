@@ -116,8 +116,15 @@ JOURNEY(equipment) {
     if (player.IsMobile()) {
         player.Click("CharacterInfoGroup/Content/Equip/Items/Equip");
     } else {
+        // On the PC a right click on the worn hat offers to take it off.
         player.WaitFor("CharacterInfoGroup/Content/Equip/Info/Details");
-        player.Click("CharacterInfoGroup/Content/Equip/Info/Equip");
+        player.ClickAt(Player::CenterOf(*again.List()->FindIcon(FindHat()->Id)->GetNode()), KeyCode::Mouse1);
+        const std::string takeOff = Concat("StringSelector/", Player::Label("해제"));
+        player.WaitFor(takeOff);
+        player.Expect(!player.Find(Concat("StringSelector/", Player::Label("장착"))), "only taking off offered");
+        player.Wait(0.4);
+        player.Look("hat_right_click");
+        player.Click(takeOff);
     }
     player.WaitUntil("the hat off the head", [] { return !HatOnTheHead() && !FindHat()->IsEquipments; });
     player.Look("hat_off");
