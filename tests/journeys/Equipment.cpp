@@ -1,5 +1,6 @@
 // Putting on a hat from the character screen's equipment page, seeing it worn, and finding it so after a return; and
 // the same page against the online test world, which tells the presets as the character enters.
+#include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/player/PlayerBehavior.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -101,6 +102,10 @@ JOURNEY(equipment) {
     player.WaitUntil("the hat on the character's head", HatOnTheHead);
     player.Look("hat_worn");
     CloseEquipment(player);
+    player.WaitUntil("the character dusting off what it put on", [] {
+        const auto* clip = PlayerBehavior::LocalPlayer()->LastPlayerClipInfo();
+        return clip && clip->Clip == "Avatar_Dress";
+    });
 
     player.Step("finding it worn after a return to the title");
     Road::ReturnToTitle(player);

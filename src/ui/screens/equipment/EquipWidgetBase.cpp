@@ -1,12 +1,10 @@
 #include "ui/screens/equipment/EquipWidgetBase.h"
 
-#include "data/progress/Titles.h"
-#include "logic/progression/StatisticsSystem.h"
-
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
+#include "core/session/Host.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "data/progress/Titles.h"
@@ -110,6 +108,8 @@ void EquipWidgetBase::OnEnable() {
 }
 
 void EquipWidgetBase::OnDisable() {
+    // A page closed with the scene dresses nobody: the player and its systems go with it.
+    if (Host::Current().IsSceneClosing()) return;
     if (auto system = EquipSystem::Instance()) system->EquipmentsUpdated.RemoveAll(this);
     if (auto inventory = InventorySystem::Instance()) inventory->PlayerInventoryUpdated.RemoveAll(this);
     if (std::exchange(_equipChanged, false) && PlayerBehavior::LocalPlayer())
