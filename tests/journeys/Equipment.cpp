@@ -1,5 +1,6 @@
 // Putting on a hat from the character screen's equipment page, seeing it worn, and finding it so after a return; and
 // the same page against the online test world, which tells the presets as the character enters.
+#include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/player/PlayerBehavior.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -101,6 +102,10 @@ JOURNEY(equipment) {
     player.WaitUntil("the hat on the character's head", HatOnTheHead);
     player.Look("hat_worn");
     CloseEquipment(player);
+    player.WaitUntil("the character dusting off what it put on", [] {
+        const auto* clip = PlayerBehavior::LocalPlayer()->LastPlayerClipInfo();
+        return clip && clip->Clip == "Avatar_Dress";
+    });
 
     player.Step("finding it worn after a return to the title");
     Road::ReturnToTitle(player);
@@ -116,8 +121,15 @@ JOURNEY(equipment) {
     if (player.IsMobile()) {
         player.Click("CharacterInfoGroup/Content/Equip/Items/Equip");
     } else {
+        // On the PC a right click on the worn hat offers to take it off.
         player.WaitFor("CharacterInfoGroup/Content/Equip/Info/Details");
-        player.Click("CharacterInfoGroup/Content/Equip/Info/Equip");
+        player.ClickAt(Player::CenterOf(*again.List()->FindIcon(FindHat()->Id)->GetNode()), KeyCode::Mouse1);
+        const std::string takeOff = Concat("StringSelector/", Player::Label("해제"));
+        player.WaitFor(takeOff);
+        player.Expect(!player.Find(Concat("StringSelector/", Player::Label("장착"))), "only taking off offered");
+        player.Wait(0.4);
+        player.Look("hat_right_click");
+        player.Click(takeOff);
     }
     player.WaitUntil("the hat off the head", [] { return !HatOnTheHead() && !FindHat()->IsEquipments; });
     player.Look("hat_off");

@@ -8,6 +8,7 @@
 #include "actors/structures/ArtifactManager.h"
 #include "core/text/L10N.h"
 #include "data/progress/Research.h"
+#include "engine/base/Time.h"
 #include "logic/interaction/InteractionMenuList.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -148,7 +149,7 @@ void ResearchSystem::OnPostTouched(InteractionMenuList& menu, const InteractionO
     menu.RemoveAt(index);
     const auto* artifact = target.Target() ? target.Target()->Get<Artifact>() : nullptr;
     if (!artifact) return;
-    const int touchFrame = ++_frame;
+    const int touchFrame = Time::FrameCount();
     const std::string labId = artifact->EntityId;
     AvailableClanResearchOf(
         labId, {this, [this, &menu, touchFrame](const std::string& id, const std::vector<std::string>* ids) {
@@ -190,12 +191,13 @@ void ResearchSystem::OnClanResearchIds(InteractionMenuList& menu, const std::str
         entry.Duration = static_cast<float>(research->Duration);
         menu.Add(entry);
     }
-    const int idsFrame = ++_frame;
+    const int idsFrame = Time::FrameCount();
     GetClanResearchList({this, [this, &menu, labEntityId, idsFrame](const ClanResearchList& list) {
                              OnClanResearchList(menu, labEntityId, idsFrame, list);
                          }});
-    // A cached answer came in the touch's own turn, and that applies the list.
-    if (idsFrame != touchFrame + 1 || _frame != idsFrame) return;
+    // Ids kept from an earlier touch came in the touch's own frame, which applies the menu as it is: a refill of the
+    // same laboratory's ring is not laid out afresh.
+    if (idsFrame == touchFrame) return;
     menu.ResetAndDontClear();
     menu.Apply();
 }
@@ -237,7 +239,8 @@ void ResearchSystem::OnClanResearchList(InteractionMenuList& menu, const std::st
         }
         menu.Set(index, entry);
     }
-    if (idsFrame == _frame && busy == list.ResearchList.end()) return;
+    // A list kept from an earlier touch came in the ids' own frame, and whatever applies them applies it too.
+    if (Time::FrameCount() == idsFrame) return;
     if (busy != list.ResearchList.end()) menu.ResetAndDontClear();
     menu.Apply();
 }

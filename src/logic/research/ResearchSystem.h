@@ -71,7 +71,6 @@ private:
     /// Each laboratory's ids, once fetched, for the life of the system; touches during a fetch share its answer.
     std::unique_ptr<AvailableIdsCache> _availableClanResearchs;
     std::unique_ptr<AsyncCachedData<Messages::ClanResearchList>> _clanResearchList;
-    int _frame = 0;
 };
 
 } // namespace Tarvish

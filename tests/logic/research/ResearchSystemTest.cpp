@@ -8,9 +8,12 @@
 #include "engine/scene/Node.h"
 #include "logic/interaction/InteractionMenuList.h"
 #include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/timers/Timer.h"
 #include "net/Connection.h"
 #include "net/Connections.h"
 #include "net/messages/interaction/StatusEffects.h"
+#include "net/messages/interaction/Touch.h"
 #include "net/messages/progression/Research.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/structures/Artifacts.h"
@@ -119,6 +122,92 @@ TEST_F(Research, TouchesOfALaboratoryDuringItsFetchShareOneRequest) {
     touch();
     Server->Deliver();
     EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetAvailableClanResearch")));
+}
+
+// A laboratory's ring offers what the server lists for it, each research with the time it runs or cools down; a busy
+// laboratory offers only its own research. Each answer that comes after the touch's frame is applied to the ring,
+// and a refill of the same ring from what is kept leaves the ring to be applied as it stands.
+TEST_F(Research, ALaboratorysRingOffersItsResearchesWithTheirTimesAndAppliesEachLateAnswer) {
+    Yaml::Util::Loader::Load();
+    Messages::AppearArtifact record{
+        .EntityId = "lab-1", .EntityType = 6003, .IsAlive = true, .Tile = {8, 8}, .Size = {2, 2}};
+    record.Display = Yaml::BlueprintDict::GetDefaultDisplay("tent");
+    record.Display.EntityId = record.States.EntityId = record.EntityId;
+    ArtifactManager::Instance()->AddArtifact(record);
+    Artifact* lab = ArtifactManager::Instance()->Find("lab-1");
+    ASSERT_NE(lab, nullptr);
+    // The player stands at the laboratory, which a ring needs.
+    PlayerBehavior::LocalPlayer()->GetNode()->SetPosition(lab->GetNode()->Position());
+    InteractionSystem& interaction = *InteractionSystem::Instance();
+    InteractionMenuList& menu = interaction.MenuList();
+    int applied = 0;
+    menu.Updated.Add(this, [&] { ++applied; });
+    using Interaction = InteractionData::Interaction;
+    const auto researches = [&] {
+        std::vector<std::string> ids;
+        for (const auto& entry : menu)
+            if (entry.Action == Interaction::ClanResearch) ids.push_back(entry.Id);
+        return ids;
+    };
+    const auto entry = [&](const std::string& id) { return menu[menu.IndexOf(Interaction::ClanResearch, id)]; };
+    const auto touched = [&] {
+        Server->Reply(Server->Expect<Messages::Touch>(),
+                      Messages::Touched{.EntityId = "lab-1", .EntityName = "연구소", .Interactions = {416}});
+    };
+
+    interaction.SetInteractionTarget(InteractionObject(lab->GetNode()));
+    touched();
+    EXPECT_THAT(researches(), testing::IsEmpty()) << "the server's own entry goes until the ids come";
+    // Each answer comes a frame after its request, as over a network.
+    const auto ids = Server->Expect<Messages::GetAvailableClanResearch>();
+    RunFrames(1);
+    Server->Reply(ids, Messages::AvailableClanResearch{.AvailableResearchIds = {"clan_gathering", "clan_tailwind"}});
+    EXPECT_THAT(researches(), testing::ElementsAre("clan_gathering", "clan_tailwind"));
+    const auto list = Server->Expect<Messages::GetClanResearch>();
+    RunFrames(1);
+    double now = Connections::Frontend().GetPredictedServerTime();
+    const int before = applied;
+    // The tribe runs one of them at another laboratory: this one is not busy, and the entry shows that research's time.
+    Server->Reply(list, Messages::ClanResearchList{.ResearchList = {{.ResearchId = "clan_gathering",
+                                                                     .Until = now + 600,
+                                                                     .CooltimeUntil = now + 900,
+                                                                     .LabEntityId = "lab-2"}}});
+    EXPECT_EQ(applied, before + 1) << "a list that comes after the ids is applied";
+    EXPECT_THAT(researches(), testing::ElementsAre("clan_gathering", "clan_tailwind"));
+    ASSERT_NE(entry("clan_gathering").Timer, nullptr);
+    EXPECT_FALSE(entry("clan_gathering").Disabled);
+    EXPECT_NEAR(entry("clan_gathering").Timer->Until - Logic::Timer::Timer::Now(), 600, 1);
+
+    // A minute later the list is asked again: this laboratory's research ended ten seconds ago and cools down for
+    // fifty more.
+    RunFor(ResearchSystem::ClanResearchCacheSeconds + 1);
+    interaction.TouchAgainWhenChanged("lab-1");
+    touched();
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetAvailableClanResearch")));
+    const auto again = Server->Expect<Messages::GetClanResearch>();
+    RunFrames(1);
+    now = Connections::Frontend().GetPredictedServerTime();
+    Server->Reply(again, Messages::ClanResearchList{.ResearchList = {{.ResearchId = "clan_tailwind",
+                                                                      .Until = now - 10,
+                                                                      .CooltimeUntil = now + 50,
+                                                                      .LabEntityId = "lab-1"}}});
+    EXPECT_THAT(researches(), testing::ElementsAre("clan_tailwind"));
+    const auto cooling = entry("clan_tailwind");
+    ASSERT_NE(cooling.Timer, nullptr);
+    EXPECT_TRUE(cooling.Disabled);
+    const float clock = Logic::Timer::Timer::Now();
+    EXPECT_NEAR(cooling.Timer->Since - clock, -10, 1);
+    EXPECT_NEAR(cooling.Timer->Until - clock, 50, 1);
+    const int resetAt = menu.ResetFrame;
+
+    // Both answers kept: the refill's own frame applies the ring, which is not laid out afresh.
+    RunFrames(2);
+    interaction.TouchAgainWhenChanged("lab-1");
+    touched();
+    EXPECT_THAT(researches(), testing::ElementsAre("clan_tailwind"));
+    EXPECT_TRUE(entry("clan_tailwind").Disabled);
+    EXPECT_EQ(menu.ResetFrame, resetAt);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetClanResearch")));
 }
 
 // The personal research of a kind that the player is under is the one whose effect the player has at its level.

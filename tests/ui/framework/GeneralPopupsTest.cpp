@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"
+#include "engine/window/Screen.h"
 #include "logic/input/InputSystem.h"
 #include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -25,6 +26,7 @@
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/preview/UIModelRender.h"
 #include "ui/framework/preview/UIModelViewer.h"
+#include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -262,6 +264,36 @@ TEST_F(GeneralPopups, AButtonWithSeveralActionsListsThemAboveItself) {
     ClickText(list, "Drop");
     EXPECT_THAT(_heard, ElementsAre("Drop"));
     EXPECT_FALSE(list.IsVisible());
+}
+
+// A right-click menu opens with its top-left corner just below the pointer; one opened by a click near the screen's
+// corner is kept inside the safe area, whole, and its entry still answers.
+TEST_F(GeneralPopups, ARightClickMenuOpensBelowThePointerAndStaysWholeOnTheScreen) {
+    auto& list = Take<StringSelector>();
+    const auto screenBox = [&] {
+        const Box2 box = list.Widget().LocalBox();
+        return Box2{NodeSpace::ToScreen(*list.GetNode(), box.Min), NodeSpace::ToScreen(*list.GetNode(), box.Max)};
+    };
+    const Vector2 screen(Screen::Width(), Screen::Height());
+    constexpr int Padding = 10;
+    for (const Vector2& pointer : {screen / 2.f, Vector2(screen.x - 2, 2)}) {
+        list.Set({"Equip"}, {this, [this](int index) { _heard.push_back(Concat(index)); }}, false);
+        MoveMouse(pointer);
+        list.ShowAtPointer(170, Padding);
+        Settle();
+        const Box2 box = screenBox();
+        EXPECT_EQ(list.Widget().Width(), 170);
+        if (pointer == screen / 2.f) {
+            EXPECT_NEAR(box.Min.x, pointer.x, 1);
+            EXPECT_LT(box.Max.y, pointer.y) << "below the pointer";
+        } else {
+            EXPECT_LE(box.Max.x, screen.x - Padding + 1) << "kept off the right edge";
+            EXPECT_GE(box.Min.y, Padding - 1) << "kept off the bottom edge";
+        }
+        ClickText(list, "Equip");
+        EXPECT_FALSE(list.IsVisible());
+    }
+    EXPECT_THAT(_heard, ElementsAre("0", "0"));
 }
 
 TEST_F(GeneralPopups, AMenuReportsTheEntry) {

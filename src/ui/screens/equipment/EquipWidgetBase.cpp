@@ -1,16 +1,13 @@
 #include "ui/screens/equipment/EquipWidgetBase.h"
 
-#include "data/progress/Titles.h"
-#include "logic/progression/StatisticsSystem.h"
-
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
+#include "core/session/Host.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "data/progress/Titles.h"
-#include "engine/input/Input.h"
 #include "logic/input/InputSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -27,14 +24,12 @@
 #include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/character/CharacterInfoGroup.h"
 #include "ui/screens/equipment/EquipPresetTabListWidget.h"
 #include "ui/screens/equipment/EquipSlot.h"
 #include "ui/screens/equipment/EquipSlotsWidget.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/screens/shop/ShopGroup.h"
-#include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -53,6 +48,7 @@ using Slot = EquipSystem::Slot;
 
 constexpr float NoticeSeconds = 3;
 constexpr int RightClickMenuWidth = 170;
+constexpr int RightClickMenuScreenPadding = 10;
 constexpr float UntitledAlpha = 0.5f;
 constexpr float ItemCardSeconds = 60;
 
@@ -112,6 +108,8 @@ void EquipWidgetBase::OnEnable() {
 }
 
 void EquipWidgetBase::OnDisable() {
+    // A page closed with the scene dresses nobody: the player and its systems go with it.
+    if (Host::Current().IsSceneClosing()) return;
     if (auto system = EquipSystem::Instance()) system->EquipmentsUpdated.RemoveAll(this);
     if (auto inventory = InventorySystem::Instance()) inventory->PlayerInventoryUpdated.RemoveAll(this);
     if (std::exchange(_equipChanged, false) && PlayerBehavior::LocalPlayer())
@@ -422,16 +420,11 @@ void EquipWidget_PC::OnItemIconRightClick() {
     if (_stringSelector && _stringSelector != menu) _stringSelector->Hide();
     menu->Set({L10N::T::_(LastSelected->IsEquipments ? UnequipCaption : EquipCaption)},
               {this, [this](int) { ToggleEquipLastSelectedItem(); }}, false);
-    menu->AutoPosition = false;
     menu->AddOnFinished({this, [this, menu] {
                              if (_stringSelector == menu) _stringSelector = nullptr;
                          }});
     _stringSelector = menu;
-    menu->MinWidth = RightClickMenuWidth;
-    menu->MaxWidth = RightClickMenuWidth;
-    menu->Show();
-    const Vector2 pointer = NodeSpace::FromScreen(*menu->GetNode()->Parent(), Input::MousePosition());
-    UIUtility::SetPosition(menu->Widget(), pointer - Vector2{0, 5}, {0, 1});
+    menu->ShowAtPointer(RightClickMenuWidth, RightClickMenuScreenPadding);
 }
 
 } // namespace Tarvish

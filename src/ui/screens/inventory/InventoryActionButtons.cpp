@@ -2,14 +2,12 @@
 
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
-#include "engine/input/Input.h"
 #include "logic/items/ItemData.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
-#include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
@@ -111,25 +109,16 @@ void InventoryActionButtons::PopupUsableActionList(bool show, int width) {
     _usableListNames.clear();
     for (const UseType type : _usableList) _usableListNames.push_back(Caption(type));
     list->Set(_usableListNames, {this, &InventoryActionButtons::OnChoose}, false);
-    list->AutoPosition = false;
     list->AddOnFinished({this, [this, list] {
                              if (_stringSelector == list) _stringSelector = nullptr;
                          }});
     _stringSelector = list;
-    Node* parent = list->GetNode()->Parent();
-    if (width > 0) {
-        list->MinWidth = width;
-        list->MaxWidth = width;
-        list->Show();
-        const Vector2 pointer = NodeSpace::FromScreen(*parent, Input::MousePosition());
-        UIUtility::SetPosition(list->Widget(), pointer - Vector2{0, 5}, {0, 1});
-    } else {
-        list->MinWidth = static_cast<int>(_useButton->Widget()->Width());
-        list->MaxWidth = 0;
-        list->Show();
-        UIUtility::SetPosition(list->Widget(), _useButton->Widget()->BoxIn(parent).At({0, 1}), {0, 0});
-    }
-    // A right click near an edge would open the list partly off the screen.
+    if (width > 0) return list->ShowAtPointer(width, ListScreenPadding);
+    list->AutoPosition = false;
+    list->MinWidth = static_cast<int>(_useButton->Widget()->Width());
+    list->MaxWidth = 0;
+    list->Show();
+    UIUtility::SetPosition(list->Widget(), _useButton->Widget()->BoxIn(list->GetNode()->Parent()).At({0, 1}), {0, 0});
     list->IntoSafeArea(ListScreenPadding);
 }
 

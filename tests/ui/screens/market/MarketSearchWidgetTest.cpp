@@ -8,6 +8,8 @@
 #include "support/engine/Sandbox.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -79,6 +81,24 @@ TEST(MarketSearchWidget, LevelTermsAddToTheChosenEndAndTheResetWithNoneChosenCle
     panel.Search.Open(&panel.Option);
     panel.Press("Body/View/List/Level/Terms/Term");
     EXPECT_FALSE(panel.Option.Level.Min.has_value());
+    EXPECT_FALSE(panel.Option.Level.Max.has_value());
+}
+
+// A click among the level's own controls keeps the level's end chosen, for the next term to add to; a click anywhere
+// else, or on nothing, lets it go.
+TEST(MarketSearchWidget, AClickOutsideTheLevelsControlsLetsItsChosenEndGo) {
+    SearchPanel panel;
+    panel.Search.Open(&panel.Option);
+    auto* upper = panel.Panel.Find("Box/Body/View/List/Level/Max")->Get<SelectableWidget>();
+    for (Node* elsewhere : {panel.Panel.Find("Box/Body/View/List/Price/Min"), static_cast<Node*>(nullptr)}) {
+        panel.Press("Body/View/List/Level/Max");
+        EventCamera::Clicked.Raise(panel.Panel.Find("Box/Body/View/List/Level/Terms/Term_2"));
+        EXPECT_TRUE(upper->IsSelected()) << "a click on a term";
+        EventCamera::Clicked.Raise(elsewhere);
+        EXPECT_FALSE(upper->IsSelected()) << (elsewhere ? "a click on the price" : "a click on nothing");
+    }
+    panel.Press("Body/View/List/Level/Terms/Term_2");
+    EXPECT_EQ(panel.Option.Level.Min, 5) << "with no end chosen, a term goes to the lower one";
     EXPECT_FALSE(panel.Option.Level.Max.has_value());
 }
 

@@ -1,6 +1,9 @@
 #include "ui/framework/popups/lists/StringSelector.h"
 
+#include "engine/input/Input.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/framework/utility/WidgetLayout.h"
+#include "ui/toolkit/NodeSpace.h"
 
 namespace Tarvish {
 
@@ -10,6 +13,8 @@ DEFINE_COMPONENT(StringSelector_PC);
 namespace {
 
 constexpr int TextPadding = 30;
+/// How far below the pointer a right-click menu's top edge lies, so that the pointer does not cover its first row.
+constexpr float BelowPointer = 5;
 
 } // namespace
 
@@ -33,6 +38,16 @@ void StringSelector::SetItemColor(int index, Color color) {
 
 void StringSelector::SetItemBold(int index, bool bold) {
     if (index >= 0 && index < _list.Count()) _list[index]->SetBold(bold);
+}
+
+void StringSelector::ShowAtPointer(int width, int screenPadding) {
+    AutoPosition = false;
+    MinWidth = width;
+    MaxWidth = width;
+    Show();
+    const Vector2 pointer = NodeSpace::FromScreen(*GetNode()->Parent(), Input::MousePosition());
+    UIUtility::SetPosition(Widget(), pointer - Vector2{0, BelowPointer}, {0, 1});
+    IntoSafeArea(screenPadding);
 }
 
 void StringSelector::FillData() {

@@ -22,6 +22,9 @@ public:
     // These change a row that is shown.
     void SetItemColor(int index, Color color);
     void SetItemBold(int index, bool bold);
+    /// Shows it as a right-click menu of exactly that width: its top-left corner just below the pointer, and kept so
+    /// far inside the safe area that a click near the screen's edge leaves it whole.
+    void ShowAtPointer(int width, int screenPadding);
 
     bool DragLock() const override { return _dragLock; }
     void SetDragLock(bool locked) override { _dragLock = locked; }
