@@ -456,6 +456,7 @@ TEST_F(Walking, ABalloonCrossesTheShallowsButStopsSilentlyAtTheOpenSea) {
     for (const AlarmMessageWidget* box :
          messages ? messages->GetAllInChildren<AlarmMessageWidget>() : std::vector<AlarmMessageWidget*>())
         EXPECT_FALSE(box->GetNode()->IsActive()) << box->Text;
+    // Down again before the island is taken away, which the fixture does without closing the scene as the game does.
     Me().Driver->Unmount({}, true);
     RunFor(1);
 }
