@@ -2,7 +2,7 @@
 // berry dye are chosen, the result is shown in the new colour before the server says anything and then its estimate;
 // another dye's estimate is refused and leaves no figures of the first, and the dyeing is asked for, and the suit in
 // the bag turns red once the server grants it; the bench's bleaching entry then opens the screen for taking colour out
-// with ash lye, and the granted bleaching leaves the suit pale.
+// with ash lye, whose own estimate is shown, and the granted bleaching leaves the suit pale.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -101,6 +101,9 @@ JOURNEY(online_dye) {
     });
     player.ClickAt(Player::CenterOf(*DyeScreen()->TargetList().FindIcon("shirt-1")->GetNode()));
     player.ClickAt(Player::CenterOf(*bleaches.FindIcon("bleach-1")->GetNode()));
+    // Asked for by the part's bleaching recipe, with the lye in its own slot.
+    player.WaitUntil("the server's estimate for the bleaching",
+                     [&] { return player.Read(Success).find("95") != std::string::npos; });
     player.Wait(1.5);
     player.Look("bleach_preview");
     player.Click("DyeGroup/Content/Side/Apply");

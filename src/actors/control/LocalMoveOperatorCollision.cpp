@@ -177,9 +177,11 @@ bool LocalMoveOperator::ProcessHeight(Step& step) {
 
     const float depth = TerrainBase::Instance()->GetTileDepth(Terrain::Util::ClientPositionToTilePosition(step.To));
     if (TerrainWater::IsTooDeepToSwim(depth, PlayerController::Player().SwimmableDepthRatio())) {
+        // A balloon passes over everything else but keeps to the island: the open sea ends its flight too, only
+        // without the swimmer's notice.
         const auto* driver = PlayerController::Player().Driver.Get();
-        if (driver && driver->IsHovering()) return true;
-        if (Time::Now() >= _nextDeepWaterNotice) {
+        const bool isHovering = driver && driver->IsHovering();
+        if (!isHovering && Time::Now() >= _nextDeepWaterNotice) {
             _nextDeepWaterNotice = Time::Now() + DeepWaterNoticeSeconds / 2;
             NoticeDeepWater();
         }

@@ -13,7 +13,7 @@ namespace Tarvish {
 class Mesh;
 
 struct ShadowBounds : ResourceSingleton<ShadowBounds> {
-    static constexpr auto ResourcePath = "render/shadow_bounds";
+    static constexpr auto ResourcePath = "shadow_bounds";
 
     struct MeshExpandTargets {
         std::string MeshName;

@@ -1,17 +1,22 @@
 #include "Walker.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/StructureRecords.h"
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehicleAirBalloon.h"
 #include "app/platform/Platform.h"
 #include "core/scene/Collisions.h"
 #include "core/text/L10N.h"
 #include "data/pets/Animals.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
 #include "logic/input/InputSystem.h"
 #include "net/messages/players/Entities.h"
 #include "render/camera/CameraController.h"
 #include "support/client/Players.h"
 #include "support/toolkit/Interface.h"
 #include "ui/screens/alarms/AlarmMessageWidget.h"
+#include "world/terrain/Util.h"
 
 #include <gmock/gmock.h>
 #include <set>
@@ -420,6 +425,40 @@ TEST_F(Walking, ItWadesThenSwimsAndStopsAtDeepWater) {
     Look("walking_deep_water");
     Hold(KeyCode::W, 1);
     EXPECT_GT(glm::distance(Place(), edge), 200) << "the way back is open";
+}
+
+TEST_F(Walking, ABalloonCrossesTheShallowsButStopsSilentlyAtTheOpenSea) {
+    GoTo(FindTile([](Point2 tile) { return Ground().TilePositionToBiome(tile) == Shared::Region::Biome::WarmOcean; }));
+    auto& balloon = *Templates::Instantiate<VehicleAirBalloon>("Models/Prop/vehicle/hot_airballoon/hot_airballoon_01");
+    Me().Driver->Mount(&balloon);
+    RunFor(1);
+    ASSERT_TRUE(Me().Driver->IsHovering());
+
+    const auto isDeep = [] {
+        const float depth = Ground().GetTileDepth(Terrain::Util::ClientPositionToTilePosition(Me().CurrentPosition()));
+        return TerrainWater::IsTooDeepToSwim(depth, PlayerController::Player().SwimmableDepthRatio());
+    };
+    // Flown out to sea until it is over deep water, or has stood still for a second.
+    const Vector3 start = Place();
+    Input::Inject::Key(KeyCode::S, true);
+    Vector3 aSecondAgo = Place();
+    for (int frame = 0; frame < 4000 && !isDeep(); ++frame) {
+        Frame::Step(0.05);
+        if (Ground().IsChunkLoading()) Settle();
+        if (frame % 20 != 0) continue;
+        if (glm::distance(aSecondAgo, Place()) < 1) break;
+        aSecondAgo = Place();
+    }
+    Input::Inject::Key(KeyCode::S, false);
+    EXPECT_GT(glm::distance(start, Place()), 200) << "out over the shallows";
+    EXPECT_FALSE(isDeep()) << "held back from water too deep to swim";
+    const Node* messages = Scene::Top().FindDescendant("Messages");
+    for (const AlarmMessageWidget* box :
+         messages ? messages->GetAllInChildren<AlarmMessageWidget>() : std::vector<AlarmMessageWidget*>())
+        EXPECT_FALSE(box->GetNode()->IsActive()) << box->Text;
+    // Down again before the island is taken away, which the fixture does without closing the scene as the game does.
+    Me().Driver->Unmount({}, true);
+    RunFor(1);
 }
 
 TEST_F(Walking, AStopOrALockHoldsAgainstAKeyThatIsKeptDown) {

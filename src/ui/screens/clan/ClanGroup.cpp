@@ -75,7 +75,10 @@ int ClanGroup::IndexOf(ClanMenus menu) const {
 
 void ClanGroup::Open(ClanMenus menu) {
     Open();
-    SelectMenu(menu);
+    if (!IsOpened() || _isWaiting) return SelectMenu(menu);
+    // The tribe was known at once, as a player's without one is: the menu stands only where the tabs offer it.
+    _selectedMenu = menu;
+    UpdateTabs();
 }
 
 void ClanGroup::SelectMenu(ClanMenus menu) {
