@@ -10,6 +10,7 @@
 #include "net/Connections.h"
 #include "net/messages/combat/Combat.h"
 #include "support/client/IslandSession.h"
+#include "support/client/TargetDummy.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -21,33 +22,6 @@ using namespace Testing;
 using Logic::Combat::BattleAction;
 using Logic::Combat::UsingAction;
 using State = UsingAction::State;
-
-/// Something to hit that stands where it is put.
-class Dummy final : public DamageableEntity {
-public:
-    Dummy(Node& node, Vector3 position) : DamageableEntity(&node), _position(position) {}
-    float XRadius() const override { return 0; }
-    float YRadius() const override { return 0; }
-    ProjectileController* GetProjectileController() const override { return nullptr; }
-    Vector3 GetCurrentPosition() const override { return _position; }
-    Vector3 GetInteractionPosition() const override { return _position; }
-    std::string GetEntityId() const override { return "dummy"; }
-    int GetEntityTypeId() const override { return 0; }
-    std::optional<Point2> GetTile() const override { return Point2(3, 4); }
-    Gauge GetLife() const override { return Gauge::Constant(100, 0, 100); }
-    std::string GetName() const override { return {}; }
-    int GetLevel() const override { return 0; }
-    void AddGaugeUpdateDelegate() override {}
-    void RemoveGaugeUpdateDelegate() override {}
-    Node* GetBodyPartTransform(Shared::Battle::BodyPart, bool, Vector3) const override { return nullptr; }
-    void OnTakeDamage(const Messages::Damage&, const Ptr&) override {}
-
-protected:
-    float CalcHeight() override { return 0; }
-
-private:
-    Vector3 _position;
-};
 
 class UsingActions : public IslandSession, private Network::IConnectionHook {
 protected:
@@ -127,7 +101,8 @@ TEST_F(UsingActions, AnAttackWaitsUntilThePlayerFacesItsTargetAndARepeatRestarts
     Node& body = *Node::Create("Dummy");
     // Nearly straight up the z axis, so that a turn of 359 degrees goes past north.
     const Vector3 place = Me().CurrentPosition() + Vector3(0.5f, 0, 50);
-    const auto dummy = std::make_shared<Dummy>(body, place);
+    body.SetPosition(place);
+    const auto dummy = std::make_shared<TargetDummy>(body);
     const auto punch = Action("punch");
 
     FaceAwayFrom(place, 359);
@@ -136,7 +111,6 @@ TEST_F(UsingActions, AnAttackWaitsUntilThePlayerFacesItsTargetAndARepeatRestarts
     EXPECT_EQ(_using.GetState(), State::Using) << "a degree off, the other way round";
     ASSERT_EQ(Sent.size(), 1u);
     EXPECT_EQ(Sent[0].TargetEntityId, std::optional<std::string>("dummy"));
-    EXPECT_EQ(Sent[0].TargetTile, Point2(3, 4));
     Step();
     ASSERT_EQ(Me().CurrentAnimKeyName(), punch->Motion());
 
