@@ -7,13 +7,20 @@
 #include "engine/scene/Node.h"
 #include "logic/combat/BattleAction.h"
 #include "logic/input/InputSystem.h"
+#include "logic/items/ItemData.h"
+#include "logic/timers/PredictTimer.h"
+#include "logic/timers/Timer.h"
 #include "net/Connections.h"
 #include "net/messages/combat/Combat.h"
+#include "net/messages/interaction/Timers.h"
+#include "net/messages/session/Replies.h"
 #include "support/client/IslandSession.h"
 #include "support/client/TargetDummy.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace Tarvish {
 namespace {
@@ -61,8 +68,18 @@ protected:
     std::vector<std::string> Events;
     std::vector<Messages::UseBattleAction> Sent;
 
+    /// How the server answers a taming attempt; none leaves it unanswered.
+    std::function<void(Network::Connection&, uint32_t)> AnswerTaming;
+    int Tamings = 0;
+
 private:
-    bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
+    bool HookSendingMessage(Network::Connection& connection, uint32_t sequence, Messages::RecordView msg, bool,
+                            uint32_t) override {
+        if (msg.As<Messages::UseTamingAction>()) {
+            ++Tamings;
+            if (AnswerTaming) AnswerTaming(connection, sequence);
+            return true;
+        }
         const auto* use = msg.As<Messages::UseBattleAction>();
         if (use) Sent.push_back(*use);
         return use != nullptr;
@@ -126,6 +143,43 @@ TEST_F(UsingActions, AnAttackWaitsUntilThePlayerFacesItsTargetAndARepeatRestarts
     EXPECT_EQ(_using.GetState(), State::Using);
     EXPECT_EQ(Sent.size(), 2u);
     EXPECT_THAT(Events, testing::ElementsAre("used punch", "canceled punch", "used punch"));
+    body.Destroy();
+}
+
+TEST_F(UsingActions, ATamingAttemptShowsAGuessUntilTheServerSaysHowLongAndAFailureStopsIt) {
+    Node& body = *Node::Create("Dummy");
+    body.SetPosition(Me().CurrentPosition() + Vector3(0, 0, 50));
+    const auto animal = std::make_shared<TargetDummy>(body);
+    const auto net = std::make_shared<const ItemData>(Messages::Item{.Id = "net-1", .Icon = "icon_item_rope"});
+    const auto attempt = [&] {
+        _using.SetTamingAction(net, animal);
+        for (int frame = 0; frame < 5 && _using.GetState() != State::Using; ++frame) Step();
+        EXPECT_EQ(_using.GetState(), State::Using);
+    };
+
+    AnswerTaming = [](Network::Connection& connection, uint32_t sequence) {
+        connection.PushPacket(Messages::Timer{.Duration = 3}, sequence);
+    };
+    attempt();
+    EXPECT_EQ(Tamings, 1);
+    const auto& timer = *_using.TamingTimer().GetTimer();
+    EXPECT_FALSE(timer.IsStop);
+    EXPECT_GT(timer.Duration(), 9.f) << "the guess: the ping and ten seconds";
+    EXPECT_GT(_using.TamingBeginAt().Value(), 0);
+    RunFor(0.3);
+    EXPECT_LT(_using.TamingTimer().GetTimer()->Remain(), 3.f) << "the server's three seconds";
+    RunFor(0.4);
+    _using.Update();
+    EXPECT_FALSE(_using.HasValue()) << "the attempt itself takes half a second";
+    EXPECT_FALSE(_using.TamingTimer().GetTimer()->IsStop) << "the gauge outlives it";
+
+    AnswerTaming = [](Network::Connection& connection, uint32_t sequence) {
+        connection.PushPacket(Messages::Error{.TypeName = "UseTamingAction", .Text = "no"}, sequence);
+    };
+    attempt();
+    RunFor(0.3);
+    EXPECT_TRUE(_using.TamingTimer().GetTimer()->IsStop) << "refused";
+    EXPECT_EQ(_using.TamingBeginAt().Value(), 0);
     body.Destroy();
 }
 
