@@ -1,6 +1,8 @@
 // The guide's to-do kinds, flow conditions and commands, from the words of a guide file to what completes them.
+#include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
+#include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
 #include "engine/templates/Templates.h"
 #include "logic/crafting/CraftSystem.h"
@@ -25,6 +27,7 @@
 #include "net/messages/items/Equipment.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/progression/Skills.h"
+#include "net/messages/structures/Artifacts.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 
@@ -190,6 +193,35 @@ TEST_F(GameSession, ACraftToDoTakesItsRecipeSpelledAsItIsAndAnItemOfItsTag) {
     uses.Raise(ItemData(Tagged("stew", "eatable")));
     EXPECT_TRUE(used->IsCompleted) << "the first use completes it, whatever the count";
     used->OnRemoveItem();
+}
+
+TEST_F(GameSession, ABuildToDoTakesATentThePlayerHasStandingAndACompletionToDoOnlyOneCompletedLater) {
+    LogIn();
+    Yaml::Util::Loader::Load(); // the blueprints
+    const auto tent = [](std::string id, std::string founder) {
+        Messages::AppearArtifact record{
+            .EntityId = id, .EntityType = 6003, .IsAlive = true, .Tile = {8, 8}, .Size = {2, 2}};
+        record.Display = Yaml::BlueprintDict::GetDefaultDisplay("tent");
+        record.Display.EntityId = record.States.EntityId = record.EntityId;
+        record.States.BuildingState = Shared::Building::BuildingState::Completed;
+        record.FounderEntityId = std::move(founder);
+        ArtifactManager::Instance()->AddArtifact(record);
+    };
+    tent("theirs", "someone else");
+    const auto others = Make(R"({"type":"build","id":"TENT"})");
+    others->OnAddItem();
+    EXPECT_FALSE(others->IsCompleted) << "another player's tent";
+    others->OnRemoveItem();
+
+    tent("mine", GameManager::PlayerId);
+    const auto built = Make(R"({"type":"build","id":"TENT"})");
+    const auto standing = Make(R"({"type":"completed_artifact","id":"tent"})");
+    const auto completed = Make(R"({"type":"build_complete","id":"tent"})");
+    for (const auto& item : {built, standing, completed}) item->OnAddItem();
+    EXPECT_TRUE(built->IsCompleted) << "the blueprint's name in any case";
+    EXPECT_TRUE(standing->IsCompleted);
+    EXPECT_FALSE(completed->IsCompleted) << "only a completion seen after it was shown";
+    for (const auto& item : {built, standing, completed}) item->OnRemoveItem();
 }
 
 TEST_F(GameSession, AShortcutCountsFromItsCreationAndCompletesOnceItsCardShows) {
