@@ -2,7 +2,9 @@
 // the wheel with the chance of the slice pressed, and the special actions. From the pet screen's track the wheel opens
 // on the milestone's attributes; a pressed slice names its attribute; a spin runs until the player touches the screen
 // and lands on the attribute the server drew; leaving before confirming asks first; a second spin lands on the server's
-// new draw, and confirming it closes the screen and asks for the pets again.
+// new draw, shown once the item it brings is in the bag, and confirming it closes the screen and asks for the pets
+// again.
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
@@ -38,13 +40,19 @@ PetMilestonePickGroup* Pick() {
 
 using State = PetMilestonePickGroup::RollState;
 
-/// Spins from the shown state, stops the wheel by a touch, and waits for it to land.
-void SpinAndStop(Player& player, const std::string& expected) {
+/// Spins from the shown state, stops the wheel by a touch, and waits for it to land; a draw that brings an item is
+/// shown only once the item is in the bag.
+void SpinAndStop(Player& player, const std::string& expected, bool bringsItem = false) {
     player.WaitUntil("the wheel spinning", [] { return Pick()->Wheel().IsRolling() && Pick()->Wheel().RollSpeed > 0; });
     player.Expect(Pick()->TouchLabel().GetNode()->IsActive(), "the call to touch the screen");
     player.Wait(0.5);
     player.Look("milestone_spinning");
     player.ClickAt(Player::CenterOf(*Pick()->Wheel().GetNode()));
+    if (bringsItem) {
+        player.WaitUntil("the wheel at rest", [] { return !Pick()->Wheel().IsRolling(); }, 20);
+        player.Expect(Pick()->State() == State::Rolling && !Pick()->RewardBox().IsActive(),
+                      "the draw held back until its item is in the bag");
+    }
     player.WaitUntil("the wheel landed on the server's draw", [] { return Pick()->State() == State::Result; }, 20);
     // The turn read back from the wheel's rotation may lie a hair off the very edge of the slice it rests on.
     const float angle = Pick()->Wheel().Angle();
@@ -150,8 +158,11 @@ JOURNEY(online_milestone) {
 
     player.Step("spinning again");
     player.Click("Buttons/Reroll");
-    SpinAndStop(player, "keen");
+    SpinAndStop(player, "keen", true);
     player.Expect(heard("PickMilestoneAgain") == 1, "the second draw asked once");
+    player.Expect(Pick()->RewardBox().IsActive(), "the item the draw brought shown beside it");
+    // The name as the server wrote it.
+    Road::AwaitWholeMessage(player, L10N::T::_("<em>{0}</em>{0:-을} 받았습니다.", std::string("진정 약초")));
     player.Wait(1);
     player.Look("milestone_result_again");
 

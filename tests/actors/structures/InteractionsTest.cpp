@@ -10,6 +10,7 @@
 #include "app/GameManager.h"
 #include "core/scene/Collisions.h"
 #include "core/scene/LayerHelper.h"
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Scalar.h"
@@ -19,12 +20,17 @@
 #include "logic/interaction/InteractionUtil.h"
 #include "logic/timers/Timer.h"
 #include "net/Connections.h"
+#include "net/messages/pets/PetCages.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/GameScreens.h"
 #include "support/client/IslandStage.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
@@ -32,6 +38,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -248,6 +255,61 @@ TEST_F(StructureInteractions, RemovingAHouseOnTheLocalServerTakesWhatStandsInsid
     Artifact& gate = Receive(Appear("gate", Gate, Ground + Point2(6, 0)));
     Choose(Interaction::DestructArtifact, gate.GetNode());
     EXPECT_THAT(_sent.Names, testing::ElementsAre("Destruct gate"));
+}
+
+/// A question as the message box shows it, without its markup.
+std::string Shown(const std::string& text) {
+    static const std::regex markup(R"(<[^>]*>|\[icon=[^\]]*\] ?)");
+    return std::regex_replace(text, markup, "");
+}
+
+TEST_F(StructureInteractions, RemovingAsksAboutWhatWouldGoWithTheStructure) {
+    using L10N::T::_;
+    using testing::HasSubstr;
+    using testing::Not;
+    StartScreens({"messagebox/"});
+    MessageBox& box = *UIManager::GetMessageBox();
+    const auto asked = [&](Artifact& artifact) {
+        _sent.Names.clear();
+        Choose(Interaction::DestructArtifact, artifact.GetNode());
+        RunFrames(2);
+        std::string shown;
+        if (box.IsShow()) {
+            for (UILabel* label : box.GetNode()->GetAllInChildren<UILabel>())
+                shown += label->Tokens().ToRawText() + "\n";
+        }
+        return shown;
+    };
+    const auto answer = [&](bool yes) {
+        yes ? box.ClickOkButton() : box.ClickCancelButton();
+        RunFrames(2);
+    };
+
+    Artifact& house = Receive(Appear("house", House, Ground, 2));
+    const std::string name = house.LocalizedName();
+    EXPECT_THAT(asked(house), HasSubstr(Shown(_("<em>{0}</em>{0:-을} 제거하시겠습니까?", name))));
+    answer(false);
+    EXPECT_THAT(_sent.Names, testing::IsEmpty()) << "no is no";
+
+    Receive(Appear("table", Table, Ground + Point2(1, 1), {}, 1));
+    EXPECT_THAT(
+        asked(house),
+        HasSubstr(Shown(_("{0:을} 제거하면 <em>안에 있는 물건들도 파괴됩니다.</em> 정말 제거하시겠습니까?", name))));
+    answer(true);
+    EXPECT_THAT(_sent.Names, testing::ElementsAre("Destruct table", "Destruct house"));
+
+    auto pen = Appear("pen", Gate, Ground + Point2(6, 0));
+    pen.States.DomesticCage = Messages::DomesticCage{.Size = 2, .Reins = {{}}};
+    Artifact& cage = Receive(pen);
+    const std::string gate = cage.LocalizedName();
+    const std::string animals = asked(cage);
+    EXPECT_THAT(animals, HasSubstr(Shown(_("{0:을} 파괴하시겠습니까?", gate))));
+    EXPECT_THAT(
+        animals,
+        HasSubstr(Shown(_(
+            "<alert>[icon=icon_make_alert] {0} 안의 동물들도 같이 사라집니다. 정말 제거하시겠습니까?</alert>", gate))));
+    answer(true);
+    EXPECT_THAT(_sent.Names, testing::ElementsAre("Destruct pen"));
 }
 
 TEST_F(StructureInteractions, FinishingAtOnceCostsAlongThePriceCurve) {

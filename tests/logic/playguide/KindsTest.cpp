@@ -1,12 +1,17 @@
 // The guide's to-do kinds, flow conditions and commands, from the words of a guide file to what completes them.
+#include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
+#include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
 #include "engine/templates/Templates.h"
+#include "logic/crafting/CraftSystem.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/client/ClientRemovableProp.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "logic/playguide/CustomCommand.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
@@ -17,8 +22,12 @@
 #include "logic/skills/SkillSystem.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "logic/tutorial/TutorialIslandSystem.h"
+#include "net/messages/crafting/Crafting.h"
 #include "net/messages/estates/Estate.h"
+#include "net/messages/items/Equipment.h"
+#include "net/messages/items/Inventory.h"
 #include "net/messages/progression/Skills.h"
+#include "net/messages/structures/Artifacts.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 
@@ -29,6 +38,7 @@ namespace {
 
 using testing::ElementsAre;
 using Testing::GameSession;
+using Testing::RunFor;
 
 std::shared_ptr<ToDoBase> Make(std::string_view json) {
     return ToDoFactory::CreateToDo("e1", *Json::Read<JsonValue>(json));
@@ -105,6 +115,113 @@ TEST_F(GameSession, TouchesWithoutAKindCountEachKindOnce) {
     EXPECT_TRUE(players->IsCompleted);
     players->OnRemoveItem();
     item->OnRemoveItem();
+}
+
+/// Puts these items in the player's bag, the named ones locked.
+void Hold(Testing::ScriptedServer& server, std::vector<Messages::Item> items, std::vector<std::string> locked = {}) {
+    server.Push(Messages::Inventory{
+        .EntityId = "player",
+        .InventoryItems = {.EntityId = "player", .Items = std::move(items)},
+        .InventoryInfos = {.EntityId = "player", .MaxSize = 20, .LockedItemIds = std::move(locked)}});
+    RunFor(0.2);
+}
+
+Messages::Item Tagged(std::string id, std::string tag) {
+    return {.Id = std::move(id), .Tags = {{.Id = std::move(tag)}}};
+}
+
+TEST_F(GameSession, HeldItemsCountWhileUnlockedAndAGoalOnceHeldStaysMet) {
+    LogIn();
+    Yaml::Util::Loader::Load(); // the tags' table
+    const auto item = Make(R"({"type":"get","tag":"wood","count":3})");
+    item->OnAddItem();
+    Hold(*Server, {Tagged("log1", "wood"), Tagged("log2", "wood"), Tagged("rock", "stone"), Tagged("log3", "wood")},
+         {"log3"});
+    EXPECT_EQ(item->CurrentProgress, 2) << "the locked log and the rock do not count";
+    EXPECT_FALSE(item->IsCompleted);
+    Hold(*Server, {Tagged("log1", "wood"), Tagged("log2", "wood"), Tagged("log3", "wood")});
+    EXPECT_TRUE(item->IsCompleted);
+    Hold(*Server, {Tagged("log1", "wood")});
+    EXPECT_TRUE(item->IsCompleted) << "dropping one afterwards";
+    item->OnRemoveItem();
+
+    const auto any = Make(R"({"type":"get","tag":"wood"})");
+    any->OnAddItem();
+    EXPECT_TRUE(any->IsCompleted) << "without a count, one held is enough";
+    any->OnRemoveItem();
+}
+
+TEST_F(GameSession, AnEquipToDoLooksOnlyAtTheFirstFilledSlotOfItsList) {
+    LogIn();
+    Yaml::Util::Loader::Load(); // the tags' table
+    const Messages::Item stick{.Id = "stick"}, axe = Tagged("axe", "axe");
+    Hold(*Server, {stick, axe});
+    const auto item = Make(R"({"type":"equip","id":" main | | sub ","tag":"axe"})");
+    item->OnAddItem();
+    const auto wear = [&](OrderedMap<std::string, Messages::Item> slots) {
+        using Shared::Item::EquipSlotType;
+        Server->Push(Messages::Equipments{.CurrentType = EquipSlotType::Slot1,
+                                          .Presets = {{EquipSlotType::Slot1, {.ItemSlots = std::move(slots)}}}});
+        RunFor(0.2);
+    };
+    wear({{"main", stick}, {"sub", axe}});
+    EXPECT_FALSE(item->IsCompleted) << "the axe is only in the second slot of the list";
+    wear({{"sub", axe}});
+    EXPECT_TRUE(item->IsCompleted) << "the first slot empty, the second is looked at";
+    item->OnRemoveItem();
+}
+
+TEST_F(GameSession, ACraftToDoTakesItsRecipeSpelledAsItIsAndAnItemOfItsTag) {
+    LogIn();
+    Yaml::Util::Loader::Load(); // the tags' table
+    const auto item = Make(R"({"type":"craft","tag":"wood","id":"Plank"})");
+    item->OnAddItem();
+    auto& crafted = CraftSystem::Instance()->CraftSucceed;
+    crafted.Raise("plank", Messages::Crafted{.Items = {Tagged("p1", "wood")}});
+    EXPECT_FALSE(item->IsCompleted) << "another spelling is another recipe";
+    crafted.Raise("Plank", Messages::Crafted{.Items = {Tagged("s1", "stone")}});
+    EXPECT_FALSE(item->IsCompleted) << "nothing of the tag made";
+    crafted.Raise("Plank", Messages::Crafted{.Items = {Tagged("s2", "stone"), Tagged("p2", "wood")}});
+    EXPECT_TRUE(item->IsCompleted);
+    item->OnRemoveItem();
+
+    const auto used = Make(R"({"type":"use_item","tag":"eatable","count":3})");
+    used->OnAddItem();
+    auto& uses = InventorySystem::Instance()->UseItemSucceed;
+    uses.Raise(ItemData(Tagged("rock", "stone")));
+    EXPECT_FALSE(used->IsCompleted);
+    uses.Raise(ItemData(Tagged("stew", "eatable")));
+    EXPECT_TRUE(used->IsCompleted) << "the first use completes it, whatever the count";
+    used->OnRemoveItem();
+}
+
+TEST_F(GameSession, ABuildToDoTakesATentThePlayerHasStandingAndACompletionToDoOnlyOneCompletedLater) {
+    LogIn();
+    Yaml::Util::Loader::Load(); // the blueprints
+    const auto tent = [](std::string id, std::string founder) {
+        Messages::AppearArtifact record{
+            .EntityId = id, .EntityType = 6003, .IsAlive = true, .Tile = {8, 8}, .Size = {2, 2}};
+        record.Display = Yaml::BlueprintDict::GetDefaultDisplay("tent");
+        record.Display.EntityId = record.States.EntityId = record.EntityId;
+        record.States.BuildingState = Shared::Building::BuildingState::Completed;
+        record.FounderEntityId = std::move(founder);
+        ArtifactManager::Instance()->AddArtifact(record);
+    };
+    tent("theirs", "someone else");
+    const auto others = Make(R"({"type":"build","id":"TENT"})");
+    others->OnAddItem();
+    EXPECT_FALSE(others->IsCompleted) << "another player's tent";
+    others->OnRemoveItem();
+
+    tent("mine", GameManager::PlayerId);
+    const auto built = Make(R"({"type":"build","id":"TENT"})");
+    const auto standing = Make(R"({"type":"completed_artifact","id":"tent"})");
+    const auto completed = Make(R"({"type":"build_complete","id":"tent"})");
+    for (const auto& item : {built, standing, completed}) item->OnAddItem();
+    EXPECT_TRUE(built->IsCompleted) << "the blueprint's name in any case";
+    EXPECT_TRUE(standing->IsCompleted);
+    EXPECT_FALSE(completed->IsCompleted) << "only a completion seen after it was shown";
+    for (const auto& item : {built, standing, completed}) item->OnRemoveItem();
 }
 
 TEST_F(GameSession, AShortcutCountsFromItsCreationAndCompletesOnceItsCardShows) {

@@ -104,6 +104,13 @@ void ShowPick(Node& screen, Pick shown) {
                           {Derived::LifeSpan, 950400},
                           {Derived::Defense, 26},
                           {Derived::InventoryCapacity, 14}};
+        // The draw brought an item, already in the bag.
+        Inventory& bag = InventorySystem::Instance()->PlayerInventory();
+        std::erase_if(bag.Items, [](const auto& item) { return item->Id == "bag-herb"; });
+        auto herb = InventorySystem::GetOrMakeItemData({.Id = "bag-herb", .Prototype = "calming_herb", .Level = 1});
+        herb->Name = herb->PrototypeName;
+        bag.Items.push_back(std::move(herb));
+        result.RewardItemId = "bag-herb";
         pick.SetResult(result, true);
     } else if (shown == Pick::Skill) {
         pick.SetResult(Messages::DrawSkillResult{.Skill = {.SkillId = "sprint", .Rank = Shared::Pet::SkillRank::B},

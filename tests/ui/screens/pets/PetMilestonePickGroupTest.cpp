@@ -4,6 +4,7 @@
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "data/util/Loader.h"
+#include "engine/base/Strings.h"
 #include "logic/explore/Region.h"
 #include "net/Connection.h"
 #include "net/Connections.h"
@@ -27,6 +28,7 @@ namespace {
 
 using namespace Testing;
 using State = PetMilestonePickGroup::RollState;
+using Shared::Pet::SkillRank;
 
 /// Answers the draws as the server would, and counts what the screen asks.
 class DrawingServer final : public Network::IConnectionHook {
@@ -46,6 +48,14 @@ private:
             Heard.push_back("PickMilestone");
             connection.PushPacket(Messages::MilestoneResult{.SelectedTagId = "hardy", .RetryCost = Money(20, {})},
                                   sequence);
+        } else if (msg.As<Messages::DrawActiveSkill>()) {
+            Heard.push_back("DrawActiveSkill");
+            connection.PushPacket(
+                Messages::DrawSkillResult{.Skill = {"sprint", SkillRank::S}, .RetryCost = Money(30, {})}, sequence);
+        } else if (const auto* redraw = msg.As<Messages::RedrawActiveSkill>()) {
+            Heard.push_back(Concat("RedrawActiveSkill ", redraw->Skill.SkillId, " ", EnumName(redraw->Skill.Rank)));
+            connection.PushPacket(
+                Messages::DrawSkillResult{.Skill = {"sprint", SkillRank::B}, .RetryCost = Money(30, {})}, sequence);
         } else if (msg.As<Messages::AcceptMilestone>()) {
             Heard.push_back("AcceptMilestone");
             connection.PushPacket(Messages::OK{}, sequence);
@@ -173,6 +183,47 @@ TEST_F(MilestonePick, LeavingAFreshDrawUnconfirmedAsksFirstAndConfirmingCloses) 
     EXPECT_FALSE(screen->IsOpened());
     EXPECT_EQ(picked, 1) << "the pet list is refreshed once";
     EXPECT_THAT(server.Heard, testing::ElementsAre("GetMilestoneCandidate", "PickMilestone", "AcceptMilestone"));
+}
+
+TEST_F(MilestonePick, ASpecialActionIsDrawnAndDrawnAgainWithoutConfirmingAndLeavingNeverAsks) {
+    // A swift horse past its last milestone: its wheel holds the sprint of every rank.
+    Messages::Pet pet = Clover(false);
+    pet.EntityType = 3002;
+    pet.Stat.Tags = {{"swift", 3}};
+    for (auto& milestone : pet.Statistics.MilestonesInformation) milestone.Acquired = true;
+    screen->ShowPetActiveSkillPick(pet, {Forever(), [this] { ++picked; }});
+    Process();
+    for (int frame = 0; frame < 25; ++frame) RunFrames();
+    ASSERT_EQ(screen->State(), State::Ready);
+    EXPECT_FALSE(screen->IsMilestoneMode());
+    EXPECT_EQ(screen->Wheel().Items().size(), 3u);
+    EXPECT_TRUE(server.Heard.empty()) << "the candidates come from the tables";
+
+    const auto spin = [this] {
+        EXPECT_EQ(screen->State(), State::Rolling);
+        EXPECT_TRUE(screen->Wheel().StopRoll());
+        for (int frame = 0; frame < 400 && screen->State() != State::Result; ++frame) Process(1);
+    };
+    screen->ConfirmButton().Clicked.Raise();
+    UIManager::GetMessageBox()->ClickOkButton();
+    Process();
+    spin();
+    ASSERT_EQ(screen->State(), State::Result);
+    EXPECT_FALSE(screen->OkButton().GetNode()->IsActive()) << "a special action needs no confirming";
+    EXPECT_FALSE(screen->ResultPanel().GetNode()->IsActive());
+    EXPECT_THAT(screen->RerollButton().GetText(), testing::HasSubstr("30"));
+
+    screen->RerollButton().Clicked.Raise();
+    for (int frame = 0; frame < 200 && screen->State() != State::Rolling; ++frame) Process(1);
+    spin();
+    ASSERT_EQ(screen->State(), State::Result);
+    EXPECT_THAT(server.Heard, testing::ElementsAre("DrawActiveSkill", "RedrawActiveSkill sprint S"))
+        << "the draw again names the action drawn before";
+
+    screen->ExitButton().Clicked.Raise();
+    Process();
+    EXPECT_FALSE(screen->IsOpened()) << "nothing to confirm, nothing to ask";
+    EXPECT_EQ(picked, 1);
 }
 
 } // namespace
