@@ -365,20 +365,12 @@ JOURNEY(online_animals) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("an animal appearing stunned beside the player");
+    player.Step("the stunned animal that the world holds beside the player, walking off");
     const double begin = Connections::Frontend().GetBufferedServerTime();
-    Messages::AppearAnimal appear{.EntityId = OnlineAnimalId,
-                                  .EntityType = 2001,
-                                  .IsAlive = true,
-                                  .Display = {.EntityId = OnlineAnimalId, .BaseScale = 1},
-                                  .Level = 4,
-                                  .Move = WalkBesidePlayer(begin)};
-    appear.Survival = {.EntityId = OnlineAnimalId, .Life = Gauge::Constant(120, 0, 90)};
-    appear.Survival.Gauges["groggy"] = Gauge::Constant(100, 0, 0);
-    world.Push(appear);
     player.WaitUntil("the animal to appear", [] { return AnimalManager::Instance()->GetAnimal(OnlineAnimalId); }, 10);
     const Ref<AnimalBehavior> animal = AnimalManager::Instance()->GetAnimal(OnlineAnimalId);
     player.Expect(animal->IsStunShown(), "the stun stars of a groggy animal");
+    world.Push(WalkBesidePlayer(begin));
     for (double second : {1.0, 2.0, 3.0}) {
         player.WaitUntil(
             "the animal's clock to move on",

@@ -5,6 +5,7 @@
 #include "actors/projectiles/PlayerProjectiles.h"
 #include "actors/projectiles/ProjectileController.h"
 #include "core/time/Times.h"
+#include "engine/base/Strings.h"
 #include "journeys/Fighters.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
@@ -27,10 +28,11 @@ namespace {
 
 constexpr std::string_view Enemy = "online-wren";
 constexpr std::string_view Me = "online-robin";
-/// Within a bow's reach, so that the player shoots from where they stand: out on the open sand to the south-east.
+/// Where the fixture's enemy stands, within a bow's reach, so that the player shoots from where they stand: out on the
+/// open sand to the south-east.
 constexpr float EnemyEast = 600, EnemySouth = 200;
 const float EnemyDistance = std::hypot(EnemyEast, EnemySouth);
-/// Slow enough that a picture finds the arrow in the air.
+/// The fixture's bow shoots slowly enough that a picture finds the arrow in the air.
 constexpr float ArrowSpeed = 500;
 
 CombatGroup& Screen() {
@@ -72,15 +74,15 @@ JOURNEY(archery) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("taking up a bow");
-    Messages::PlayerDisplay bow = Fighters::Me(world).Display;
-    bow.WeaponInfo = {.Projectile = "Arrow", .ProjectileSpeed = ArrowSpeed, .WeaponFramework = "BOW"};
-    world.Push(bow);
+    player.Step("the bow that the player lands with");
+    player.Expect(Fighters::Me(world).Display.WeaponInfo.ProjectileSpeed == ArrowSpeed, "the world's bow to be slow");
     player.WaitUntil("the arrows to be ready", [] { return Quiver() && Quiver()->HasTemplate(); });
 
-    player.Step("an enemy within a bow's reach, chosen in the battle view");
-    world.Push(Fighters::Stranger(world, std::string(Enemy), "Wren", 8, EnemyEast, -EnemySouth));
+    player.Step("the enemy who stands within a bow's reach, chosen in the battle view");
     player.WaitUntil("the enemy to stand there", [] { return EnemyBody() != nullptr; });
+    const Vector3 apart = EnemyBody()->Position() - PlayerBehavior::LocalPlayer()->CurrentPosition();
+    player.Expect(std::abs(glm::length(Vector2(apart.x, apart.z)) - EnemyDistance) < 50,
+                  Concat("the enemy within a bow's reach, ", glm::length(Vector2(apart.x, apart.z)), " away"));
     player.WaitUntil("the combat system to count the enemy",
                      [] { return CombatSystem::Instance()->DamageableEntities().HasEnemies(); });
     player.Wait(1);
