@@ -126,20 +126,23 @@ JOURNEY(taming) {
     player.ClickAt(Player::CenterOf(*TameSlot().GetNode()));
     Road::AwaitWholeMessage(player, L10N::T::_("<em>{0}</em> 스킬이 필요합니다.", needed->Name));
     player.Look("taming_needs_skill");
-    player.Step("weakened by a punch, it can be caught");
-    // Fighting by itself, the player would go on punching the weakened animal, and a punch under way leaves no
-    // moment for the snare: one who means to tame it fights by hand.
-    if (Screen().ActionButtons().AutoBattle()) player.Click("CombatGroup/Actions/Slots/Auto");
-    player.WaitUntil("fighting by hand", [] { return !Screen().ActionButtons().AutoBattle(); });
+    player.Step("weakened by a punch, it can be caught, the snare tapped as a punch lands");
+    // Fighting by itself, as it does at first, the player goes on punching: a tap on the snare while a punch is
+    // under way is thrown once that punch has ended, before the next.
+    player.Expect(Screen().ActionButtons().AutoBattle(), "auto battle on, as at first");
     Target(player, world, Tuftling, 3);
     player.ClickAt(Player::CenterOf(*Screen().ActionButtons().Container().GetActionButton(1)->GetNode()));
     player.WaitUntil(
         "the animal weakened", [] { return AnimalManager::Instance()->GetAnimal(Tuftling)->Life.Get() < 25; }, 20);
     player.WaitUntil("the taming slot lit", [] { return TameSlot().State == State::Emphasis; }, 10);
-    player.WaitUntil("the punch over", [] { return CombatSystem::Instance()->IsUsableTamingAction(); }, 10);
-    player.Wait(0.4);
     player.Look("taming_ready");
+    const auto punching = [] {
+        const auto& using_ = CombatSystem::Instance()->UsingAction();
+        return using_.HasValue() && using_.GetState() == Logic::Combat::UsingAction::State::Using;
+    };
+    player.WaitUntil("the next punch under way", punching, 10);
     player.ClickAt(Player::CenterOf(*TameSlot().GetNode()));
+    player.Expect(punching(), "the snare tapped while the punch lands");
     Road::AwaitWholeMessage(player, L10N::T::_("포획 성공!"));
     player.Expect(world.TimesGranted("UseTamingAction") == 1, "one taming");
     player.Look("taming_caught");
