@@ -4,12 +4,10 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/projectiles/PlayerProjectiles.h"
 #include "actors/projectiles/ProjectileController.h"
-#include "core/time/Times.h"
 #include "engine/base/Strings.h"
 #include "journeys/Fighters.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
-#include "net/messages/combat/Combat.h"
 #include "net/messages/players/Appearance.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
@@ -27,7 +25,6 @@ namespace Tarvish::Testing {
 namespace {
 
 constexpr std::string_view Enemy = "online-wren";
-constexpr std::string_view Me = "online-robin";
 /// Where the fixture's enemy stands, within a bow's reach, so that the player shoots from where they stand: out on the
 /// open sand to the south-east.
 constexpr float EnemyEast = 600, EnemySouth = 200;
@@ -95,7 +92,7 @@ JOURNEY(archery) {
         return IsPresent(target) && target->GetEntityId() == Enemy;
     });
 
-    player.Step("drawing, and the server's hit");
+    player.Step("drawing, and the hit that the server grants with the shot");
     const Vector3 from = PlayerBehavior::LocalPlayer()->CurrentPosition();
     player.ClickAt(Player::CenterOf(*Slot(1).GetNode()));
     player.WaitUntil("the shot to be sent", [&] { return Heard(world, "UseBattleAction"); }, 10);
@@ -103,15 +100,6 @@ JOURNEY(archery) {
                   "the player to shoot from where they stood");
     player.WaitUntil("an arrow in the hand", [] { return Quiver()->Charged() != nullptr; }, 5);
     Road::ExpectNotRefused(player, world, "UseBattleAction");
-    world.Push(Messages::Damaged{.VictimId = std::string(Enemy),
-                                 .AttackerId = std::string(Me),
-                                 .Damage = {.Result = Shared::Battle::DamageResult::Hit,
-                                            .Value = 18,
-                                            .Part = Shared::Battle::BodyPart::Body,
-                                            .Direction = Shared::Battle::DamageDirection::Front,
-                                            .AttackType = Shared::Battle::AttackType::Arrow},
-                                 .EventAt = Times::ServerNow() + 1.5});
-
     player.Step("the arrow in flight");
     player.WaitUntil("the arrow loosed at the enemy", [] {
         const Projectile* arrow = Loosed();

@@ -29,14 +29,17 @@
 #include "world/terrain/Util.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish::Testing {
 namespace {
 
 constexpr std::string_view Enemy = "online-wren";
 constexpr std::string_view Me = "online-robin";
-/// How far east of the player the fixture's enemy stands: farther than a punch reaches.
-constexpr float EnemyDistance = 450;
+/// Where the fixture's enemy stands from the player: farther than a punch reaches, to the right of the player on the
+/// screen and low enough that the map in its corner hides only the head at first.
+constexpr float EnemyEast = 450, EnemySouth = 120;
+const float EnemyDistance = std::hypot(EnemyEast, EnemySouth);
 
 CombatGroup& Screen() {
     return *UIManager::FindScript<CombatGroup>();
