@@ -5,11 +5,13 @@
 #include "actors/projectiles/PlayerProjectiles.h"
 #include "actors/projectiles/ProjectileController.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "journeys/Fighters.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
 #include "net/messages/players/Appearance.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -86,6 +88,9 @@ JOURNEY(archery) {
     player.Click("CombatGroup/Actions/Toggles/Alert");
     player.WaitUntil("the battle view", [] { return Screen().BattleView == CombatGroup::BattleViewMode::Battle; });
     player.WaitUntil("the bow's shot in slot 1", [] { return Slot(1).Id == "shoot"; });
+    // One arrow, loosed by hand: fighting by itself, the player would shoot again as soon as the battle began.
+    if (Screen().ActionButtons().AutoBattle()) player.Click("CombatGroup/Actions/Slots/Auto");
+    player.WaitUntil("shooting by hand", [] { return !Screen().ActionButtons().AutoBattle(); });
     player.ClickAt(OnScreen(*EnemyBody()));
     player.WaitUntil("the enemy to be the combat target", [] {
         const auto& target = CombatSystem::Instance()->GetTarget().Value();
@@ -121,7 +126,15 @@ JOURNEY(archery) {
     player.Wait(0.5);
     player.Look("arrow_stuck");
     player.Expect(Quiver()->Projectiles().size() == 1 && Loosed()->Arrow, "the arrow to stay in its target");
+    player.Expect(CombatSystem::Instance()->CombatMode(), "the shot to have begun the battle");
+    player.Expect(!Ring::Entry(InteractionData::Interaction::Attack), "the ring put away as the battle began");
+
+    player.Step("leaving the battle once the enemy has been left alone long enough");
+    player.WaitUntil(
+        "the battle to be one the player may leave",
+        [] { return CombatSystem::Instance()->BattleLeaveAvailableAt().Value() < Time::Now(); }, 10);
     Fighters::LeaveBattleView(player);
+    player.Expect(!CombatSystem::Instance()->CombatMode(), "the battle over");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
