@@ -21,6 +21,7 @@
 #include "journeys/MapSteps.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionUtil.h"
+#include "logic/inventory/InventorySystem.h"
 #include "net/Connections.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/players/Revival.h"
@@ -365,20 +366,12 @@ JOURNEY(online_animals) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("an animal appearing stunned beside the player");
+    player.Step("the stunned animal that the world holds beside the player, walking off");
     const double begin = Connections::Frontend().GetBufferedServerTime();
-    Messages::AppearAnimal appear{.EntityId = OnlineAnimalId,
-                                  .EntityType = 2001,
-                                  .IsAlive = true,
-                                  .Display = {.EntityId = OnlineAnimalId, .BaseScale = 1},
-                                  .Level = 4,
-                                  .Move = WalkBesidePlayer(begin)};
-    appear.Survival = {.EntityId = OnlineAnimalId, .Life = Gauge::Constant(120, 0, 90)};
-    appear.Survival.Gauges["groggy"] = Gauge::Constant(100, 0, 0);
-    world.Push(appear);
     player.WaitUntil("the animal to appear", [] { return AnimalManager::Instance()->GetAnimal(OnlineAnimalId); }, 10);
     const Ref<AnimalBehavior> animal = AnimalManager::Instance()->GetAnimal(OnlineAnimalId);
     player.Expect(animal->IsStunShown(), "the stun stars of a groggy animal");
+    world.Push(WalkBesidePlayer(begin));
     for (double second : {1.0, 2.0, 3.0}) {
         player.WaitUntil(
             "the animal's clock to move on",
@@ -410,7 +403,7 @@ JOURNEY(online_animals) {
     player.Wait(1.2);
     player.Look("collectible_mark");
 
-    player.Step("giving up the right to it, asked first");
+    player.Step("taking its moss, then giving up the right to it, asked first");
     // Touched as the interface does: the PC pointer rests on it first.
     const auto onScreen = [&] {
         return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(animal->GetNode())));
@@ -426,6 +419,11 @@ JOURNEY(online_animals) {
     // The ring's entries stand where the animal's mark floats: the mark makes way while the ring is open.
     player.Expect(!markShown(), "the loot's mark out of the way of the ring's entries");
     player.Look("give_up_ring");
+    // What the animal carries comes first: its moss, into the bag.
+    player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::Collect)->GetNode()));
+    player.WaitUntil("the moss in the bag", [] { return InventorySystem::Instance()->FindItem("leaf-1"); }, 15);
+    player.WaitUntil("the ring still offering to give up the loot",
+                     [] { return Ring::Entry(Interaction::GiveUpDistribution); });
     player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::GiveUpDistribution)->GetNode()));
     player.WaitFor(Player::Label("전리품의 권한을 포기하시겠습니까?"));
     player.Expect(world.TimesHeard("GiveUpDistribution") == 0, "nothing sent before the player confirms");

@@ -4,13 +4,14 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/projectiles/PlayerProjectiles.h"
 #include "actors/projectiles/ProjectileController.h"
-#include "core/time/Times.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "journeys/Fighters.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
-#include "net/messages/combat/Combat.h"
 #include "net/messages/players/Appearance.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -26,11 +27,11 @@ namespace Tarvish::Testing {
 namespace {
 
 constexpr std::string_view Enemy = "online-wren";
-constexpr std::string_view Me = "online-robin";
-/// Within a bow's reach, so that the player shoots from where they stand: out on the open sand to the south-east.
+/// Where the fixture's enemy stands, within a bow's reach, so that the player shoots from where they stand: out on the
+/// open sand to the south-east.
 constexpr float EnemyEast = 600, EnemySouth = 200;
 const float EnemyDistance = std::hypot(EnemyEast, EnemySouth);
-/// Slow enough that a picture finds the arrow in the air.
+/// The fixture's bow shoots slowly enough that a picture finds the arrow in the air.
 constexpr float ArrowSpeed = 500;
 
 CombatGroup& Screen() {
@@ -72,28 +73,31 @@ JOURNEY(archery) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("taking up a bow");
-    Messages::PlayerDisplay bow = Fighters::Me(world).Display;
-    bow.WeaponInfo = {.Projectile = "Arrow", .ProjectileSpeed = ArrowSpeed, .WeaponFramework = "BOW"};
-    world.Push(bow);
+    player.Step("the bow that the player lands with");
+    player.Expect(Fighters::Me(world).Display.WeaponInfo.ProjectileSpeed == ArrowSpeed, "the world's bow to be slow");
     player.WaitUntil("the arrows to be ready", [] { return Quiver() && Quiver()->HasTemplate(); });
 
-    player.Step("an enemy within a bow's reach, chosen in the battle view");
-    world.Push(Fighters::Stranger(world, std::string(Enemy), "Wren", 8, EnemyEast, -EnemySouth));
+    player.Step("the enemy who stands within a bow's reach, chosen in the battle view");
     player.WaitUntil("the enemy to stand there", [] { return EnemyBody() != nullptr; });
+    const Vector3 apart = EnemyBody()->Position() - PlayerBehavior::LocalPlayer()->CurrentPosition();
+    player.Expect(std::abs(glm::length(Vector2(apart.x, apart.z)) - EnemyDistance) < 50,
+                  Concat("the enemy within a bow's reach, ", glm::length(Vector2(apart.x, apart.z)), " away"));
     player.WaitUntil("the combat system to count the enemy",
                      [] { return CombatSystem::Instance()->DamageableEntities().HasEnemies(); });
     player.Wait(1);
     player.Click("CombatGroup/Actions/Toggles/Alert");
     player.WaitUntil("the battle view", [] { return Screen().BattleView == CombatGroup::BattleViewMode::Battle; });
     player.WaitUntil("the bow's shot in slot 1", [] { return Slot(1).Id == "shoot"; });
+    // One arrow, loosed by hand: fighting by itself, the player would shoot again as soon as the battle began.
+    if (Screen().ActionButtons().AutoBattle()) player.Click("CombatGroup/Actions/Slots/Auto");
+    player.WaitUntil("shooting by hand", [] { return !Screen().ActionButtons().AutoBattle(); });
     player.ClickAt(OnScreen(*EnemyBody()));
     player.WaitUntil("the enemy to be the combat target", [] {
         const auto& target = CombatSystem::Instance()->GetTarget().Value();
         return IsPresent(target) && target->GetEntityId() == Enemy;
     });
 
-    player.Step("drawing, and the server's hit");
+    player.Step("drawing, and the hit that the server grants with the shot");
     const Vector3 from = PlayerBehavior::LocalPlayer()->CurrentPosition();
     player.ClickAt(Player::CenterOf(*Slot(1).GetNode()));
     player.WaitUntil("the shot to be sent", [&] { return Heard(world, "UseBattleAction"); }, 10);
@@ -101,15 +105,6 @@ JOURNEY(archery) {
                   "the player to shoot from where they stood");
     player.WaitUntil("an arrow in the hand", [] { return Quiver()->Charged() != nullptr; }, 5);
     Road::ExpectNotRefused(player, world, "UseBattleAction");
-    world.Push(Messages::Damaged{.VictimId = std::string(Enemy),
-                                 .AttackerId = std::string(Me),
-                                 .Damage = {.Result = Shared::Battle::DamageResult::Hit,
-                                            .Value = 18,
-                                            .Part = Shared::Battle::BodyPart::Body,
-                                            .Direction = Shared::Battle::DamageDirection::Front,
-                                            .AttackType = Shared::Battle::AttackType::Arrow},
-                                 .EventAt = Times::ServerNow() + 1.5});
-
     player.Step("the arrow in flight");
     player.WaitUntil("the arrow loosed at the enemy", [] {
         const Projectile* arrow = Loosed();
@@ -131,7 +126,15 @@ JOURNEY(archery) {
     player.Wait(0.5);
     player.Look("arrow_stuck");
     player.Expect(Quiver()->Projectiles().size() == 1 && Loosed()->Arrow, "the arrow to stay in its target");
+    player.Expect(CombatSystem::Instance()->CombatMode(), "the shot to have begun the battle");
+    player.Expect(!Ring::Entry(InteractionData::Interaction::Attack), "the ring put away as the battle began");
+
+    player.Step("leaving the battle once the enemy has been left alone long enough");
+    player.WaitUntil(
+        "the battle to be one the player may leave",
+        [] { return CombatSystem::Instance()->BattleLeaveAvailableAt().Value() < Time::Now(); }, 10);
     Fighters::LeaveBattleView(player);
+    player.Expect(!CombatSystem::Instance()->CombatMode(), "the battle over");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -4,7 +4,6 @@
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "engine/base/Strings.h"
-#include "journeys/Fighters.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
 #include "net/messages/combat/Combat.h"
@@ -30,21 +29,20 @@
 #include "world/terrain/Util.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish::Testing {
 namespace {
 
 constexpr std::string_view Enemy = "online-wren";
 constexpr std::string_view Me = "online-robin";
-/// How far east of the player the enemy appears: farther than a punch reaches.
-constexpr float EnemyDistance = 450;
+/// Where the fixture's enemy stands from the player: farther than a punch reaches, to the right of the player on the
+/// screen and low enough that the map in its corner hides only the head at first.
+constexpr float EnemyEast = 450, EnemySouth = 120;
+const float EnemyDistance = std::hypot(EnemyEast, EnemySouth);
 
 CombatGroup& Screen() {
     return *UIManager::FindScript<CombatGroup>();
-}
-
-Messages::AppearPlayer EnemyAppearing(const Online::OnlineWorld& world) {
-    return Fighters::Stranger(world, std::string(Enemy), "Wren", 8, EnemyDistance);
 }
 
 Vector2 OnScreen(const Node& object) {
@@ -101,12 +99,15 @@ JOURNEY(fight) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("meeting an enemy and tapping it");
-    world.Push(EnemyAppearing(world));
+    player.Step("meeting the enemy who stands on the outpost and tapping it");
     player.WaitUntil("the enemy to stand there", [] { return ObjectManager::FindObject(std::string(Enemy)); });
     player.WaitUntil("the combat system to count the enemy",
                      [] { return CombatSystem::Instance()->DamageableEntities().HasEnemies(); });
     player.Wait(1);
+    const Vector3 apart =
+        ObjectManager::FindObject(std::string(Enemy))->Position() - PlayerBehavior::LocalPlayer()->CurrentPosition();
+    player.Expect(std::abs(glm::length(Vector2(apart.x, apart.z)) - EnemyDistance) < 50,
+                  Concat("the enemy out of a punch's reach, not ", glm::length(Vector2(apart.x, apart.z)), " away"));
     player.ClickAt(OnScreen(*ObjectManager::FindObject(std::string(Enemy))));
     player.WaitUntil("the target widget to show the enemy", [] {
         const auto& target = Screen().TargetWidget().Target();

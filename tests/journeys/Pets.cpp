@@ -264,8 +264,7 @@ JOURNEY(online_pet) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("the pet appearing near its master");
-    world.Push(MossyAppears());
+    player.Step("the pet that the world holds, near its master");
     player.WaitUntil("the pet's body", [] { return Mossy() && Mossy()->CurState() != PetState::Invalid; }, 15);
     player.Expect(PetManager::Instance()->GetPlayerPetId() == PetId, "the pet to be the local player's");
     player.Expect(Mossy()->IsLocalPlayersPet(), "the pet to follow the local player");

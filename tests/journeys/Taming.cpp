@@ -1,21 +1,18 @@
 // Taming in a fight, against the online world: a small animal that the learned skill makes tameable is refused while
-// it is strong, lights the taming slot once it is weak and is then tamed; a bigger one names the skill it needs.
+// it is strong, lights the taming slot once a punch has weakened it and is then tamed, its reins given and the wild
+// animal gone; a bigger one names the skill it needs.
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalManager.h"
-#include "actors/player/PlayerBehavior.h"
-#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Collider.h"
 #include "engine/window/Screen.h"
-#include "journeys/Fighters.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/combat/TameableHelper.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/skills/SkillTree.h"
 #include "net/Connections.h"
-#include "net/messages/players/Entities.h"
-#include "net/messages/players/Survival.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -27,9 +24,9 @@
 #include "ui/screens/combat/BattleActionButtonContainer.h"
 #include "ui/screens/combat/BattleActionButtons.h"
 #include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/combat/CombatTargetWidget.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UILabel.h"
-#include "world/terrain/Util.h"
 
 #include <algorithm>
 
@@ -47,19 +44,6 @@ CombatGroup& Screen() {
 
 BattleActionButton& TameSlot() {
     return *Screen().ActionButtons().Container().TameButton();
-}
-
-/// An animal standing still so far east and north of the player, at that life.
-Messages::AppearAnimal Animal(const std::string& id, uint16_t type, float east, float north, float life) {
-    const Vector3 here = Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
-    Messages::AppearAnimal appear{
-        .EntityId = id, .EntityType = type, .IsAlive = true, .Display = {.EntityId = id, .BaseScale = 1}, .Level = 3};
-    appear.Move = {.EntityId = id,
-                   .Movements = {{.Path = {{.Position = {here.x + east, here.z + north}, .Yaw = 270}}}}};
-    appear.Survival = {.EntityId = id, .Life = Gauge::Constant(100, 0, life)};
-    // Wild, and set on the player: a foe whose life the fight follows.
-    appear.EnemyId = GameManager::PlayerId;
-    return appear;
 }
 
 /// The middle of the animal's collider on the screen, where a player taps it.
@@ -95,9 +79,7 @@ JOURNEY(taming) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("two animals, one that the skill lets the player tame");
-    world.Push(Animal(Tuftling, 2003, 160, -240, 100));
-    world.Push(Animal(Mossback, 2001, 360, -300, 100));
+    player.Step("the two animals that the world holds, one that the skill lets the player tame");
     player.WaitUntil(
         "both animals",
         [] { return AnimalManager::Instance()->GetAnimal(Tuftling) && AnimalManager::Instance()->GetAnimal(Mossback); },
@@ -144,19 +126,41 @@ JOURNEY(taming) {
     player.ClickAt(Player::CenterOf(*TameSlot().GetNode()));
     Road::AwaitWholeMessage(player, L10N::T::_("<em>{0}</em> 스킬이 필요합니다.", needed->Name));
     player.Look("taming_needs_skill");
-    player.Step("weakened, it can be caught");
-    world.Push(Animal(Tuftling, 2003, 160, -240, 20));
-    player.WaitUntil("the animal weakened",
-                     [] { return AnimalManager::Instance()->GetAnimal(Tuftling)->Life.Get() < 25; });
+    player.Step("weakened by a punch, it can be caught, the snare tapped as a punch lands");
+    // Fighting by itself, as it does at first, the player goes on punching: a tap on the snare while a punch is
+    // under way is thrown once that punch has ended, before the next.
+    player.Expect(Screen().ActionButtons().AutoBattle(), "auto battle on, as at first");
     Target(player, world, Tuftling, 3);
+    player.ClickAt(Player::CenterOf(*Screen().ActionButtons().Container().GetActionButton(1)->GetNode()));
+    player.WaitUntil(
+        "the animal weakened", [] { return AnimalManager::Instance()->GetAnimal(Tuftling)->Life.Get() < 25; }, 20);
     player.WaitUntil("the taming slot lit", [] { return TameSlot().State == State::Emphasis; }, 10);
-    player.Wait(0.4);
     player.Look("taming_ready");
+    const auto punching = [] {
+        const auto& using_ = CombatSystem::Instance()->UsingAction();
+        return using_.HasValue() && using_.GetState() == Logic::Combat::UsingAction::State::Using;
+    };
+    player.WaitUntil("the next punch under way", punching, 10);
     player.ClickAt(Player::CenterOf(*TameSlot().GetNode()));
+    player.Expect(punching(), "the snare tapped while the punch lands");
     Road::AwaitWholeMessage(player, L10N::T::_("포획 성공!"));
     player.Expect(world.TimesGranted("UseTamingAction") == 1, "one taming");
     player.Look("taming_caught");
-    Fighters::LeaveBattleView(player);
+
+    player.Step("caught, it is the player's: its reins in the bag, and no longer a foe or the target");
+    player.WaitUntil("the reins in the bag", [] { return InventorySystem::Instance()->FindItem("reins-tuftling-1"); });
+    player.WaitUntil("the battle over", [] {
+        return !CombatSystem::Instance()->CombatMode() && Screen().BattleView == CombatGroup::BattleViewMode::Normal;
+    });
+    player.WaitUntil(
+        "the wild animal gone from the island", [] { return !AnimalManager::Instance()->GetAnimal(Tuftling); }, 10);
+    player.Wait(1.2);
+    const auto& target = CombatSystem::Instance()->GetTarget().Value();
+    player.Expect(!IsPresent(target) || target->GetEntityId() != Tuftling, "the caught animal no longer the target");
+    player.Expect(!CombatSystem::Instance()->DamageableEntities().Find(Tuftling), "the caught animal no longer a foe");
+    player.Expect(Screen().TargetWidget().Target() == nullptr || !Screen().TargetWidget().GetNode()->IsActive(),
+                  "no target shown");
+    player.Look("taming_after");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -271,6 +271,7 @@ void BattleActionButtons::ProcessReservedPlayerAction() {
     CombatSystem& combat = Combat();
     auto& using_ = combat.UsingAction();
     if (using_.HasValue() || using_.IsTamingTimerRunning()) return;
+    if (UsePressedTaming()) return;
     if (UsePlayerPressedAction()) return;
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     if (!_autoBattle.Value() || !player || player->IsRiding() || !combat.CombatMode() ||
@@ -284,6 +285,20 @@ void BattleActionButtons::ProcessReservedPlayerAction() {
     BattleActionButton* button = _actionButtons->GetActionButton(basic->Data.Id);
     if (!button || !button->IsClickable() || !DoPlayerAction(basic)) return;
     button->ShowClickEffect();
+}
+
+bool BattleActionButtons::UsePressedTaming() {
+    if (!_tamingPressedAt) return false;
+    BattleActionButton* slot = _actionButtons->TameButton();
+    if (Time::Now() > *_tamingPressedAt + TamingPressSeconds || !slot || !slot->IsClickable()) {
+        _tamingPressedAt.reset();
+        return false;
+    }
+    // Waiting for the attack's last moment, auto battle does not begin another.
+    if (!Combat().IsUsableTamingAction()) return true;
+    _tamingPressedAt.reset();
+    TamingActionUsed.Raise();
+    return true;
 }
 
 bool BattleActionButtons::UsePlayerPressedAction() {
@@ -349,8 +364,10 @@ void BattleActionButtons::OnTameActionPress(BattleActionButton& button, bool pre
         HideActionTooltip();
         return;
     }
-    if (button.IsClickable())
+    if (button.IsClickable() && Combat().IsUsableTamingAction())
         TamingActionUsed.Raise();
+    else if (button.IsClickable())
+        _tamingPressedAt = Time::Now();
     else
         Refuse(GetTamingFailReason(_target));
     if (auto* tooltip = PopupGroup::Take<ActionTooltipBase>()) {

@@ -43,6 +43,9 @@ public:
     static constexpr std::string_view AutoBattleClikedKey = "AutoBattleClicked";
     /// How long a tap waits for its action to become usable.
     static constexpr double PressMemorySeconds = 0.5;
+    /// How long a tap on the taming slot waits for the attack under way to end: longer than a battle action lasts, so
+    /// that a snare thrown as a punch lands is thrown once it has, before auto battle punches again.
+    static constexpr double TamingPressSeconds = 1.5;
     /// How long auto battle waits after the basic attack's prohibition.
     static constexpr double AutoBattleDelay = 0.3;
     static constexpr float MessageSeconds = 3;
@@ -74,6 +77,9 @@ public:
     void RefreshPlayerActions();
     void RefershTamingState();
     void ProcessReservedPlayerAction();
+    /// Throws the snare that a tap asked for while an attack was under way, once it has ended; true while the tap
+    /// waits or when it was used, so that auto battle begins no attack meanwhile.
+    bool UsePressedTaming();
     bool UsePlayerPressedAction();
     bool DoPlayerAction(const std::string& id);
     bool DoPlayerAction(const std::shared_ptr<Logic::Combat::BattleAction>& action);
@@ -86,7 +92,10 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override { RefreshDirtyItems(); }
-    void OnDisable() override { _pressedPlayerActions.clear(); }
+    void OnDisable() override {
+        _pressedPlayerActions.clear();
+        _tamingPressedAt.reset();
+    }
     void OnPlayerActionPress(BattleActionButton& button, bool press);
     void OnPetActionPress(BattleActionButton& button, bool press);
     void OnTameActionPress(BattleActionButton& button, bool press);
@@ -113,6 +122,8 @@ private:
     std::optional<double> _leaveButtonDirtyAt = 0;
     std::vector<Ref<BattleActionButton>> _pressedPlayerActions;
     std::pair<Ref<BattleActionButton>, double> _lastPressedAction{nullptr, -1000};
+    /// When the taming slot was tapped while an attack was under way; none when no tap waits.
+    std::optional<double> _tamingPressedAt;
     bool _isShow = false;
     Ref<CombatGroup> _parent;
     int _targetGaugeChangedFrame = 0;
