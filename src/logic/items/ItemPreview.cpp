@@ -40,7 +40,7 @@ bool SetPreview(const ItemData* item, UIModelViewer* viewer, Callback<void(Node*
             const bool saddled = pet && pet->IsRidable;
             const Callback<void(Node*)> pose{viewer, [loaded, saddled](Node* model) {
                                                  if (saddled) UIModelViewer::SetupSaddle(model);
-                                                 UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"});
+                                                 UIModelViewer::DefaultAnimalPlay(model, "idle", "stand");
                                                  if (loaded) loaded(model);
                                              }};
             viewer->SetPlainModel(path, {.CameraAngle = CameraAngle, .Rotation = FigureRotation, .Loaded = pose});

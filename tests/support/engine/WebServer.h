@@ -26,6 +26,10 @@ public:
     std::string Url(std::string_view path = {}) const;
     /// Answers every method; any other path gets 404. With an ETag, a request that names it gets 304.
     void Answer(const std::string& path, std::string body, int status = 200, std::string etag = {});
+    /// Keeps every request for that path waiting, as on a slow server, until `Release`: a test can look at what the
+    /// client shows meanwhile however quickly the answer would have come.
+    void Hold(const std::string& path);
+    void Release(const std::string& path);
     std::vector<Request> Requests() const;
 
 private:

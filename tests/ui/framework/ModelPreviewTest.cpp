@@ -1,3 +1,5 @@
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/AnimalFrameworkResource.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/model/ModelComponent.h"
 #include "app/assets/AssetBundleManager.h"
@@ -202,6 +204,46 @@ TEST_F(ModelPreviewTest, APackedHouseShowsBuiltOfItsPieces) {
     EXPECT_TRUE(std::ranges::any_of(
         paths, [](const std::string& path) { return path.find("/module/roof/") != std::string::npos; }));
     for (const std::string& path : paths) EXPECT_TRUE(AssetBundleManager::Instance()->Contains(path)) << path;
+}
+
+// A pet on show plays its idle motion once, looking about, and then stands breathing for as long as it is shown: it
+// used to loop the idle motion, looking about without end.
+TEST_F(ModelPreviewTest, APetOnShowLooksAboutOnceAndThenStands) {
+    Yaml::Util::Loader::Load();
+    UIModelViewer& viewer = MakeViewer();
+    Messages::Item record{.Id = "1"};
+    record.Performance.push_back({.Id = "reins", .Nums = {{"pet_entity_type", 3001}}});
+    const ItemData reins(record);
+    ASSERT_TRUE(ItemUtil::SetPreview(&reins, &viewer));
+    ASSERT_TRUE(RunUntil([&] { return viewer.ModelObject() != nullptr; }));
+    const Ref<AnimalBehavior> animal = viewer.ModelObject()->Get<AnimalBehavior>();
+    ASSERT_TRUE(animal);
+    const AnimalFrameworkResource& motions = *animal->FrameworkResource();
+    const std::string idle = motions.FirstClipOf("idle"), stand = motions.FirstClipOf("stand");
+    ASSERT_FALSE(idle.empty());
+    ASSERT_FALSE(stand.empty());
+    RunFrames();
+    EXPECT_EQ(animal->CurrentAnimClipName(), idle) << "it enters looking about";
+
+    const float idleSeconds = animal->GetCurAnimState()->Length();
+    RunFor(idleSeconds);
+    EXPECT_EQ(animal->CurrentAnimClipName(), stand) << "then stands";
+    RunFor(idleSeconds);
+    EXPECT_EQ(animal->CurrentAnimClipName(), stand) << "and goes on standing";
+    EXPECT_TRUE(animal->GetCurAnimState()->Enabled);
+
+    // Filled while its popup is still closed, the pet waits switched off, and enters whole once it shows.
+    Node& popup = *viewer.GetNode()->Parent();
+    popup.SetActive(false);
+    ASSERT_TRUE(ItemUtil::SetPreview(&reins, &viewer));
+    RunFor(2 * idleSeconds);
+    ASSERT_TRUE(viewer.ModelObject());
+    popup.SetActive(true);
+    const Ref<AnimalBehavior> waited = viewer.ModelObject()->Get<AnimalBehavior>();
+    RunFrames();
+    EXPECT_EQ(waited->CurrentAnimClipName(), idle);
+    RunFor(idleSeconds);
+    EXPECT_EQ(waited->CurrentAnimClipName(), stand);
 }
 
 TEST(AnimationWidgetTest, OnlyAFadeThatReachesNothingSwitchesTheNodeOff) {

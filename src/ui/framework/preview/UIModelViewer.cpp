@@ -1,7 +1,6 @@
 #include "ui/framework/preview/UIModelViewer.h"
 
 #include "actors/vehicles/VehiclePet.h"
-#include "core/scene/QUtility.h"
 
 #include "actors/ai/StateBasedAI.h"
 #include "actors/animals/AnimalBehavior.h"
@@ -21,6 +20,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/renderers/Renderer.h"
 #include "net/messages/structures/ArtifactDisplay.h"
+#include "ui/framework/preview/AnimalEntrance.h"
 #include "ui/framework/preview/UIModelRenderBuilder.h"
 #include "world/terrain/Util.h"
 
@@ -157,21 +157,16 @@ void UIModelViewer::DefaultAnimalPlay(Node* model, std::initializer_list<std::st
     }
 }
 
+void UIModelViewer::DefaultAnimalPlay(Node* model, std::string_view enter, std::string_view state, bool old) {
+    auto* animal = model ? model->Get<AnimalBehavior>() : nullptr;
+    if (!animal) return;
+    animal->SetOld(old);
+    AnimalEntrance::Play(*animal, enter, state);
+}
+
 void UIModelViewer::SetAnimalAnimation(std::string_view enter, std::string_view state) {
-    auto* animal = _modelObject ? _modelObject->Get<AnimalBehavior>() : nullptr;
-    const AnimalFrameworkResource* motions = animal ? animal->FrameworkResource() : nullptr;
-    if (!motions) return;
-    const std::string first = motions->FirstClipOf(enter), then = motions->FirstClipOf(state);
-    if (first.empty()) return DefaultAnimalPlay(_modelObject, {state}, animal->IsOld());
-    const float length = animal->Play(first, false);
-    if (then.empty()) return;
-    const Ref<AnimalBehavior> shown = animal;
-    QUtility::DelayedCall(
-        this,
-        [shown, then] {
-            if (shown) shown->Play(then, true);
-        },
-        length);
+    if (auto* animal = _modelObject ? _modelObject->Get<AnimalBehavior>() : nullptr)
+        AnimalEntrance::Play(*animal, enter, state);
 }
 
 void UIModelViewer::SetupSaddle(Node* model) {

@@ -65,10 +65,13 @@ public:
     static void RemoveParticle(Node& model);
     /// The models of the structure shown; null for any other model.
     ModelComponent* ArtifactModels() const { return _artifactModels.get(); }
-    /// Loops the first of these motions of an animal's framework that it has, such as "idle", else "stand"; an aged
-    /// animal shows its age.
+    /// Loops the first of these motions of an animal's framework that it has, such as "move_motion_sets", else
+    /// "stand"; an aged animal shows its age.
     static void DefaultAnimalPlay(Node* model, std::initializer_list<std::string_view> keys, bool old = false);
-    /// Plays the animal shown through its first motion of `enter` once, then loops its first motion of `state`.
+    /// Plays an animal's first motion of `enter` once, such as "idle", then loops its first motion of `state`, such
+    /// as "stand"; without an `enter` motion it loops `state` at once.
+    static void DefaultAnimalPlay(Node* model, std::string_view enter, std::string_view state, bool old = false);
+    /// The same for the animal shown, as it is.
     void SetAnimalAnimation(std::string_view enter, std::string_view state);
     /// Shows an animal lying dead, in the last frame of its "dead" motion, aged when it was.
     static void DefaultDeadAnimalPlay(Node* model, bool old = false);

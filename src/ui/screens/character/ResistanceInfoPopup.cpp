@@ -11,6 +11,8 @@
 #include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/PresetColor.h"
@@ -33,6 +35,8 @@ using Shared::Region::Biome;
 namespace {
 
 constexpr int CapTooltipWidth = 320;
+/// What the cap tooltip takes beside the header: itself, its arrow and the screen's margin.
+constexpr float CapTooltipRoom = CapTooltipWidth + 24;
 constexpr float CapTooltipSeconds = 10;
 
 const bool climateIcons = IconMap::Register({{Biome::TemperateForest, "icon_biome_temperate"},
@@ -139,8 +143,19 @@ void ResistanceInfoPopup::ShowCapTooltip(Shared::Ability::Derived resistance) {
                              text, period, {}, 2, "sec");
                      }}),
                  SyncString(), SyncString(), CapTooltipWidth);
-    tooltip->Direction = TooltipDirection::Horizontal;
+    // Beside the header, to its right; where the popup leaves no room there, as in portrait where it spans the
+    // screen, pushed back into the screen the tooltip would cover the header's mark and the first row's level, so it
+    // opens above or below the header instead.
+    const bool fitsBeside = RoomRightOfHeader() >= CapTooltipRoom;
+    tooltip->Direction = fitsBeside ? TooltipDirection::Horizontal : TooltipDirection::Vertical;
+    tooltip->Sign = fitsBeside ? 1 : 0;
     tooltip->Show(_header->GetNode(), Vector2(0, 0), CapTooltipSeconds);
+}
+
+float ResistanceInfoPopup::RoomRightOfHeader() const {
+    const Vector3 edge = UIUtility::ToRootPosition(*_header->GetNode(), {_header->LocalBox().At({1, 0.5f}), 0});
+    const float safeRight = (UIManager::SafeArea().XMax() - 0.5f) * static_cast<float>(UIManager::ScreenWidth());
+    return safeRight - edge.x;
 }
 
 void ResistanceInfoPopup::UpdateLayout() {

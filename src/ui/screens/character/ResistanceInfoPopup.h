@@ -44,6 +44,8 @@ private:
     /// Whether the server has said when the day's cap of the resistance's experience resets.
     static bool HasCapTime(Shared::Ability::Derived resistance);
     void ShowCapTooltip(Shared::Ability::Derived resistance);
+    /// From the header's right edge to the safe area's, in the interface's units.
+    float RoomRightOfHeader() const;
 
     Link<ResistanceInfo> _baseNode;
     Link<UIWidget> _header;

@@ -689,7 +689,7 @@ void InventoryContainerBase::DoImprinting(const ItemData& item) {
             row ? Yaml::AnimalYaml::GetPrefabPath(row->VehicleEntityType) : std::string(),
             {.CameraAngle = ImprintCameraAngle,
              .Rotation = ImprintModelRotation,
-             .Loaded = {this, [](Node* model) { UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"}); }}});
+             .Loaded = {this, [](Node* model) { UIModelViewer::DefaultAnimalPlay(model, "idle", "stand"); }}});
         box->SetCustomWidget(viewer, MessageBox::Position::Top);
     }
     const auto& pet = item.Reins->Pet;

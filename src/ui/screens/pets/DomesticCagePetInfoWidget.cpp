@@ -61,7 +61,7 @@ void DomesticCagePetInfoWidget::Set(const Messages::DomesticationInfo& rein) {
             animal->PrefabPath(),
             {.CameraAngle = CameraAngle,
              .Rotation = ModelRotation,
-             .Loaded = {this, [](Node* model) { UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"}); }}});
+             .Loaded = {this, [](Node* model) { UIModelViewer::DefaultAnimalPlay(model, "idle", "stand"); }}});
     _shownModel = animal->PrefabPath();
     _ratioWidget->Set(rein);
     RefreshButtons();

@@ -72,7 +72,7 @@ void GrowCagePetInfoWidget::Set(const Messages::Pet& pet, const std::optional<Me
     const auto play = [dead, working, old](Node* model) {
         if (dead) return UIModelViewer::DefaultDeadAnimalPlay(model, old);
         if (working) return UIModelViewer::DefaultAnimalPlay(model, {"move_motion_sets", "stand"}, old);
-        UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"}, old);
+        UIModelViewer::DefaultAnimalPlay(model, "idle", "stand", old);
     };
     // The same animal again keeps its model, which would otherwise load anew on every change of the cage.
     if (Node* shown = _viewer->ModelObject(); shown && _shownModel == animal->PrefabPath()) {

@@ -78,7 +78,7 @@ void PetPreviewWidget::Set(const Messages::Pet& pet, const Messages::PetsInfo& i
                                       .Loaded = {this, [dead, old, saddled](Node* model) {
                                                      if (saddled) UIModelViewer::SetupSaddle(model);
                                                      if (dead) return UIModelViewer::DefaultDeadAnimalPlay(model, old);
-                                                     UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"}, old);
+                                                     UIModelViewer::DefaultAnimalPlay(model, "idle", "stand", old);
                                                  }}});
 }
 

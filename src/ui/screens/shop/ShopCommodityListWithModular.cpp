@@ -31,10 +31,6 @@ namespace {
 
 constexpr float ModelCameraAngle = 35;
 constexpr float ModelRotation = -45;
-/// The whole roof shows, with room around it.
-constexpr float ModelScale = 0.65f;
-/// Low on the walls, so that the eaves and the doorstep both show.
-constexpr float ModelPivot = 0.3f;
 
 const Yaml::ModularArtifactContent* FirstModular(Logic::Shop::Commodity& commodity) {
     const auto& modulars = commodity.Contents().Modulars;
@@ -130,13 +126,13 @@ void ShopCommodityListWithModular::ShowModel(Commodity& commodity) {
     _modelViewer->GetNode()->SetActive(modular != nullptr);
     if (!modular) return;
     const Messages::ArtifactDisplay display = modular->GetPreview();
-    _modelViewer->SetArtifactModel(
-        {.Display = &display,
-         .Size = {modular->size_x, modular->size_y},
-         .Stories = 0,
-         .Rotation = Shared::Etc::Rotation::None,
-         .IsModular = true},
-        {.CameraAngle = ModelCameraAngle, .Rotation = ModelRotation, .Scale = ModelScale, .YPivot = ModelPivot});
+    _modelViewer->SetArtifactModel({.Display = &display,
+                                    .Size = {modular->size_x, modular->size_y},
+                                    .Stories = 0,
+                                    .Rotation = Shared::Etc::Rotation::None,
+                                    .IsModular = true},
+                                   // The viewer's own framing leaves room about the structure and over its roof.
+                                   {.CameraAngle = ModelCameraAngle, .Rotation = ModelRotation});
 }
 
 void ShopCommodityListWithModular::OnChangeScreenSize() {

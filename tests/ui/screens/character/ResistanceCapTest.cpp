@@ -1,8 +1,11 @@
-// The resistances' popup tells when the day's cap on a resistance's experience resets, where a server caps it.
+// The resistances' popup tells when the day's cap on a resistance's experience resets, where a server caps it, in a
+// tooltip that leaves the header's mark and the levels in sight.
 #include "app/GameManager.h"
+#include "app/platform/Platform.h"
 #include "data/constants/Constants.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
 #include "net/messages/map/Regions.h"
@@ -15,6 +18,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/character/ResistanceInfoPopup.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,35 @@ TEST_F(ResistanceCap, TheHeaderTellsTheCapsResetOnlyOnceTheServerHasSaidWhen) {
     ClickHeader();
     ASSERT_TRUE(TooltipShown());
     EXPECT_TRUE(UIManager::Popup()->FindTooltip<WidgetTooltipControl>()->HasTitle()) << "a tooltip that says when";
+}
+
+// Beside the header where there is room; in portrait, where the popup spans the screen, above it rather than pushed
+// back over the popup.
+TEST_F(ResistanceCap, TheCapsTooltipLeavesTheHeadersMarkAndTheLevelsInSight) {
+    const Derived trained =
+        Yaml::Constants::Instance()->Resistance.TypeByBiome.at(Shared::Region::Biome::TropicalForest);
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    Server->Push(Messages::ResistanceExpCaps{.Caps = {{trained, {.ExpRate = 0.5f, .ExpiresAt = now + 3600}}}});
+    for (const bool upright : {false, true}) {
+        SCOPED_TRACE(upright ? "portrait" : "landscape");
+        Platform::Install(upright ? std::make_unique<Platform_Android>() : nullptr);
+        Screen::SetResolution(upright ? 720 : 1280, upright ? 1280 : 720);
+        RunFor(0.5);
+        Ref(PopupGroup::Take<ResistanceInfoPopup>())->Show();
+        RunFor(0.5);
+        ASSERT_TRUE(MarkShown());
+        ClickHeader();
+        ASSERT_TRUE(TooltipShown());
+        const Node& tooltip = *UIManager::Popup()->FindTooltip<WidgetTooltipControl>()->GetNode();
+        const auto box = [&](const Node& node) { return Ref(node.Get<UIWidget>())->BoxIn(tooltip.Parent()); };
+        Node& popup = *Popup().GetNode();
+        const Node& firstLevel = *popup.Find("Items")->Children().front()->Find("Text/Value");
+        EXPECT_FALSE(box(tooltip).Overlaps(box(*popup.Find("Header/Info")))) << "the header's mark";
+        EXPECT_FALSE(box(tooltip).Overlaps(box(firstLevel))) << "the first row's level";
+        EXPECT_FALSE(box(tooltip).Overlaps(box(popup))) << "nor anything else of the popup";
+        Popup().Hide();
+        RunFor(0.5);
+    }
 }
 
 } // namespace

@@ -118,6 +118,8 @@ TEST_F(ClanPopupsTest, TheOwnTribesCardOffersNothingAndEndsUnderItsIntroduction)
 TEST_F(ClanPopupsTest, ACardShowsTheEmptySignUntilTheEmblemComesAndARowStaysBlank) {
     Gateway.Answer("/clans/c2", TribeJson("c2", R"(["boss", 0])", ""));
     Gateway.Answer("/clans/c2/emblem.png", Image(32, 32, Color(0.8f, 0.2f, 0.1f, 1)).EncodePng());
+    // Until both have been looked at: the frames that lay out the row would otherwise let a quick answer in.
+    Gateway.Hold("/clans/c2/emblem.png");
     ClanSystem::ClanPtr tribe;
     ClanSystem::GetClanInfo("c2", {this, [&tribe](const ClanSystem::ClanPtr& clan) { tribe = clan; }}, true, true);
     ASSERT_TRUE(RunUntil([&] { return tribe != nullptr; }));
@@ -136,6 +138,7 @@ TEST_F(ClanPopupsTest, ACardShowsTheEmptySignUntilTheEmblemComesAndARowStaysBlan
     EXPECT_FALSE(shows(onRow, "None")) << "nor does a row flash the empty sign meanwhile";
     EXPECT_FALSE(shows(onRow, "Picture"));
 
+    Gateway.Release("/clans/c2/emblem.png");
     ASSERT_TRUE(RunUntil([&] { return shows(onCard, "Picture") && shows(onRow, "Picture"); }));
     EXPECT_FALSE(shows(onCard, "None"));
     EXPECT_FALSE(shows(onRow, "None"));

@@ -324,6 +324,65 @@ TEST(InteractionRing, OnThePCTheWheelFliesOutTogetherAndTakesAKeyOrAClickOnItsWa
     ring.Hide();
 }
 
+/// How the ring itself comes, frame by frame, as it opens: its alpha and its scale.
+struct Opening {
+    std::vector<float> Alphas, Scales;
+};
+
+Opening OpenRing(InteractionMenuListWidgetBase& ring, Display& display) {
+    display.Skip(0.5); // Whatever its hiding at the start had under way is over.
+    ring.Show();
+    Offer({Interaction::Rest, Interaction::Wash}, true);
+    Opening opening;
+    for (double waited = 0; waited < 0.4; waited += FrameSeconds) {
+        Frame::Step(FrameSeconds);
+        opening.Alphas.push_back(ring.GetAlpha());
+        opening.Scales.push_back(ring.GetNode()->LocalScale().x);
+    }
+    return opening;
+}
+
+/// That the values come over a few frames rather than at once, fastest at first, and arrive.
+void ExpectEasesIn(const std::vector<float>& values, std::string_view what) {
+    SCOPED_TRACE(what);
+    ASSERT_GE(values.size(), 3u);
+    EXPECT_LT(values[0], 0.5f) << "not there at once";
+    EXPECT_FLOAT_EQ(values.back(), 1) << "there within the time the entries take";
+    const auto moving = std::ranges::find_if(values, [](float value) { return value > 0; });
+    const auto arrived = std::ranges::find(values, 1.0f);
+    ASSERT_GT(std::distance(moving, arrived), 2) << "over a few frames";
+    EXPECT_GT(*std::next(moving) - *moving, *(arrived - 1) - *(arrived - 2)) << "slowing as it lands";
+}
+
+TEST(InteractionRing, OnThePhoneTheRingFadesInEasingWhileItsEntriesSetOff) {
+    PhoneInterface phone;
+    Display display;
+    auto& ring = StartRing(display);
+    const Opening opening = OpenRing(ring, display);
+    ExpectEasesIn(opening.Alphas, "its alpha");
+    EXPECT_THAT(opening.Scales, testing::Each(testing::FloatEq(1))) << "at its size throughout";
+    ring.Hide();
+}
+
+TEST(InteractionRing, OnThePCTheWheelGrowsFromItsMiddleEasingAndShrinksAwayAsItCloses) {
+    const DesktopInterface pc;
+    Display display;
+    auto& ring = StartRing(display);
+    const Opening opening = OpenRing(ring, display);
+    ExpectEasesIn(opening.Alphas, "its alpha");
+    ExpectEasesIn(opening.Scales, "its scale");
+
+    ring.Hide();
+    Frame::Step(FrameSeconds);
+    Frame::Step(FrameSeconds);
+    const float closing = ring.GetNode()->LocalScale().x;
+    EXPECT_GT(closing, 0) << "on its way";
+    EXPECT_LT(closing, 0.75f);
+    EXPECT_TRUE(ring.GetNode()->IsActive());
+    display.Skip(0.3);
+    EXPECT_FALSE(ring.GetNode()->IsActive()) << "gone, with its colliders, once it has faded";
+}
+
 TEST(InteractionRing, ANameOnTwoLinesRisesWithItsIconToStayInsideTheHex) {
     Display display;
     auto& ring = StartRing(display);
