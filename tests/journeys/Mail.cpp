@@ -76,6 +76,14 @@ void ReadToTheEnd(Player& player) {
     player.Expect(corners("MailGroup/Letter/Page/Content/Body")[0].y > before, "the letter to scroll under the finger");
 }
 
+/// The caption of the action button on the row of the mail with that title.
+std::string RowAction(Player& player, std::string_view title) {
+    const Node& name = player.WaitFor(Concat("MailGroup/Rows/'", title, "'"));
+    const Node* action = name.GetInParents<MailNodeWidget>()->GetNode()->Find("Action");
+    const auto* caption = action ? action->GetInChildren<UILabel>() : nullptr;
+    return caption ? caption->GetText() : std::string();
+}
+
 /// Take All where nothing listed has anything left to take says so, asks nothing and sends nothing.
 void ExpectNothingToTake(Player& player, Online::OnlineWorld& world, std::string_view where, std::string_view shot) {
     const auto taken = [&] {
@@ -160,13 +168,10 @@ JOURNEY(online_mail) {
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
     player.WaitFor("MailGroup/Rows/'Hello from Mira'");
     ExpectNothingToTake(player, world, "among letters with nothing attached", "letters_nothing_to_take");
-    // A letter with nothing attached offers its reading, not a taking that does nothing.
-    const Node& title = player.WaitFor("MailGroup/Rows/'Hello from Mira'");
-    Node* action = title.GetInParents<MailNodeWidget>()->GetNode()->Find("Action");
-    const auto* caption = action ? action->GetInChildren<UILabel>() : nullptr;
-    player.Expect(caption && caption->GetText() == L10N::T::_("읽기"), "the letter's row to offer its reading");
+    // A letter with nothing attached is taken like any mail, which is what lets it be thrown away later.
+    player.Expect(RowAction(player, "Hello from Mira") == L10N::T::_("받기"), "the letter's row to offer taking it");
     const int unread = MailSystem::Instance()->Unread.Count();
-    player.Click(*action);
+    player.Click("MailGroup/Rows/'Hello from Mira'");
     // Another player's letter shows as it was written, not as markup.
     player.WaitFor(Concat("MailGroup/Letter/'", EscapeMarkup("See you at the [b]reef[/b] tonight!"), "'"));
     Road::ExpectNotRefused(player, world, "MarkUserMailsAsRead");
@@ -176,7 +181,7 @@ JOURNEY(online_mail) {
     player.WaitFor("MailGroup/Letter/From/'Mira'");
     player.WaitFor(Concat("MailGroup/Letter/From/'",
                           MailContentsView::SentText(MailSystem::Instance()->Mails().front()->SentAt), "'"));
-    player.Expect(!player.Find("MailGroup/Letter/Action"), "nothing to take from a letter without attachments");
+    player.WaitFor(Concat("MailGroup/Letter/Action/", Player::Label("받기")));
     player.Look("letter");
     ReadToTheEnd(player);
     player.Look("letter_end");
@@ -215,6 +220,25 @@ JOURNEY(online_mail) {
     player.Look("operator_letters");
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
     player.WaitFor("MailGroup/Rows/'Hello from Mira'");
+
+    player.Step("taking the letter, then throwing it away");
+    player.Click("MailGroup/Rows/'Hello from Mira'");
+    player.Click(Concat("MailGroup/Letter/Action/", Player::Label("받기")));
+    player.WaitUntil("the letter taken", [] {
+        const auto& mails = MailSystem::Instance()->Mails();
+        return std::ranges::any_of(mails, [](const auto& mail) { return mail->Id == "mail-mira" && mail->Accepted; });
+    });
+    // Taken, the page offers to throw it away, with the quieter look of a button that ends something.
+    Node& discard = player.WaitFor(Concat("MailGroup/Letter/Action/", Player::Label("버리기")));
+    player.Expect(discard.GetInParents<SelectableButton>()->GetStyle() == PresetButton::Style::Border,
+                  "the discard button drawn with a border");
+    player.Look("letter_taken");
+    player.Click(discard);
+    player.WaitUntil("the request that throws it away",
+                     [&] { return std::ranges::count(world.FrontendHeard(), "DeleteUserMails") == 1; });
+    player.WaitUntilGone("MailGroup/Rows/'Hello from Mira'");
+    player.WaitFor(Concat("MailGroup/Rows/'", world.Say("노을 속의 편지"), "'"));
+    player.Look("letter_discarded");
 
     player.Step("opening the operators' letter");
     player.Click(Concat("MailGroup/Rows/'", world.Say("노을 속의 편지"), "'"));

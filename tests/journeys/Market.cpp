@@ -244,10 +244,22 @@ JOURNEY(market) {
                   "no buy bar before a choice");
 
     player.Step("pulling past the end for the next page, with a product chosen");
-    // A tap beside the item chooses the row without the item's card, which would stand over the rows.
+    // Lying, a tap beside the item chooses the row without the item's card, which would stand over the rows.
     player.WaitUntil("the goods", [] { return !Rows().empty(); });
     player.ClickAt(Player::CenterOf(*Rows().front()->GetNode()->Find("Price")));
     player.WaitFor(P(Main, "Bar/Buy"));
+    if (UIManager::IsPortraitScreen()) {
+        // Upright the level and the price take most of the row: a tap on them shows the card all the same, and Back
+        // puts it away.
+        player.WaitFor("ItemInfoTooltip");
+        player.Wait(0.4);
+        player.Look("card_by_price");
+        player.Expect(player.Read("ItemInfoTooltip").find(Rows().front()->Data->GetItem()->Name) != std::string::npos,
+                      "the chosen item's card, by a tap on its price");
+        player.Press(KeyCode::Escape);
+        player.WaitUntil("the card put away", [&] { return !player.Find("ItemInfoTooltip"); });
+        player.Expect(player.Find(P(Main, "Bar/Buy")) != nullptr, "the choice kept as the card goes");
+    }
     const std::string chosen = GoodsList()->Selected ? GoodsList()->Selected->Id : "";
     player.Expect(!chosen.empty(), "a product chosen by its row");
     const size_t asked = watch->Sent.size();

@@ -27,6 +27,7 @@
 #include "support/client/journey/Road.h"
 #include "support/client/journey/Visiting.h"
 #include "support/engine/Recording.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/controls/text/HelpTooltip.h"
 #include "ui/framework/effects/blur/BlurController.h"
@@ -138,6 +139,18 @@ void BackToList(Player& player) {
     player.WaitFor("MusicEditorGroup/Content/List/Head/New");
 }
 
+/// Imports the MML text from the clipboard, saves it as a sheet and goes back to the list; gives the sheet's name.
+std::string KeepImported(Player& player, const std::string& mml) {
+    Input::SetClipboard(mml);
+    player.Click("Content/List/Head/Import");
+    player.Click(Concat("MessageBox/", Player::Label("링크로 불러오기")));
+    player.WaitFor("Content/Editor/Keyboard");
+    const std::string name = Edited(player).Name;
+    SaveSheet(player);
+    BackToList(player);
+    return name;
+}
+
 void ImportFromGame(Player& player) {
     player.Step("importing one of the game's own pieces");
     player.Click("Content/List/Head/Import");
@@ -198,6 +211,23 @@ double Hertz(int midi) {
 
 /// The cursor's handle stands in the strip over the rows, where no note lies: a note placed at the cursor in the top
 /// row keeps its name readable.
+/// The instrument of that kind among those that the choice before playing lists.
+ItemIconWidget* InstrumentOnOffer(Player& player, std::string_view prototype) {
+    player.WaitFor("PopupItemSelector/Grid/View/Item");
+    for (ItemIconWidget* icon : player.WaitFor("PopupItemSelector/Grid").GetAllInChildren<ItemIconWidget>())
+        if (icon->GetNode()->IsActive() && icon->Item() && icon->Item()->PrototypeId == prototype) return icon;
+    return nullptr;
+}
+
+/// Plays a sheet on the instrument of that kind, chosen among the two or more in the bag.
+void PlayOn(Player& player, std::string_view prototype) {
+    ItemIconWidget* icon = InstrumentOnOffer(player, prototype);
+    player.Expect(icon != nullptr, Concat("a ", prototype, " to choose"));
+    player.Click(*icon->GetNode());
+    player.Click("PopupItemSelector/Footer/Confirm");
+    player.WaitUntilGone("PopupItemSelector/Footer/Confirm");
+}
+
 void ExpectHandleClearOfTheNotes(Player& player) {
     const auto box = [](const Node& node) {
         const Vector2 one = Player::PointOn(node, Vector2(0)), other = Player::PointOn(node, Vector2(1));
@@ -274,7 +304,7 @@ JOURNEY(music_compose) {
         player.WaitUntilGone(nothing);
         player.ClickAt(Player::CenterOf(*row.Find("Play")));
         player.WaitFor(nothing);
-        player.Expect(!player.Find("GenericSelector/Footer/Confirm"), "no instrument asked for an empty sheet");
+        player.Expect(!player.Find("PopupItemSelector/Footer/Confirm"), "no instrument asked for an empty sheet");
         player.Look("empty sheet listed");
         player.ClickAt(Player::CenterOf(*row.Find("Edit")));
         player.WaitFor(Concat("Content/Editor/Head/Tempo/'", L10N::T::_("BPM {0}", 100), "'"));
@@ -428,7 +458,7 @@ JOURNEY(music_compose) {
     player.ClickAt(
         Player::CenterOf(*player.WaitFor(Concat("Content/List/Sheets/'", name, "'")).Parent()->Find("Play")));
     player.WaitFor(noInstrument);
-    player.Expect(!player.Find("GenericSelector/Footer/Confirm"), "no empty choice of instruments");
+    player.Expect(!player.Find("PopupItemSelector/Footer/Confirm"), "no empty choice of instruments");
     player.Look("no instrument");
     player.Click(Concat("MessageBox/", Player::Label("워프 유적 가기")));
     player.WaitUntilGone(noInstrument);
@@ -464,9 +494,15 @@ JOURNEY(music_compose) {
     });
     Node& first = player.WaitFor(Concat("Content/List/Sheets/'", name, "'"));
     player.ClickAt(Player::CenterOf(*first.Parent()->Find("Play")));
-    player.Click(Concat("GenericSelector/'", InventorySystem::Instance()->PlayerItemList().back()->Name, "'"));
+    player.WaitFor(Concat("PopupItemSelector/", Player::Label("연주 악기 선택")));
     player.Expect(!player.Find(noInstrument), "no word of a missing instrument once a guitar is in the bag");
-    player.Click("GenericSelector/Footer/Confirm");
+    // With the only instrument not chosen yet, Confirm is live: it chooses the guitar, and a second press plays.
+    ItemIconWidget* guitar = InstrumentOnOffer(player, "instrument_guitar");
+    player.Expect(guitar && !guitar->IsSelected(), "the guitar on offer, not chosen yet");
+    player.Click("PopupItemSelector/Footer/Confirm");
+    player.WaitUntil("the only instrument chosen by Confirm", [&] { return guitar->IsSelected(); });
+    player.Look("only instrument chosen");
+    player.Click("PopupItemSelector/Footer/Confirm");
     player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
     player.WaitUntil("the character to play", [] { return PlayerBehavior::LocalPlayer()->IsPlayingMusic(); });
     player.Expect(Audio::State("instruments_mode") == "on", "the island's music making way while the guitar plays");
@@ -481,8 +517,7 @@ JOURNEY(music_compose) {
     OpenMusic(player);
     Node& row = player.WaitFor(Concat("Content/List/Sheets/'", name, "'"));
     player.ClickAt(Player::CenterOf(*row.Parent()->Find("Play")));
-    player.Click(Concat("GenericSelector/'", InventorySystem::Instance()->PlayerItemList().back()->Name, "'"));
-    player.Click("GenericSelector/Footer/Confirm");
+    PlayOn(player, "instrument_drum");
     player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
     player.WaitUntil("the drum kit beside the player", [] { return Scene::Find<InstrumentModelController>(); });
     player.Wait(0.5);
@@ -494,6 +529,25 @@ JOURNEY(music_compose) {
         most = std::max(most, glm::degrees(glm::angle(glm::inverse(still) * cymbal.LocalRotation())));
     player.Look("cymbal_struck");
     player.Expect(most > 2, Concat("the cymbal wobbling, not tilted by ", most, " degrees at most"));
+
+    // A piece of sixteen seconds shows its player at it throughout, and thanks them at its end.
+    player.Step("playing a longer piece to its end");
+    OpenMusic(player);
+    std::string piece = "MML@t120l4";
+    for (int bar = 0; bar < 8; ++bar) piece += "cdeg";
+    const std::string longer = KeepImported(player, piece + ";");
+    Node& longRow = player.WaitFor(Concat("Content/List/Sheets/'", longer, "'"));
+    player.ClickAt(Player::CenterOf(*longRow.Parent()->Find("Play")));
+    PlayOn(player, "instrument_guitar");
+    player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
+    player.WaitUntil("the character to play the longer piece",
+                     [] { return PlayerBehavior::LocalPlayer()->IsPlayingMusic(); });
+    player.Wait(8);
+    player.Expect(PlayerBehavior::LocalPlayer()->IsPlayingMusic(), "the character still playing halfway through");
+    player.Look("longer piece halfway");
+    player.WaitFor(Player::Label("만족스러운 연주였다."), 20);
+    player.Expect(!PlayerBehavior::LocalPlayer()->IsPlayingMusic(), "the piece over");
+    player.Look("longer piece ended");
 }
 
 } // namespace Tarvish::Testing
@@ -590,13 +644,7 @@ JOURNEY(guitar_host) {
     player.Step("writing a long phrase");
     std::string mml = "MML@t120l4";
     for (int phrase = 0; phrase < Phrases; ++phrase) mml += "cg";
-    Input::SetClipboard(mml + ";");
-    player.Click("Content/List/Head/Import");
-    player.Click(Concat("MessageBox/", Player::Label("링크로 불러오기")));
-    player.WaitFor("Content/Editor/Keyboard");
-    const std::string name = Edited(player).Name;
-    SaveSheet(player);
-    BackToList(player);
+    const std::string name = KeepImported(player, mml + ";");
 
     player.Step("taking up the guitar");
     Connections::Frontend().Send(Messages::Cheat{"it instrument_guitar 1"});
@@ -606,8 +654,7 @@ JOURNEY(guitar_host) {
     });
     Node& row = player.WaitFor(Concat("Content/List/Sheets/'", name, "'"));
     player.ClickAt(Player::CenterOf(*row.Parent()->Find("Play")));
-    player.Click(Concat("GenericSelector/'", InventorySystem::Instance()->PlayerItemList().back()->Name, "'"));
-    player.Click("GenericSelector/Footer/Confirm");
+    PlayOn(player, "instrument_guitar");
     player.WaitUntil("the character to play", [] { return PlayerBehavior::LocalPlayer()->IsPlayingMusic(); });
     player.Step(PlayingStep);
     player.WaitUntil("a listener", [] { return Others() == 1; }, LongPatience);

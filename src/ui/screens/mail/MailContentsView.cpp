@@ -93,8 +93,7 @@ void MailContentsView::Set(MailPtr mail) {
                                                           }});
     }
     FillAttachments();
-    // A letter without attachments has nothing to take until it is taken; one taken may be thrown away.
-    _actionButton->GetNode()->SetActive(_mail->Accepted || _mail->AttachmentCount() > 0);
+    // A letter with nothing attached is taken too: only a mail taken can be thrown away.
     _actionButton->SetStyle(_mail->Accepted ? PresetButton::Style::Border : PresetButton::Style::Solid);
     _actionButton->SetText(_mail->Accepted ? _("버리기") : _("받기"));
     _separator->SetActive(_mail->AttachmentCount() > 0 && hasBody);

@@ -46,9 +46,9 @@ void MailNodeWidget::OnDisable() {
     _isWaiting = false;
 }
 
-/// A highlighted mail is read before it is taken, and a letter with nothing attached has only its reading to offer.
+/// A highlighted mail is read before it is taken.
 bool MailNodeWidget::WaitsForReading() const {
-    return (_data->Highlighted && !_data->IsRead) || _data->AttachmentCount() == 0;
+    return _data->Highlighted && !_data->IsRead;
 }
 
 void MailNodeWidget::Set(MailPtr data) {

@@ -8,6 +8,7 @@
 #include "logic/market/MarketSystem.h"
 #include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
 #include "ui/framework/effects/AnimationWidget.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/market/CommodityNode.h"
 #include "ui/screens/market/CommoditySelectableColumn.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -254,6 +255,9 @@ void CommodityList::OnClickRow(CommodityNode& row) {
     if (!row.Data) return;
     const bool deselect = Selected && Selected->Id == row.Data->Id;
     Select(deselect ? nullptr : row.Data);
+    // Upright the level and the price take most of a row beside its narrow item area, and a tap there would choose an
+    // item that the player never sees: there a tap anywhere on the row shows its card, as the item area does lying.
+    if (UIManager::IsPortraitWidget(*GetNode())) row.ShowItemCard();
 }
 
 void CommodityList::PaymentReceived(const std::string& productId) {

@@ -175,7 +175,12 @@ std::string CommodityNode::GetSalesFeeTooltip(std::string_view priceText, std::s
 
 void CommodityNode::OnClickItemArea() {
     OnClick();
-    if (!IsSelected() || !Data || Data->Items.empty()) return;
+    // Upright the list has shown the card on the row's click already.
+    if (!UIManager::IsPortraitWidget(*GetNode())) ShowItemCard();
+}
+
+void CommodityNode::ShowItemCard() {
+    if (!IsSelected() || !Data || Data->Items.empty() || !_itemArea) return;
     if (auto* card = PopupGroup::Take<ItemInfoTooltip>()) {
         card->Set(std::const_pointer_cast<const ItemData>(Data->Items.front()));
         card->Show(_itemArea->GetNode(), {}, TooltipSeconds);

@@ -26,6 +26,8 @@ public:
 
     void Set(const std::shared_ptr<Logic::Market::Commodity>& commodity, Logic::Market::ProductType type);
     void RefreshReceiveButton();
+    /// The chosen item's card beside the item area, over the rows; nothing while the row is not chosen.
+    void ShowItemCard();
     /// The fee explained: price, fee and what the seller keeps.
     static std::string GetSalesFeeTooltip(std::string_view priceText, std::string_view feeText,
                                           std::string_view incomeText, std::int64_t price, std::int64_t fee,

@@ -23,6 +23,7 @@
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/ConfirmPopup.h"
+#include "ui/framework/popups/items/PopupItemSelector.h"
 #include "ui/framework/popups/lists/GenericSelector.h"
 #include "ui/framework/popups/lists/SimpleTextListPopup.h"
 #include "ui/framework/screens/ScreenHooks.h"
@@ -58,14 +59,15 @@ void SortMusics(std::vector<ListedMusic>& musics) {
     std::ranges::stable_sort(musics, [](const auto& a, const auto& b) { return CompareMusic(a, b) < 0; });
 }
 
-/// The player's own items that can be played.
-std::vector<std::shared_ptr<ItemData>> Instruments() {
-    std::vector<std::shared_ptr<ItemData>> found;
-    if (!InventorySystem::HasInstance()) return found;
-    for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
-        if (item && item->GetPerformanceData("instrument")) found.push_back(item);
-    }
-    return found;
+bool IsInstrument(const ItemData& item) {
+    return item.GetPerformanceData("instrument") != nullptr;
+}
+
+/// Whether the player's own bag holds anything that can be played.
+bool HasInstrument() {
+    if (!InventorySystem::HasInstance()) return false;
+    return std::ranges::any_of(InventorySystem::Instance()->PlayerItemList(),
+                               [](const auto& item) { return item && IsInstrument(*item); });
 }
 
 /// A sheet's instrument chosen one after another, then all of them played at once.
@@ -252,22 +254,23 @@ void MusicEditorGroup::PlayMusic(const MusicId& id) {
     Messages::Music record;
     if (!TryGetMusic(id, record)) return;
     if (!Logic::Music::HasNotes(record)) return MusicSheetEditor::TellNothingToPlay();
-    const auto instruments = Instruments();
-    if (instruments.empty()) return TellWhereInstrumentsAre();
-    auto* selector = PopupGroup::Take<GenericSelector>();
+    if (!HasInstrument()) return TellWhereInstrumentsAre();
+    auto* selector = PopupGroup::Take<PopupItemSelector>();
     if (!selector) return;
-    selector->ResetArguments();
-    selector->SetTitle(L10N::T::_("연주 악기 선택"));
-    selector->SetInfo(EscapeMarkup(record.Name));
-    selector->SetConfirmText(L10N::T::_("확인"));
-    for (const auto& item : instruments) selector->AddItem(EscapeMarkup(item->Name));
-    selector->SetSelected(
-        GenericSelector::OnSelected{this, [id, instruments](int index) {
-                                        if (index < 0 || index >= static_cast<int>(instruments.size())) return;
-                                        UIBase::CloseAllUI();
-                                        MusicManager::PlayMusic(id, instruments[static_cast<std::size_t>(index)].get());
-                                    }});
-    selector->Show();
+    // Its Confirm with nothing chosen yet picks the first instrument, the only one when the bag holds one, and a
+    // second press plays on it.
+    selector->MyInventory()
+        .Filter(IsInstrument)
+        .Title(L10N::T::_("연주 악기 선택"))
+        .HelpText(EscapeMarkup(record.Name))
+        .AutoFillText(L10N::T::_("확인"))
+        .OnConfirmed(PopupItemSelector::OnItem{this,
+                                               [id](const ItemData* instrument) {
+                                                   if (!instrument) return;
+                                                   UIBase::CloseAllUI();
+                                                   MusicManager::PlayMusic(id, instrument);
+                                               }})
+        .Show();
 }
 
 void MusicEditorGroup::TellWhereInstrumentsAre() {
