@@ -51,7 +51,11 @@ JOURNEY(bag_filter) {
     player.WaitFor("InventoryGroup/Content/Bag/Grid");
     player.Wait(0.4);
     player.Expect(!OnlyTagged(BagList()), "untagged things in the bag before filtering");
-    player.Click("InventoryGroup/Content/Bag/Menu/Filter");
+    // On the PC the key that the filter's hint names opens it.
+    if (player.IsMobile())
+        player.Click("InventoryGroup/Content/Bag/Menu/Filter");
+    else
+        player.Press(KeyCode::F);
     player.WaitUntil("the tag popup", [] { return ShownPopup() != nullptr; });
     player.Wait(0.3);
     player.Look("tags_offered");

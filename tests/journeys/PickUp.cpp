@@ -1,6 +1,8 @@
 // Picking up a dropped package against the online test world: its Take entry opens the pick-up popup on what it
 // holds, the popup chooses everything, and the items land in the bag.
 #include "actors/structures/Artifact.h"
+#include "core/text/Strings.h"
+#include "engine/base/Strings.h"
 #include "journeys/IconSteps.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
@@ -47,10 +49,20 @@ JOURNEY(online_pick_up) {
                      [] { return Popup() && Popup()->Grid() && Popup()->Grid()->Count() == 2; });
     player.Wait(0.4);
     IconSteps::ExpectIconsShown(player, "PopupItemSelector/Grid", "pick_up_popup");
+    const Inventory& bag = InventorySystem::Instance()->PlayerInventory();
+    const std::string room = Concat(bag.CurrentSize(), " / ", bag.Capacity);
+    player.Expect(Strings::Contains(player.Read("PopupItemSelector/Title"), room),
+                  Concat("the bag's room, ", room, ", beside the package's name"));
+    int packed = 0;
+    for (const auto& item : InventorySystem::Instance()->TrackingInventory().Items) packed += item->Size;
 
     player.Step("choosing everything and picking it up");
     player.Click("PopupItemSelector/Footer/Confirm");
     player.WaitUntil("both chosen", [] { return Popup() && Popup()->Grid()->SelectedCount() == 2; });
+    // What the choice would fill stands out.
+    const std::string filled = Concat("<em>", bag.CurrentSize() + packed, "</em> / ", bag.Capacity);
+    player.Expect(Strings::Contains(player.Read("PopupItemSelector/Title"), filled),
+                  Concat("the room that the choice would fill, ", filled));
     player.Look("pick_up_chosen");
     player.Click("PopupItemSelector/Footer/Confirm");
     player.WaitUntil("the log and the berry in the bag",

@@ -63,7 +63,11 @@ JOURNEY(storage) {
     player.WaitFor("InventoryGroup/Content/Bag/Grid");
     player.Wait(0.4);
     Choose(player, "fabric-0");
-    player.Click("InventoryGroup/Content/Bag/Menu/Lock");
+    // On the PC the key that the lock's hint names does it.
+    if (player.IsMobile())
+        player.Click("InventoryGroup/Content/Bag/Menu/Lock");
+    else
+        player.Press(KeyCode::H);
     player.WaitUntil("the fabric locked", [] { return Held("fabric-0") && Held("fabric-0")->Locked(); });
     player.WaitUntil("its lock mark", [] {
         const ItemIconWidget* icon = Grid().FindIcon("fabric-0");

@@ -448,6 +448,7 @@ JOURNEY(online_punching) {
     player.WaitUntil("the punch's score on the boards", [&] {
         return player.Read("PunchingLeaderboardGroup/Content/Board/List").find("1500") != std::string::npos;
     });
+    player.WaitUntil("the battle left once the punch has landed", [&] { return Heard(world, "ExitBattle") == 1; });
     player.Wait(0.5);
     player.Look("punching scored");
     player.Click("PunchingLeaderboardGroup/Title/Close");

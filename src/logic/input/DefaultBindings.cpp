@@ -74,7 +74,10 @@ std::vector<InputKeyboard::Binding> InputKeyboard::DefaultBindings() {
     bind(Layer::Default, Trigger::DownUp, {}, {{Key::LeftBracket, PrevTab}, {Key::RightBracket, NextTab}});
     bind(Layer::GuideUI, Trigger::Stream, {}, {{Key::Space, GuideUISpaceKeyDown}});
     bind(Layer::GuideUI, Trigger::Up, {}, {{Key::Space, GuideUISpaceKeyUp}});
-    bindPlain(Layer::InventoryUI, {{Key::H, InventoryMenuBarLock}, {Key::F, InventoryMenuBarFilter}});
+    // The bag covers the game, so its keys also stand among a full screen's; the bag hears them only while it is the
+    // screen in front.
+    bindPlain(Layer::InventoryUI | Layer::FullscreenUI,
+              {{Key::H, InventoryMenuBarLock}, {Key::F, InventoryMenuBarFilter}});
     bindPlain(Layer::ModalPopupUI, {{Key::Space, ConfirmModalPopup}, {Key::Escape, CancelModalPopup}});
     bindPlain(Layer::ModalPopupUI, {{Key::A, PrevOnModalPopup}, {Key::D, NextOnModalPopup}});
     bindPlain(Layer::ModalPopupUI, {{Key::LeftArrow, PrevOnModalPopup}, {Key::RightArrow, NextOnModalPopup}});

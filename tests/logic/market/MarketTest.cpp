@@ -127,6 +127,40 @@ TEST_F(Market, ABuyIsToldOnlyTheServersAnswerAndOnlyOnce) {
     EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("BuyProduct")));
 }
 
+// A page that brings a known product again refreshes it where it stands; a buy that the wallet cannot pay is not
+// sent; and once the last product of a list is withdrawn, the expired products are asked for again.
+TEST_F(Market, AKnownProductIsRefreshedInPlaceAndOnlyWhatTheWalletPaysIsBought) {
+    Goods.Get(true);
+    Server->Reply(Server->Expect<Messages::SearchProducts>(), Messages::Products{{Product("a")}});
+    const auto product = Goods.Goods.front();
+    const ItemData* item = product->Items.front().get();
+
+    Messages::Product again = Product("a");
+    again.Price = 900;
+    Goods.Get(false);
+    Server->Reply(Server->Expect<Messages::SearchProducts>(), Messages::Products{{again}});
+    ASSERT_EQ(Goods.Goods.size(), 1u);
+    EXPECT_EQ(Goods.Goods.front(), product);
+    EXPECT_EQ(product->Price, 900);
+    EXPECT_EQ(product->Items.front().get(), item) << "as many items as before are updated in place";
+    again.Items.push_back(Messages::Item{.Id = "more"});
+    product->Set(again);
+    ASSERT_EQ(product->Items.size(), 2u);
+    EXPECT_NE(product->Items.front().get(), item) << "another count of items is made afresh";
+
+    Goods.Buy(product, {this, [](bool) { ADD_FAILURE() << "a buy that was not sent has no answer"; }});
+    EXPECT_FALSE(product->IsWaiting());
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("BuyProduct")));
+
+    int updates = 0;
+    Goods.GoodsListUpdated.Add(this, [&] { ++updates; });
+    Goods.Withdraw(product);
+    Server->Reply(Server->Expect<Messages::WithdrawProduct>(), Messages::OK{});
+    EXPECT_TRUE(Goods.Goods.empty());
+    EXPECT_EQ(updates, 1);
+    Server->Expect<Messages::GetExpiredProducts>();
+}
+
 // The server may switch the market off while its screen is open: a product asked about then waits for no answer.
 TEST_F(Market, ASwitchedOffMarketAnswersAtOnceAndLeavesNoProductWaiting) {
     Goods.Get(true);

@@ -10,6 +10,8 @@
 #include "data/economy/CurrencyText.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
+#include "logic/input/InputKeyboard.h"
+#include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
@@ -99,6 +101,9 @@ void InventoryGroup::KeepDuties(const Owner& owner) {
             if (InventoryGroup* bag = UIManager::FindMade<InventoryGroup>()) bag->SetNormalInventory();
         });
     }
+    // The PC's keyboard reads the bag's own keys while it shows.
+    if (auto input = InputSystem::Instance())
+        input->Keyboard->ClaimLayer(InputLayer::InventoryUI, {&owner, [] { return IsShow; }});
     AddInteractionHandlers(owner);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -119,14 +120,19 @@ void InventoryMenuBar_PC::OnAwake() {
     auto input = InputSystem::Instance();
     if (!input) return;
     input->On(InputCommand::InventoryMenuBarLock, this, [this] {
-        if (!_lockButton->IsDisabled()) OnLock.Raise();
+        if (HearsKeys() && !_lockButton->IsDisabled()) OnLock.Raise();
     });
     input->On(InputCommand::InventoryMenuBarRemove, this, [this] {
-        if (!_removeButton->IsDisabled()) OnRemove.Raise();
+        if (HearsKeys() && !_removeButton->IsDisabled()) OnRemove.Raise();
     });
     input->On(InputCommand::InventoryMenuBarFilter, this, [this] {
-        if (!_filterButton->IsDisabled()) OnFilter.Raise();
+        if (HearsKeys() && !_filterButton->IsDisabled()) OnFilter.Raise();
     });
+}
+
+bool InventoryMenuBar_PC::HearsKeys() const {
+    const UIBase* front = UIBase::CurrentUI();
+    return front && GetNode()->IsActive() && GetNode()->IsUnder(front->GetNode());
 }
 
 void InventoryMenuBar_PC::Hint(SelectableButton& button, InputCommand command, const std::string& text) {

@@ -74,6 +74,8 @@ class InventoryMenuBar_PC : public InventoryMenuBarBase {
 private:
     void OnAwake() override;
     void Hint(SelectableButton& button, InputCommand command, const std::string& text);
+    /// Whether the bag's keys are meant for this row: its screen is the one in front.
+    bool HearsKeys() const;
 };
 
 } // namespace Tarvish
