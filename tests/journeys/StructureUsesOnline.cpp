@@ -2,8 +2,8 @@
 // return point and put out; incense picked from the bag and burnt in a thurible, whose scent is then taken; a tent
 // whose materials are all in is finished; a board's drawing and a hut's given name reported to the operators, with
 // the reported player's name; a box opened beside the bag as a liquid-fertiliser tank, another as a feed trough, and a
-// broken one that only gives back what it holds. A campfire lit while the server keeps silent is given up with a notice,
-// and its ring offers the fire again.
+// broken one that only gives back what it holds. A campfire lit while the server keeps silent is given up with a
+// notice, and its ring offers the fire again.
 #include "actors/structures/Artifact.h"
 #include "audio/SoundInstance.h"
 #include "audio/SoundManager.h"
