@@ -59,6 +59,12 @@ void RenameFood(Player& player) {
     player.WaitUntilGone("TextInputPopup/Input");
 }
 
+/// The warehouse of the fixture, pushed beside the player and opened from its ring beside the bag.
+void OpenTheShed(Player& player, Online::OnlineWorld& world) {
+    const Artifact& shed = StructureRing::PushBeside(player, world, "warehouse-1", 6035, "warehouse", {2, 1});
+    StructureRing::Choose(player, shed, Interaction::UseWarehouse);
+}
+
 /// Chooses the tools' first log and moves it to the food by the bag's button, which asks where to.
 void MoveFirstLogToFood(Player& player) {
     const ItemList& grid = *UIManager::Inventory()->Container()->GetItemList();
@@ -155,8 +161,7 @@ JOURNEY(online_unanswered_warehouse_sections) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("renaming a section while the server keeps silent");
-    const Artifact& shed = StructureRing::PushBeside(player, world, "warehouse-1", 6035, "warehouse", {2, 1});
-    StructureRing::Choose(player, shed, Interaction::UseWarehouse);
+    OpenTheShed(player, world);
     player.WaitFor("InventoryGroup/Content/Bag/Tabs/Config");
     player.Click("InventoryGroup/Content/Bag/Tabs/Config");
     player.WaitUntil("the section editor with both", [] { return Editor() && Editor()->RowCount() == 2; });
@@ -183,8 +188,7 @@ JOURNEY(online_unanswered_item_moves) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("moving a log to the other section while the server keeps silent");
-    const Artifact& shed = StructureRing::PushBeside(player, world, "warehouse-1", 6035, "warehouse", {2, 1});
-    StructureRing::Choose(player, shed, Interaction::UseWarehouse);
+    OpenTheShed(player, world);
     player.WaitFor("InventoryGroup/Content/Bag/Tabs/View/Tab_1");
     player.Click("InventoryGroup/Content/Bag/Tabs/View/Tab_1");
     const ItemList& grid = *UIManager::Inventory()->Container()->GetItemList();
