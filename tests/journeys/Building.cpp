@@ -189,6 +189,8 @@ JOURNEY(building) {
         return viewer && viewer->IsActive() && models && ShowsModel(*models, model);
     };
     player.WaitUntil("the house pictured over its description", [&] { return pictured("tile_plank"); });
+    // Favourites are an online server's to keep, and this island would leave the heart unanswered.
+    player.Expect(!player.Find("RecipeSelectorGroup/Content/Detail/Info/Head/Like"), "no favourite's heart offline");
     player.Click(options + "Option_0/Choice/Left");
     // The picture stands over the rows: the list is pushed up to reach the floor's.
     const Vector2 from = Player::CenterOf(*player.Find(options + "Option_1/Name"));

@@ -19,6 +19,7 @@
 #include "journeys/Journey.h"
 #include "journeys/MapSteps.h"
 #include "journeys/PixelArtSteps.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
 #include "logic/options/OptionSystem.h"
@@ -621,6 +622,58 @@ JOURNEY(online_clan_chief) {
     player.WaitUntilGone("ClanGroup/Tabs");
     Road::CloseMenu(player);
     FlyTheFlag(player, world, cell);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+namespace {
+
+/// Accepts the other tribe's offer from its row on the alliance page, after the question.
+void AcceptTheOffer(Player& player) {
+    player.WaitFor("ClanGroup/Ally/List/'Tidewatchers'");
+    Node* row = player.Find("ClanGroup/Ally/List/'Tidewatchers'")->Parent();
+    player.Expect(row && row->FindDescendant("Action"), "the offer's button");
+    player.ClickAt(Player::CenterOf(*row->FindDescendant("Action")));
+    player.WaitFor(Concat("MessageBox/", Player::Label("수락")));
+    player.Click(Concat("MessageBox/", Player::Label("수락")));
+    player.WaitUntilGone(Concat("MessageBox/", Player::Label("수락")));
+}
+
+} // namespace
+
+JOURNEY(online_unanswered_alliance) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_alliance"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    Found(player, world);
+
+    player.Step("accepting an alliance while the server keeps silent");
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    world.Push(Messages::AllySlots{
+        .Slots = {
+            {.ClanId = "c1", .State = Shared::Clan::AllySlotState::BeenSuggested, .StateExpiresAt = now + 5 * 3600},
+            {}}});
+    player.Click(Tab("동맹"));
+    AcceptTheOffer(player);
+    ExpectGivenUp(player, world, "AcceptSuggestion", 1, "alliance_unanswered");
+    player.Expect(ClanSystem::Instance()->Allies() && !ClanSystem::Instance()->Allies()->front().IsAlly,
+                  "no alliance without an answer");
+    AwaitNoticeGone(player);
+
+    player.Step("accepting it again, which the server answers");
+    AcceptTheOffer(player);
+    player.WaitUntil("the acceptance granted", [&] { return world.TimesGranted("AcceptSuggestion") == 2; });
+    Road::ExpectNotRefused(player, world, "AcceptSuggestion");
+    world.Push(Messages::AllySlots{.Slots = {{.ClanId = "c1", .IsAlly = true, .AllySince = now}, {}}});
+    player.WaitUntil("the alliance in force", [] {
+        const auto& allies = ClanSystem::Instance()->Allies();
+        return allies && !allies->empty() && allies->front().IsAlly;
+    });
+    player.Expect(!Says(player, NoAnswer), "no notice for the answered acceptance");
+    player.Wait(0.4);
+    player.Look("alliance_answered");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ClanGroup/Tabs");
+    Road::CloseMenu(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -1,4 +1,5 @@
 // Crafting against the online test world: three ropes, each unit sent after the last one's answer, then a big failure.
+// A rope liked while the server keeps silent is given up with a notice, and its heart can be pressed again.
 #include "net/messages/crafting/Crafting.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "journeys/Bag.h"
 #include "journeys/Journey.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/crafting/CraftSystem.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
@@ -265,6 +267,32 @@ JOURNEY(online_slot_info) {
     player.Look("market searched");
     player.Click("MarketGroup/Title/Close");
     player.WaitUntilGone("MarketGroup/Content/Goods");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_unanswered_recipe_like) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_recipe_like"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("liking the rope while the server keeps silent");
+    Road::ChooseFromMenu(player, "Craft");
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("밧줄")));
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Head/Like");
+    ExpectGivenUp(player, world, "SetRecipeLike", 1, "recipe_like_unanswered");
+    player.Expect(!RecipeSystem::GetRecipe("rope")->Like, "the rope not liked without an answer");
+    AwaitNoticeGone(player);
+
+    player.Step("liking it again, which the server answers");
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Head/Like");
+    player.WaitUntil("the rope to be liked", [] { return RecipeSystem::GetRecipe("rope")->Like; });
+    player.Expect(world.TimesHeard("SetRecipeLike") == 2, "a second ask");
+    player.WaitFor(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("즐겨찾기")));
+    player.Wait(0.4);
+    player.Look("recipe_like_answered");
+    player.Click("RecipeSelectorGroup/Title/Close");
+    player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
+    Road::CloseMenu(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -13,9 +13,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/Conversation.h"
 #include "logic/social/SocialSystem.h"
+#include "net/Connection.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/social/Chat.h"
 #include "support/client/journey/Road.h"
@@ -276,7 +278,7 @@ void ExpectChoicesFitted(Player& player, std::string_view last) {
 }
 
 /// A room started with Hana, found by her name and frequency, and Mira invited into it from its options.
-void MakeRoom(Player& player, Online::OnlineWorld& world) {
+void StartRoomWithHana(Player& player, Online::OnlineWorld& world) {
     player.Step("starting a room with a player found by name and frequency");
     Road::OpenChat(player);
     if (player.IsMobile()) {
@@ -309,8 +311,10 @@ void MakeRoom(Player& player, Online::OnlineWorld& world) {
                       Concat("the partner's frequency on the bar, not ", player.Read("ChattingGroup/Window/Bar")));
     }
     player.Look("room_made");
+}
 
-    player.Step("inviting a third into the room");
+/// Picks Mira on the room's invitation; on the PC, with a look at Hana's profile from the room's options first.
+void InviteMira(Player& player, bool throughProfile) {
     Road::OpenChat(player);
     if (player.IsMobile()) {
         player.Click("ChattingGroup/Main/Header/Options");
@@ -318,17 +322,25 @@ void MakeRoom(Player& player, Online::OnlineWorld& world) {
     } else {
         player.Click("ChattingGroup/Window/Bar/Options/More");
         player.WaitFor("ChatRoomOption/Buttons/Invite");
-        player.Look("room_options");
-        player.Click("ChatRoomOption/List/'Hana'");
-        player.WaitFor("PlayerInfoPopup/'Hana'");
-        ExpectProfileClearOfMembers(player);
-        player.Look("room_member_profile");
-        player.Click("PlayerInfoPopup/Close");
-        player.WaitUntilGone("PlayerInfoPopup/'Hana'");
-        if (!player.Find("ChatRoomOption/Buttons/Invite")) player.Click("ChattingGroup/Window/Bar/Options/More");
+        if (throughProfile) {
+            player.Look("room_options");
+            player.Click("ChatRoomOption/List/'Hana'");
+            player.WaitFor("PlayerInfoPopup/'Hana'");
+            ExpectProfileClearOfMembers(player);
+            player.Look("room_member_profile");
+            player.Click("PlayerInfoPopup/Close");
+            player.WaitUntilGone("PlayerInfoPopup/'Hana'");
+            if (!player.Find("ChatRoomOption/Buttons/Invite")) player.Click("ChattingGroup/Window/Bar/Options/More");
+        }
         player.Click("ChatRoomOption/Buttons/Invite");
     }
     PickBySearch(player, "Mira", "Mira", "room_invitee_found");
+}
+
+void MakeRoom(Player& player, Online::OnlineWorld& world) {
+    StartRoomWithHana(player, world);
+    player.Step("inviting a third into the room");
+    InviteMira(player, true);
     const auto room = SocialSystem::Instance()->GetConversation("room-hana");
     player.WaitUntil("Mira in the room",
                      [&] { return CountHeard(world, "InviteToConversation") == 2 && room->EntityCount() == 3; });
@@ -523,6 +535,42 @@ JOURNEY(online_tribe_invite) {
     player.Expect(link && link->IsActive(), "the tribe's link on the line");
     player.Wait(0.5);
     player.Look("tribe_invitation");
+}
+
+JOURNEY(online_unanswered_room_invite) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_room_invite"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    player.WaitUntil("the chat server's histories", [&] { return CountHeard(world, "GetLatestChatLog") == 5; });
+    StartRoomWithHana(player, world);
+    const auto room = SocialSystem::Instance()->GetConversation("room-hana");
+
+    player.Step("inviting a third while the chat server keeps silent");
+    InviteMira(player, false);
+    // The chat server's requests are not the game server's, whose count the shared step waits on.
+    player.WaitUntil("the invitation", [&] { return CountHeard(world, "InviteToConversation") == 2; });
+    player.WaitUntil(
+        "the notice that the server did not answer", [&] { return Says(player, NoAnswer); },
+        Network::Connection::ReplySeconds + Player::Patience);
+    player.Wait(0.3);
+    player.Look("room_invite_unanswered");
+    player.Expect(room->EntityCount() == 2, "the room still of two without an answer");
+    AwaitNoticeGone(player);
+
+    player.Step("inviting her again, which the chat server answers");
+    InviteMira(player, false);
+    player.WaitUntil("Mira in the room",
+                     [&] { return CountHeard(world, "InviteToConversation") == 3 && room->EntityCount() == 3; });
+    player.Expect(!Says(player, NoAnswer), "no notice for the answered invitation");
+    player.Wait(0.4);
+    player.Look("room_invite_answered");
+    if (player.IsMobile()) {
+        player.Click("ChattingGroup/Main/Header/Close");
+        player.WaitUntilGone("ChattingGroup/Main");
+    } else {
+        player.Press(KeyCode::Return);
+    }
+    if (!WillStay()) Road::QuitFromMenu(player);
 }
 
 } // namespace Tarvish::Testing

@@ -1,7 +1,8 @@
 // A party against the online test world: the party that the server names at the landing, its cards on the HUD with
 // the leader's crown and an invitee yet to answer, a member's life that follows the chat server's status, and a line
 // said on the party's channel; the leader hands the lead over, sends a member away and leaves, each after a question,
-// and then makes a party of one.
+// and then makes a party of one. A member sent away while the server keeps silent stays, with a notice, and can be sent
+// away again.
 #include "net/messages/social/Party.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/Utf8.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "journeys/SocialSteps.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/party/Member.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/ChatStruct.h"
@@ -73,13 +75,13 @@ bool LiesHeadUp(const std::string& entityId) {
     return glm::dot(rise, camera->Rotation() * Axis::Up) > 0;
 }
 
-/// The question that the action asks, answered yes, and the request that it then sends.
-void ConfirmAndHear(Player& player, const Online::OnlineWorld& world, const std::string& request) {
+/// The question that the action asks, answered yes, and the request that it then sends for that time.
+void ConfirmAndHear(Player& player, const Online::OnlineWorld& world, const std::string& request, long times = 1) {
     const std::string ok = Concat("MessageBox/", Player::Label("확인"));
     player.WaitFor(ok);
     player.Look(request);
     player.Click(ok);
-    player.WaitUntil(request, [&] { return std::ranges::count(world.FrontendHeard(), request) == 1; });
+    player.WaitUntil(request, [&] { return std::ranges::count(world.FrontendHeard(), request) == times; });
     player.WaitUntilGone(ok);
 }
 
@@ -286,6 +288,36 @@ JOURNEY(online_party_invite) {
     player.Look("party_joined_screen");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("PartyGroup/Slots");
+}
+
+JOURNEY(online_unanswered_party_kick) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_party_kick"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    player.WaitUntil("three members", [] { return PartySystem::Instance()->MemberCount() == 3; });
+    player.Click("Party/'Mira'");
+    player.WaitFor("PartyGroup/Slots/'Oskar'");
+
+    player.Step("sending Oskar away while the server keeps silent");
+    player.ClickAt(Player::CenterOf(*SlotOf("online-oskar")->GetNode()->Find("Contents/Kick")));
+    ConfirmAndHear(player, world, "KickPartyMember");
+    ExpectGivenUp(player, world, "KickPartyMember", 1, "party_kick_unanswered");
+    player.Expect(PartySystem::Instance()->IsInParty("online-oskar") && SlotOf("online-oskar") != nullptr,
+                  "Oskar still in the party without an answer");
+    AwaitNoticeGone(player);
+
+    player.Step("sending him away again, which the server answers");
+    player.ClickAt(Player::CenterOf(*SlotOf("online-oskar")->GetNode()->Find("Contents/Kick")));
+    ConfirmAndHear(player, world, "KickPartyMember", 2);
+    player.WaitUntil("Oskar out of the party", [] {
+        return !PartySystem::Instance()->IsInParty("online-oskar") && SlotOf("online-oskar") == nullptr;
+    });
+    player.Expect(!Says(player, NoAnswer), "no notice for the answered kick");
+    player.Wait(0.4);
+    player.Look("party_kick_answered");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("PartyGroup/Slots");
+    if (!WillStay()) Road::QuitFromMenu(player);
 }
 
 } // namespace Tarvish::Testing

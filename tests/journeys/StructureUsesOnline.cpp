@@ -2,7 +2,8 @@
 // return point and put out; incense picked from the bag and burnt in a thurible, whose scent is then taken; a tent
 // whose materials are all in is finished; a board's drawing and a hut's given name reported to the operators, with
 // the reported player's name; a box opened beside the bag as a liquid-fertiliser tank, another as a feed trough, and a
-// broken one that only gives back what it holds.
+// broken one that only gives back what it holds. A campfire lit while the server keeps silent is given up with a
+// notice, and its ring offers the fire again.
 #include "actors/structures/Artifact.h"
 #include "audio/SoundInstance.h"
 #include "audio/SoundManager.h"
@@ -217,6 +218,29 @@ JOURNEY(online_structure_uses) {
     player.Wait(0.4);
     player.Look("broken_open");
     CloseBag(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_unanswered_campfire) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_campfire"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("lighting a campfire while the server keeps silent");
+    Artifact& campfire = StructureRing::PushBeside(player, world, "campfire-1", 6030, "campfire", {1, 1});
+    StructureRing::Choose(player, campfire, Interaction::Fire, {}, true);
+    ExpectGivenUp(player, world, "FireBurnable", 1, "campfire_unanswered");
+    player.Expect(!EffectShows("FX_Prop_Fire_01"), "no flames without an answer");
+    AwaitNoticeGone(player);
+
+    player.Step("lighting it again from its ring, which the server answers");
+    StructureRing::Choose(player, campfire, Interaction::Fire, {}, true);
+    player.WaitUntil("the flames", [] { return EffectShows("FX_Prop_Fire_01"); });
+    player.Expect(world.TimesHeard("FireBurnable") == 2, "a second ask");
+    player.Expect(!Says(player, NoAnswer), "no notice for the answered fire");
+    player.Wait(0.4);
+    player.Look("campfire_answered");
+    TakeAway(player, world, "campfire-1");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -1,7 +1,8 @@
 // A warehouse against the online world: its ring opens the bag beside it with a tab a section, the information
 // panel lists the sections, a log taken out of one section is asked where to and goes to the other, and the section
-// editor moves one down and sends the new order when it closes. A section renamed while the server keeps silent is
-// given up with a notice, and the editor's buttons stay live for the next try, which the server answers.
+// editor moves one down and sends the new order when it closes. A section renamed or a log moved while the server
+// keeps silent is given up with a notice, and the editor's and the bag's buttons stay live for the next try, which the
+// server answers.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -56,6 +57,23 @@ void RenameFood(Player& player) {
     player.Type("Pantry");
     player.Click("TextInputPopup/Confirm");
     player.WaitUntilGone("TextInputPopup/Input");
+}
+
+/// The warehouse of the fixture, pushed beside the player and opened from its ring beside the bag.
+void OpenTheShed(Player& player, Online::OnlineWorld& world) {
+    const Artifact& shed = StructureRing::PushBeside(player, world, "warehouse-1", 6035, "warehouse", {2, 1});
+    StructureRing::Choose(player, shed, Interaction::UseWarehouse);
+}
+
+/// Chooses the tools' first log and moves it to the food by the bag's button, which asks where to.
+void MoveFirstLogToFood(Player& player) {
+    const ItemList& grid = *UIManager::Inventory()->Container()->GetItemList();
+    if (!grid.IsSelected("log-w1")) player.ClickAt(Player::CenterOf(*grid.FindIcon("log-w1")->GetNode()));
+    player.WaitUntil("the log chosen", [&] { return grid.IsSelected("log-w1"); });
+    player.Click("InventoryGroup/Content/Info/Buttons/Use");
+    player.WaitUntil("the choice of where to", [] { return Picker() != nullptr; });
+    player.Click("WarehouseTabSelector/Content/List/View/Row_0");
+    player.WaitUntilGone("WarehouseTabSelector/Content/Bag");
 }
 
 } // namespace
@@ -143,8 +161,7 @@ JOURNEY(online_unanswered_warehouse_sections) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("renaming a section while the server keeps silent");
-    const Artifact& shed = StructureRing::PushBeside(player, world, "warehouse-1", 6035, "warehouse", {2, 1});
-    StructureRing::Choose(player, shed, Interaction::UseWarehouse);
+    OpenTheShed(player, world);
     player.WaitFor("InventoryGroup/Content/Bag/Tabs/Config");
     player.Click("InventoryGroup/Content/Bag/Tabs/Config");
     player.WaitUntil("the section editor with both", [] { return Editor() && Editor()->RowCount() == 2; });
@@ -160,6 +177,34 @@ JOURNEY(online_unanswered_warehouse_sections) {
     player.Wait(0.4);
     player.Look("warehouse_rename_answered");
     player.Click("WarehouseTabConfig/Close");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_unanswered_item_moves) {
+    Online::OnlineWorld world(Online::Fixture::Named("unanswered_item_moves"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("moving a log to the other section while the server keeps silent");
+    OpenTheShed(player, world);
+    player.WaitFor("InventoryGroup/Content/Bag/Tabs/View/Tab_1");
+    player.Click("InventoryGroup/Content/Bag/Tabs/View/Tab_1");
+    const ItemList& grid = *UIManager::Inventory()->Container()->GetItemList();
+    player.WaitUntil("the tools' logs in the section's grid", [&] { return grid.FindIcon("log-w1") != nullptr; });
+    MoveFirstLogToFood(player);
+    ExpectGivenUp(player, world, "MoveItemsInWarehouse", 1, "warehouse_move_unanswered");
+    player.Expect(grid.FindIcon("log-w1") != nullptr, "the log still among the tools");
+    AwaitNoticeGone(player);
+
+    player.Step("moving it again, which the server answers");
+    MoveFirstLogToFood(player);
+    player.WaitUntil("the log gone from the tools", [&] { return grid.FindIcon("log-w1") == nullptr; });
+    player.Expect(world.TimesHeard("MoveItemsInWarehouse") == 2, "a second ask");
+    player.Expect(!Says(player, NoAnswer), "no notice for the answered move");
+    player.Wait(0.4);
+    player.Look("warehouse_move_answered");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
     if (!WillStay()) Road::QuitFromMenu(player);

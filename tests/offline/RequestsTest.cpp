@@ -360,7 +360,8 @@ TEST_F(Requests, StructuresOfferWhatTheirStateAllows) {
                 ElementsAre(Interaction::DestructArtifact, Interaction::Wash, Interaction::Rest));
     EXPECT_TRUE(host.Ask(OpenGate{gate.EntityId}).One<ArtifactState>().GateOpened);
     EXPECT_THAT(MenuOf(host, gate), Contains(Interaction::CloseGate));
-    EXPECT_EQ(host.Ask(OpenGate{gate.EntityId}).Names(), "");
+    // An order that changes nothing is still answered, so that the client that asked does not wait it out.
+    EXPECT_EQ(host.Ask(OpenGate{gate.EntityId}).Names(), "OK<");
     EXPECT_FALSE(host.Ask(CloseGate{gate.EntityId}).One<ArtifactState>().GateOpened);
 
     const auto musicBox = Build(host, "6043");

@@ -83,9 +83,11 @@ void SendForOk(const Record& record, std::function<void(bool)> onResult, std::fu
         });
 }
 
+/// For what the player asks of another tribe: its outcome comes as a notice, and a refusal or no answer in time still
+/// tells the player, whose page stays as it was.
 template <class Record>
-void SendPlain(const Record& record) {
-    if (IsOnline()) Frontend().Send(record);
+void SendAwaited(const Record& record) {
+    if (IsOnline()) Frontend().Send(record).Awaited(ClanSystem::Instance().Get());
 }
 
 void Say(const std::string& text) {
@@ -497,31 +499,32 @@ void ClanSystem::RemoveMemberRole(int roleId, int moveToId, Result onResult) {
 }
 
 void ClanSystem::SuggestAlly(const std::string& clanId) {
-    SendPlain(Messages::SuggestAlly{.ClanId = clanId});
+    SendAwaited(Messages::SuggestAlly{.ClanId = clanId});
 }
 
 void ClanSystem::SuggestBreak(const std::string& clanId) {
-    SendPlain(Messages::SuggestBreak{.ClanId = clanId});
+    SendAwaited(Messages::SuggestBreak{.ClanId = clanId});
 }
 
 void ClanSystem::AcceptSuggestion(const std::string& clanId) {
-    SendPlain(Messages::AcceptSuggestion{.ClanId = clanId});
+    SendAwaited(Messages::AcceptSuggestion{.ClanId = clanId});
 }
 
 void ClanSystem::RefuseSuggestion(const std::string& clanId) {
-    SendPlain(Messages::RefuseSuggestion{.ClanId = clanId});
+    SendAwaited(Messages::RefuseSuggestion{.ClanId = clanId});
 }
 
 void ClanSystem::BreakAlly(const std::string& clanId) {
-    SendPlain(Messages::BreakAlly{.ClanId = clanId});
+    SendAwaited(Messages::BreakAlly{.ClanId = clanId});
 }
 
 void ClanSystem::RequestClanRewards() {
-    SendPlain(Messages::RequestClanRewards{});
+    // A refresh after the server said they changed: nothing on screen waits for it.
+    if (IsOnline()) Frontend().Send(Messages::RequestClanRewards{});
 }
 
 void ClanSystem::RequestClanStatusEffects() {
-    SendPlain(Messages::RequestClanStatusEffects{});
+    if (IsOnline()) Frontend().Send(Messages::RequestClanStatusEffects{});
 }
 
 } // namespace Tarvish

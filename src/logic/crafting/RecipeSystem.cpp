@@ -257,9 +257,9 @@ bool RecipeSystem::HasTool(const OrTagFilter& tools) {
 
 namespace {
 
-/// The list in the answer is applied by the global handlers first, then the caller hears of it.
+/// The list in the answer is applied by the global handlers first, then the caller hears of it. Awaited without a
+/// caller too, so that a star the server leaves unanswered tells the player.
 void AfterLike(Network::ReplyMessageHandlerRegistrar reply, const Owner* owner, Callback<> onSuccess) {
-    if (!onSuccess) return;
     reply.All(owner, [onSuccess](const Network::Packet& packet) {
         if (Network::Packet::IsSuccess(packet) && onSuccess) onSuccess();
     });

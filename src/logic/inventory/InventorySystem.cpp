@@ -53,11 +53,17 @@ void RemoveIds(Inventory& inventory, const std::vector<std::string>& ids) {
 }
 
 /// The caller's callback lapses with its own owner.
-void PassSuccess(const Network::ReplyMessageHandlerRegistrar& reply, Callback<void(bool)> onResult) {
-    if (!onResult) return;
+/// Awaited even without a caller to tell: an item's move comes back as the notices of the bags it leaves and enters,
+/// and one that the server refuses or leaves unanswered still tells the player, whose bag stays as it was.
+void PassSuccess(const Network::ReplyMessageHandlerRegistrar& reply, Callback<void(bool)> onResult = {}) {
     reply.All(InventorySystem::Instance().Get(), [onResult](const Network::Packet& packet) {
         if (onResult) onResult(Network::Packet::IsSuccess(packet));
     });
+}
+
+template <Messages::TopLevelRecord T>
+void SendAwaited(const T& request) {
+    PassSuccess(Connections::Frontend().Send(request));
 }
 
 } // namespace
@@ -421,34 +427,34 @@ Messages::DumpItems InventorySystem::MakeDumpItemsPacket(const Inventory& source
 
 void InventorySystem::DropItems(const Messages::DumpItems& request) {
     if (!request.Tile || !PlayerController::HasInstance()) {
-        Connections::Frontend().Send(request);
+        SendAwaited(request);
         return;
     }
     const Vector3 target = Terrain::Util::TilePositionToClientPosition(*request.Tile, true);
     PlayerController& controller = *PlayerController::Instance();
-    controller.MoveToPosition(target, {&controller, [request] { Connections::Frontend().Send(request); }},
-                              DropStopDistance, false, false);
+    controller.MoveToPosition(target, {&controller, [request] { SendAwaited(request); }}, DropStopDistance, false,
+                              false);
 }
 
 void InventorySystem::LockItem(bool lock, const std::vector<std::string>& itemIds) {
     if (itemIds.empty()) return;
-    Connections::Frontend().Send(Messages::LockOrUnlockItems{.Lock = lock, .ItemIds = itemIds});
+    SendAwaited(Messages::LockOrUnlockItems{.Lock = lock, .ItemIds = itemIds});
 }
 
 void InventorySystem::PutInItems(const std::string& targetId, Point2 tile, const std::vector<std::string>& itemIds) {
     if (itemIds.empty()) return;
-    Connections::Frontend().Send(Messages::PutInItem{.EntityId = targetId, .Tile = tile, .ItemIds = itemIds});
+    SendAwaited(Messages::PutInItem{.EntityId = targetId, .Tile = tile, .ItemIds = itemIds});
 }
 
 void InventorySystem::PutInItemsIntoPet(const std::string& petId, const std::vector<std::string>& itemIds) {
     if (itemIds.empty()) return;
-    Connections::Frontend().Send(Messages::PutInItemsIntoPet{.PetId = petId, .ItemIds = itemIds});
+    SendAwaited(Messages::PutInItemsIntoPet{.PetId = petId, .ItemIds = itemIds});
 }
 
 void InventorySystem::PutInItemsIntoWarehouse(const std::string& warehouseId, Point2 tile, const std::string& section,
                                               const std::vector<std::string>& itemIds) {
     if (itemIds.empty()) return;
-    Connections::Frontend().Send(Messages::AddItemsToWarehouse{
+    SendAwaited(Messages::AddItemsToWarehouse{
         .EntityId = warehouseId, .Tile = tile, .SectionName = section, .ItemIds = itemIds});
 }
 
@@ -460,28 +466,27 @@ void InventorySystem::TakeOutItems(const std::string& targetId, Point2 tile, con
 }
 
 void InventorySystem::TakeOutItemsFromPet(const std::string& petId, const std::vector<std::string>& itemIds) {
-    Connections::Frontend().Send(Messages::TakeOutItemsFromPet{.PetId = petId, .ItemIds = itemIds});
+    SendAwaited(Messages::TakeOutItemsFromPet{.PetId = petId, .ItemIds = itemIds});
 }
 
 void InventorySystem::TakeOutItemsFromWarehouse(const std::string& warehouseId, Point2 tile, const std::string& section,
                                                 const std::vector<std::string>& itemIds) {
-    Connections::Frontend().Send(Messages::PopItemsFromWarehouse{
+    SendAwaited(Messages::PopItemsFromWarehouse{
         .EntityId = warehouseId, .Tile = tile, .SectionName = section, .ItemIds = itemIds});
 }
 
 void InventorySystem::MoveToItemsFromWarehouse(const std::string& warehouseId, Point2 tile, const std::string& source,
                                                const std::string& target, const std::vector<std::string>& itemIds) {
-    Connections::Frontend().Send(Messages::MoveItemsInWarehouse{.EntityId = warehouseId,
-                                                                .Tile = tile,
-                                                                .ItemIds = itemIds,
-                                                                .SourceSectionName = source,
-                                                                .TargetSectionName = target});
+    SendAwaited(Messages::MoveItemsInWarehouse{.EntityId = warehouseId,
+                                               .Tile = tile,
+                                               .ItemIds = itemIds,
+                                               .SourceSectionName = source,
+                                               .TargetSectionName = target});
 }
 
 void InventorySystem::ReceiveCargoImmediately(const Messages::ReceiveCargoImmediately& request,
                                               Callback<void(bool)> onResult) {
-    auto reply = Connections::Frontend().Send(request);
-    PassSuccess(reply, std::move(onResult));
+    PassSuccess(Connections::Frontend().Send(request), std::move(onResult));
 }
 
 void InventorySystem::ChangeDisplay(const Messages::ChangePlayerDisplay& change, Callback<void(bool)> onResult) {
@@ -490,7 +495,7 @@ void InventorySystem::ChangeDisplay(const Messages::ChangePlayerDisplay& change,
 }
 
 void InventorySystem::SetResurrectionReward(const std::vector<std::string>& itemIds) {
-    Connections::Frontend().Send(Messages::SetResurrectionRewards{.ItemIds = itemIds});
+    SendAwaited(Messages::SetResurrectionRewards{.ItemIds = itemIds});
 }
 
 void InventorySystem::SendItemLocationInfo(const Inventory* inventory) {
@@ -498,18 +503,17 @@ void InventorySystem::SendItemLocationInfo(const Inventory* inventory) {
     if (!inventory || inventory->Items.empty() || GameManager::ClusterMode != ClusterMode::Online) return;
     std::vector<std::string> ids;
     for (const auto& item : inventory->Items) ids.push_back(item->Id);
-    auto& frontend = Connections::Frontend();
     switch (inventory->Type) {
-    case Inventory::InventoryType::Player: frontend.Send(Messages::InventoryOrder{.ItemOrder = std::move(ids)}); break;
+    case Inventory::InventoryType::Player: SendAwaited(Messages::InventoryOrder{.ItemOrder = std::move(ids)}); break;
     case Inventory::InventoryType::Artifact:
-        frontend.Send(Messages::InventoryOrder{.TargetArtifact = PropKey{inventory->OwnerId, inventory->OwnerPosition},
-                                               .ItemOrder = std::move(ids)});
+        SendAwaited(Messages::InventoryOrder{.TargetArtifact = PropKey{inventory->OwnerId, inventory->OwnerPosition},
+                                             .ItemOrder = std::move(ids)});
         break;
     case Inventory::InventoryType::Warehouse:
-        frontend.Send(Messages::SetSectionItemOrder{.EntityId = inventory->OwnerId,
-                                                    .Tile = inventory->OwnerPosition,
-                                                    .SectionName = inventory->SelectedCategory.value_or(""),
-                                                    .ItemOrder = std::move(ids)});
+        SendAwaited(Messages::SetSectionItemOrder{.EntityId = inventory->OwnerId,
+                                                  .Tile = inventory->OwnerPosition,
+                                                  .SectionName = inventory->SelectedCategory.value_or(""),
+                                                  .ItemOrder = std::move(ids)});
         break;
     default: break;
     }
@@ -545,7 +549,6 @@ void InventorySystem::AddWarehouseCategory(const std::string& name, Callback<voi
     if (!IsTrackingWarehouse()) return;
     auto reply = Connections::Frontend().Send(Messages::MakeSection{
         .EntityId = _trackingInventory.OwnerId, .Tile = _trackingInventory.OwnerPosition, .SectionName = name});
-    if (!onResult) reply.Awaited(this);
     PassSuccess(reply, std::move(onResult));
 }
 

@@ -82,11 +82,11 @@ void PartySystem::CancelPartyInvitation(const std::string& entityId) {
 }
 
 void PartySystem::KickMember(const std::string& entityId) {
-    Connections::Frontend().Send(Messages::KickPartyMember{.MemberEntityId = entityId});
+    Connections::Frontend().Send(Messages::KickPartyMember{.MemberEntityId = entityId}).Awaited(this);
 }
 
 void PartySystem::ElectPartyLeader(const std::string& entityId) {
-    Connections::Frontend().Send(Messages::ElectPartyLeader{.MemberEntityId = entityId});
+    Connections::Frontend().Send(Messages::ElectPartyLeader{.MemberEntityId = entityId}).Awaited(this);
 }
 
 bool PartySystem::IsLeader() const {

@@ -240,7 +240,7 @@ void SocialSystem::SetSocialOption(Shared::Social::SocialOptionType type, bool v
     OrderedMap<Shared::Social::SocialOptionType, bool> unknown;
     auto& options = _socialOptions ? *_socialOptions : unknown;
     options[type] = value;
-    Connections::Frontend().Send(Messages::SetSocialOptions{.Options = options});
+    Connections::Frontend().Send(Messages::SetSocialOptions{.Options = options}).Awaited(this);
 }
 
 } // namespace Tarvish

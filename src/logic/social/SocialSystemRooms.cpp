@@ -179,8 +179,10 @@ void SocialSystem::RequestConversation(const std::vector<std::string>& entityIds
 
 void SocialSystem::InviteToConversation(const std::string& conversationId, const std::vector<std::string>& players) {
     if (!HasChatServer()) return;
-    Connections::Zevorazoro().Send(
-        Messages::InviteToConversation{.ConversationId = conversationId, .RecipientEntityIds = players});
+    // Those invited come into the room as the chat server's notice; no answer still tells the player.
+    Connections::Zevorazoro()
+        .Send(Messages::InviteToConversation{.ConversationId = conversationId, .RecipientEntityIds = players})
+        .Awaited(this);
 }
 
 void SocialSystem::ExitConversation(const std::string& conversationId) {

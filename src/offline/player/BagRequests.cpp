@@ -111,6 +111,7 @@ void HandleDumpItemsMsg(Player& player, const DumpItems& request, uint32_t seq) 
     }
     if (dumped.empty()) return player.Send(Abort{LocalizedText::Entry("버릴 수 없는 아이템입니다.")}, seq);
     RemoveItems(player, dumped);
+    player.Send(OK{}, seq);
 }
 
 void HandleSearchProductsMsg(Player& player, const SearchProducts& request, uint32_t seq) {

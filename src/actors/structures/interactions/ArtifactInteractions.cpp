@@ -49,11 +49,14 @@ void CollectActive(Node& node, std::vector<Node*>& into) {
     }
 }
 
-/// Sends a request that only names the structure.
+/// Sends a request that only names the structure. What it does comes back as the structure's notices; it is awaited
+/// all the same, so that one the server refuses or leaves unanswered tells the player, who may choose it again.
 template <class Request>
 ArtifactInteractions::InteractionHandler Send() {
     return ArtifactInteractions::Register([](Artifact& artifact) {
-        Connections::Frontend().Send(Request{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile});
+        Connections::Frontend()
+            .Send(Request{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile})
+            .Awaited(Forever());
     });
 }
 
@@ -131,13 +134,15 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     add(I::CloseGate, Send<Messages::CloseGate>());
     add(I::OpenGate, Send<Messages::OpenGate>());
     add(I::TurnOnMusic, Register([](Artifact& artifact) {
-            Connections::Frontend().Send(
-                Messages::TurnOnMusic{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile});
+            Connections::Frontend()
+                .Send(Messages::TurnOnMusic{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile})
+                .Awaited(Forever());
             SoundManager::PlayEvent("ui_jukebox_turnon");
         }));
     add(I::TurnOffMusic, Register([](Artifact& artifact) {
-            Connections::Frontend().Send(
-                Messages::TurnOffMusic{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile});
+            Connections::Frontend()
+                .Send(Messages::TurnOffMusic{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile})
+                .Awaited(Forever());
             SoundManager::PlayEvent("ui_jukebox_turnoff");
         }));
     add(I::ChangeMannequinHead, Register([](Artifact& artifact) { ChangeMannequin(artifact, "head"); }));
@@ -147,7 +152,7 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     add(I::RemodelArtifact, Register(&RemodelArtifact));
     add(I::OpenTechSupport, Register(&OpenTechSupport));
     add(I::ChangeDecoration, Register([](Artifact& artifact) {
-            Connections::Frontend().Send(Messages::Display{.EntityId = artifact.EntityId});
+            Connections::Frontend().Send(Messages::Display{.EntityId = artifact.EntityId}).Awaited(Forever());
         }));
 }
 

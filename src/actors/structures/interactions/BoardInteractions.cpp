@@ -43,8 +43,11 @@ const std::string BodySlot = "body";
 /// Nothing when the board has gone meanwhile.
 void SendScribble(const Ref<Artifact>& board, Drawing type, Bytes data) {
     if (!board) return;
-    Connections::Frontend().Send(Messages::Scribble{
-        .EntityId = board->EntityId, .Tile = board->WorldTile, .Type = type, .Data = std::move(data)});
+    // The board shows it when the server tells it so; without an answer the player hears why it does not.
+    Connections::Frontend()
+        .Send(Messages::Scribble{
+            .EntityId = board->EntityId, .Tile = board->WorldTile, .Type = type, .Data = std::move(data)})
+        .Awaited(Forever());
 }
 
 /// One frame as a PNG, several as an animated PNG of a second a frame.

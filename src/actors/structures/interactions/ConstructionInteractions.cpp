@@ -162,12 +162,15 @@ void ArtifactInteractions::ArtifactExtendFloor(Artifact& artifact, bool withRoof
     MessageBox* box = UIManager::GetMessageBox();
     if (!box) return;
     Ref<Artifact> target(&artifact);
-    box->ShowPayConfirm(amount, currency, _("증축하시겠습니까?"),
-                        MessageBox::OnOkCancel{Forever(), [target, withRoof](bool confirmed) {
-                                                   if (confirmed && target)
-                                                       Connections::Frontend().Send(Messages::ExtendFloor{
-                                                           target->EntityId, target->WorldTile, withRoof});
-                                               }});
+    box->ShowPayConfirm(
+        amount, currency, _("증축하시겠습니까?"),
+        MessageBox::OnOkCancel{Forever(), [target, withRoof](bool confirmed) {
+                                   // The new storey comes as the structure's notice.
+                                   if (confirmed && target)
+                                       Connections::Frontend()
+                                           .Send(Messages::ExtendFloor{target->EntityId, target->WorldTile, withRoof})
+                                           .Awaited(Forever());
+                               }});
 }
 
 int ArtifactInteractions::GetSkipPostprocessCost(const Artifact& artifact) {

@@ -33,7 +33,7 @@ constexpr float SelectorSeconds = 3600;
 void ArtifactInteractions::Rest(Artifact& artifact) {
     // Resting needs no free seat: with none the player rests where it stands.
     SetInteractionMotion(artifact, Interaction::Rest, true, false);
-    Connections::Frontend().Send(Messages::RestOn{artifact.EntityId, artifact.WorldTile});
+    Connections::Frontend().Send(Messages::RestOn{artifact.EntityId, artifact.WorldTile}).Awaited(Forever());
 }
 
 void ArtifactInteractions::Wash(Artifact& artifact) {

@@ -239,6 +239,8 @@ Node* RecipeInfoWidget::GetButtonTransform() const {
 void RecipeInfoWidget::SetHeader(const Crafting::CategoryItem& item, const std::string& description) {
     _id = item.Id;
     _titleLabel->SetText(item.Name);
+    // Only an online server keeps the player's favourites; a local island would leave the heart unanswered.
+    _likeButton->GetNode()->SetActive(GameManager::ClusterMode == ClusterMode::Online);
     SetLike(item.Like);
     _descriptionLabel->GetNode()->SetActive(!description.empty());
     _descriptionLabel->SetText(description);
