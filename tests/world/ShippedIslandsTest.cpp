@@ -107,6 +107,29 @@ TEST_P(ShippedIsland, WelcomesThePlayerOnFreeDryLandInSightOfTheSea) {
     }
 }
 
+// What the sea covers to the middle is the sea's: the build grid and the host refuse a water biome, so a tile that the
+// game draws more than half under the waves is no beach to build a field on.
+TEST_P(ShippedIsland, CallsTheSeaWhatItDrawsAsSea) {
+    constexpr float Waterline = 0.2f; // where the sea's shader draws the shore
+    constexpr int LakeBit = 128;
+    const int corners = _island.Width + 1;
+    const auto seaDepth = [&](int x, int y) {
+        const int value = uint8_t(_island.Ocean[x + y * corners]);
+        return value >= LakeBit ? 0.f : float(value) / 127;
+    };
+    int wetLand = 0;
+    for (int y = 0; y < _island.Height; ++y) {
+        for (int x = 0; x < _island.Width; ++x) {
+            const float middle =
+                (seaDepth(x, y) + seaDepth(x + 1, y) + seaDepth(x, y + 1) + seaDepth(x + 1, y + 1)) / 4;
+            if (middle > Waterline && !Util::IsWater(BiomeAt({x, y}))) {
+                if (wetLand++ < 5) ADD_FAILURE() << "a dry biome under the sea at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(wetLand, 0);
+}
+
 // A host holds what a visitor builds in water to the depth that its own build grid reads from the terrain: both read
 // the island's maps alike, on the shore, in rivers and lakes and out at sea, by the rules that the island's template
 // gives the terrain, as it ships them and when it makes lakes shallower and rivers ease in.
