@@ -58,6 +58,7 @@ bool NearAnAnimal(Vector2 at) {
     });
 }
 
+/// Where the middle of a tile lies on the screen now.
 Vector2 OnScreen(Point2 tile) {
     return Vector2(MainCamera::WorldToScreenPos(Terrain::Util::TilePositionToClientPosition(tile, true)));
 }

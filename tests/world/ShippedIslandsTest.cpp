@@ -9,6 +9,10 @@
 #include "world/terrain/chunk/TerrainChunkBase.h"
 
 #include <gtest/gtest.h>
+#include <xxhash.h>
+
+#include <map>
+#include <string_view>
 
 namespace Tarvish {
 namespace {
@@ -128,6 +132,17 @@ TEST_P(ShippedIsland, CallsTheSeaWhatItDrawsAsSea) {
         }
     }
     EXPECT_EQ(wetLand, 0);
+}
+
+// A saved world keeps only what its players changed of the island's plants, so a generator that draws them anew moves
+// trees under their houses: a change of the islands that must move plants says so here.
+TEST_P(ShippedIsland, KeepsItsPlantsWhereSavedWorldsLeftThem) {
+    const std::map<std::string_view, uint64_t> gardens = {{"pe10gr_1", 17262908087880209549u},
+                                                          {"pe10tr_2", 7530267198738688947u},
+                                                          {"pe10sn_3", 312271176952050872u},
+                                                          {"pe10vo_4", 2590670949585695497u}};
+    EXPECT_EQ(XXH64(_island.Garden.data(), _island.Garden.size(), 0), gardens.at(GetParam()))
+        << NaturalInfo::FromBytes(_island.Garden).size() << " plants";
 }
 
 // A host holds what a visitor builds in water to the depth that its own build grid reads from the terrain: both read
