@@ -234,8 +234,9 @@ void ClickATreeOnTheWay(Player& player, Point2 far, const Node& tree) {
 }
 
 /// A tree's ring opened while the player walks is closed by the next walk, as one opened standing still: on the phone
-/// the walk goes on under the ring, and a tap on the ground beside it only turned the walk there.
-void ARingOpenedOnTheWayClosesOnTheNextWalk(Player& player) {
+/// the walk goes on under the ring, and a tap on the ground beside it only turned the walk there. Gives the tree's
+/// tile.
+Point2 ARingOpenedOnTheWayClosesOnTheNextWalk(Player& player) {
     const std::string_view click = player.IsMobile() ? "tap" : "click";
     player.Step(Concat("a ", click, " on the ground beside a ring opened on the way walks there and closes it"));
     ClickTheGroundAndWalk(player);
@@ -255,6 +256,7 @@ void ARingOpenedOnTheWayClosesOnTheNextWalk(Player& player) {
     player.Look("ring_opened_on_the_way_then_ground");
     player.Expect(!IsRingOpen(), Concat("the ring closed by the walk that the ", click, " began"));
     player.WaitUntil("the player to arrive", [] { return !PlayerBehavior::LocalPlayer()->IsMoving.Value(); });
+    return *tile;
 }
 
 bool IsSelectorShown() {
@@ -273,11 +275,12 @@ void OpenTheEmotionSelector(Player& player) {
     player.Expect(!hint || !hint->IsVisible(), "no hint of the button over the selector that its click opened");
 }
 
-/// A tree near the player and a point on it that nothing covers, the open emotion selector included.
+/// A tree near the player, beside it or farther, and a point on it that nothing covers, the open emotion selector
+/// included.
 std::optional<std::pair<const Node*, Vector2>> UncoveredTree() {
     const TerrainBase& terrain = *TerrainBase::Instance();
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-    for (int reach = 2; reach <= 8; ++reach)
+    for (int reach = 1; reach <= 8; ++reach)
         for (int dy = -reach; dy <= reach; ++dy)
             for (int dx = -reach; dx <= reach; ++dx) {
                 const TileObject* object = terrain.GetTileObject(here + Point2(dx, dy));
@@ -290,18 +293,16 @@ std::optional<std::pair<const Node*, Vector2>> UncoveredTree() {
     return std::nullopt;
 }
 
-/// Walks by clicks on the ground until a tree stands a few tiles away, as a player who has strayed onto the open beach
-/// turns back among the trees.
-void WalkAmongTrees(Player& player) {
-    constexpr int Near = 4;
-    constexpr int Reach = 16;
+/// Walks by clicks on the ground back beside a tree that opened its ring, as a player who has strayed onto the open
+/// beach turns back among the trees: a tuft of grass there is a plant too, but nothing to click, and a tree a few tiles
+/// off may stand off the screen or under the selector.
+void WalkBackBeside(Player& player, Point2 tree) {
+    constexpr int Near = 1;
     constexpr int Walks = 4;
     for (int walk = 0; walk < Walks; ++walk) {
         const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-        const std::optional<Point2> tree = Ring::NearestNatural(here, Reach);
-        player.Expect(tree.has_value(), "a tree on this side of the island");
-        if (std::max(std::abs(tree->x - here.x), std::abs(tree->y - here.y)) <= Near) return;
-        const std::optional<Point2> ground = BareTile(2, 8, *tree);
+        if (std::max(std::abs(tree.x - here.x), std::abs(tree.y - here.y)) <= Near) return;
+        const std::optional<Point2> ground = BareTile(2, 8, tree);
         player.Expect(ground.has_value(), "bare ground on the screen towards the trees");
         player.ClickAt(OnScreen(*ground));
         player.WaitUntil("the player to arrive", [] { return !PlayerBehavior::LocalPlayer()->IsMoving.Value(); });
@@ -310,9 +311,9 @@ void WalkAmongTrees(Player& player) {
 
 /// The emotion selector stays open while the player plays on, so a click beside it does what it would do without it
 /// as well as putting it away: it opens a tree's ring and walks on the ground.
-void TheEmotionSelectorLeavesTheClickToTheWorld(Player& player) {
+void TheEmotionSelectorLeavesTheClickToTheWorld(Player& player, Point2 treeOnTheWay) {
     const std::string_view click = player.IsMobile() ? "tap" : "click";
-    WalkAmongTrees(player);
+    WalkBackBeside(player, treeOnTheWay);
     const auto closed = [] { return !UIManager::Popup()->FindTooltip<EmotionSelector>()->IsVisible(); };
     player.Step(Concat("a ", click, " on a tree beside the emotion selector puts it away and opens the ring"));
     OpenTheEmotionSelector(player);
@@ -382,8 +383,8 @@ JOURNEY(arrival_card) {
     LiftOverATree(player);
     ClosingIsAllAClickDoes(player);
     BackClosesWhatLiesOnTopFirst(player);
-    ARingOpenedOnTheWayClosesOnTheNextWalk(player);
-    TheEmotionSelectorLeavesTheClickToTheWorld(player);
+    const Point2 tree = ARingOpenedOnTheWayClosesOnTheNextWalk(player);
+    TheEmotionSelectorLeavesTheClickToTheWorld(player, tree);
     Road::QuitFromMenu(player);
 }
 
