@@ -58,28 +58,48 @@ bool NearAnAnimal(Vector2 at) {
     });
 }
 
-/// Where a click near the player meets bare dry ground: no widget, no animal, and nothing to pick. The nearest such
-/// place from `from` tiles away out to `to`, or with `to` below `from` the farthest from `from` tiles away in to `to`.
-std::optional<Vector2> BareGround(int from = 2, int to = 8) {
+/// Where the middle of a tile lies on the screen now.
+Vector2 OnScreen(Point2 tile) {
+    return Vector2(MainCamera::WorldToScreenPos(Terrain::Util::TilePositionToClientPosition(tile, true)));
+}
+
+/// A tile near the player of bare dry ground where a click meets it: no widget, no animal, and nothing to pick. The
+/// nearest such tile from `from` tiles away out to `to`, or with `to` below `from` the farthest from `from` tiles away
+/// in to `to`; or, given `toward`, the one of them nearest to that tile.
+std::optional<Point2> BareTile(int from = 2, int to = 8, std::optional<Point2> toward = std::nullopt) {
     const TerrainBase& terrain = *TerrainBase::Instance();
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
     const auto bare = [&](Point2 tile) {
         const TileObject* object = terrain.GetTileObject(tile);
         return (!object || object->IsEmpty()) && !Terrain::Util::IsWater(terrain.TilePositionToBiome(tile));
     };
+    const auto away = [&](Point2 tile) {
+        const Point2 offset = tile - *toward;
+        return offset.x * offset.x + offset.y * offset.y;
+    };
+    std::optional<Point2> best;
     const int step = to < from ? -1 : 1;
     for (int reach = from; reach != to + step; reach += step)
         for (int dy = -reach; dy <= reach; ++dy)
             for (int dx = -reach; dx <= reach; ++dx) {
                 const Point2 tile = here + Point2(dx, dy);
                 if (std::max(std::abs(dx), std::abs(dy)) != reach || !bare(tile)) continue;
-                const Vector2 at(MainCamera::WorldToScreenPos(Terrain::Util::TilePositionToClientPosition(tile, true)));
+                if (best && toward && away(tile) >= away(*best)) continue;
+                const Vector2 at = OnScreen(tile);
                 bool passed = false;
-                if (InTheOpen(at) && !NearAnAnimal(at) &&
-                    !InteractionUtil::PickingObject(nullptr, MainCamera::Instance()->ScreenPointToRay(at), at, passed))
-                    return at;
+                if (!InTheOpen(at) || NearAnAnimal(at) ||
+                    InteractionUtil::PickingObject(nullptr, MainCamera::Instance()->ScreenPointToRay(at), at, passed))
+                    continue;
+                if (!toward) return tile;
+                best = tile;
             }
-    return std::nullopt;
+    return best;
+}
+
+/// Where on the screen a click meets a tile of BareTile's.
+std::optional<Vector2> BareGround(int from = 2, int to = 8) {
+    const std::optional<Point2> tile = BareTile(from, to);
+    return tile ? std::optional(OnScreen(*tile)) : std::nullopt;
 }
 
 Vector3 Here() {
@@ -186,28 +206,37 @@ void BackClosesWhatLiesOnTopFirst(Player& player) {
     player.WaitUntil("the question declined", [] { return !AsksToQuit(); });
 }
 
-/// Begins a walk to `far` and clicks the tree while it goes on. The camera follows the player between the frame that
-/// finds a point on the tree and the frame of the press, so a click that lands beside the tree is made again, from
-/// where the tree stands then, and a walk that ended first is begun again.
-void ClickATreeOnTheWay(Player& player, Vector2 far, const Node& tree) {
+/// Presses and lets go over the tree where it is drawn in the frame that reads each of them: the camera follows a walk,
+/// so the place found before the press would by the release lie beside a thin trunk, on the ground.
+void ClickFollowing(Player& player, const Node& tree) {
+    const auto over = [&] {
+        return Ring::PointOn(player, tree,
+                             Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&tree))));
+    };
+    for (const bool down : {false, true, false}) player.Point(over(), down);
+}
+
+/// Begins a walk to the tile `far` and clicks the tree while it goes on; a walk that ended first is begun again, from
+/// where that tile lies on the screen then.
+void ClickATreeOnTheWay(Player& player, Point2 far, const Node& tree) {
     constexpr int Tries = 3;
     const auto walking = [] { return PlayerBehavior::LocalPlayer()->IsMoving.Value(); };
     for (int attempt = 0; attempt < Tries && !IsRingOpen(); ++attempt) {
         if (!walking()) {
-            player.ClickAt(far);
+            player.Expect(InTheOpen(OnScreen(far)), "the far ground still in the open");
+            player.ClickAt(OnScreen(far));
             player.WaitUntil("the player to walk", walking);
         }
-        const Vector2 over = Ring::PointOn(
-            player, tree, Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&tree))));
-        player.ClickAt(over);
+        ClickFollowing(player, tree);
         for (int frame = 0; frame < 30 && !IsRingOpen(); ++frame) player.Wait(1.0 / 30);
     }
     player.WaitUntil("the tree's ring", [] { return IsRingOpen(); });
 }
 
 /// A tree's ring opened while the player walks is closed by the next walk, as one opened standing still: on the phone
-/// the walk goes on under the ring, and a tap on the ground beside it only turned the walk there.
-void ARingOpenedOnTheWayClosesOnTheNextWalk(Player& player) {
+/// the walk goes on under the ring, and a tap on the ground beside it only turned the walk there. Gives the tree's
+/// tile.
+Point2 ARingOpenedOnTheWayClosesOnTheNextWalk(Player& player) {
     const std::string_view click = player.IsMobile() ? "tap" : "click";
     player.Step(Concat("a ", click, " on the ground beside a ring opened on the way walks there and closes it"));
     ClickTheGroundAndWalk(player);
@@ -215,7 +244,7 @@ void ARingOpenedOnTheWayClosesOnTheNextWalk(Player& player) {
     const std::optional<Point2> tile = Ring::NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
     player.Expect(tile.has_value(), "a tree near the player");
     const Node* tree = TerrainBase::Instance()->GetTileObject(*tile)->NaturalObject->GetNode();
-    const std::optional<Vector2> far = BareGround(8, 3);
+    const std::optional<Point2> far = BareTile(8, 3);
     player.Expect(far.has_value(), "bare ground far off on the screen");
     ClickATreeOnTheWay(player, *far, *tree);
     // On the PC a click on a thing stops the walk; on the phone the walk goes on.
@@ -227,6 +256,7 @@ void ARingOpenedOnTheWayClosesOnTheNextWalk(Player& player) {
     player.Look("ring_opened_on_the_way_then_ground");
     player.Expect(!IsRingOpen(), Concat("the ring closed by the walk that the ", click, " began"));
     player.WaitUntil("the player to arrive", [] { return !PlayerBehavior::LocalPlayer()->IsMoving.Value(); });
+    return *tile;
 }
 
 bool IsSelectorShown() {
@@ -245,11 +275,12 @@ void OpenTheEmotionSelector(Player& player) {
     player.Expect(!hint || !hint->IsVisible(), "no hint of the button over the selector that its click opened");
 }
 
-/// A tree near the player and a point on it that nothing covers, the open emotion selector included.
+/// A tree near the player, beside it or farther, and a point on it that nothing covers, the open emotion selector
+/// included.
 std::optional<std::pair<const Node*, Vector2>> UncoveredTree() {
     const TerrainBase& terrain = *TerrainBase::Instance();
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-    for (int reach = 2; reach <= 8; ++reach)
+    for (int reach = 1; reach <= 8; ++reach)
         for (int dy = -reach; dy <= reach; ++dy)
             for (int dx = -reach; dx <= reach; ++dx) {
                 const TileObject* object = terrain.GetTileObject(here + Point2(dx, dy));
@@ -262,10 +293,27 @@ std::optional<std::pair<const Node*, Vector2>> UncoveredTree() {
     return std::nullopt;
 }
 
+/// Walks by clicks on the ground back beside a tree that opened its ring, as a player who has strayed onto the open
+/// beach turns back among the trees: a tuft of grass there is a plant too, but nothing to click, and a tree a few tiles
+/// off may stand off the screen or under the selector.
+void WalkBackBeside(Player& player, Point2 tree) {
+    constexpr int Near = 1;
+    constexpr int Walks = 4;
+    for (int walk = 0; walk < Walks; ++walk) {
+        const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+        if (std::max(std::abs(tree.x - here.x), std::abs(tree.y - here.y)) <= Near) return;
+        const std::optional<Point2> ground = BareTile(2, 8, tree);
+        player.Expect(ground.has_value(), "bare ground on the screen towards the trees");
+        player.ClickAt(OnScreen(*ground));
+        player.WaitUntil("the player to arrive", [] { return !PlayerBehavior::LocalPlayer()->IsMoving.Value(); });
+    }
+}
+
 /// The emotion selector stays open while the player plays on, so a click beside it does what it would do without it
 /// as well as putting it away: it opens a tree's ring and walks on the ground.
-void TheEmotionSelectorLeavesTheClickToTheWorld(Player& player) {
+void TheEmotionSelectorLeavesTheClickToTheWorld(Player& player, Point2 treeOnTheWay) {
     const std::string_view click = player.IsMobile() ? "tap" : "click";
+    WalkBackBeside(player, treeOnTheWay);
     const auto closed = [] { return !UIManager::Popup()->FindTooltip<EmotionSelector>()->IsVisible(); };
     player.Step(Concat("a ", click, " on a tree beside the emotion selector puts it away and opens the ring"));
     OpenTheEmotionSelector(player);
@@ -335,8 +383,8 @@ JOURNEY(arrival_card) {
     LiftOverATree(player);
     ClosingIsAllAClickDoes(player);
     BackClosesWhatLiesOnTopFirst(player);
-    ARingOpenedOnTheWayClosesOnTheNextWalk(player);
-    TheEmotionSelectorLeavesTheClickToTheWorld(player);
+    const Point2 tree = ARingOpenedOnTheWayClosesOnTheNextWalk(player);
+    TheEmotionSelectorLeavesTheClickToTheWorld(player, tree);
     Road::QuitFromMenu(player);
 }
 

@@ -9,6 +9,10 @@
 #include "world/terrain/chunk/TerrainChunkBase.h"
 
 #include <gtest/gtest.h>
+#include <xxhash.h>
+
+#include <map>
+#include <string_view>
 
 namespace Tarvish {
 namespace {
@@ -105,6 +109,40 @@ TEST_P(ShippedIsland, WelcomesThePlayerOnFreeDryLandInSightOfTheSea) {
         const BiomeSpriteInfo* info = DataHelper::GetBiomeSpriteInfo(natural.EntityType);
         ASSERT_TRUE(info && info->GetSpriteObjectType() != SpriteObjectType::Unspecified) << natural.ToString();
     }
+}
+
+// What the sea covers to the middle is the sea's: the build grid and the host refuse a water biome, so a tile that the
+// game draws more than half under the waves is no beach to build a field on.
+TEST_P(ShippedIsland, CallsTheSeaWhatItDrawsAsSea) {
+    constexpr float Waterline = 0.2f; // where the sea's shader draws the shore
+    constexpr int LakeBit = 128;
+    const int corners = _island.Width + 1;
+    const auto seaDepth = [&](int x, int y) {
+        const int value = uint8_t(_island.Ocean[x + y * corners]);
+        return value >= LakeBit ? 0.f : float(value) / 127;
+    };
+    int wetLand = 0;
+    for (int y = 0; y < _island.Height; ++y) {
+        for (int x = 0; x < _island.Width; ++x) {
+            const float middle =
+                (seaDepth(x, y) + seaDepth(x + 1, y) + seaDepth(x, y + 1) + seaDepth(x + 1, y + 1)) / 4;
+            if (middle > Waterline && !Util::IsWater(BiomeAt({x, y}))) {
+                if (wetLand++ < 5) ADD_FAILURE() << "a dry biome under the sea at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(wetLand, 0);
+}
+
+// A saved world keeps only what its players changed of the island's plants, so a generator that draws them anew moves
+// trees under their houses: a change of the islands that must move plants says so here.
+TEST_P(ShippedIsland, KeepsItsPlantsWhereSavedWorldsLeftThem) {
+    const std::map<std::string_view, uint64_t> gardens = {{"pe10gr_1", 17262908087880209549u},
+                                                          {"pe10tr_2", 7530267198738688947u},
+                                                          {"pe10sn_3", 312271176952050872u},
+                                                          {"pe10vo_4", 2590670949585695497u}};
+    EXPECT_EQ(XXH64(_island.Garden.data(), _island.Garden.size(), 0), gardens.at(GetParam()))
+        << NaturalInfo::FromBytes(_island.Garden).size() << " plants";
 }
 
 // A host holds what a visitor builds in water to the depth that its own build grid reads from the terrain: both read

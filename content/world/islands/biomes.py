@@ -21,9 +21,12 @@ def assign(island):
     broadening = (1.3 + noise.band(rng, recipe.size, 30) * 0.9) * away
     biomes[sea > -NARROWEST_BEACH - np.maximum(broadening, 0)] = recipe.beach
     inland = sea < -1.2
-    biomes[(at_tiles(island.river) > -BANK_WIDTH) & inland] = Biome.RIVER
+    river = at_tiles(island.river) > -BANK_WIDTH
+    biomes[river & inland] = Biome.RIVER
     biomes[at_tiles(island.lake) > -BANK_WIDTH] = Biome.LAKE
-    biomes[sea > 0.4] = recipe.ocean
+    # A tile is the sea's once its water comes as near its middle as a bank's, and so is the river's mouth across the
+    # beach: the game draws both as water, and nothing is built there.
+    biomes[(sea > -BANK_WIDTH) | (river & ~inland)] = recipe.ocean
     while _merge_surplus_grounds(biomes):
         pass
 

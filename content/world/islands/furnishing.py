@@ -101,7 +101,11 @@ def plant(island):
     shaded = np.zeros(open_ground.shape, dtype=bool)
 
     for y, x in rng.permutation(np.argwhere(open_ground)):
-        tree_share, trees, low_share, undergrowth = FLORA.get(island.biomes[y, x], (0, {}, 0, {}))
+        # The river's mouth across the beach is the sea's and stays bare, but it draws as the beach it once was, so
+        # that every other tile keeps the plant it had and saved islands find theirs where they left them.
+        under_water = island.biomes[y, x] == recipe.ocean
+        ground = recipe.beach if under_water else island.biomes[y, x]
+        tree_share, trees, low_share, undergrowth = FLORA.get(ground, (0, {}, 0, {}))
         if recipe.shore_trees and -6 < sea[y, x] < -1.8:
             tree_share, trees = SHORE_TREE_SHARE, {recipe.shore_trees: 1}
         if fresh[y, x] > -0.9 and sea[y, x] < -3:
@@ -113,7 +117,8 @@ def plant(island):
             name = _choose(rng, undergrowth)
         else:
             continue
-        island.naturals[int(x), int(y)] = NATURALS[name]
+        if not under_water:
+            island.naturals[int(x), int(y)] = NATURALS[name]
 
     for name, dx, dy in recipe.welcome:
         island.naturals[recipe.entry[0] + dx, recipe.entry[1] + dy] = NATURALS[name]
