@@ -216,6 +216,16 @@ JOURNEY(online_mail) {
     player.Expect(lettersMarkEnd < lettersCaption && accountCaption < lettersCaption,
                   Concat("the sub-tab's caption after its mark and further in than the account's, not at ",
                          lettersCaption, " beside ", accountCaption));
+    // Upright the tabs stand in a row, where a count at its tab's far end would read as the next tab's.
+    if (UIManager::IsPortraitScreen()) {
+        for (const char* caption : {"계정 우편", "전체"}) {
+            const Node& name = player.WaitFor(Concat("MailGroup/Tabs/'", L10N::T::_(caption), "'"));
+            const Node* count = name.GetInParents<MailMenuTab>()->GetNode()->Find("Count");
+            const float gap = Player::PointOn(*count, Vector2(0, 0.5f)).x - Player::PointOn(name, Vector2(1, 0.5f)).x;
+            player.Expect(gap >= 0 && gap <= 24,
+                          Concat("the count of '", L10N::T::_(caption), "' beside its caption, not ", gap, " away"));
+        }
+    }
     player.Look("operator_letters");
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
     player.WaitFor("MailGroup/Rows/'Hello from Mira'");
