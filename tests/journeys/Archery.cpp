@@ -27,10 +27,10 @@ namespace Tarvish::Testing {
 namespace {
 
 constexpr std::string_view Enemy = "online-wren";
-/// Where the fixture's enemy stands, within a bow's reach, so that the player shoots from where they stand: out on the
-/// open sand to the south-east.
-constexpr float EnemyEast = 600, EnemySouth = 200;
-const float EnemyDistance = std::hypot(EnemyEast, EnemySouth);
+/// Where the fixture's enemy stands, within a bow's reach, so that the player shoots from where they stand: on the
+/// grass to the north, up and to the left on the screen, clear of the map in its corner and of the edges, upright too.
+constexpr float EnemyWest = 10, EnemyNorth = 300;
+const float EnemyDistance = std::hypot(EnemyWest, EnemyNorth);
 /// The fixture's bow shoots slowly enough that a picture finds the arrow in the air.
 constexpr float ArrowSpeed = 500;
 
@@ -82,6 +82,7 @@ JOURNEY(archery) {
     const Vector3 apart = EnemyBody()->Position() - PlayerBehavior::LocalPlayer()->CurrentPosition();
     player.Expect(std::abs(glm::length(Vector2(apart.x, apart.z)) - EnemyDistance) < 50,
                   Concat("the enemy within a bow's reach, ", glm::length(Vector2(apart.x, apart.z)), " away"));
+    Fighters::ExpectInSight(player, *EnemyBody(), "the enemy");
     player.WaitUntil("the combat system to count the enemy",
                      [] { return CombatSystem::Instance()->DamageableEntities().HasEnemies(); });
     player.Wait(1);

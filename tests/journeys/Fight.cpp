@@ -4,6 +4,7 @@
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "engine/base/Strings.h"
+#include "journeys/Fighters.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
 #include "net/messages/combat/Combat.h"
@@ -36,9 +37,9 @@ namespace {
 
 constexpr std::string_view Enemy = "online-wren";
 constexpr std::string_view Me = "online-robin";
-/// Where the fixture's enemy stands from the player: farther than a punch reaches, to the right of the player on the
-/// screen and low enough that the map in its corner hides only the head at first.
-constexpr float EnemyEast = 450, EnemySouth = 120;
+/// Where the fixture's enemy stands from the player: farther than a punch reaches, up and a little to the right of the
+/// player on the screen, in the open between the status gauges and the map, and near enough to stay in sight upright.
+constexpr float EnemyEast = 180, EnemySouth = 245;
 const float EnemyDistance = std::hypot(EnemyEast, EnemySouth);
 
 CombatGroup& Screen() {
@@ -108,6 +109,7 @@ JOURNEY(fight) {
         ObjectManager::FindObject(std::string(Enemy))->Position() - PlayerBehavior::LocalPlayer()->CurrentPosition();
     player.Expect(std::abs(glm::length(Vector2(apart.x, apart.z)) - EnemyDistance) < 50,
                   Concat("the enemy out of a punch's reach, not ", glm::length(Vector2(apart.x, apart.z)), " away"));
+    Fighters::ExpectInSight(player, *ObjectManager::FindObject(std::string(Enemy)), "the enemy");
     player.ClickAt(OnScreen(*ObjectManager::FindObject(std::string(Enemy))));
     player.WaitUntil("the target widget to show the enemy", [] {
         const auto& target = Screen().TargetWidget().Target();

@@ -3,7 +3,11 @@
 #pragma once
 
 #include "actors/player/PlayerBehavior.h"
+#include "engine/base/Strings.h"
+#include "engine/math/Rect.h"
+#include "engine/window/Screen.h"
 #include "net/messages/players/Entities.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/Player.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -11,6 +15,7 @@
 #include "world/terrain/Util.h"
 
 #include <string>
+#include <string_view>
 
 namespace Tarvish::Testing::Fighters {
 
@@ -34,6 +39,28 @@ inline Messages::AppearPlayer Stranger(const Online::OnlineWorld& world, const s
     enemy.Move.Movements = {{.Path = {{.Position = {here.x + east, here.z + north}, .Yaw = 270}}}};
     enemy.Survival.Life = Gauge::Constant(100, 0, 100);
     return enemy;
+}
+
+/// Someone seen whole where the player lands: feet and head inside the screen, clear of its edges, and neither under
+/// the minimap.
+inline void ExpectInSight(Player& player, const Node& body, std::string_view who) {
+    // A figure's head and its name stand this high over its feet; the edges leave room for its shoulders.
+    constexpr float Tall = 170, Edge = 24;
+    const Rect screen{Edge, Edge, Screen::Width() - 2 * Edge, Screen::Height() - 2 * Edge};
+    const Node* map = player.Find("MinimapGroup_PC/Frame");
+    if (!map) map = player.Find("MinimapGroup/Frame");
+    const Rect under =
+        map && map->IsActive()
+            ? Rect::FromCorners(glm::min(Player::PointOn(*map, Vector2(0)), Player::PointOn(*map, Vector2(1))),
+                                glm::max(Player::PointOn(*map, Vector2(0)), Player::PointOn(*map, Vector2(1))))
+            : Rect{};
+    for (const float height : {0.f, Tall}) {
+        const Vector3 seen = MainCamera::WorldToScreenPos(body.Position() + Vector3(0, height, 0));
+        const Vector2 point(seen);
+        const std::string where = Concat(height > 0 ? "head" : "feet", " at ", point.x, ", ", point.y);
+        player.Expect(screen.Contains(point), Concat(who, "'s ", where, " inside the screen"));
+        player.Expect(!under.Contains(point), Concat(who, "'s ", where, " clear of the minimap"));
+    }
 }
 
 /// Back to the normal view by the Back key, out of combat.

@@ -1,7 +1,7 @@
 // Mail against the online test world: two mails that arrive with their notices and the mailbox's badge, and receiving
 // everything at once, after which the server's mailbox shows the reward taken, and the taken mail discarded; a mail
-// that comes next is received alone from its page; the operators' letter is answered, and the answer reaches the
-// operators' sink.
+// that comes next is received alone from its page; the letters, with nothing attached, are all taken at once and one
+// thrown away; the operators' letter is answered, and the answer reaches the operators' sink.
 #include "logic/mail/Mail.h"
 #include "core/json/JsonValue.h"
 #include "core/text/L10N.h"
@@ -92,7 +92,7 @@ void ExpectNothingToTake(Player& player, Online::OnlineWorld& world, std::string
     };
     const auto before = taken();
     player.Click("MailGroup/AcceptAll");
-    const Node& notice = player.WaitFor(Concat("'", L10N::T::_("받을 수 있는 첨부물이 없습니다."), "'"));
+    const Node& notice = player.WaitFor(Concat("'", L10N::T::_("받을 수 있는 우편이 없습니다."), "'"));
     player.Wait(0.5);
     player.Look(shot);
     // It stands beside the button, under the rows, not over the first mail.
@@ -167,7 +167,6 @@ JOURNEY(online_mail) {
     player.Step("reading the letter");
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
     player.WaitFor("MailGroup/Rows/'Hello from Mira'");
-    ExpectNothingToTake(player, world, "among letters with nothing attached", "letters_nothing_to_take");
     // A letter with nothing attached is taken like any mail, which is what lets it be thrown away later.
     player.Expect(RowAction(player, "Hello from Mira") == L10N::T::_("받기"), "the letter's row to offer taking it");
     const int unread = MailSystem::Instance()->Unread.Count();
@@ -217,17 +216,36 @@ JOURNEY(online_mail) {
     player.Expect(lettersMarkEnd < lettersCaption && accountCaption < lettersCaption,
                   Concat("the sub-tab's caption after its mark and further in than the account's, not at ",
                          lettersCaption, " beside ", accountCaption));
+    // Upright the tabs stand in a row, where a count at its tab's far end would read as the next tab's.
+    if (UIManager::IsPortraitScreen()) {
+        for (const char* caption : {"계정 우편", "전체"}) {
+            const Node& name = player.WaitFor(Concat("MailGroup/Tabs/'", L10N::T::_(caption), "'"));
+            const Node* count = name.GetInParents<MailMenuTab>()->GetNode()->Find("Count");
+            const float gap = Player::PointOn(*count, Vector2(0, 0.5f)).x - Player::PointOn(name, Vector2(1, 0.5f)).x;
+            player.Expect(gap >= 0 && gap <= 24,
+                          Concat("the count of '", L10N::T::_(caption), "' beside its caption, not ", gap, " away"));
+        }
+    }
     player.Look("operator_letters");
     player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
     player.WaitFor("MailGroup/Rows/'Hello from Mira'");
 
-    player.Step("taking the letter, then throwing it away");
-    player.Click("MailGroup/Rows/'Hello from Mira'");
-    player.Click(Concat("MailGroup/Letter/Action/", Player::Label("받기")));
-    player.WaitUntil("the letter taken", [] {
+    player.Step("taking every letter at once, then throwing one away");
+    // Letters with nothing attached are taken with the rest: the player's and the operators' alike.
+    player.Click("MailGroup/AcceptAll");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the request that takes both letters", [&] { return world.TimesGranted("AcceptUserMails") == 1; });
+    player.WaitUntil("both letters taken", [] {
         const auto& mails = MailSystem::Instance()->Mails();
-        return std::ranges::any_of(mails, [](const auto& mail) { return mail->Id == "mail-mira" && mail->Accepted; });
+        return std::ranges::count_if(mails, [](const auto& mail) { return mail->IsUserMail && mail->Accepted; }) == 2;
     });
+    player.WaitUntil("the player's letter offered to be thrown away",
+                     [&] { return RowAction(player, "Hello from Mira") == L10N::T::_("버리기"); });
+    player.Expect(RowAction(player, world.Say("노을 속의 편지")) == L10N::T::_("읽기"),
+                  "the operators' letter, taken, offered to be read again");
+    player.Look("letters_taken");
+    ExpectNothingToTake(player, world, "with every letter taken", "letters_nothing_to_take");
+    player.Click("MailGroup/Rows/'Hello from Mira'");
     // Taken, the page offers to throw it away, with the quieter look of a button that ends something.
     Node& discard = player.WaitFor(Concat("MailGroup/Letter/Action/", Player::Label("버리기")));
     player.Expect(discard.GetInParents<SelectableButton>()->GetStyle() == PresetButton::Style::Border,
@@ -259,8 +277,9 @@ JOURNEY(online_mail) {
                      [&] { return std::ranges::count(world.GatewayHeard(), std::string("POST /status_hook")) == 1; });
     player.WaitFor(Concat("'", L10N::T::_("편지가 안전하게 전달되었습니다."), "'"));
     player.WaitUntilGone("SunsetMailPopup/Reply");
-    // Its attachments are taken on leaving: the server takes the letter that was read, or says that it cannot.
-    Road::ExpectNotRefused(player, world, "AcceptUserMails");
+    // Taken already with the rest, leaving it asks for nothing more.
+    player.Wait(0.5);
+    player.Expect(world.TimesHeard("AcceptUserMails") == 1, "no second request to take the operators' letter");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("MailGroup/Rows");
     if (player.Find("CategorySocial")) {

@@ -1,5 +1,6 @@
 // The story from the menu of a local island: every chapter done, paged back to the first, and a quest's lines replayed.
 #include "data/progress/Quests.h"
+#include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "support/client/journey/Road.h"
 
@@ -39,6 +40,14 @@ JOURNEY(story) {
     const std::string detail = player.Read("StoryGroup/Content/Detail");
     player.Expect(detail.find(quest) != std::string::npos, "the first chapter's quests listed");
     player.Expect(detail.find("100%") != std::string::npos, "a finished chapter at 100 %");
+    // The goals follow their caption closely, upright too, with no empty band between.
+    const float captionBottom =
+        Player::PointOn(player.WaitFor("StoryGroup/Content/Detail/List/Rows/Head"), Vector2(0, 0)).y;
+    const float firstTop =
+        Player::PointOn(player.WaitFor("StoryGroup/Content/Detail/List/Rows/Row_0"), Vector2(0, 1)).y;
+    player.Expect(
+        captionBottom >= firstTop && captionBottom - firstTop <= 24,
+        Concat("the first goal just under the chapter's caption, not ", captionBottom - firstTop, " below it"));
     player.Look("story_first_chapter");
 
     player.Step("stepping forward and back with the buttons");

@@ -60,15 +60,14 @@ void MailListView::Redraw() {
 std::vector<MailListView::MailPtr> MailListView::Receivable(const std::vector<MailPtr>& mails) {
     std::vector<MailPtr> receivable;
     for (const MailPtr& mail : mails)
-        if (!mail->Accepted && mail->AttachmentCount() > 0 && (!mail->Highlighted || mail->IsRead))
-            receivable.push_back(mail);
+        if (!mail->Accepted && (!mail->Highlighted || mail->IsRead)) receivable.push_back(mail);
     return receivable;
 }
 
 void MailListView::OnAcceptAll() {
     if (_isWaiting || _mails.empty()) return;
-    // Everything listed taken already, or nothing attached: the button says so rather than ask and do nothing.
-    if (Receivable(_mails).empty()) return UIManager::SystemMsg(L10N::T::_("받을 수 있는 첨부물이 없습니다."));
+    // Everything listed taken already, or waiting to be read first: the button says so rather than ask and do nothing.
+    if (Receivable(_mails).empty()) return UIManager::SystemMsg(L10N::T::_("받을 수 있는 우편이 없습니다."));
     UIManager::GetMessageBox()->Show(L10N::T::_("정말 우편함의 모든 우편을 받으시겠습니까?"),
                                      MessageBox::OnOkCancel{this, [this](bool confirmed) {
                                                                 if (!confirmed) return;

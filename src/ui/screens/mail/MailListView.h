@@ -45,8 +45,8 @@ public:
     void Hide();
     /// Binds every visible row again.
     void Redraw();
-    /// The mails that receiving all of them would take: something attached and not received yet, and read when
-    /// they must be.
+    /// The mails that receiving all of them would take: those not taken yet, letters with nothing attached too, and
+    /// read first where they must be.
     static std::vector<MailPtr> Receivable(const std::vector<MailPtr>& mails);
 
 private:
