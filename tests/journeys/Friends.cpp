@@ -518,6 +518,12 @@ JOURNEY(online_friends) {
     player.WaitUntilGone("BlockPopup/Buttons/Yes");
     player.WaitUntil("the profile offering to lift the block, once the chat server granted it",
                      [&] { return player.Read("PlayerInfoPopup").find(L10N::T::_("차단 해제")) != std::string::npos; });
+    // A blocked player can still be reported, but is no longer offered friendship, a favourite's place or a radio talk.
+    player.Expect(player.Find(Concat("PlayerInfoPopup/Lower/'", L10N::T::_("신고"), "'")) != nullptr,
+                  "the blocked profile still offering a report");
+    for (const std::string& gone : {L10N::T::_("친구 끊기"), L10N::T::_("즐겨찾기 해제"), L10N::T::_("1:1 무전")})
+        player.Expect(!player.Find(Concat("PlayerInfoPopup/Lower/'", gone, "'")),
+                      Concat("the blocked profile no longer offering ", gone));
     // Oskar is sent off the island too, without a word; only a refusal would show.
     Road::ExpectNotRefused(player, world, "KickVisitor");
     player.Press(KeyCode::Escape);
