@@ -20,6 +20,7 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmMessageWidget.h"
@@ -538,6 +539,39 @@ JOURNEY(online_friends) {
         player.Press(KeyCode::Escape);
         player.WaitUntilGone("CategorySocial");
     }
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+/// The player's own profile, opened from the portrait on the character screen, tells who and where they are and offers
+/// nothing to do with themselves: no friendship, report or block, and without a tribe not even a tribe to look at.
+JOURNEY(online_own_profile) {
+    Online::OnlineWorld world(Online::Fixture::Named("landing"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening one's own profile from the character screen");
+    // On the phone the entry is inside the character's category.
+    if (player.IsMobile()) Road::ChooseFromMenu(player, "CategoryCharacter");
+    Road::ChooseFromMenu(player, "Character");
+    player.WaitFor("CharacterInfoGroup/Content/Info/Character/Portrait");
+    player.Wait(0.5);
+    player.Click("CharacterInfoGroup/Content/Info/Character/Portrait");
+    player.WaitFor("PlayerInfoPopup/'Robin'");
+    const auto* figure = player.WaitFor("PlayerInfoPopup/Upper/Figure").Get<UIModelViewer>();
+    player.WaitUntil("one's own figure in the profile",
+                     [&] { return figure->ModelObject() != nullptr && figure->GetVisibleRatio() >= 1; });
+    // Made, the figure may take a moment more to show.
+    player.Wait(1.5);
+    player.Look("own_profile");
+    const std::string shown = player.Read("PlayerInfoPopup");
+    player.Expect(shown.find("#0012 kHz") != std::string::npos && shown.find("Tide Isle") != std::string::npos,
+                  Concat("the frequency and the island, not ", shown));
+    player.Expect(!player.Find("PlayerInfoPopup/Lower"), Concat("nothing to do with oneself, not ", shown));
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("PlayerInfoPopup/'Robin'");
+    player.Click("CharacterInfoGroup/Title/Close");
+    player.WaitUntilGone("CharacterInfoGroup/Content/Info");
+    Road::CloseMenu(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
