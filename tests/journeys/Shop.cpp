@@ -8,6 +8,7 @@
 #include "core/text/L10N.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/base/Strings.h"
+#include "engine/input/KeyCode.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "journeys/ShopSteps.h"
@@ -386,8 +387,10 @@ JOURNEY(online_shop) {
                   Concat("the carrot seeds among the ten, not ", player.Read("ShopGroup/Results/Grid/Cards")));
 
     player.Step("looking at the gestures that a greetings box may hold, played by the player's own figure");
-    player.Click("ShopGroup/Results/Bar/Leave");
+    // Back from the results goes back to the boxes, not out of the shop.
+    player.Press(KeyCode::Escape);
     player.WaitFor(Concat(box, "Buttons/Buy"));
+    player.Expect(!player.Find("ShopGroup/Results/Bar"), "the results put away");
     // The sub-categories are tiles down the side, or across the top of an upright screen, and the last stands whole in
     // its list.
     const Node& kinds = *Ref(player.Find(Concat(box, "Kinds")));
