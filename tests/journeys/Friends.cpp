@@ -27,6 +27,7 @@
 #include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/social/FriendListPage.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/screens/social/PlayerInfoWidget.h"
 #include "ui/screens/social/SocialGroup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
@@ -470,12 +471,19 @@ JOURNEY(online_friends) {
 
     player.Step("following a friend from the profile");
     world.Answer("GetSocial", Friends({.FollowingEntityIds = {"online-oskar"}}));
-    player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("즐겨찾기 추가"), "'"));
+    // A double click asks once.
+    const Vector2 follow =
+        Player::CenterOf(player.WaitFor(Concat("PlayerInfoPopup/'", L10N::T::_("즐겨찾기 추가"), "'")));
+    for (int click = 0; click < 2; ++click)
+        for (const bool down : {true, false}) player.Point(follow, down);
     player.WaitUntil("the follow told to the chat server",
-                     [&] { return std::ranges::count(world.ChatHeard(), std::string("Follow")) == 1; });
+                     [&] { return std::ranges::count(world.ChatHeard(), std::string("Follow")) >= 1; });
     player.WaitUntil("the profile offering to take the favourite off, once the chat server granted it", [&] {
         return player.Read("PlayerInfoPopup").find(L10N::T::_("즐겨찾기 해제")) != std::string::npos;
     });
+    player.Expect(std::ranges::count(world.ChatHeard(), std::string("Follow")) == 1, "one follow for a double click");
+    // The profile's buttons take no press for half a second after one that acted.
+    player.Wait(PlayerInfoPopup::ClickInterval);
 
     player.Step("reporting a friend from the profile");
     player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("신고"), "'"));
