@@ -20,12 +20,14 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmMessageWidget.h"
 #include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/social/FriendListPage.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/screens/social/PlayerInfoWidget.h"
 #include "ui/screens/social/SocialGroup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
@@ -469,12 +471,19 @@ JOURNEY(online_friends) {
 
     player.Step("following a friend from the profile");
     world.Answer("GetSocial", Friends({.FollowingEntityIds = {"online-oskar"}}));
-    player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("즐겨찾기 추가"), "'"));
+    // A double click asks once.
+    const Vector2 follow =
+        Player::CenterOf(player.WaitFor(Concat("PlayerInfoPopup/'", L10N::T::_("즐겨찾기 추가"), "'")));
+    for (int click = 0; click < 2; ++click)
+        for (const bool down : {true, false}) player.Point(follow, down);
     player.WaitUntil("the follow told to the chat server",
-                     [&] { return std::ranges::count(world.ChatHeard(), std::string("Follow")) == 1; });
+                     [&] { return std::ranges::count(world.ChatHeard(), std::string("Follow")) >= 1; });
     player.WaitUntil("the profile offering to take the favourite off, once the chat server granted it", [&] {
         return player.Read("PlayerInfoPopup").find(L10N::T::_("즐겨찾기 해제")) != std::string::npos;
     });
+    player.Expect(std::ranges::count(world.ChatHeard(), std::string("Follow")) == 1, "one follow for a double click");
+    // The profile's buttons take no press for half a second after one that acted.
+    player.Wait(PlayerInfoPopup::ClickInterval);
 
     player.Step("reporting a friend from the profile");
     player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("신고"), "'"));
@@ -518,6 +527,12 @@ JOURNEY(online_friends) {
     player.WaitUntilGone("BlockPopup/Buttons/Yes");
     player.WaitUntil("the profile offering to lift the block, once the chat server granted it",
                      [&] { return player.Read("PlayerInfoPopup").find(L10N::T::_("차단 해제")) != std::string::npos; });
+    // A blocked player can still be reported, but is no longer offered friendship, a favourite's place or a radio talk.
+    player.Expect(player.Find(Concat("PlayerInfoPopup/Lower/'", L10N::T::_("신고"), "'")) != nullptr,
+                  "the blocked profile still offering a report");
+    for (const std::string& gone : {L10N::T::_("친구 끊기"), L10N::T::_("즐겨찾기 해제"), L10N::T::_("1:1 무전")})
+        player.Expect(!player.Find(Concat("PlayerInfoPopup/Lower/'", gone, "'")),
+                      Concat("the blocked profile no longer offering ", gone));
     // Oskar is sent off the island too, without a word; only a refusal would show.
     Road::ExpectNotRefused(player, world, "KickVisitor");
     player.Press(KeyCode::Escape);
@@ -532,6 +547,39 @@ JOURNEY(online_friends) {
         player.Press(KeyCode::Escape);
         player.WaitUntilGone("CategorySocial");
     }
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+/// The player's own profile, opened from the portrait on the character screen, tells who and where they are and offers
+/// nothing to do with themselves: no friendship, report or block, and without a tribe not even a tribe to look at.
+JOURNEY(online_own_profile) {
+    Online::OnlineWorld world(Online::Fixture::Named("landing"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening one's own profile from the character screen");
+    // On the phone the entry is inside the character's category.
+    if (player.IsMobile()) Road::ChooseFromMenu(player, "CategoryCharacter");
+    Road::ChooseFromMenu(player, "Character");
+    player.WaitFor("CharacterInfoGroup/Content/Info/Character/Portrait");
+    player.Wait(0.5);
+    player.Click("CharacterInfoGroup/Content/Info/Character/Portrait");
+    player.WaitFor("PlayerInfoPopup/'Robin'");
+    const auto* figure = player.WaitFor("PlayerInfoPopup/Upper/Figure").Get<UIModelViewer>();
+    player.WaitUntil("one's own figure in the profile",
+                     [&] { return figure->ModelObject() != nullptr && figure->GetVisibleRatio() >= 1; });
+    // Made, the figure may take a moment more to show.
+    player.Wait(1.5);
+    player.Look("own_profile");
+    const std::string shown = player.Read("PlayerInfoPopup");
+    player.Expect(shown.find("#0012 kHz") != std::string::npos && shown.find("Tide Isle") != std::string::npos,
+                  Concat("the frequency and the island, not ", shown));
+    player.Expect(!player.Find("PlayerInfoPopup/Lower"), Concat("nothing to do with oneself, not ", shown));
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("PlayerInfoPopup/'Robin'");
+    player.Click("CharacterInfoGroup/Title/Close");
+    player.WaitUntilGone("CharacterInfoGroup/Content/Info");
+    Road::CloseMenu(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -3,9 +3,12 @@
 // box is bought and opened by pulling its tape, showing what it held.
 #include "net/messages/shop/Shop.h"
 #include "actors/model/AnimatingModel.h"
+#include "app/Preferences.h"
+#include "core/json/Json.h"
 #include "core/text/L10N.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/base/Strings.h"
+#include "engine/input/KeyCode.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "journeys/ShopSteps.h"
@@ -384,8 +387,10 @@ JOURNEY(online_shop) {
                   Concat("the carrot seeds among the ten, not ", player.Read("ShopGroup/Results/Grid/Cards")));
 
     player.Step("looking at the gestures that a greetings box may hold, played by the player's own figure");
-    player.Click("ShopGroup/Results/Bar/Leave");
+    // Back from the results goes back to the boxes, not out of the shop.
+    player.Press(KeyCode::Escape);
     player.WaitFor(Concat(box, "Buttons/Buy"));
+    player.Expect(!player.Find("ShopGroup/Results/Bar"), "the results put away");
     // The sub-categories are tiles down the side, or across the top of an upright screen, and the last stands whole in
     // its list.
     const Node& kinds = *Ref(player.Find(Concat(box, "Kinds")));
@@ -788,6 +793,61 @@ JOURNEY(online_special_deals) {
     player.Look("deal confirmation");
     player.Click(Concat(Confirm, "Footer/Cancel"));
     player.WaitUntilGone(Concat(Confirm, "Footer/Cancel"));
+    ShopSteps::Leave(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+// Goods that came to the shop since the player last looked at it are marked: their kind's tab carries a dot and their
+// card says so. Moving on from that kind counts what it showed as seen, and the dot stays gone when the shop opens
+// again.
+JOURNEY(online_shop_new_goods) {
+    Online::OnlineWorld world(Online::Fixture::Named("shop"));
+    world.ServeDuringFrames();
+    // The device remembers the goods on sale when the player last looked, before the pioneer's path came.
+    const std::vector<std::string> seen{"voyager_pass", "settler_kit",         "seed_box",     "warp_rush_ticket",
+                                        "gem_pouch",    "greeting_box",        "house_3x3",    "house_4x3",
+                                        "house_4x4",    "pavilion_2x2",        "pavilion_3x3", "seed_box_10",
+                                        "coin_pack",    "reedrunner_companion"};
+    Preferences::SetString(ShopSystem::ReadCommoditiesKey, Json::Write(seen), Preferences::Level::User);
+    Road::ReachOnlineIsland(player, world);
+    const auto dotOn = [](int tab) {
+        return Concat(Screen, "Tabs/Categories/View/Tab_", std::to_string(tab), "/Badge");
+    };
+    constexpr std::string_view Packages = "ShopGroup/Content/Main/Page/Commodities/model/List/View/";
+
+    player.Step("opening the shop, where a package is new");
+    ShopSteps::Open(player);
+    player.WaitFor(dotOn(1));
+    player.Look("new package");
+    for (const int tab : {0, 2, 3, 4})
+        player.Expect(!player.Find(dotOn(tab)),
+                      Concat("no dot on tab ", std::to_string(tab), ", which holds nothing new"));
+
+    player.Step("looking at the packages");
+    ChooseTab(player, 1);
+    player.WaitFor(Concat(Packages, "Card_2"));
+    player.Wait(0.5);
+    player.Look("packages with the new one");
+    const std::string path = CardNamed(player, L10N::T::_("개척자의 길"), Packages);
+    player.Expect(player.Read(Concat(path, "/Marker")) == "New",
+                  Concat("the path's card marked as new, not ", player.Read(Concat(path, "/Marker"))));
+    player.Expect(player.Find(dotOn(1)) != nullptr, "the dot kept while the packages are still shown");
+
+    player.Step("moving on to the featured goods");
+    ChooseTab(player, 0);
+    player.WaitUntilGone(dotOn(1));
+    player.Look("package seen");
+
+    player.Step("opening the shop again");
+    ShopSteps::Leave(player);
+    ShopSteps::Open(player);
+    player.Wait(0.5);
+    player.Expect(!player.Find(dotOn(1)), "no dot on the packages, whose news has been seen");
+    ChooseTab(player, 1);
+    player.WaitFor(Concat(Packages, "Card_2"));
+    const std::string again = CardNamed(player, L10N::T::_("개척자의 길"), Packages);
+    const std::string marker = Concat(again, "/Marker");
+    player.Expect(!player.Find(marker) || player.Read(marker) != "New", "the path's card no longer marked as new");
     ShopSteps::Leave(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
