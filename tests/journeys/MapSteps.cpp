@@ -33,7 +33,7 @@ int PetMarkerSize(const std::string& petId) {
                              ? dynamic_cast<const MapIconIndicator*>(
                                    MapIndicators::Instance()->GetIndicator(petId, Logic::Map::IndicatorType::Pet))
                              : nullptr;
-    const Node* icon = marker ? marker->GetNode()->FindDescendant("Sprite") : nullptr;
+    const Node* icon = marker && !marker->IsHidden ? marker->GetNode()->FindDescendant("Sprite") : nullptr;
     return icon ? icon->Get<UISprite>()->Width() : 0;
 }
 
