@@ -1,5 +1,6 @@
 // The account page of the settings against the online world: a coupon typed in brings word of the gift in the
-// mailbox, and the personal island is saved as a world of this device, to be played offline.
+// mailbox, the personal island is saved as a world of this device, to be played offline, a deletion of the account
+// that the server refuses is said to have failed, and logging out, once confirmed, leads to the title.
 #include "app/GameManager.h"
 #include "core/files/AppData.h"
 #include "core/text/L10N.h"
@@ -52,6 +53,24 @@ JOURNEY(online_account) {
     player.Expect(world3 && world3->find("online-home") != std::string::npos, "the island saved as a world");
     player.Expect(player3 && player3->find("knife_stone") != std::string::npos, "the character saved with its bag");
     player.Look("account_island_saved");
+
+    player.Step("deleting the account, which the server refuses");
+    const std::string confirm = Concat("MessageBox/", Player::Label("확인"));
+    player.Click(Concat("ConfigGroup/", Player::Label("회원 탈퇴")));
+    player.WaitFor(confirm);
+    player.Look("account_leave_question");
+    player.Click(confirm);
+    player.WaitFor(Quoted("요청을 처리하지 못했습니다."));
+    player.Expect(world.TimesHeard("DeregisterUser") == 1, "the deletion asked for once");
+    player.Look("account_leave_refused");
+    player.Click(confirm);
+    player.WaitUntilGone(confirm);
+
+    player.Step("logging out");
+    player.Click(Concat("ConfigGroup/", Player::Label("로그아웃")));
+    player.WaitFor(Quoted("정말로 로그아웃하시겠습니까?"));
+    player.Click(confirm);
+    Road::AwaitTitle(player);
 }
 
 } // namespace Tarvish::Testing
