@@ -41,6 +41,10 @@ TEST(Singleton, IsCreatedOnDemandExceptWhileTheSceneCloses) {
     Host::Install(&closing);
     EXPECT_FALSE(Keeper::Instance());
     EXPECT_THAT(Testing::TakeErrors(), testing::HasSubstr("deleted singleton"));
+    // Whoever asks whether one exists gets one, and no error, even then.
+    EXPECT_TRUE(Keeper::Exist());
+    EXPECT_EQ(Testing::TakeErrors(), "");
+    Keeper::Instance()->GetNode()->DestroyNow();
     Host::Install(nullptr);
 
     const Keeper* created = Keeper::Instance();

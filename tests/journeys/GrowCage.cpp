@@ -8,6 +8,7 @@
 #include "core/time/Times.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
+#include "journeys/MapSteps.h"
 #include "journeys/StructureRing.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/messages/pets/PetCages.h"
@@ -123,6 +124,8 @@ JOURNEY(online_grow_cage) {
     player.WaitUntil("the cage's state", [&] { return cage.ArtifactState.Cage.As<Messages::GrowCage>() != nullptr; });
     player.WaitUntil("the pet roaming its pen",
                      [&] { return Roaming(cage) == std::vector<std::string>{"online-pet-fern"}; });
+    // Nobody's own pet in a cage: marked as another player's would be.
+    player.WaitUntil("the kept pet marked on the map", [] { return MapSteps::PetMarkerSize("online-pet-fern") == 10; });
     player.Wait(1);
     player.Look("grow_cage_outside");
     StructureRing::Choose(player, cage, Interaction::Cage, "grow_cage_ring");
@@ -230,6 +233,9 @@ JOURNEY(online_grow_cage) {
     PushCage(world, cage, {grown});
     player.WaitUntil("only the grown pet in the pen",
                      [&] { return Roaming(cage) == std::vector<std::string>{"online-pet-clover"}; });
+    player.WaitUntil("the pet taken out no longer marked",
+                     [] { return MapSteps::PetMarkerSize("online-pet-fern") == 0; });
+    player.Expect(MapSteps::PetMarkerSize("online-pet-clover") == 10, "the pet still kept marked");
 }
 
 } // namespace Tarvish::Testing

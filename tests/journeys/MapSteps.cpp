@@ -1,7 +1,11 @@
 #include "journeys/MapSteps.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Node.h"
 #include "support/client/journey/Player.h"
+#include "ui/screens/map/MapIconIndicator.h"
+#include "ui/screens/map/MapIndicators.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish::Testing::MapSteps {
 
@@ -22,6 +26,15 @@ void ZoomIn(Player& player) {
     Input::Inject::Finger(0, middle, false);
     Input::Inject::Finger(1, middle, false);
     player.Wait(0.3);
+}
+
+int PetMarkerSize(const std::string& petId) {
+    const auto* marker = MapIndicators::HasInstance()
+                             ? dynamic_cast<const MapIconIndicator*>(
+                                   MapIndicators::Instance()->GetIndicator(petId, Logic::Map::IndicatorType::Pet))
+                             : nullptr;
+    const Node* icon = marker && !marker->IsHidden ? marker->GetNode()->FindDescendant("Sprite") : nullptr;
+    return icon ? icon->Get<UISprite>()->Width() : 0;
 }
 
 } // namespace Tarvish::Testing::MapSteps

@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "journeys/MapSteps.h"
 #include "journeys/StructureRing.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
@@ -275,6 +276,7 @@ JOURNEY(online_pet) {
                    FlatDistanceToPlayer() < Mossy()->Vehicle()->FollowDistance() + 300;
         },
         BroughtBackSeconds);
+    player.Expect(MapSteps::PetMarkerSize(PetId) == 16, "the player's own pet marked larger on the map");
     player.Look("pet_beside_master");
 
     player.Step("the plate over a starving pet telling that it carries no rider");

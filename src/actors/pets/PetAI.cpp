@@ -21,6 +21,7 @@
 #include "logic/playguide/PlayGuideSystem.h"
 #include "net/Connections.h"
 #include "net/messages/players/Movement.h"
+#include "ui/screens/map/MapIndicators.h"
 #include "ui/toolkit/TesselTools.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
@@ -260,13 +261,15 @@ void PetAI::DefineStates() {
 }
 
 Routine PetAI::OnAIStart() {
-    // The map marks the pet from the pet manager's appearing and disappearing. A pet keeps its eyes on its master
-    // rather than on whoever passes by.
+    // A pet keeps its eyes on its master rather than on whoever passes by.
     const Ref<BoneLookAtTarget> gaze(GetNode()->Get<BoneLookAtTarget>());
     if (gaze) gaze->AutoChangeTarget = false;
     co_await WaitForPlayerPlaced();
     // A ridden pet looks ahead; its saddle has let its master go from its eyes already.
     if (gaze && CurState() != State::Riding) gaze->SetLookTarget(Master.Get(), true);
+    // The map marks the pets that are out as the pet manager shows and takes them away; those kept in a cage have
+    // no one to tell it, and are marked here. Each marker goes with its body.
+    if (InCage && TargetAnimal) MapIndicators::MarkPet(*TargetAnimal, false);
 }
 
 // However the ride began, and whatever set the head's target before it, a ridden pet keeps none: it looks ahead.

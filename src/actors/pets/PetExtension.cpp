@@ -28,7 +28,8 @@ std::string GetPetName(const Messages::Pet& pet, bool ranked) {
     std::string name = EscapeMarkup(pet.Name);
     if (name.empty()) {
         const auto* row = Yaml::Pets::Get(pet.EntityType);
-        if (row) name = row->Name.ToString();
+        // A kind that this client's table lacks still names the pet, by its number.
+        name = row ? row->Name.ToString() : std::to_string(pet.EntityType);
     }
     return ranked ? GetRankedName(name, pet.Rank) : name;
 }

@@ -13,8 +13,8 @@ int GetAnimalType(const Messages::Pet& pet);
 bool HasEyeTrail(const Messages::Pet& pet);
 /// The name with the rank's mark before it; an invalid rank leaves it bare.
 std::string GetRankedName(const std::string& name, Shared::Animal::PetRank rank);
-/// The pet's own name, or its kind's when it has none, as a label shows it: a name that a player gave (and that goes
-/// with the pet to whoever buys it) carries no markup.
+/// The pet's own name, or its kind's when it has none (its kind's number for a kind the table lacks), as a label shows
+/// it: a name that a player gave (and that goes with the pet to whoever buys it) carries no markup.
 std::string GetPetName(const Messages::Pet& pet, bool ranked = false);
 
 } // namespace Tarvish::PetExtension

@@ -1,3 +1,4 @@
+#include "actors/pets/PetExtension.h"
 #include "actors/pets/PetManager.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,16 @@ TEST(PetName, TheClientRefusesOnlyWhatTheRenameBoxCouldNotHold) {
         SCOPED_TRACE(name.Name.size());
         EXPECT_EQ(!PetManager::NameRefusal(name.Name).empty(), name.Refused);
     }
+}
+
+// A pet of a kind that this client's table lacks is still named, by its kind's number, and ranked like any other.
+TEST(PetName, AnUnnamedPetOfAnUnknownKindIsNamedByItsNumber) {
+    using Shared::Animal::PetRank;
+    Messages::Pet pet{.EntityType = 65000, .Rank = PetRank::B};
+    EXPECT_EQ(PetExtension::GetPetName(pet), "65000");
+    EXPECT_EQ(PetExtension::GetPetName(pet, true), "[preset=circle_box?B] 65000");
+    pet.Name = "Clover";
+    EXPECT_EQ(PetExtension::GetPetName(pet), "Clover");
 }
 
 } // namespace

@@ -974,6 +974,53 @@ TEST_F(Structures, JoinsFencePostsWithWalls) {
     EXPECT_EQ(WallJointGridManager::WallAssetPath("gate_wood", {4, 4}), "Prop/fence/fence_wood_wall_a.prefab");
 }
 
+// A gate stands in the joint grid at the corners of its footprint, barring the walls that would run through its opening
+// from its far corners; a look of no model takes its joints away.
+TEST_F(Structures, AGateJoinsTheGridAtTheCornersOfItsFootprint) {
+    // The joint's byte at a tile, when there is one.
+    const auto joint = [](Point2 tile) -> std::optional<uint8_t> {
+        TerrainChunkBase* chunk = TerrainBase::Instance()->GetChunkFromTile(tile);
+        const WallJointGrid* grid = chunk ? chunk->GetWallJointGrid() : nullptr;
+        if (!grid || !WallJointGridManager::IsJoint(tile)) return std::nullopt;
+        return grid->GetJointType(chunk->FromWorldTile(tile));
+    };
+    struct Corner {
+        Point2 Offset;
+        bool BanX, BanY;
+    };
+    const struct {
+        Point2 Size;
+        std::vector<Corner> Joints;
+    } gates[] = {
+        {{1, 1}, {{{0, 0}, false, false}}},
+        {{3, 1}, {{{0, 0}, false, false}, {{2, 0}, true, false}}},
+        {{2, 2}, {{{0, 0}, false, false}, {{1, 0}, true, false}, {{0, 1}, false, true}, {{1, 1}, true, true}}},
+    };
+    int placed = 0;
+    for (const auto& gate : gates) {
+        SCOPED_TRACE(testing::Message() << gate.Size.x << " x " << gate.Size.y);
+        const Point2 origin = Ground + Point2(0, 4 * placed);
+        const auto record = Appear(Concat("gate-", placed++), Gate, origin, gate.Size);
+        Receive(record);
+        for (int x = 0; x < gate.Size.x; ++x) {
+            for (int y = 0; y < gate.Size.y; ++y) {
+                const auto corner = std::ranges::find(gate.Joints, Point2(x, y), &Corner::Offset);
+                const auto found = joint(origin + Point2(x, y));
+                ASSERT_EQ(found.has_value(), corner != gate.Joints.end()) << x << ", " << y;
+                if (!found) continue;
+                EXPECT_EQ(WallJointGridManager::ToBeLinked(*found, true), !corner->BanX) << x << ", " << y;
+                EXPECT_EQ(WallJointGridManager::ToBeLinked(*found, false), !corner->BanY) << x << ", " << y;
+            }
+        }
+        Messages::ArtifactDisplay bare = record.Display;
+        bare.Parts.clear();
+        for (const auto& [part, model] : record.Display.Parts) bare.Parts.emplace(part, "");
+        Connections::Frontend().Handle(bare);
+        RunFrames(2);
+        for (const Corner& corner : gate.Joints) EXPECT_FALSE(joint(origin + corner.Offset));
+    }
+}
+
 TEST_F(Structures, LinksFencesAcrossChunks) {
     // x = 63 is the last column of chunk 3, x = 64 the first of chunk 4.
     const Point2 last{63, 72}, first{64, 72};

@@ -463,12 +463,14 @@ void MapIndicators::OnPartyMembersUpdated() {
 }
 
 void MapIndicators::OnPetAppeared(AnimalBehavior* pet) {
-    if (!pet) return;
-    auto* marker = GetOrAdd<MapIconIndicator>(pet->EntityId, IndicatorType::Pet);
+    if (pet) MarkPet(*pet, PetManager::Instance()->GetPlayerPetId() == pet->EntityId);
+}
+
+void MapIndicators::MarkPet(AnimalBehavior& pet, bool own) {
+    auto* marker = GetOrAdd<MapIconIndicator>(pet.EntityId, IndicatorType::Pet);
     if (!marker) return;
-    marker->SetTarget(pet->GetNode());
+    marker->SetTarget(pet.GetNode());
     // The player's own pet stands out from those of others.
-    const bool own = PetManager::Instance()->GetPlayerPetId() == pet->EntityId;
     marker->SetIcon("icon_map_animal", PresetColor::UISkyBlue, own ? OwnPetSize : OtherPetSize, PetDepth);
 }
 

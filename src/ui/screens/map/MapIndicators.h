@@ -54,6 +54,8 @@ public:
         return HasInstance() ? dynamic_cast<T*>(Instance()->GetOrAddIndicator(T::Type, id, type)) : nullptr;
     }
     static void Remove(const std::string& id, IndicatorType type);
+    /// Marks a pet where its body goes, the player's own larger than others'; it goes with the body.
+    static void MarkPet(AnimalBehavior& pet, bool own);
     /// A balloon of that kind at the tile with the player's portrait; nothing while the map view is not there.
     static void AddAnnounceBalloon(AnnounceType kind, Vector2 tile, const PlayerInfo& player);
     /// A balloon with a sprite and a title, keyed by the id.

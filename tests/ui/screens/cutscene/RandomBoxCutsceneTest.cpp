@@ -1,6 +1,8 @@
 #include "actors/model/AnimatingModel.h"
 #include "app/assets/AssetBundleManager.h"
+#include "audio/SoundManager.h"
 #include "engine/animation/AnimationState.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/renderers/Renderer.h"
@@ -16,6 +18,8 @@
 #include "ui/screens/shop/RandomBoxCutsceneUI.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Tarvish::Testing {
 namespace {
@@ -66,6 +70,28 @@ TEST_F(RandomBoxCutscene, OnlyADragAlongTheTapeMovesIt) {
     EXPECT_GT(After(10, 0), 0.3f);
     EXPECT_NEAR(After(Scene()->TapeLength() / 2, 0), 0.8f, 1e-3) << "half the tape's length is half the animation";
     EXPECT_FLOAT_EQ(After(-5 * Scene()->TapeLength(), 0), 0) << "it cannot go back past its start";
+}
+
+// The tape's tearing starts to sound only as it is first pulled forward from its start.
+TEST_F(RandomBoxCutscene, OnlyAForwardDragFromTheTapesStartSoundsItsTearing) {
+    SoundManager::Instance()->Initialize();
+    for (int frame = 0; frame < 200 && SoundManager::Instance()->BankLoadState() != SoundBanksLoader::State::Loaded;
+         ++frame)
+        Frame::Step(FrameSeconds);
+    std::vector<std::string> heard;
+    const Owner listening;
+    Audio::Posted().Add(&listening, [&](std::string_view event) { heard.emplace_back(event); });
+    const auto drag = [&](float dx, float dy) {
+        Scene()->Unbox(dx, dy);
+        Frame::Step(FrameSeconds);
+        return std::ranges::count(heard, RandomBoxScene::UnboxingBeginningSound);
+    };
+    Tape()->SetNormalizedTime(0);
+    EXPECT_EQ(drag(10, 5), 1);
+    EXPECT_EQ(drag(10, 5), 1) << "the tape has left its start";
+    Tape()->SetNormalizedTime(0);
+    EXPECT_EQ(drag(-10, -5), 1) << "a drag back";
+    EXPECT_EQ(drag(10, 5), 2) << "forward again from its start";
 }
 
 TEST_F(RandomBoxCutscene, ALetGoTapeSlowsToAStopButRunsOnPastItsEndPoint) {
