@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -78,6 +81,32 @@ TEST_F(PlayerCache, StatusesAskedInOneFrameGoInOneRequestAndAreKeptForAMinute) {
     EXPECT_TRUE(mine);
     EXPECT_TRUE(again);
     EXPECT_EQ(Asked("/online_statuses"), 1);
+}
+
+// Each status request answers those who asked for it: a status asked while an earlier request is out is not in that
+// request's answer, and would read as offline there.
+TEST_F(PlayerCache, AStatusAskedDuringAnotherRequestWaitsForItsOwnAnswer) {
+    LogIn(ClusterMode::Online);
+    Gateway.Answer("/online_statuses", R"({"a": {"online": true}})");
+    Gateway.Hold("/online_statuses");
+    std::optional<bool> a, b;
+    Cache().GetPlayerConnected("a", {this, [&](const PlayerConnected& c) { a = c.Online; }});
+    Until([&] { return Asked("/online_statuses") == 1; });
+    Gateway.Release("/online_statuses");
+    // The first answer is on its way before the second player is asked about.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Gateway.Answer("/online_statuses", R"({"b": {"online": true}})");
+    Cache().GetPlayerConnected("b", {this, [&](const PlayerConnected& c) { b = c.Online; }});
+    Until([&] { return a && b; });
+    EXPECT_TRUE(*a);
+    EXPECT_TRUE(*b) << "answered by the request that asked for it";
+    EXPECT_EQ(Asked("/online_statuses"), 2);
+
+    // Nobody asked about is nobody to wait for.
+    bool answered = false;
+    Cache().RequestPlayerInfos(
+        {}, {this, [&](const std::vector<PlayerInfoManager::Info>& infos) { answered = infos.empty(); }});
+    EXPECT_TRUE(answered) << "an empty list is answered at once";
 }
 
 // A local server keeps no profiles: its players are known by the figures that stand on its island, as they are now, and
