@@ -99,18 +99,25 @@ const PlayerInfoManager::Info& PlayerInfoManager::GetCachedPlayerInfoOrEmpty(con
 
 void PlayerInfoManager::Fetch(const std::string& entityId, const Info& known, Cache::Reply reply) {
     const auto answered = [entityId, known, reply](std::optional<PlayerInfoJson> json) {
-        if (!json || json->EntityId.empty()) return reply(entityId, EmptyPlayer());
-        // Whoever holds the kept object sees the update.
-        auto info = known && known != EmptyPlayer() ? std::const_pointer_cast<PlayerInfo>(known)
-                                                    : std::make_shared<PlayerInfo>();
-        info->Set(*json);
-        if (PlayerManager::HasInstance())
-            if (const PlayerBehavior* player = PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(entityId))
-                CopyFromAvatar(*info, *player, false);
-        reply(entityId, info);
+        reply(entityId, FromAnswer(entityId, known, json));
+        // The key is told only while its answer is handed out.
+        if (HasInstance()) Instance()->_currentKey.reset();
     };
     Http::RequestYml<PlayerInfoJson>(Concat(GameManager::GatewayUrl, "/players/", HttpClient::Escape(entityId)),
                                      {Forever(), answered}, GatewayAnswer());
+}
+
+PlayerInfoManager::Info PlayerInfoManager::FromAnswer(const std::string& entityId, const Info& known,
+                                                      const std::optional<PlayerInfoJson>& json) {
+    if (!json || json->EntityId.empty()) return EmptyPlayer();
+    // Whoever holds the kept object sees the update.
+    auto info =
+        known && known != EmptyPlayer() ? std::const_pointer_cast<PlayerInfo>(known) : std::make_shared<PlayerInfo>();
+    info->Set(*json);
+    if (PlayerManager::HasInstance())
+        if (const PlayerBehavior* player = PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(entityId))
+            CopyFromAvatar(*info, *player, false);
+    return info;
 }
 
 void PlayerInfoManager::CopyFromAvatar(PlayerInfo& info, const PlayerBehavior& player, bool clanOnly) {

@@ -18,6 +18,7 @@ namespace Tarvish {
 
 class PlayerBehavior;
 class PlayerInfo;
+struct PlayerInfoJson;
 
 /// One hit of the player search.
 struct FoundPlayerInfo {
@@ -71,6 +72,8 @@ private:
     using WaitingCallers = std::vector<std::pair<std::string, Callback<void(const PlayerConnected&)>>>;
 
     static void Fetch(const std::string& entityId, const Info& known, Cache::Reply reply);
+    /// The gateway's answer, in the object kept for the player when there is one; empty for a failed fetch.
+    static Info FromAnswer(const std::string& entityId, const Info& known, const std::optional<PlayerInfoJson>& json);
     /// What the island shows of a player is fresher than the gateway's.
     static void CopyFromAvatar(PlayerInfo& info, const PlayerBehavior& player, bool clanOnly);
     /// What the island shows of a player, for an island whose server keeps no profiles; empty for one not there.

@@ -37,13 +37,19 @@ TEST_F(PlayerCache, AFailedFetchIsAskedAgainWhileAnswersAreSharedAndKept) {
 
     Gateway.Answer("/players/a", R"({"entity_id": "a", "name": "Abc", "freq": 42})");
     PlayerInfoManager::Info second, third;
-    Cache().RequestPlayerInfo("a", {this, [&](const PlayerInfoManager::Info& info) { second = info; }});
+    std::optional<std::string> answering;
+    Cache().RequestPlayerInfo("a", {this, [&](const PlayerInfoManager::Info& info) {
+                                        second = info;
+                                        answering = Cache().CurrentKey();
+                                    }});
     Cache().RequestPlayerInfo("a", {this, [&](const PlayerInfoManager::Info& info) { third = info; }});
     Until([&] { return second && third; });
     EXPECT_TRUE(second->Valid);
     EXPECT_EQ(second->Name, "Abc");
+    EXPECT_EQ(answering, "a");
     EXPECT_EQ(second, third);
     EXPECT_EQ(Asked("/players/a"), 2);
+    EXPECT_EQ(Cache().CurrentKey(), std::nullopt) << "the key is told only while its answer is handed out";
 
     // Kept now; a refresh updates the object that holders have.
     PlayerInfoManager::Info kept;
