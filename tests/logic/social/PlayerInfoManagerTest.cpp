@@ -1,6 +1,7 @@
 #include "logic/social/PlayerInfoManager.h"
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "logic/explore/Region.h"
 #include "support/client/GameSession.h"
@@ -87,6 +88,15 @@ TEST_F(PlayerCache, StatusesAskedInOneFrameGoInOneRequestAndAreKeptForAMinute) {
     EXPECT_TRUE(mine);
     EXPECT_TRUE(again);
     EXPECT_EQ(Asked("/online_statuses"), 1);
+
+    // Fresh for a minute after it came, not a moment longer.
+    for (const auto [seconds, asked] : {std::pair{59.0, 1}, std::pair{1.0, 2}}) {
+        Time::Advance(seconds);
+        bool answered = false;
+        Cache().GetPlayerConnected("b", {this, [&](const PlayerConnected&) { answered = true; }});
+        Until([&] { return answered; });
+        EXPECT_EQ(Asked("/online_statuses"), asked) << "after " << seconds << " s more";
+    }
 }
 
 // Each status request answers those who asked for it: a status asked while an earlier request is out is not in that
