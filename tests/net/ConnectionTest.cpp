@@ -407,6 +407,43 @@ TEST_F(ConnectionTest, AHookCanStandInForTheServer) {
     EXPECT_TRUE(Client.Send(JoinClan{}).IsEmpty());
 }
 
+// The hook added last is asked first, and the first to take a record keeps it from those before it; a hook added twice
+// is asked twice, and each removal takes away one of its places.
+TEST_F(ConnectionTest, HooksAreAskedFromTheLastAddedOnUntilOneTakesTheRecord) {
+    struct Recorder : IConnectionHook {
+        Recorder(std::string name, std::vector<std::string>& asked) : Name(std::move(name)), Asked(asked) {}
+        bool HookSendingMessage(Connection&, uint32_t, RecordView, bool, uint32_t) override {
+            Asked.push_back(Name);
+            return Takes;
+        }
+        std::string Name;
+        std::vector<std::string>& Asked;
+        bool Takes = false;
+    };
+    std::vector<std::string> asked;
+    Recorder a("A", asked), b("B", asked);
+    const auto send = [&] {
+        asked.clear();
+        Client.Send(JoinClan{"7"});
+        return asked;
+    };
+    Client.AddHook(&a);
+    Client.AddHook(&b);
+    b.Takes = true;
+    EXPECT_THAT(send(), ElementsAre("B"));
+    b.Takes = false;
+    a.Takes = true;
+    EXPECT_THAT(send(), ElementsAre("B", "A"));
+    a.Takes = false;
+    Client.AddHook(&a);
+    EXPECT_THAT(send(), ElementsAre("A", "B", "A"));
+    Client.RemoveHook(&a);
+    EXPECT_THAT(send(), ElementsAre("A", "B"));
+    Client.RemoveHook(&a);
+    Client.RemoveHook(&b);
+    EXPECT_THAT(send(), IsEmpty());
+}
+
 // A hook that sends a request of its own while it takes one must not leave the two under one number, or each would be
 // handed the other's reply.
 TEST_F(ConnectionTest, ARequestThatAHookSendsWhileTakingAnotherKeepsANumberOfItsOwn) {

@@ -73,13 +73,13 @@ void PlayerInfoManager::RequestNewPlayerInfo(const std::string& entityId, Callba
 }
 
 void PlayerInfoManager::RequestPlayerInfos(const std::vector<std::string>& entityIds, Infos callback) {
-    if (entityIds.empty()) return;
+    if (entityIds.empty()) return callback({});
     _cachedDict.Request(entityIds, std::move(callback));
     _currentKey.reset();
 }
 
 void PlayerInfoManager::RequestNewPlayerInfos(const std::vector<std::string>& entityIds, Infos callback) {
-    if (entityIds.empty()) return;
+    if (entityIds.empty()) return callback({});
     _cachedDict.Request(entityIds, std::move(callback), true);
     _currentKey.reset();
 }
@@ -99,18 +99,25 @@ const PlayerInfoManager::Info& PlayerInfoManager::GetCachedPlayerInfoOrEmpty(con
 
 void PlayerInfoManager::Fetch(const std::string& entityId, const Info& known, Cache::Reply reply) {
     const auto answered = [entityId, known, reply](std::optional<PlayerInfoJson> json) {
-        if (!json || json->EntityId.empty()) return reply(entityId, EmptyPlayer());
-        // Whoever holds the kept object sees the update.
-        auto info = known && known != EmptyPlayer() ? std::const_pointer_cast<PlayerInfo>(known)
-                                                    : std::make_shared<PlayerInfo>();
-        info->Set(*json);
-        if (PlayerManager::HasInstance())
-            if (const PlayerBehavior* player = PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(entityId))
-                CopyFromAvatar(*info, *player, false);
-        reply(entityId, info);
+        reply(entityId, FromAnswer(entityId, known, json));
+        // The key is told only while its answer is handed out.
+        if (HasInstance()) Instance()->_currentKey.reset();
     };
     Http::RequestYml<PlayerInfoJson>(Concat(GameManager::GatewayUrl, "/players/", HttpClient::Escape(entityId)),
                                      {Forever(), answered}, GatewayAnswer());
+}
+
+PlayerInfoManager::Info PlayerInfoManager::FromAnswer(const std::string& entityId, const Info& known,
+                                                      const std::optional<PlayerInfoJson>& json) {
+    if (!json || json->EntityId.empty()) return EmptyPlayer();
+    // Whoever holds the kept object sees the update.
+    auto info =
+        known && known != EmptyPlayer() ? std::const_pointer_cast<PlayerInfo>(known) : std::make_shared<PlayerInfo>();
+    info->Set(*json);
+    if (PlayerManager::HasInstance())
+        if (const PlayerBehavior* player = PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(entityId))
+            CopyFromAvatar(*info, *player, false);
+    return info;
 }
 
 void PlayerInfoManager::CopyFromAvatar(PlayerInfo& info, const PlayerBehavior& player, bool clanOnly) {
@@ -182,17 +189,24 @@ void PlayerInfoManager::RequestConnected() {
         query += Concat(query.empty() ? "" : "&", "entity_id=", HttpClient::Escape(id));
     }
     if (query.empty()) return;
+    // Each answer goes to those who asked for it: one asked during an earlier request is not in that request's answer,
+    // and would read as offline.
+    auto callers = std::make_shared<WaitingCallers>(std::exchange(_itemCallbackList, {}));
     Http::RequestYml<OrderedMap<std::string, PlayerConnected>>(
         Concat(GameManager::GatewayUrl, "/online_statuses?", query),
-        {this, [this](std::optional<OrderedMap<std::string, PlayerConnected>> statuses) { AnswerConnected(statuses); }},
+        {this,
+         [this, callers](std::optional<OrderedMap<std::string, PlayerConnected>> statuses) {
+             AnswerConnected(statuses, std::move(*callers));
+         }},
         GatewayAnswer());
 }
 
-void PlayerInfoManager::AnswerConnected(const std::optional<OrderedMap<std::string, PlayerConnected>>& statuses) {
+void PlayerInfoManager::AnswerConnected(const std::optional<OrderedMap<std::string, PlayerConnected>>& statuses,
+                                        WaitingCallers callers) {
     const double now = Time::Real();
     if (statuses)
         for (const auto& [id, status] : *statuses) _playerConnectedCache.insert_or_assign(id, std::pair(status, now));
-    for (const auto& [id, callback] : std::exchange(_itemCallbackList, {})) {
+    for (const auto& [id, callback] : callers) {
         const auto found = statuses ? statuses->find(id) : decltype(statuses->find(id)){};
         callback(statuses && found != statuses->end() ? found->second : PlayerConnected{});
     }

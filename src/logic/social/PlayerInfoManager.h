@@ -18,6 +18,7 @@ namespace Tarvish {
 
 class PlayerBehavior;
 class PlayerInfo;
+struct PlayerInfoJson;
 
 /// One hit of the player search.
 struct FoundPlayerInfo {
@@ -47,7 +48,7 @@ public:
     void RequestPlayerInfo(const std::string& entityId, Callback<void(const Info&)> callback);
     /// Always fetches again; the cached object is updated in place.
     void RequestNewPlayerInfo(const std::string& entityId, Callback<void(const Info&)> callback);
-    /// Answers once, in the order of the ids; an empty list is answered at once with none.
+    /// Answers once, in the order of the ids; an empty list is answered at once, with no infos.
     void RequestPlayerInfos(const std::vector<std::string>& entityIds, Infos callback);
     void RequestNewPlayerInfos(const std::vector<std::string>& entityIds, Infos callback);
     /// Fetches again at once; whoever waited is answered by the new fetch.
@@ -68,20 +69,25 @@ protected:
 
 private:
     using Cache = AsyncCachedDictionary<std::string, Info>;
+    using WaitingCallers = std::vector<std::pair<std::string, Callback<void(const PlayerConnected&)>>>;
 
     static void Fetch(const std::string& entityId, const Info& known, Cache::Reply reply);
+    /// The gateway's answer, in the object kept for the player when there is one; empty for a failed fetch.
+    static Info FromAnswer(const std::string& entityId, const Info& known, const std::optional<PlayerInfoJson>& json);
     /// What the island shows of a player is fresher than the gateway's.
     static void CopyFromAvatar(PlayerInfo& info, const PlayerBehavior& player, bool clanOnly);
     /// What the island shows of a player, for an island whose server keeps no profiles; empty for one not there.
     static Info FromFigure(const std::string& entityId);
     void RefreshFromAvatar(PlayerBehavior* player, bool clanOnly);
     void RequestConnected();
-    void AnswerConnected(const std::optional<OrderedMap<std::string, PlayerConnected>>& statuses);
+    void AnswerConnected(const std::optional<OrderedMap<std::string, PlayerConnected>>& statuses,
+                         WaitingCallers callers);
 
     Cache _cachedDict{&Fetch};
     std::optional<std::string> _currentKey;
     std::vector<std::string> _requestConnectedIds;
-    std::vector<std::pair<std::string, Callback<void(const PlayerConnected&)>>> _itemCallbackList;
+    /// Those who asked for a status since the last request went out.
+    WaitingCallers _itemCallbackList;
     std::map<std::string, std::pair<PlayerConnected, double>> _playerConnectedCache;
     DelayedFunction _requestConnected{{this, &PlayerInfoManager::RequestConnected}, NextFrame};
 };

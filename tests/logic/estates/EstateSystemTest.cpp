@@ -1,7 +1,15 @@
 #include "logic/estates/EstateSystem.h"
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "logic/explore/Region.h"
 #include "net/Connections.h"
 #include "net/messages/estates/Estate.h"
+#include "support/client/GameScreens.h"
+#include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
 
@@ -173,6 +181,29 @@ TEST(EstateSystem, WarpsToTheDestinationOfEachOwnerKind) {
                                                                      {OwnerType::PersonalPlayer, PersonalEstate},
                                                                      {OwnerType::Invalid, Warp}};
     for (const auto& [owner, to] : cases) EXPECT_EQ(EstateSystem::OwnerTypeToWarpTo(owner), to);
+}
+
+// Estates are visited from the player's own island on: before it, in the tutorial or the safe house, the visit is
+// turned down with a word and no warp is asked for.
+TEST_F(GameSession, EstatesAreVisitedOnlyPastTheSafeHouse) {
+    using Role = Shared::Region::Role;
+    LogIn();
+    StartScreens({"messagebox/"});
+    for (const auto [role, may] : {std::pair{Role::Tutorial, false}, std::pair{Role::Safehouse, false},
+                                   std::pair{Role::Personal, true}, std::pair{Role::Invalid, true}}) {
+        GameManager::Region = std::make_shared<Region>(role);
+        EXPECT_EQ(EstateSystem::CanVisitEstate(), may) << static_cast<int>(role);
+    }
+
+    GameManager::Region = std::make_shared<Region>(Role::Safehouse);
+    EstateSystem::VisitEstate(OwnerType::PersonalPlayer, "you", std::nullopt);
+    RunFor(0.3);
+    MessageBox& box = *UIManager::GetMessageBox();
+    ASSERT_TRUE(box.IsShow());
+    std::string shown;
+    for (const UILabel* label : box.GetNode()->GetAllInChildren<UILabel>()) shown += label->GetText() + "\n";
+    EXPECT_THAT(shown, testing::HasSubstr(L10N::T::_("개인섬부터 이용할 수 있습니다.")));
+    box.Hide();
 }
 
 TEST(EstateInfo, PutsOneBorderPieceOnEveryOuterEdge) {

@@ -1,6 +1,7 @@
 #include "logic/social/PlayerInfoManager.h"
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "logic/explore/Region.h"
 #include "support/client/GameSession.h"
@@ -8,6 +9,9 @@
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
 
 namespace Tarvish::Testing {
 namespace {
@@ -34,13 +38,19 @@ TEST_F(PlayerCache, AFailedFetchIsAskedAgainWhileAnswersAreSharedAndKept) {
 
     Gateway.Answer("/players/a", R"({"entity_id": "a", "name": "Abc", "freq": 42})");
     PlayerInfoManager::Info second, third;
-    Cache().RequestPlayerInfo("a", {this, [&](const PlayerInfoManager::Info& info) { second = info; }});
+    std::optional<std::string> answering;
+    Cache().RequestPlayerInfo("a", {this, [&](const PlayerInfoManager::Info& info) {
+                                        second = info;
+                                        answering = Cache().CurrentKey();
+                                    }});
     Cache().RequestPlayerInfo("a", {this, [&](const PlayerInfoManager::Info& info) { third = info; }});
     Until([&] { return second && third; });
     EXPECT_TRUE(second->Valid);
     EXPECT_EQ(second->Name, "Abc");
+    EXPECT_EQ(answering, "a");
     EXPECT_EQ(second, third);
     EXPECT_EQ(Asked("/players/a"), 2);
+    EXPECT_EQ(Cache().CurrentKey(), std::nullopt) << "the key is told only while its answer is handed out";
 
     // Kept now; a refresh updates the object that holders have.
     PlayerInfoManager::Info kept;
@@ -78,6 +88,41 @@ TEST_F(PlayerCache, StatusesAskedInOneFrameGoInOneRequestAndAreKeptForAMinute) {
     EXPECT_TRUE(mine);
     EXPECT_TRUE(again);
     EXPECT_EQ(Asked("/online_statuses"), 1);
+
+    // Fresh for a minute after it came, not a moment longer.
+    for (const auto [seconds, asked] : {std::pair{59.0, 1}, std::pair{1.0, 2}}) {
+        Time::Advance(seconds);
+        bool answered = false;
+        Cache().GetPlayerConnected("b", {this, [&](const PlayerConnected&) { answered = true; }});
+        Until([&] { return answered; });
+        EXPECT_EQ(Asked("/online_statuses"), asked) << "after " << seconds << " s more";
+    }
+}
+
+// Each status request answers those who asked for it: a status asked while an earlier request is out is not in that
+// request's answer, and would read as offline there.
+TEST_F(PlayerCache, AStatusAskedDuringAnotherRequestWaitsForItsOwnAnswer) {
+    LogIn(ClusterMode::Online);
+    Gateway.Answer("/online_statuses", R"({"a": {"online": true}})");
+    Gateway.Hold("/online_statuses");
+    std::optional<bool> a, b;
+    Cache().GetPlayerConnected("a", {this, [&](const PlayerConnected& c) { a = c.Online; }});
+    Until([&] { return Asked("/online_statuses") == 1; });
+    Gateway.Release("/online_statuses");
+    // The first answer is on its way before the second player is asked about.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Gateway.Answer("/online_statuses", R"({"b": {"online": true}})");
+    Cache().GetPlayerConnected("b", {this, [&](const PlayerConnected& c) { b = c.Online; }});
+    Until([&] { return a && b; });
+    EXPECT_TRUE(*a);
+    EXPECT_TRUE(*b) << "answered by the request that asked for it";
+    EXPECT_EQ(Asked("/online_statuses"), 2);
+
+    // Nobody asked about is nobody to wait for.
+    bool answered = false;
+    Cache().RequestPlayerInfos(
+        {}, {this, [&](const std::vector<PlayerInfoManager::Info>& infos) { answered = infos.empty(); }});
+    EXPECT_TRUE(answered) << "an empty list is answered at once";
 }
 
 // A local server keeps no profiles: its players are known by the figures that stand on its island, as they are now, and

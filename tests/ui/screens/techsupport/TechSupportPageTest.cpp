@@ -1,3 +1,4 @@
+#include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
@@ -9,6 +10,7 @@
 #include "logic/techsupport/TechSupportSystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/TechSupport.h"
+#include "net/messages/items/Wallet.h"
 #include "net/messages/session/Options.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
@@ -17,12 +19,14 @@
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/techsupport/TechSupportEstimateEffectsAndMaterialsWidget.h"
 #include "ui/screens/techsupport/TechSupportEstimatePageWidget.h"
 #include "ui/screens/techsupport/TechSupportEstimatePopup.h"
 #include "ui/screens/techsupport/TechSupportGroup.h"
 #include "ui/screens/techsupport/TechSupportMaterial.h"
 #include "ui/screens/techsupport/TechSupportTag.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
@@ -63,7 +67,7 @@ class TechSupportPage : public testing::Test {
 protected:
     void SetUp() override {
         Yaml::Util::Loader::Load();
-        StartScreens({"techsupport/", "popups/"});
+        StartScreens({"techsupport/", "popups/", "messagebox/"});
         RecipeSystem::Instance();
         // The screen is made the first time it is looked for.
         ASSERT_NE(UIManager::FindScript<UI::TechSupportGroup>(), nullptr);
@@ -188,6 +192,45 @@ TEST_F(TechSupportPage, EachLockRaisesThePriceAndLockingEveryTagLeavesNothingToA
     EXPECT_TRUE(popup.IssueButton().IsDisabled());
     popup.Rows()[1]->LockButtonClicked.Raise(*popup.Rows()[1]);
     EXPECT_EQ(popup.TotalCostText(), oneLocked);
+}
+
+// Asking again drops the estimate held: the question warns when that estimate raises a tag above its present level. A
+// request that fails closes the popup, and the page shows what it holds.
+TEST_F(TechSupportPage, AskingAgainWarnsOfABetterEstimateAndAFailedRequestClosesThePopup) {
+    Connections::Frontend().Handle(
+        Messages::WalletUpdated{.Wallet = {.PaidBalances = {{Shared::Economy::Currency::RPiece, 100}}}});
+    const auto question = [] {
+        std::string shown;
+        for (UILabel* label : UIManager::GetMessageBox()->GetNode()->GetAllInChildren<UILabel>())
+            shown += label->GetText() + "\n";
+        return shown;
+    };
+    const std::string warning =
+        L10N::T::_("[B82E2EFF]삭제[-]될 견적서에 현재보다 [B82E2EFF]높은 레벨의 속성[-]이 존재합니다.\n");
+    auto& popup = *Ref(UIManager::Popup()->Tooltip<UI::Popup::TechSupportEstimatePopup>());
+    for (const auto& [tags, warns] : {std::pair{std::vector<Messages::Tag>{{"sharp", 5}, {"sturdy", 1}}, true},
+                                      std::pair{std::vector<Messages::Tag>{{"sharp", 1}, {"sturdy", 3}}, false}}) {
+        Estimate(tags);
+        popup.Set(_page->PropKey, {.Item = _knife, .ReformSlotIndex = 0});
+        popup.Show();
+        RunFrames(3);
+        ASSERT_EQ(popup.State(), UI::Popup::TechSupportEstimatePopup::WorkState::Idle);
+        popup.IssueButton().Clicked.Raise();
+        RunFrames(2);
+        ASSERT_TRUE(UIManager::GetMessageBox()->IsShow()) << "a question, not the charge of pieces";
+        EXPECT_EQ(question().find(warning) != std::string::npos, warns) << question();
+        EXPECT_NE(question().find(L10N::T::_("<alert_icon/> 이전 견적서는 삭제됩니다.")), std::string::npos);
+        if (warns) {
+            UIManager::GetMessageBox()->Hide();
+            RunFrames(2);
+            continue;
+        }
+        // Offline, nothing answers: the request fails at once.
+        UIManager::GetMessageBox()->ClickOkButton();
+        RunFrames(3);
+        EXPECT_FALSE(popup.IsVisible()) << "a failed request closes the popup";
+        EXPECT_EQ(popup.State(), UI::Popup::TechSupportEstimatePopup::WorkState::Hidden);
+    }
 }
 
 } // namespace
