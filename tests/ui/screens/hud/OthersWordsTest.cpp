@@ -35,9 +35,11 @@
 #include "support/client/IslandSession.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/items/PopupItemSelector.h"
 #include "ui/framework/popups/lists/GenericSelector.h"
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
@@ -499,11 +501,23 @@ TEST_F(OthersWords, InTheListsOfScores) {
     (*guitar)->Name = "[i]Guitar[/i] [icon=gem]";
     Click(*rows.front()->GetNode()->Find("Play"));
     Pass(0.5);
-    const std::string offered = Offered();
-    EXPECT_THAT(offered, testing::HasSubstr(std::string(Typed)));
-    EXPECT_THAT(offered, testing::HasSubstr("[i]Guitar[/i] [icon=gem]"));
+    // The bag's instruments to choose from, under the score's name; the guitar chosen shows its card, under its
+    // seller's name.
+    auto* choosing = UIManager::Popup()->FindMadeTooltip<PopupItemSelector>();
+    ASSERT_NE(choosing, nullptr);
+    ASSERT_TRUE(choosing->IsVisible());
+    EXPECT_THAT(ShownUnder(*choosing->GetNode()), testing::HasSubstr(std::string(Typed)));
+    const auto icons = choosing->GetNode()->GetAllInChildren<ItemIconWidget>();
+    ASSERT_FALSE(icons.empty());
+    Click(*icons.front()->GetNode());
+    Pass(0.5);
+    std::string cards;
+    for (ItemInfoTooltip* card : Scene::FindAll<ItemInfoTooltip>())
+        if (card->IsVisible()) cards += ShownUnder(*card->GetNode());
+    EXPECT_THAT(cards, testing::HasSubstr("[i]Guitar[/i] [icon=gem]"));
     Look("others_words_scores");
-    CloseSelector();
+    choosing->Hide();
+    Pass(0.5);
 }
 
 } // namespace
