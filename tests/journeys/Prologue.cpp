@@ -847,6 +847,26 @@ JOURNEY(prologue) {
     player.Expect(StrapsSwing(), "the hand straps swinging over the walking player");
     player.WaitUntil("hunger and thirst", [] { return Has("hungry") && Has("thirst"); });
     player.Expect(!Struck("move_character"), "the walk to the cafeteria not ticked before the player is there");
+    player.Step(player.IsMobile() ? "a tap on the floor just past the car's end, beside its doorway, walks there"
+                                  : "a click on the floor just past the car's end, beside its doorway, walks there");
+    {
+        // Straight on, the walk ran into the gangway's side and stopped at the wall, drawn see-through before the
+        // player, with the floor in sight.
+        WalkTo(player, {690, 0, -30}, KeyCode::Mouse0);
+        const Vector3 past(800, 0, -80);
+        WalkTo(player, past, KeyCode::Mouse0);
+        const auto left = [past] {
+            const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+            return glm::distance(Vector2(at.x, at.z), Vector2(past.x, past.z));
+        };
+        // So near the gangway's side, the nearest that one stands to it is beside the wall.
+        constexpr float Near = 25;
+        for (double waited = 0; waited < 3 && left() > Near; waited += 0.1) player.Wait(0.1);
+        const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+        player.Look("prologue_past_the_end_wall");
+        player.Expect(left() <= Near,
+                      Concat("the player through the gangway at ", past.x, ",", past.z, ", not at ", at.x, ",", at.z));
+    }
     WalkTo(player, {1300, 0, 20});
     WalkTo(player, {1380, 0, 40});
     player.Expect(!StrapsSwing(), "the hand straps still once the player has left the car");
