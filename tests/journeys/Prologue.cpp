@@ -502,6 +502,25 @@ void ExpectSeatBacksSeenThrough(Player& player, std::string_view name) {
     player.Expect(before > 0, Concat("a seat back between the camera and ", name));
 }
 
+/// A touch where the guide points at the axe, as a player touches it: where its hand presses on a phone, on the place
+/// marker on the PC, which shows no hand. The axe offers to be taken, and the marker has done its work. Only the
+/// button over the case answered: the hand pressed on the case, under the axe's own box.
+void TouchAxeWhereTheGuidePoints(Player& player) {
+    auto* helper = UIManager::FindScript<ProloguePlayGuideHelperGroup>();
+    Node* marker = helper->Arrow().GetNode();
+    player.WaitUntil("the guide pointing at the axe", [&] {
+        return marker->IsActive() && helper->Arrow().WithinScreen() && (!player.IsMobile() || helper->IsHandShown());
+    });
+    player.Wait(0.5);
+    player.Look("prologue_axe_pointed_at");
+    const Node* pressed = player.IsMobile() ? player.Find("ProloguePlayGuideHelperGroup/Hand") : marker->Find("Marker");
+    player.ClickAt(Player::CenterOf(*pressed));
+    player.WaitUntil("the axe's ring, where the guide pointed", [] { return RingEntry("0") != nullptr; }, 3);
+    player.Expect(!marker->IsActive(), "the place marker put away once the axe is touched");
+    player.Wait(0.5);
+    player.Look("prologue_axe_touched");
+}
+
 /// Takes the axe from its case by its button: a tap on the phone, the key on the PC; then the ring's entry.
 void TakeAxe(Player& player) {
     const Node* axe = Scene::FindNamed("Axe");
@@ -828,6 +847,26 @@ JOURNEY(prologue) {
     player.Expect(StrapsSwing(), "the hand straps swinging over the walking player");
     player.WaitUntil("hunger and thirst", [] { return Has("hungry") && Has("thirst"); });
     player.Expect(!Struck("move_character"), "the walk to the cafeteria not ticked before the player is there");
+    player.Step(player.IsMobile() ? "a tap on the floor just past the car's end, beside its doorway, walks there"
+                                  : "a click on the floor just past the car's end, beside its doorway, walks there");
+    {
+        // Straight on, the walk ran into the gangway's side and stopped at the wall, drawn see-through before the
+        // player, with the floor in sight.
+        WalkTo(player, {690, 0, -30}, KeyCode::Mouse0);
+        const Vector3 past(800, 0, -80);
+        WalkTo(player, past, KeyCode::Mouse0);
+        const auto left = [past] {
+            const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+            return glm::distance(Vector2(at.x, at.z), Vector2(past.x, past.z));
+        };
+        // So near the gangway's side, the nearest that one stands to it is beside the wall.
+        constexpr float Near = 25;
+        for (double waited = 0; waited < 3 && left() > Near; waited += 0.1) player.Wait(0.1);
+        const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+        player.Look("prologue_past_the_end_wall");
+        player.Expect(left() <= Near,
+                      Concat("the player through the gangway at ", past.x, ",", past.z, ", not at ", at.x, ",", at.z));
+    }
     WalkTo(player, {1300, 0, 20});
     WalkTo(player, {1380, 0, 40});
     player.Expect(!StrapsSwing(), "the hand straps still once the player has left the car");
@@ -1144,6 +1183,15 @@ JOURNEY(prologue) {
     player.Look("prologue_get_axe");
     NextPage(player);
     NextPage(player);
+    WalkTo(player, {2400, 0, 60});
+    TouchAxeWhereTheGuidePoints(player);
+    // Let go of, by a walk away on the phone and by Back on the PC, where the ring stays while the player walks by it,
+    // it is still there to take by its button.
+    if (player.IsMobile())
+        WalkTo(player, {2300, 0, -40});
+    else
+        player.Press(KeyCode::Escape);
+    player.WaitUntil("the axe's ring put away", [] { return !RingEntry("0"); }, 3);
     WalkTo(player, {2400, 0, 60});
     TakeAxe(player);
     player.WaitUntil("the axe in the player's hands", [] { return Struck("get_axe") && HoldsAxe(); }, 10);

@@ -3,6 +3,7 @@
 
 #include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/character/CharacterBehavior.h"
+#include "actors/control/Gangway.h"
 #include "actors/control/HouseRoute.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/LocalMoveNavigator.h"
@@ -323,7 +324,8 @@ void PlayerController::MoveToTarget(Node* target, Callback<> onComplete, float d
 }
 
 std::vector<Vector3> PlayerController::PlanRoute(Vector3 to, int toFloor) const {
-    if (GameManager::IsPrologueMode) return {to};
+    // The train has no houses; its cars open onto each other only by the gangways between them.
+    if (GameManager::IsPrologueMode) return Gangway::Plan(_localMoveOperator->LastSentPosition(), to);
     return HouseRoute::Plan(_localMoveOperator->LastSentPosition(), to, _localMoveOperator->LastSentFloor(), toFloor);
 }
 
