@@ -5,12 +5,16 @@
 #include "app/GameManager.h"
 #include "core/maths/Maths.h"
 #include "core/text/L10N.h"
+#include "data/economy/WalletExtension.h"
+#include "data/shop/ShopCategories.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
+#include "journeys/ShopSteps.h"
 #include "journeys/UnansweredSteps.h"
 #include "logic/explore/Region.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/map/MapSystem.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/ChatStruct.h"
@@ -40,6 +44,7 @@
 #include "ui/screens/map/balloons/AnnounceBalloon.h"
 #include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/screens/map/estate/EstateGroup.h"
+#include "ui/screens/shop/ShopGroup.h"
 #include "ui/screens/social/SharePointConfirmPopup.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/Util.h"
@@ -363,16 +368,75 @@ JOURNEY(online_personal_island) {
                   "the island asked for and the way there taken");
 }
 
+/// With no map voucher, the world map's offer of a risky island's map leads to the shop's character goods, where the
+/// player buys a voucher.
+void BuyAVoucherInTheShop(Player& player, Online::OnlineWorld& world) {
+    player.Step("sent from the world map to the shop for a map voucher");
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
+    Node* purchase = nullptr;
+    player.WaitUntil("the offer to buy a map voucher", [&] {
+        purchase = WorldMap().GetButtonTransform(WorldMapGroup::ButtonType::PurchaseMap);
+        return purchase && purchase->Get<SelectableButton>()->GetText() == L10N::T::_("지도 열기 이용권 구입");
+    });
+    player.Wait(0.4);
+    player.Look("map_voucher_offer");
+    player.ClickAt(Player::CenterOf(*purchase));
+    const auto& shop = *UIManager::FindScript<ShopGroup>();
+    player.WaitUntil("the shop on its character goods", [&] {
+        return shop.IsOpened() && shop.GetCurrentCategory() && shop.GetCurrentCategory()->Key == "character";
+    });
+    constexpr std::string_view Cards = "ShopGroup/Content/Main/Page/Commodities/list/List/View/";
+    std::string voucher;
+    player.WaitUntil("the map voucher among them", [&] {
+        for (int index = 0; index < 4 && voucher.empty(); ++index) {
+            const std::string card = Concat(Cards, "Card_", std::to_string(index));
+            if (player.Find(card) && player.Read(Concat(card, "/Title")).find(L10N::T::_("지도 이용권")) == 0)
+                voucher = card;
+        }
+        return !voucher.empty();
+    });
+    player.Expect(player.Read("ShopGroup/Content/Main/Page/Commodities").find(L10N::T::_("캐릭터 슬롯")) !=
+                      std::string::npos,
+                  "the character slot beside it");
+    player.Wait(0.5);
+    player.Look("map_voucher_in_shop");
+
+    player.Step("buying the map voucher and taking it from the storage");
+    player.Click(voucher);
+    ShopSteps::ConfirmPurchase(player);
+    player.WaitFor("ShopBoughtPopup/Footer/Confirm");
+    player.Expect(world.TimesGranted("PurchaseCommodity") == 1, "the voucher bought");
+    player.Wait(0.4);
+    player.Look("map_voucher_bought");
+    player.Click("ShopBoughtPopup/Footer/Confirm");
+    constexpr std::string_view Storage = "ShopGroup/Content/Main/Page/Purchases/Rows";
+    player.WaitUntil("the voucher in the storage", [&] {
+        return player.Find(Storage) && player.Read(Storage).find(L10N::T::_("지도 이용권")) != std::string::npos;
+    });
+    player.Expect(WalletExtension::GetVoucherCount(InventorySystem::Wallet(), "open_map") == 0,
+                  "no voucher held before it is taken");
+    player.Look("map_voucher_stored");
+    const auto buttons = player.Find(Storage)->GetAllInChildren<SelectableButton>();
+    player.Expect(!buttons.empty(), "a button to take the voucher");
+    player.ClickAt(Player::CenterOf(*buttons.front()->GetNode()));
+    player.WaitUntil("the voucher held",
+                     [] { return WalletExtension::GetVoucherCount(InventorySystem::Wallet(), "open_map") == 1; });
+    player.WaitFor("ShopGroup/Content/Main/Page/Purchases/NoData");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the shop closed, and the world map under it",
+                     [&] { return !shop.IsOpened() && WorldMap().IsOpened(); });
+}
+
 /// On a risky island whose map is closed, the world map offers to buy it with a map voucher; the bought map reveals
 /// itself and the offer goes.
 JOURNEY(online_map_purchase) {
     Online::OnlineWorld world(Online::Fixture::Named("map_purchase"));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
+    BuyAVoucherInTheShop(player, world);
 
     player.Step("offered the island's map on the world map");
-    player.Click("MinimapGroup/Frame");
-    player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
     Node* purchase = nullptr;
     player.WaitUntil("the map's purchase with its voucher", [&] {
         purchase = WorldMap().GetButtonTransform(WorldMapGroup::ButtonType::PurchaseMap);
