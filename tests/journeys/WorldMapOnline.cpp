@@ -442,6 +442,10 @@ JOURNEY(online_map_purchase) {
         purchase = WorldMap().GetButtonTransform(WorldMapGroup::ButtonType::PurchaseMap);
         return purchase && purchase->Get<SelectableButton>()->GetStyle() == PresetButton::Style::Solid;
     });
+    // The voucher it takes is drawn by its own picture.
+    player.Expect(purchase->Get<SelectableButton>()->GetText().find("[icon=icon_voucher_open_map]") !=
+                      std::string::npos,
+                  "the map voucher's picture on the button");
     player.Wait(0.4);
     player.Look("map_purchase_offer");
 

@@ -285,7 +285,10 @@ std::string WorldMapGroup::GetPurchaseMapButtonText() {
         const auto* row = Yaml::Vouchers::Get(voucher);
         amount = _("무료 ({0}/{1})", WalletExtension::GetVoucherCount(wallet, voucher), row ? row->CountMax : 0);
     } else {
-        amount = L10N::T::Format("[icon={0}]  1", cost->GetVoucher().VoucherId);
+        // The voucher's own picture, in its colour as everywhere else: its id names no picture.
+        const std::string voucher = cost->GetVoucher().VoucherId;
+        const auto* row = Yaml::Vouchers::Get(voucher);
+        amount = L10N::T::Format("{0}  1", row ? row->GetIconText() : L10N::T::Format("[icon={0}]", voucher));
     }
     return L10N::T::Format("{0}  [preset=round_box? {1} ]", ButtonName(Button::PurchaseMap), amount);
 }
