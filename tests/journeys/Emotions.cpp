@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
+#include "engine/render/Texture.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/input/InputSystem.h"
@@ -30,7 +31,10 @@
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UITexture.h"
 #include "ui/toolkit/widgets/UIWidget.h"
+
+#include <cmath>
 
 namespace Tarvish::Testing {
 namespace {
@@ -117,13 +121,21 @@ JOURNEY(emotion_favourites) {
     player.Step("the figure following a window of another size");
     {
         Node& preview = *group.Preview().GetNode();
+        // The picture is drawn in the figure's shape: a square one stretched to it made a figure tall and thin.
         const auto fits = [&] {
             const UIWidget& box = *preview.Get<UIWidget>();
-            const UIWidget& figure = *preview.Find("Figure")->Get<UIWidget>();
+            const UITexture& figure = *preview.Find("Figure")->Get<UITexture>();
+            const std::shared_ptr<Texture> picture = figure.GetMainTexture();
+            const auto aspect = [](auto width, auto height) {
+                return static_cast<float>(width) / static_cast<float>(height);
+            };
             return figure.Height() == box.Height() &&
-                   figure.Width() == std::min(box.Width(), static_cast<int>(static_cast<float>(box.Height()) * 1.4f));
+                   figure.Width() == std::min(box.Width(), static_cast<int>(static_cast<float>(box.Height()) * 1.4f)) &&
+                   picture &&
+                   std::abs(aspect(picture->Width(), picture->Height()) / aspect(figure.Width(), figure.Height()) - 1) <
+                       0.02f;
         };
-        player.Expect(fits(), "the figure fitted to its place");
+        player.Expect(fits(), "the figure fitted to its place, and drawn in its shape");
         const UIWidget& box = *preview.Get<UIWidget>();
         const std::pair before{box.Width(), box.Height()};
         // A window of another shape, in which the interface lays its panels out anew.
@@ -154,6 +166,9 @@ JOURNEY(emotion_favourites) {
     player.WaitUntil("the favourites to close", [&] { return !group.IsOpened(); });
 
     player.Step("previewing a motion by its link");
+    // Drawn every frame, as on a player's machine: drawn only now and then, the popup's fresh picture of the figure
+    // showed empty in the frame looked at.
+    player.DrawsEveryFrame = true;
     UIUtility::OpenUri("", "ui://Emotion/MotionPreview/" + key);
     const auto* preview = UIManager::Popup()->FindTooltip<MotionPreviewPopup>();
     player.WaitUntil("the motion in its own popup", [&] {
@@ -165,6 +180,7 @@ JOURNEY(emotion_favourites) {
     player.Look("motion_preview");
     player.Click("MotionPreviewPopup/Close");
     player.WaitUntil("the popup to close", [&] { return !preview->IsVisible(); });
+    player.DrawsEveryFrame = false;
 
     player.Step("coming back");
     Road::ReturnToTitle(player);
