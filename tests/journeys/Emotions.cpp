@@ -6,7 +6,6 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
-#include "engine/render/Texture.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/input/InputSystem.h"
@@ -31,10 +30,7 @@
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/widgets/UISprite.h"
-#include "ui/toolkit/widgets/UITexture.h"
 #include "ui/toolkit/widgets/UIWidget.h"
-
-#include <cmath>
 
 namespace Tarvish::Testing {
 namespace {
@@ -124,16 +120,10 @@ JOURNEY(emotion_favourites) {
         // The picture is drawn in the figure's shape: a square one stretched to it made a figure tall and thin.
         const auto fits = [&] {
             const UIWidget& box = *preview.Get<UIWidget>();
-            const UITexture& figure = *preview.Find("Figure")->Get<UITexture>();
-            const std::shared_ptr<Texture> picture = figure.GetMainTexture();
-            const auto aspect = [](auto width, auto height) {
-                return static_cast<float>(width) / static_cast<float>(height);
-            };
+            const UIWidget& figure = *preview.Find("Figure")->Get<UIWidget>();
             return figure.Height() == box.Height() &&
                    figure.Width() == std::min(box.Width(), static_cast<int>(static_cast<float>(box.Height()) * 1.4f)) &&
-                   picture &&
-                   std::abs(aspect(picture->Width(), picture->Height()) / aspect(figure.Width(), figure.Height()) - 1) <
-                       0.02f;
+                   Road::ShowsPictureOfItsShape(figure.GetNode());
         };
         player.Expect(fits(), "the figure fitted to its place, and drawn in its shape");
         const UIWidget& box = *preview.Get<UIWidget>();
