@@ -159,6 +159,8 @@ JOURNEY(character_selection) {
     OpenList(player);
     player.WaitFor(Concat("PlayerSelectionGroup/Action/", Player::Label("접속 중")));
     player.Expect(player.Read("PlayerSelectionGroup/Count").find("3 / 4") != std::string::npos, "3 of 4 slots used");
+    player.WaitUntil("the character's figure in its true proportions",
+                     [&] { return Road::ShowsPictureOfItsShape(player.Find("PlayerSelectionGroup/Preview/Figure")); });
     player.Look("characters_current");
 
     player.Step("looking at a character that awaits deletion");

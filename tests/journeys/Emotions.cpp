@@ -117,13 +117,15 @@ JOURNEY(emotion_favourites) {
     player.Step("the figure following a window of another size");
     {
         Node& preview = *group.Preview().GetNode();
+        // The picture is drawn in the figure's shape: a square one stretched to it made a figure tall and thin.
         const auto fits = [&] {
             const UIWidget& box = *preview.Get<UIWidget>();
             const UIWidget& figure = *preview.Find("Figure")->Get<UIWidget>();
             return figure.Height() == box.Height() &&
-                   figure.Width() == std::min(box.Width(), static_cast<int>(static_cast<float>(box.Height()) * 1.4f));
+                   figure.Width() == std::min(box.Width(), static_cast<int>(static_cast<float>(box.Height()) * 1.4f)) &&
+                   Road::ShowsPictureOfItsShape(figure.GetNode());
         };
-        player.Expect(fits(), "the figure fitted to its place");
+        player.Expect(fits(), "the figure fitted to its place, and drawn in its shape");
         const UIWidget& box = *preview.Get<UIWidget>();
         const std::pair before{box.Width(), box.Height()};
         // A window of another shape, in which the interface lays its panels out anew.
@@ -154,6 +156,9 @@ JOURNEY(emotion_favourites) {
     player.WaitUntil("the favourites to close", [&] { return !group.IsOpened(); });
 
     player.Step("previewing a motion by its link");
+    // Drawn every frame, as on a player's machine: drawn only now and then, the popup's fresh picture of the figure
+    // showed empty in the frame looked at.
+    player.DrawsEveryFrame = true;
     UIUtility::OpenUri("", "ui://Emotion/MotionPreview/" + key);
     const auto* preview = UIManager::Popup()->FindTooltip<MotionPreviewPopup>();
     player.WaitUntil("the motion in its own popup", [&] {
@@ -165,6 +170,7 @@ JOURNEY(emotion_favourites) {
     player.Look("motion_preview");
     player.Click("MotionPreviewPopup/Close");
     player.WaitUntil("the popup to close", [&] { return !preview->IsVisible(); });
+    player.DrawsEveryFrame = false;
 
     player.Step("coming back");
     Road::ReturnToTitle(player);

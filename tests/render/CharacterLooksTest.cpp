@@ -94,7 +94,7 @@ TEST_F(CharacterLooksTest, TheLocalPlayerAndItsOutlineDrawFinerThanItsSizeGivesB
     };
     EXPECT_EQ(coarsest(other, ""), 3) << "another figure draws its tiny detail";
     EXPECT_EQ(coarsest(me, ""), 1) << "the player's own its lower one";
-    EXPECT_EQ(coarsest(other, "Tarvish/Custom/FigureOutline"), 3);
+    EXPECT_EQ(coarsest(other, "Tarvish/Custom/Outline"), 3);
     EXPECT_EQ(coarsest(me, "Tarvish/Custom/FigureOutline"), 1);
     EXPECT_EQ(coarsest(other, "Tarvish/Custom/PlaneShadow"), 1) << "the small shadow";
     EXPECT_EQ(coarsest(me, "Tarvish/Custom/PlaneShadow"), 1);
@@ -262,15 +262,15 @@ TEST_F(CharacterLooksTest, AnOutlineFadesInOnceNothingHidesIt) {
     outline.SetVisible(false, VisibleObject::Mask::Render);
     outline.SetVisible(true);
     RunFor(0.5);
-    EXPECT_EQ(CopiesWith(player, "Tarvish/Custom/FigureOutline"), 0);
+    EXPECT_EQ(CopiesWith(player, "Tarvish/Custom/Outline"), 0);
 
     outline.SetVisible(true, VisibleObject::Mask::Render);
     RunFor(0.25);
     EXPECT_NEAR(outline.CurrentAlpha(), 0.5, 0.05);
-    EXPECT_GT(CopiesWith(player, "Tarvish/Custom/FigureOutline"), 0);
+    EXPECT_GT(CopiesWith(player, "Tarvish/Custom/Outline"), 0);
     outline.SetVisible(false);
     outline.SkipFade();
-    EXPECT_EQ(CopiesWith(player, "Tarvish/Custom/FigureOutline"), 0);
+    EXPECT_EQ(CopiesWith(player, "Tarvish/Custom/Outline"), 0);
 }
 
 TEST_F(CharacterLooksTest, AContactShadowFollowsTheFeetUntilItsTargetIsTooHigh) {

@@ -1,5 +1,6 @@
 // What the player sees of the island: the hours, the weather, and whatever stands in the way.
 #include "actors/ObjectManager.h"
+#include "actors/animals/AnimalBehavior.h"
 #include "actors/naturals/NaturalSpriteObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/ArtifactManager.h"
@@ -10,8 +11,10 @@
 #include "engine/base/Time.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
 #include "net/Connections.h"
 #include "render/camera/MainCamera.h"
+#include "render/materials/Outline.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
 #include "support/client/IslandStage.h"
 #include "support/engine/Display.h"
@@ -229,6 +232,45 @@ TEST_F(Sights, AHouseInFrontOfThePlayerLetsItsOutlineThrough) {
     ArtifactManager::Instance()->Find("house")->GetArtifactComponent<EnterableArtifact>()->SetVisible(
         EnterableArtifact::VisibleState::PlayerInside);
     EXPECT_FALSE(seen());
+}
+
+// A selected animal that stands behind the player, as the camera sees them, is hidden by the player: its red outline
+// drew a likeness of it over the player's own figure, as the player's own outline shows them through a house.
+TEST_F(Sights, ATargetBehindThePlayerIsHiddenByThem) {
+    PlayerBehavior::SetLocalPlayer(_player);
+    const Vector3 feet = _player->CurrentPosition();
+    // Where the line from the camera through the player's chest passes the height of the animal's back.
+    auto& animal = *Templates::Instantiate<AnimalBehavior>("Models/Animals/mossback");
+    animal.SetCurrentPosition(MainCamera::RayToWorldPos(MainCamera::WorldToScreenRay(feet + Axis::Up * 100.0f), 60));
+    animal.TurnToYaw(90, true);
+    _display.Skip(0.3);
+    // Held still, so that the pictures differ only by the selection and the player; the outline's fade is skipped.
+    Time::SetScale(0);
+    const auto shot = [&](bool selected, std::string_view name = {}) {
+        animal.Select(selected, Color(1, 0, 0, 1), 1);
+        animal.GetNode()->Get<Outline>()->SkipFade();
+        RunFrames(2);
+        return _display.Shoot(name);
+    };
+    const Image plain = shot(false);
+    const Image selected = shot(true, "island_target_behind_the_player");
+    _player->SetVisible(false);
+    const Image withoutThePlayer = shot(false);
+    // Of the pixels that the player's figure covers, those that the animal's selection changed; about the player, away
+    // from the sea's foam, which moves by the clock.
+    const Vector3 low = MainCamera::WorldToScreenPos(feet),
+                  high = MainCamera::WorldToScreenPos(feet + Axis::Up * 200.0f);
+    int figure = 0, overdrawn = 0;
+    for (int y = int(low.y) - 40; y < int(high.y) + 40; ++y) {
+        for (int x = int(low.x) - 120; x < int(low.x) + 120; ++x) {
+            if (Difference(plain.Pixel(x, y), withoutThePlayer.Pixel(x, y)) < 0.1f) continue;
+            ++figure;
+            overdrawn += Difference(selected.Pixel(x, y), plain.Pixel(x, y)) > 0.1f;
+        }
+    }
+    EXPECT_GT(figure, 1000) << "the player stands in the picture";
+    EXPECT_LT(overdrawn, figure / 100) << overdrawn << " of " << figure;
+    Time::SetScale(1);
 }
 
 // A fence is a lattice lower than a figure: standing behind one, or in its row, the player is seen and needs no

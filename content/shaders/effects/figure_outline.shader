@@ -1,5 +1,6 @@
-// The rim of a selected figure; and, where something stands between the camera and the figure, a see-through
-// likeness of it drawn over what hides it, so that a player behind a house is still seen.
+// The rim of the local player's figure; and, where something stands between the camera and the figure, a see-through
+// likeness of it drawn over what hides it, so that a player behind a house is still seen. Any other figure's outline is
+// the rim alone: a target's likeness would be drawn over the player who stands before it.
 @shader Tarvish/Custom/FigureOutline
 @pass
 @include common/outline_rim.glsl

@@ -69,7 +69,10 @@ void PlayerBehavior::OnCostumeModelChanged() {
 
 void PlayerBehavior::RefreshModelCopies() {
     RefreshDetail();
-    if (_outline) _outline->RefreshModel();
+    if (_outline) {
+        _outline->SetSeenThrough(IsLocalPlayer());
+        _outline->RefreshModel();
+    }
     if (_shadows) _shadows->RefreshModel();
 }
 

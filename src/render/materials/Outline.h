@@ -15,6 +15,10 @@ public:
     void SetColor(Color color);
     void SetWidth(float width);
     void SetRendererQueueOffset(int offset);
+    /// The local player's outline also draws a faint likeness of the figure over whatever stands in front of it, so
+    /// that a player hidden by a house is still seen. Any other's is a rim alone, hidden by what stands before it, the
+    /// player among them: a target's likeness would be drawn over the player's own figure.
+    void SetSeenThrough(bool seenThrough);
 
     float CurrentAlpha() const { return _currentAlpha; }
     void SetCurrentAlpha(float alpha);
@@ -33,6 +37,7 @@ private:
     std::shared_ptr<Material> _material;
     std::shared_ptr<Material> _ownMaterial;
     float _currentAlpha = 0;
+    bool _seenThrough = false;
 };
 
 } // namespace Tarvish

@@ -40,9 +40,23 @@ protected:
         AssetBundleManager::Instance()->Initialize();
     }
 
-    static UIModelViewer& MakeViewer() {
-        MakeInterface(R"(<Node name="Viewer" size="400" collider="true"><UIModelViewer/></Node>)");
-        return Named<UIModelViewer>("Viewer");
+    static UIModelViewer& MakeViewer(std::string_view size = "400") {
+        Node* node = MakeInterface(R"(<Node name="Viewer" size=")" + std::string(size) +
+                                   R"(" collider="true"><UIModelViewer/></Node>)");
+        return *node->Get<UIModelViewer>();
+    }
+
+    /// The pixels that something was drawn on, from the picture's bottom-left corner.
+    static std::optional<Rect> DrawnBox(const Image& picture) {
+        std::optional<glm::ivec2> lowest, highest;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (picture.Pixel(x, y).a > 0) {
+                    lowest = glm::min(lowest.value_or(glm::ivec2(x, y)), glm::ivec2(x, y));
+                    highest = glm::max(highest.value_or(glm::ivec2(x, y)), glm::ivec2(x, y));
+                }
+        if (!lowest) return std::nullopt;
+        return Rect::FromCorners(Vector2(*lowest), Vector2(*highest + 1));
     }
 
     static bool ShowsSomething(const UITexture& widget) {
@@ -135,18 +149,42 @@ TEST_F(ModelPreviewTest, APlayerFillsMostOfThePictureAndStaysWhole) {
     ASSERT_TRUE(RunUntil([&] { return ShowsSomething(viewer); }));
     RunFor(0.5);
     const Image picture = Graphics::ReadPixels(dynamic_cast<RenderTexture&>(*viewer.GetMainTexture()));
-    std::optional<int> lowest, highest;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
-            if (picture.Pixel(x, y).a > 0) {
-                lowest = std::min(lowest.value_or(y), y);
-                highest = std::max(highest.value_or(y), y);
-            }
-    ASSERT_TRUE(lowest && highest);
-    const float drawn = static_cast<float>(*highest - *lowest + 1) / static_cast<float>(picture.Height());
+    const std::optional<Rect> box = DrawnBox(picture);
+    ASSERT_TRUE(box);
+    const float drawn = box->Height / static_cast<float>(picture.Height());
     // Its largest side fills four fifths of the view: not all of it, which would be a figure cut at the edges.
     EXPECT_GT(drawn, 0.65f) << "the figure's share of the picture's height";
     EXPECT_LT(drawn, 0.95f) << "the figure's share of the picture's height";
+}
+
+// A model keeps its proportions in a widget of any shape, and stays whole in it: drawn square, it stood twice as wide
+// in a wide panel, and half as wide in a tall one. Turning the phone reshapes the picture with the widget.
+TEST_F(ModelPreviewTest, AModelKeepsItsProportionsInAWideAndATallWidget) {
+    const auto drawnAspect = [](const UIModelViewer& viewer) {
+        const Image picture = Graphics::ReadPixels(dynamic_cast<RenderTexture&>(*viewer.GetMainTexture()));
+        const std::optional<Rect> box = DrawnBox(picture);
+        EXPECT_TRUE(box && box->X > 0 && box->Y > 0 && box->XMax() < picture.Width() && box->YMax() < picture.Height())
+            << "the model is whole, clear of the picture's edges";
+        if (!box) return 0.f;
+        const Vector2 shown = box->Size() / Vector2(picture.Width(), picture.Height()) * viewer.LocalSize();
+        return shown.x / shown.y;
+    };
+    const auto show = [&](std::string_view size) {
+        UIModelViewer& viewer = MakeViewer(size);
+        viewer.SetPlainModel("Models/Animals/mossback", {.CameraAngle = 35, .Rotation = 140});
+        EXPECT_TRUE(RunUntil([&] { return viewer.ModelObject(); }));
+        RunFrames();
+        return &viewer;
+    };
+    const float square = drawnAspect(*show("400"));
+    ASSERT_GT(square, 0);
+    for (const std::string_view size : {"600 240", "240 600"})
+        EXPECT_NEAR(drawnAspect(*show(size)) / square, 1, 0.05f) << size;
+
+    UIModelViewer& turned = *show("600 240");
+    turned.SetDimensions(240, 600);
+    RunFrames();
+    EXPECT_NEAR(drawnAspect(turned) / square, 1, 0.05f) << "turned";
 }
 
 // A structure is framed with half a tile of air about it and half a floor over it; a wide low one up to two tiles high.

@@ -11,6 +11,8 @@
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
+#include <cmath>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(UIModelRender);
@@ -25,6 +27,8 @@ constexpr float PanLimit = 5;
 constexpr float NearestPanSpeed = 0.007f;
 constexpr float FarthestPanSpeed = 0.035f;
 constexpr int FineSamples = 4;
+/// The widest or tallest picture drawn in its widget's shape; a widget beyond it shows the picture stretched.
+constexpr float MostStretched = 8;
 
 /// What the renderer draws, as closely as is known. A skinned figure's own box, for culling, is a loose cube about its
 /// root bone that holds any pose it may take, and framed by that the figure would stand small in the picture: its
@@ -62,24 +66,52 @@ void UIModelRender::OnAwake() {
 }
 
 void UIModelRender::OnEnable() {
-    const int side = Platform::Instance().DefaultRenderTargetSize();
-    _camera->Target = _texture = RenderTexture::Temporary(side, side, RenderTexture::Depth::DepthAndStencil);
-    _camera->OrthographicSize = DefaultZoom;
+    _zoom = DefaultZoom;
+    MakeTexture();
 }
 
 void UIModelRender::OnDisable() {
+    _zoom = DefaultZoom;
+    _aspect = 1;
+    _fine = false;
     if (_camera) {
         _camera->Target = nullptr;
-        _camera->OrthographicSize = DefaultZoom;
+        ApplyZoom();
     }
     _texture = _staticTexture = nullptr;
     SetModelObject(nullptr);
 }
 
 void UIModelRender::UseFineTexture() {
-    const int side = 2 * Platform::Instance().DefaultRenderTargetSize();
-    _camera->Target = _texture =
-        std::make_shared<RenderTexture>(side, side, RenderTexture::Depth::DepthAndStencil, FineSamples);
+    _fine = true;
+    MakeTexture();
+}
+
+void UIModelRender::SetShape(Vector2 size) {
+    if (size.x <= 0 || size.y <= 0) return;
+    const float aspect = std::clamp(size.x / size.y, 1 / MostStretched, MostStretched);
+    if (aspect == _aspect && _texture) return;
+    _aspect = aspect;
+    MakeTexture();
+}
+
+void UIModelRender::MakeTexture() {
+    // As many pixels as the square of the platform's side, in the picture's shape: a preview costs the same to draw
+    // whatever its widget's shape.
+    const float side = static_cast<float>(Platform::Instance().DefaultRenderTargetSize() * (_fine ? 2 : 1));
+    const int width = std::max(1, static_cast<int>(std::lround(side * std::sqrt(_aspect))));
+    const int height = std::max(1, static_cast<int>(std::lround(side / std::sqrt(_aspect))));
+    if (_fine)
+        _texture = std::make_shared<RenderTexture>(width, height, RenderTexture::Depth::DepthAndStencil, FineSamples);
+    else
+        _texture = RenderTexture::Temporary(width, height, RenderTexture::Depth::DepthAndStencil);
+    _camera->Target = _texture;
+    ApplyZoom();
+}
+
+void UIModelRender::ApplyZoom() {
+    // The camera's size is half the view's height: a tall picture needs more of it to hold the square's width.
+    _camera->OrthographicSize = _zoom * std::max(1.f, 1 / _aspect);
 }
 
 void UIModelRender::SetModelObject(Node* model) {
@@ -103,8 +135,8 @@ void UIModelRender::SetModel(Node* model, float cameraAngle, float modelScale, s
 
     if (!bounds) bounds = FindLargestBounds(*model);
     const bool hasSize = bounds && bounds->Size() != Vector3(0);
-    const Vector3 size = hasSize ? bounds->Size() : Vector3(_camera->OrthographicSize);
-    const float fitted = 2 * _camera->OrthographicSize * ViewFill;
+    const Vector3 size = hasSize ? bounds->Size() : Vector3(_zoom);
+    const float fitted = 2 * _zoom * ViewFill;
     const float scale = fitted / std::max({size.x, size.y, size.z}) * modelScale;
     _modelObject->SetLocalScale(Vector3(scale));
 
@@ -132,13 +164,14 @@ Routine UIModelRender::CoFillStaticTexture(Ref<UITexture> widget) {
 
 void UIModelRender::Zoom(float zoomDelta) {
     if (!_modelObject) return;
-    _camera->OrthographicSize = std::clamp(_camera->OrthographicSize - ZoomStep * zoomDelta, MinZoomSize, MaxZoomSize);
+    _zoom = std::clamp(_zoom - ZoomStep * zoomDelta, MinZoomSize, MaxZoomSize);
+    ApplyZoom();
     SetModelPosition(_modelObject->LocalPosition());
 }
 
 void UIModelRender::Panning(Vector2 gesture) {
     if (!_modelObject) return;
-    const float distance = InverseLerp(MinZoomSize, MaxZoomSize, _camera->OrthographicSize);
+    const float distance = InverseLerp(MinZoomSize, MaxZoomSize, _zoom);
     const float speed = std::lerp(NearestPanSpeed, FarthestPanSpeed, distance);
     const Vector3 move = FromEuler({0, CameraRotation, 0}) * Vector3(gesture.x, 0, gesture.y) * speed;
     SetModelPosition(_modelObject->LocalPosition() + move);

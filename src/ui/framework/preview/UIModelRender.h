@@ -18,7 +18,8 @@ class UIModelRender : public Component {
     COMPONENT(UIModelRender, Component)
 
 public:
-    // Half the height of the view, in world units.
+    /// Half the side of the square that the model is framed in, in world units: the view holds it whole, whatever the
+    /// picture's shape, and reaches further along the picture's longer side.
     static constexpr float DefaultZoom = 200;
     static constexpr float MaxZoomSize = 400;
     static constexpr float MinZoomSize = 80;
@@ -35,6 +36,9 @@ public:
     /// For a picture that fills much of the screen: until it is given back, the stage draws into a texture of twice
     /// the side, with smoothed edges. Call it before FillTexture.
     void UseFineTexture();
+    /// Draws the picture in this shape, width by height, so that a widget of that shape shows the model in its true
+    /// proportions; until then it is square. Its pixels stay as many as the square's.
+    void SetShape(Vector2 size);
     /// Has the widget show the live picture.
     void FillTexture(UITexture& widget) const;
     /// Has the widget show the picture as it is at the end of this frame.
@@ -51,12 +55,18 @@ private:
 
     void SetModelObject(Node* model);
     void SetModelPosition(Vector3 position);
+    void MakeTexture();
+    void ApplyZoom();
     Routine CoFillStaticTexture(Ref<UITexture> widget);
 
     Ref<Node> _modelObject;
     Ref<Camera> _camera;
     std::shared_ptr<RenderTexture> _texture;
     std::shared_ptr<RenderTexture> _staticTexture;
+    float _zoom = DefaultZoom;
+    /// Width over height.
+    float _aspect = 1;
+    bool _fine = false;
 };
 
 } // namespace Tarvish

@@ -58,6 +58,13 @@ void UIModelViewer::OnDisable() {
     Clear();
 }
 
+void UIModelViewer::OnSizeChanged() {
+    Base::OnSizeChanged();
+    if (!_modelRender) return;
+    _modelRender->SetShape(LocalSize());
+    _modelRender->FillTexture(*this);
+}
+
 void UIModelViewer::OnDrag(Vector2 delta) {
     if (_modelObject && !_artifactModels && TurnsByDrag) TurnByDrag(*_modelObject, delta);
 }
@@ -220,6 +227,8 @@ void UIModelViewer::Frame(const Arguments& arguments) {
     if (!_modelRender) _modelRender = UIModelRenderBuilder::Make();
     if (!_modelRender) return;
 
+    // Drawn square and shown in a widget of another shape, a model would stand stretched or squat.
+    _modelRender->SetShape(LocalSize());
     _modelRender->SetModel(_modelObject, arguments.CameraAngle, arguments.Scale.value_or(1), arguments.Bounds,
                            arguments.YPivot.value_or(0));
     if (_modelObject)

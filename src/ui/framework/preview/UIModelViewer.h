@@ -95,6 +95,8 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;
+    /// A widget of a new shape, such as a panel on a turned phone, has its picture drawn afresh in that shape.
+    void OnSizeChanged() override;
 
     void BeginRequest();
     void SetModelObject(Node* model, const Arguments& arguments);

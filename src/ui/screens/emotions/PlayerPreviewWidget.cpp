@@ -70,6 +70,8 @@ void PlayerPreviewWidget::Resize() {
     const int height = _previewContainer->Height();
     const int width = std::min(_previewContainer->Width(), static_cast<int>(height * TextureAspect));
     _previewTexture->SetDimensions(width, height);
+    // Drawn in the widget's shape, or the figure would stand stretched to it.
+    _uiModelRender->SetShape(_previewTexture->LocalSize());
     _uiModelRender->FillTexture(*_previewTexture);
 }
 

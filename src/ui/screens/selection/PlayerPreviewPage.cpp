@@ -121,6 +121,9 @@ void PlayerPreviewPage::ShowPublicInfo(const PlayerInfo& info) {
         _uiModelRender->SetModel(_previewModel->GetNode(), CameraAngle, 1, std::nullopt, 0);
     }
     PlayerManager::SetDisplay(*_previewModel, info.Display);
+    // Drawn in the figure's shape, or it would stand stretched to it; its shadow is a squashed copy of the same
+    // picture.
+    _uiModelRender->SetShape(_playerPreview->LocalSize());
     _uiModelRender->FillTexture(*_playerPreview);
     _uiModelRender->FillTexture(*_playerShadow);
 }

@@ -11,6 +11,7 @@
 #include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UITexture.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include "actors/player/PlayerBehavior.h"
@@ -21,6 +22,7 @@
 #include "core/text/ManualTranslator.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "logic/explore/Region.h"
@@ -355,6 +357,15 @@ void ScrollIntoView(Player& player, std::string_view view, std::string_view widg
         player.Drag(middle, middle + Vector2(0, toward), 0.3);
         player.Wait(0.3);
     }
+}
+
+bool ShowsPictureOfItsShape(const Node* widget) {
+    const auto* texture = widget ? widget->Get<UITexture>() : nullptr;
+    const std::shared_ptr<Texture> picture = texture ? texture->GetMainTexture() : nullptr;
+    if (!picture || texture->Width() <= 0 || texture->Height() <= 0) return false;
+    const auto aspect = [](auto width, auto height) { return static_cast<float>(width) / static_cast<float>(height); };
+    return std::abs(aspect(picture->Width(), picture->Height()) / aspect(texture->Width(), texture->Height()) - 1) <
+           0.02f;
 }
 
 void OpenChat(Player& player) {

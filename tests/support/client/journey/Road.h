@@ -81,6 +81,10 @@ bool IsReachable(const Node* widget);
 /// its edge: the list keeps where it was dragged to.
 void ScrollIntoView(Player& player, std::string_view view, std::string_view widget);
 
+/// Whether the widget shows a picture of its own shape, as a model's preview must: a square one stretched to a panel of
+/// another shape draws the model out of proportion.
+bool ShowsPictureOfItsShape(const Node* widget);
+
 /// Opens the chat window, mobile or PC, unless it is open already.
 void OpenChat(Player& player);
 /// The rows that the chat window shows now, each line with its name, one a line.
