@@ -20,6 +20,8 @@
 #include "logic/factions/FactionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/missions/MissionToDo.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/Wallet.h"
 #include "net/messages/shop/Attendance.h"
@@ -43,6 +45,8 @@
 #include "ui/screens/missions/MissionGroup.h"
 #include "ui/screens/missions/MissionInfoPopup.h"
 #include "ui/screens/playguide/NavigateGroup.h"
+#include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
+#include "ui/screens/shop/rewards/RewardItemWidget.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "world/terrain/Util.h"
@@ -63,6 +67,14 @@ MissionGroup* Missions() {
 MissionInfoPopup* Details() {
     auto* popup = UIManager::Popup()->FindTooltip<MissionInfoPopup>();
     return popup && popup->IsVisible() ? popup : nullptr;
+}
+
+/// The rows of the reward popup on screen; none while it is hidden.
+std::size_t RewardRows() {
+    auto* popup = ReceiveRewardsPopup::Queue();
+    if (!popup || !popup->IsVisible()) return 0;
+    return std::ranges::count_if(popup->GetNode()->GetAllInChildren<RewardItemWidget>(),
+                                 [](const RewardItemWidget* row) { return row->GetNode()->IsActive(); });
 }
 
 std::shared_ptr<Logic::Faction::MissionToDoCollection> Card() {
@@ -266,6 +278,22 @@ void FollowMission(Player& player, Online::OnlineWorld& world) {
     player.WaitUntil("the card gone", [] { return !Card(); });
     player.WaitUntil("its pin gone from the map", [] { return !PinsOnTheMap({40, 40}); });
     player.Look("mission_reward");
+
+    player.Step("the day's first mission: its bonus joins the reward on screen, and the chat sums it up");
+    Messages::Rewarded daily;
+    daily.Effect = Messages::DailyMissionCompletedEffect{};
+    daily.Reward.Exp = 25;
+    world.Push(daily);
+    player.WaitUntil("the mission's experience and friendship, and the bonus, in one popup",
+                     [] { return RewardRows() == 3; });
+    player.Wait(1);
+    player.Look("mission_reward_bonus");
+    player.WaitUntil("the bonus's chat line", [] {
+        return std::ranges::any_of(SocialSystem::Instance()->ChattingList(), [](const auto& line) {
+            return line->FindText() ==
+                   Concat(L10N::T::_("다음의 보상을 받았습니다"), "\n", L10N::T::_("경험치 {0:+0;-0}", 25));
+        });
+    });
     player.Click("ReceiveRewardsPopup/Footer/Confirm");
     player.WaitUntilGone("ReceiveRewardsPopup/Footer/Confirm");
 }

@@ -4,9 +4,12 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
+#include "logic/progression/StatisticsSystem.h"
+#include "net/Connections.h"
 #include "net/messages/shop/RewardEffects.h"
 #include "support/client/GameScreens.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmRewardQueue.h"
@@ -173,6 +176,36 @@ TEST_F(RewardAlarms, TheChatLineSumsTheRewardUp) {
     EXPECT_FALSE(AlarmGroup::IsRewardPopupAllowed({.MissionId = "sh_sq_01"}));
     EXPECT_FALSE(AlarmGroup::IsRewardPopupAllowed({}));
     EXPECT_TRUE(AlarmGroup::IsRewardPopupAllowed({.MissionId = "m_1"}));
+}
+
+/// Reward records as the server sends them, to a hub that follows the player's statistics.
+class RewardRecords : public testing::Test {
+protected:
+    void SetUp() override {
+        StartScreens({"alarms/"});
+        // The systems come after the screens here, so the hub's duties are taken up again.
+        StatisticsSystem::Instance();
+        ScreenHooks::Run(*UIManager::Instance());
+        UIManager::Alarm();
+    }
+    static void Reach(int level) { Connections::Frontend().Handle(Messages::Statistics{.Level = level}); }
+    static void Reward(Messages::Rewarded rewarded) { Connections::Frontend().Handle(rewarded); }
+    /// The texts that the notices of that queue show.
+    static std::string Notice(const char* queue) {
+        std::string shown;
+        for (const UILabel* label : Named(queue).GetAllInChildren<UILabel>()) {
+            if (label->GetNode()->IsActive()) shown += label->GetText();
+        }
+        return shown;
+    }
+};
+
+TEST_F(RewardRecords, APetsMilestoneIsToldInTheMajorQueueAfterItsLevelInTheMinor) {
+    Reach(5);
+    Reward({.Effect = Messages::PetLevelUpEffect{.PetName = "Bo", .Level = 3, .MilestoneAvailable = true}});
+    Pass(0.5);
+    EXPECT_THAT(Notice("Minor"), testing::HasSubstr("Bo"));
+    EXPECT_THAT(Notice("Major"), testing::HasSubstr("Bo"));
 }
 
 struct Friend {
