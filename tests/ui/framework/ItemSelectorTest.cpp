@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -207,6 +209,32 @@ TEST_F(ItemSelector, AClickPassesOverAWornItemAndAGridPutAwayForgetsItsChoiceAnd
     grid.GetNode()->SetActive(false);
     EXPECT_EQ(grid.SelectedCount(), 0);
     EXPECT_FALSE(items[0]->IsNew || items[2]->IsNew) << "what the grid showed is no longer new";
+}
+
+// A refill keeps the item last chosen in sight wherever the new order puts it; without a choice the view stays.
+TEST_F(ItemSelector, ARefillBringsTheLastChosenItemIntoSight) {
+    auto& popup = Open(80, -1);
+    auto& grid = *popup.Grid();
+    PopupItemSelector::ItemVector items = Items(80);
+    grid.SetItemList(&items);
+    Settle();
+    ASSERT_GT(grid.MaxOffset(), 0) << "the grid must be longer than its view";
+    ClickItem(popup, 0);
+    ClickItem(popup, 1);
+    EXPECT_EQ(grid.CurrentOffset(), 0);
+
+    std::ranges::reverse(items);
+    grid.SetItemList(&items);
+    Settle();
+    EXPECT_GT(grid.CurrentOffset(), grid.MaxOffset() - ItemList::DefaultIconSize)
+        << "the last chosen now lies on the last row";
+
+    grid.DeselectAllItems(true);
+    const float offset = grid.CurrentOffset();
+    std::ranges::reverse(items);
+    grid.SetItemList(&items);
+    Settle();
+    EXPECT_NEAR(grid.CurrentOffset(), offset, 1);
 }
 
 } // namespace

@@ -75,8 +75,9 @@ void ItemList::SetItemList(std::span<const SetStruct> sets) {
         const ItemIconWidget* icon = FindIcon(id);
         return !icon || icon->Mode() != ItemIconWidget::IconMode::Enabled;
     });
-    RefreshSelectors();
     Reposition();
+    // The new order may have moved the item last chosen out of sight.
+    UpdateSelectedItems(true);
     _iconsWaiting = true;
     DrawIconsInSight();
     OnChangeItemList.Raise();
