@@ -211,7 +211,8 @@ TEST_F(ItemSelector, AClickPassesOverAWornItemAndAGridPutAwayForgetsItsChoiceAnd
     EXPECT_FALSE(items[0]->IsNew || items[2]->IsNew) << "what the grid showed is no longer new";
 }
 
-// A refill keeps the item last chosen in sight wherever the new order puts it; without a choice the view stays.
+// A refill keeps the item last chosen in sight wherever the new order puts it, its icons gliding to their new cells;
+// without a choice the view stays.
 TEST_F(ItemSelector, ARefillBringsTheLastChosenItemIntoSight) {
     auto& popup = Open(80, -1);
     auto& grid = *popup.Grid();
@@ -223,9 +224,14 @@ TEST_F(ItemSelector, ARefillBringsTheLastChosenItemIntoSight) {
     ClickItem(popup, 1);
     EXPECT_EQ(grid.CurrentOffset(), 0);
 
+    const Node& first = *grid.FindIcon("item0")->GetNode();
+    const Vector3 before = first.LocalPosition();
     std::ranges::reverse(items);
     grid.SetItemList(&items);
+    EXPECT_EQ(first.LocalPosition(), before) << "an icon glides to its new cell rather than jumps";
     Settle();
+    EXPECT_EQ(grid.FindIcon("item0")->GetNode(), &first) << "the item keeps its icon";
+    EXPECT_NE(first.LocalPosition(), before);
     EXPECT_GT(grid.CurrentOffset(), grid.MaxOffset() - ItemList::DefaultIconSize)
         << "the last chosen now lies on the last row";
 

@@ -75,7 +75,11 @@ void ItemList::SetItemList(std::span<const SetStruct> sets) {
         const ItemIconWidget* icon = FindIcon(id);
         return !icon || icon->Mode() != ItemIconWidget::IconMode::Enabled;
     });
+    // A grid in sight is laid out at once, and its icons glide from their old cells to their new ones; one out of
+    // sight is laid out when it shows, in place.
+    _glideLayout = true;
     Reposition();
+    _glideLayout = false;
     // The new order may have moved the item last chosen out of sight.
     UpdateSelectedItems(true);
     _iconsWaiting = true;
@@ -524,7 +528,7 @@ float ItemList::OnUpdateLayout(bool instant) {
         const Vector2 corner = topLeft + Vector2(cell.x * _pitch, -cell.y * _pitch);
         const Vector2 position = corner + size * (icon->PivotOffset() - Vector2(0, 1));
         icon->Pos = cell;
-        icon->SetPosition(position.x, position.y, 0, instant || !icon->GetNode()->IsActive());
+        icon->SetPosition(position.x, position.y, 0, (instant && !_glideLayout) || !icon->GetNode()->IsActive());
     }
     return bottom > 0 ? bottom * _pitch - gap : 0;
 }

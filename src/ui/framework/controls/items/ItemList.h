@@ -185,6 +185,8 @@ private:
     float _pitch = 0;
     /// Some icons wait out of sight to be drawn.
     bool _iconsWaiting = false;
+    /// The layout of a refill, whose icons glide to their new cells.
+    bool _glideLayout = false;
 };
 
 } // namespace Tarvish
