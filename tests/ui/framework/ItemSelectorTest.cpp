@@ -241,6 +241,16 @@ TEST_F(ItemSelector, ARefillBringsTheLastChosenItemIntoSight) {
     grid.SetItemList(&items);
     Settle();
     EXPECT_NEAR(grid.CurrentOffset(), offset, 1);
+
+    // Filled in the frame that shows it, the grid shows its icons in place at once, with no fading in.
+    grid.GetNode()->SetActive(false);
+    grid.GetNode()->SetActive(true);
+    std::ranges::reverse(items);
+    grid.SetItemList(&items);
+    const Vector3 placed = first.LocalPosition();
+    EXPECT_EQ(grid.FindIcon("item0")->GetAlpha(), 1);
+    Settle();
+    EXPECT_EQ(first.LocalPosition(), placed);
 }
 
 } // namespace

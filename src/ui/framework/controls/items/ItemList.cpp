@@ -1,5 +1,6 @@
 #include "ui/framework/controls/items/ItemList.h"
 
+#include "engine/base/Time.h"
 #include "logic/items/ItemData.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/skin/UISound.h"
@@ -24,6 +25,11 @@ DEFINE_COMPONENT(ItemList, EquipmentsSelectable, FixedIconSize);
 
 void ItemList::OnAwake() {
     QGridScrollView::OnAwake();
+}
+
+void ItemList::OnEnable() {
+    QGridScrollView::OnEnable();
+    _enabledFrame = Time::FrameCount();
 }
 
 void ItemList::OnDisable() {
@@ -76,8 +82,8 @@ void ItemList::SetItemList(std::span<const SetStruct> sets) {
         return !icon || icon->Mode() != ItemIconWidget::IconMode::Enabled;
     });
     // A grid in sight is laid out at once, and its icons glide from their old cells to their new ones; one out of
-    // sight is laid out when it shows, in place.
-    _glideLayout = true;
+    // sight, or just shown, is laid out in place.
+    _glideLayout = Time::FrameCount() != _enabledFrame;
     Reposition();
     _glideLayout = false;
     // The new order may have moved the item last chosen out of sight.
