@@ -13,6 +13,7 @@
 #include "data/progress/Modifiers.h"
 #include "data/progress/Pioneer.h"
 #include "data/progress/Research.h"
+#include "data/progress/Skills.h"
 #include "data/progress/Story.h"
 #include "data/social/Factions.h"
 #include "data/structures/InteriorEffects.h"
@@ -183,6 +184,16 @@ TEST(ProgressTables, ModifierValuesShowWhetherTheyHelp) {
     for (const auto& [modifier, value, text] : cases) {
         EXPECT_EQ(ReadRecord<SkillModifier>(modifier).GetValueString(value, "={0}", "+{0}", "-{0}"), text) << modifier;
     }
+}
+
+// A level the table leaves empty needs nothing; a level named twice is a table that cannot be trusted.
+TEST(ProgressTables, SkillCategoryLevelsWithoutAValueNeedNothing) {
+    const auto category = ReadRecord<SkillCategory>(
+        R"({"exp_needed": {"1": 10, "2": null}, "research_times": {"3": 60}, "season": "harvest"})");
+    EXPECT_EQ(category.ExpNeeded, (OrderedMap<int, int>{{1, 10}, {2, 0}}));
+    EXPECT_EQ(category.ResearchTimes, (OrderedMap<int, int>{{3, 60}}));
+    EXPECT_EQ(category.Season, "harvest");
+    EXPECT_FALSE(Failure<SkillCategory>(R"({"exp_needed": {"1": 10, "1": 20}})").empty());
 }
 
 TEST(ProgressTables, DerivedRewardsLinkOnlyToWhatThePlayerKnows) {

@@ -96,6 +96,14 @@ TEST_F(Shop, ModularPreviewOverridesTheDefaultLook) {
     EXPECT_TRUE(entry.GetPreview().Parts.empty());
 }
 
+TEST_F(Shop, MoneyKeepsAmountsBeyondThirtyTwoBitsAndAModularSlotCountsOnce) {
+    const auto money = ReadRecord<MoneyContent>(R"({"currency": 1, "amount": 5000000000, "key": "gems"})");
+    EXPECT_EQ(money.amount, 5'000'000'000);
+    EXPECT_EQ(money.currency, Shared::Economy::Currency::Gem);
+    EXPECT_FALSE(Failure<ModularArtifactContent>(R"({"overridden_parts": {"roof": "slate", "roof": "leaf"}})").empty());
+    EXPECT_FALSE(Failure<ModularArtifactContent>(R"({"overridden_textures": {"wall": "a", "wall": "b"}})").empty());
+}
+
 TEST_F(Shop, PurchaseWindowExcludesItsBounds) {
     const PurchasableTime window{"1970-01-01T00:01:00Z", "1970-01-01T00:02:00Z"};
     EXPECT_FALSE(window.IsValidAt(60));

@@ -1,10 +1,15 @@
 #include "logic/progression/quests/QuestSystem.h"
 
+#include "app/GameManager.h"
+#include "app/Preferences.h"
+#include "core/files/AppData.h"
 #include "data/progress/Story.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
+#include "logic/menu/MenuSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/playguide/todos/QuestToDos.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "logic/progression/quests/QuestUtil.h"
 #include "net/Connection.h"
 #include "net/messages/session/Replies.h"
@@ -146,6 +151,35 @@ TEST_F(Quests, AQuestRewardToDoCompletesOnTheRewardOrAQuestThatHasNotBegun) {
     unstarted.OnRemoveItem();
     Server->Reply(state, Messages::QuestState{.States = {{"daily_cooking", Shared::Quest::QuestState::NotActivated}}});
     EXPECT_TRUE(unstarted.IsCompleted) << "a late answer still completes it";
+}
+
+// Only a claimed score of whole hundreds asks for a rating, and a second after its answer; the day of the question is
+// what shows that it was asked.
+TEST_F(Quests, AWholeHundredOfScoreAsksForARatingASecondAfterItsAnswer) {
+    ASSERT_TRUE(AppData::WriteAllBytes("addresses.json", R"({"StoreReviewUrl": "market://details?id=tarvish"})"));
+    const auto asked = [] { return !Preferences::GetString("last_store_review").empty(); };
+    for (const int score : {50, 250, 300}) {
+        System().RequestQuestScoreReward("daily", score);
+        const auto request = Server->Expect<Messages::RequestQuestScoreReward>();
+        EXPECT_EQ(request.Score, score);
+        Server->Reply(request, Messages::QuestScoreInfos{.Category = "daily", .CurQuestScore = score});
+        RunFor(0.5);
+        EXPECT_FALSE(asked()) << score << ": not before a second has passed";
+        RunFor(1);
+        EXPECT_EQ(asked(), score == 300) << score;
+    }
+}
+
+TEST_F(Quests, TheStoryOpensOnlineFromLevelTwentyAndClosesBelowIt) {
+    auto& menus = *MenuSystem::Instance();
+    auto& statistics = *StatisticsSystem::Instance();
+    statistics.LevelChanged.Raise(19, 20);
+    EXPECT_FALSE(menus.IsEnabled(MenuType::Story)) << "the local server tells no story";
+    GameManager::ClusterMode = ClusterMode::Online;
+    statistics.LevelChanged.Raise(19, 20);
+    EXPECT_TRUE(menus.IsEnabled(MenuType::Story));
+    statistics.LevelChanged.Raise(20, 19);
+    EXPECT_FALSE(menus.IsEnabled(MenuType::Story));
 }
 
 TEST(QuestReward, TellsSkillPointsThenMoneyTwoBlanksApart) {

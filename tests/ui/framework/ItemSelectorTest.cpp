@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -207,6 +209,48 @@ TEST_F(ItemSelector, AClickPassesOverAWornItemAndAGridPutAwayForgetsItsChoiceAnd
     grid.GetNode()->SetActive(false);
     EXPECT_EQ(grid.SelectedCount(), 0);
     EXPECT_FALSE(items[0]->IsNew || items[2]->IsNew) << "what the grid showed is no longer new";
+}
+
+// A refill keeps the item last chosen in sight wherever the new order puts it, its icons gliding to their new cells;
+// without a choice the view stays.
+TEST_F(ItemSelector, ARefillBringsTheLastChosenItemIntoSight) {
+    auto& popup = Open(80, -1);
+    auto& grid = *popup.Grid();
+    PopupItemSelector::ItemVector items = Items(80);
+    grid.SetItemList(&items);
+    Settle();
+    ASSERT_GT(grid.MaxOffset(), 0) << "the grid must be longer than its view";
+    ClickItem(popup, 0);
+    ClickItem(popup, 1);
+    EXPECT_EQ(grid.CurrentOffset(), 0);
+
+    const Node& first = *grid.FindIcon("item0")->GetNode();
+    const Vector3 before = first.LocalPosition();
+    std::ranges::reverse(items);
+    grid.SetItemList(&items);
+    EXPECT_EQ(first.LocalPosition(), before) << "an icon glides to its new cell rather than jumps";
+    Settle();
+    EXPECT_EQ(grid.FindIcon("item0")->GetNode(), &first) << "the item keeps its icon";
+    EXPECT_NE(first.LocalPosition(), before);
+    EXPECT_GT(grid.CurrentOffset(), grid.MaxOffset() - ItemList::DefaultIconSize)
+        << "the last chosen now lies on the last row";
+
+    grid.DeselectAllItems(true);
+    const float offset = grid.CurrentOffset();
+    std::ranges::reverse(items);
+    grid.SetItemList(&items);
+    Settle();
+    EXPECT_NEAR(grid.CurrentOffset(), offset, 1);
+
+    // Filled in the frame that shows it, the grid shows its icons in place at once, with no fading in.
+    grid.GetNode()->SetActive(false);
+    grid.GetNode()->SetActive(true);
+    std::ranges::reverse(items);
+    grid.SetItemList(&items);
+    const Vector3 placed = first.LocalPosition();
+    EXPECT_EQ(grid.FindIcon("item0")->GetAlpha(), 1);
+    Settle();
+    EXPECT_EQ(first.LocalPosition(), placed);
 }
 
 } // namespace

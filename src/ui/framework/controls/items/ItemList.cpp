@@ -1,5 +1,6 @@
 #include "ui/framework/controls/items/ItemList.h"
 
+#include "engine/base/Time.h"
 #include "logic/items/ItemData.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/skin/UISound.h"
@@ -24,6 +25,11 @@ DEFINE_COMPONENT(ItemList, EquipmentsSelectable, FixedIconSize);
 
 void ItemList::OnAwake() {
     QGridScrollView::OnAwake();
+}
+
+void ItemList::OnEnable() {
+    QGridScrollView::OnEnable();
+    _enabledFrame = Time::FrameCount();
 }
 
 void ItemList::OnDisable() {
@@ -75,8 +81,13 @@ void ItemList::SetItemList(std::span<const SetStruct> sets) {
         const ItemIconWidget* icon = FindIcon(id);
         return !icon || icon->Mode() != ItemIconWidget::IconMode::Enabled;
     });
-    RefreshSelectors();
+    // A grid in sight is laid out at once, and its icons glide from their old cells to their new ones; one out of
+    // sight, or just shown, is laid out in place.
+    _glideLayout = Time::FrameCount() != _enabledFrame;
     Reposition();
+    _glideLayout = false;
+    // The new order may have moved the item last chosen out of sight.
+    UpdateSelectedItems(true);
     _iconsWaiting = true;
     DrawIconsInSight();
     OnChangeItemList.Raise();
@@ -523,7 +534,7 @@ float ItemList::OnUpdateLayout(bool instant) {
         const Vector2 corner = topLeft + Vector2(cell.x * _pitch, -cell.y * _pitch);
         const Vector2 position = corner + size * (icon->PivotOffset() - Vector2(0, 1));
         icon->Pos = cell;
-        icon->SetPosition(position.x, position.y, 0, instant || !icon->GetNode()->IsActive());
+        icon->SetPosition(position.x, position.y, 0, (instant && !_glideLayout) || !icon->GetNode()->IsActive());
     }
     return bottom > 0 ? bottom * _pitch - gap : 0;
 }

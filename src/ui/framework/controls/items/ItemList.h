@@ -123,6 +123,8 @@ private:
     void OnAwake() override;
     /// A grid put away forgets its choice, and what it showed is no longer new.
     void OnDisable() override;
+    /// Notes the frame: a refill in the frame that shows the grid places its icons at once.
+    void OnEnable() override;
     /// Lets the icons run their due durability looks.
     void OnUpdate() override;
     void OnLateUpdate() override;
@@ -185,6 +187,10 @@ private:
     float _pitch = 0;
     /// Some icons wait out of sight to be drawn.
     bool _iconsWaiting = false;
+    /// The layout of a refill, whose icons glide to their new cells.
+    bool _glideLayout = false;
+    /// The frame in which the grid last showed.
+    int _enabledFrame = -1;
 };
 
 } // namespace Tarvish
