@@ -16,6 +16,7 @@
 #include "data/progress/Skills.h"
 #include "data/progress/Story.h"
 #include "data/social/Factions.h"
+#include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/InteriorEffects.h"
 #include "data/util/TableHost.h"
 #include "net/messages/combat/Combat.h"
@@ -77,6 +78,34 @@ TEST(StructureTables, InteriorMinimumsAreWorkedOutOnInstallation) {
                  R"({"set": {"a": {"required_stat_factor": 30}, "b": {"required_stat_factor": 20}}})");
     EXPECT_EQ(ArtifactSetEffectsYaml::Instance()->InteriorSetMinRequiredStatFactor, 20);
     EXPECT_EQ(ArtifactSetEffectsYaml::Instance()->InteriorMoodMinRequiredStatFactor, std::numeric_limits<int>::max());
+}
+
+TEST(StructureTables, AbsentKeysStayAbsentAndEntityTypesAreTheirDigits) {
+    InstallTable("/assets/entity_types/artifact", R"({
+        "6001": {"__name__": "hut", "depth_min": 0, "unoccupiable_tiles": [[1, 0], [0, 1]], "bound_radius": 1},
+        "6002": {"__name__": "raft"}, "6003": null})");
+    const ArtifactPrototype* hut = ArtifactPrototypeDict::Get(6001);
+    ASSERT_TRUE(hut);
+    EXPECT_EQ(hut->name, "hut");
+    EXPECT_EQ(hut->depth_min, 0.0f) << "a minimum of nought is still a minimum";
+    EXPECT_EQ(ArtifactPrototypeDict::Get(6002)->depth_min, std::nullopt);
+    EXPECT_EQ(hut->unoccupiable_tiles, (std::vector<std::vector<int>>{{1, 0}, {0, 1}}));
+    EXPECT_EQ(hut->bound_radius, 1.0f);
+    EXPECT_EQ(ArtifactPrototypeDict::Get(6003), nullptr);
+    EXPECT_THROW(InstallTable("/assets/entity_types/artifact", R"({"6001": {}, " 6001 ": {}})"), JsonError);
+    EXPECT_THROW(InstallTable("/assets/entity_types/artifact", R"({"hut": {}})"), JsonError);
+
+    InstallTable("/assets/building/artifact_set_effects", R"({
+        "mood": {"calm": {"target_prototypes": []}, "warm": {"required_stat_factor": 5}},
+        "set": {"kitchen": {"tag_names": {"pot": null, "pan": "Pan"}, "tag_slots": {"pot": 2}}}})");
+    const auto& effects = *ArtifactSetEffectsYaml::Instance();
+    EXPECT_EQ(effects.InteriorMood.at("calm").TargetPrototypes, std::vector<std::string>{}) << "an empty list: none";
+    EXPECT_EQ(effects.InteriorMood.at("warm").TargetPrototypes, std::nullopt) << "no list: all";
+    EXPECT_EQ(effects.InteriorMoodMinRequiredStatFactor, 0);
+    const ArtifactInteriorSet& kitchen = effects.InteriorSet.at("kitchen");
+    ASSERT_EQ(kitchen.TagNames.size(), 2u) << "a tag without a name stays";
+    EXPECT_TRUE(kitchen.TagNames.at("pot").IsEmpty());
+    EXPECT_EQ(kitchen.TagSlots.at("pot"), 2);
 }
 
 TEST(IslandTables, AnIslandOpensAboveTheNextEasierOne) {

@@ -4,6 +4,8 @@
 #include "audio/SoundManager.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CPRSystem.h"
+#include "logic/input/InputKeyboard.h"
+#include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/players/Revival.h"
@@ -88,8 +90,15 @@ JOURNEY(rescue) {
     player.Look("cpr");
     player.Expect(SoundManager::IsPlaying(game.CprSoundId()), "the resuscitation's music in place of the island's");
     player.Wait(0.77);
+    player.Expect(InputSystem::Instance()->Keyboard->GetCurrentLayer() == InputLayer::MiniGame,
+                  "the keyboard to be the mini game's, not the walking player's");
     for (int press = 0; press < game.NoteCount() && CPRGroup::IsShow; ++press) {
-        player.ClickAt(Player::CenterOf(chest));
+        if (press == 0) {
+            player.Press(KeyCode::Space);
+            player.Expect(game.HitCount() == 1, "Space to press the chest as its first note reaches it");
+        } else {
+            player.ClickAt(Player::CenterOf(chest));
+        }
         player.Wait(0.6);
     }
     player.WaitUntil("the game to end", [] { return !CPRGroup::IsShow; }, 15);

@@ -257,24 +257,27 @@ bool RecipeSystem::HasTool(const OrTagFilter& tools) {
 
 namespace {
 
-/// The list in the answer is applied by the global handlers first, then the caller hears of it. Awaited without a
-/// caller too, so that a star the server leaves unanswered tells the player.
+/// The list in the answer is applied by the global handlers first, then the caller hears of it; any other answer
+/// changed no list, so the caller hears nothing. Awaited without a caller too, so that a star the server leaves
+/// unanswered tells the player.
+template <class List>
 void AfterLike(Network::ReplyMessageHandlerRegistrar reply, const Owner* owner, Callback<> onSuccess) {
     reply.All(owner, [onSuccess](const Network::Packet& packet) {
-        if (Network::Packet::IsSuccess(packet) && onSuccess) onSuccess();
+        if (packet.Is<List>() && onSuccess) onSuccess();
     });
 }
 
 } // namespace
 
 void RecipeSystem::LikeRecipe(const std::string& id, bool like, Callback<> onSuccess) {
-    AfterLike(Connections::Frontend().Send(Messages::SetRecipeLike{.RecipeId = id, .Like = like}), this,
-              std::move(onSuccess));
+    AfterLike<Messages::Recipes>(Connections::Frontend().Send(Messages::SetRecipeLike{.RecipeId = id, .Like = like}),
+                                 this, std::move(onSuccess));
 }
 
 void RecipeSystem::LikeBlueprint(const std::string& id, bool like, Callback<> onSuccess) {
-    AfterLike(Connections::Frontend().Send(Messages::SetBlueprintLike{.BlueprintId = id, .Like = like}), this,
-              std::move(onSuccess));
+    AfterLike<Messages::ArtifactBlueprints>(
+        Connections::Frontend().Send(Messages::SetBlueprintLike{.BlueprintId = id, .Like = like}), this,
+        std::move(onSuccess));
 }
 
 namespace {

@@ -1,3 +1,4 @@
+#include "app/GameManager.h"
 #include "data/util/Loader.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/Recipe.h"
@@ -35,6 +36,25 @@ TEST(RecipeSystem, ListsOnlyTheUnlockedEntriesWhoseSlotsTakeTheItemAtItsLevel) {
     const ItemData log(Messages::Item{.Id = "log-1", .Prototype = "log", .Level = 1, .Tags = {{"wood", 1}}});
     system->FillAvailableRecipesByItemData(recipes, log);
     EXPECT_TRUE(recipes.empty());
+}
+
+TEST(RecipeSystem, ARecipeThatNeedsAWorkbenchCanBeMadeNowOnlineOnlyBesideOne) {
+    Yaml::Util::Loader::Load();
+    auto system = RecipeSystem::Instance();
+    system->BuildCatalogue();
+    Connections::Frontend().Handle(Messages::Recipes{.Ids = {"rope", "fabric"}});
+    const Crafting::Recipe& fabric = *RecipeSystem::GetRecipe("fabric");
+    ASSERT_TRUE(fabric.HasRequiredWorkbench());
+    system->RefreshNearWorkbenches(nullptr);
+    EXPECT_EQ(system->FindNearestAvailableWorkbench(fabric), nullptr) << "nothing is remembered";
+    const ClusterMode mode = GameManager::ClusterMode;
+    GameManager::ClusterMode = ClusterMode::Online;
+    EXPECT_FALSE(RecipeSystem::CanCraftNow(fabric));
+    for (const ClusterMode local : {ClusterMode::Offline, ClusterMode::Editable}) {
+        GameManager::ClusterMode = local;
+        EXPECT_TRUE(RecipeSystem::CanCraftNow(fabric)) << "nothing is spent on a local island";
+    }
+    GameManager::ClusterMode = mode;
 }
 
 } // namespace

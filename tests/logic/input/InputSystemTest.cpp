@@ -84,6 +84,60 @@ TEST_F(InputSystemTest, AKeyMeansWhatTheMostUrgentLayerAndTheExactModifiersSay) 
     EXPECT_FALSE(System().Keyboard->SafeAdd({Mount, {KeyCode::W}}));
 }
 
+// One key has a meaning in each layer it is bound in, and Shift or Control make it another.
+TEST_F(InputSystemTest, EnterSpaceAndF1MeanWhatTheScreenInFrontAndTheHeldModifiersSay) {
+    EXPECT_THAT(Strike({KeyCode::LeftShift, KeyCode::Return}), ElementsAre(PopChat));
+    EXPECT_THAT(Strike({KeyCode::Return}), ElementsAre(PopChatImmediately));
+    EXPECT_THAT(Strike({KeyCode::Space}), ElementsAre(PlayerJump));
+    const auto claim = [](InputLayer layer, const Owner& screen) {
+        System().Keyboard->ClaimLayer(layer, {&screen, [] { return true; }});
+    };
+    {
+        const Owner title;
+        claim(InputLayer::TitleUI, title);
+        EXPECT_THAT(Strike({KeyCode::Return}), ElementsAre(SelectCurrentCell));
+    }
+    {
+        const Owner ring;
+        claim(InputLayer::InteractionUI, ring);
+        EXPECT_THAT(Strike({KeyCode::F1}), ElementsAre(RingMenu0, RingMenu0)) << "on the way down and up";
+        Input::Inject::Key(KeyCode::LeftShift, true);
+        Input::Inject::Key(KeyCode::F1, true);
+        EXPECT_THAT(After(1), ElementsAre(CraftSlot0));
+        Input::Inject::Key(KeyCode::F1, false);
+        EXPECT_THAT(After(1), IsEmpty()) << "Shift is still held";
+        Input::Inject::Key(KeyCode::LeftShift, false);
+        After(1);
+    }
+    {
+        const Owner dialogue;
+        claim(InputLayer::GuideUI, dialogue);
+        Input::Inject::Key(KeyCode::Space, true);
+        EXPECT_THAT(After(1), ElementsAre(GuideUISpaceKeyDown));
+        EXPECT_EQ(Last.CurrentTrigger, InputTrigger::Down);
+        EXPECT_THAT(After(2), ElementsAre(GuideUISpaceKeyDown, GuideUISpaceKeyDown));
+        EXPECT_EQ(Last.CurrentTrigger, InputTrigger::Press);
+        Input::Inject::Key(KeyCode::Space, false);
+        EXPECT_THAT(After(1), ElementsAre(GuideUISpaceKeyUp));
+    }
+    {
+        const Owner box;
+        claim(InputLayer::ModalPopupUI, box);
+        EXPECT_THAT(Strike({KeyCode::Space}), ElementsAre(ConfirmModalPopup));
+    }
+
+    EXPECT_EQ(InputSystem::GetKeyCaption(PopChat, InputLayer::Default), "Shift+Enter");
+    EXPECT_EQ(InputSystem::GetKeyCaption(Recipe, InputLayer::GamePlay), "C");
+    EXPECT_EQ(InputSystem::GetKeyCaption(PopChatImmediately, InputLayer::TitleUI), "");
+    EXPECT_EQ(InputSystem::GetKeyCaption(PopChatImmediately, InputLayer::Default), "Enter") << "asked in another first";
+    EXPECT_EQ(InputSystem::GetKeyCaption(None), "");
+
+    const Owner field;
+    claim(InputLayer::InputText, field);
+    EXPECT_THAT(Strike({KeyCode::LeftControl, KeyCode::A}), ElementsAre(SelectAllChatInput));
+    EXPECT_THAT(Strike({KeyCode::A}), IsEmpty()) << "walking is not a text's";
+}
+
 // The desktop takes Alt+Tab and Alt+F4 before the game sees their second key or Alt's release: Alt acts alone, as it
 // is let go, and not when another key went down while it was held.
 TEST_F(InputSystemTest, AltShowsTheNamesAroundOnlyWhenItIsStruckAlone) {

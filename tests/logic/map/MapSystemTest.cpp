@@ -2,10 +2,13 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/explore/Region.h"
 #include "logic/map/WarpAcceleratorSystem.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/Connections.h"
 #include "net/messages/interaction/Timers.h"
+#include "net/messages/map/Exploration.h"
+#include "net/messages/map/Travel.h"
 #include "net/messages/session/Replies.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
@@ -76,6 +79,38 @@ TEST_F(Map, AnIslandThatNeverComesIsAnsweredEmptyAndAskedAgain) {
     EXPECT_EQ(answers, 1);
     System().GetRegion("r9", {});
     EXPECT_EQ(Server->Expect<Messages::GetRegion>().RegionId, "r9");
+}
+
+TEST_F(Map, TheTripToAStableIslandWaitsTwoSecondsForWhoeverTellsOfIt) {
+    using Shared::Region::Role;
+    LogIn(ClusterMode::Online);
+    System().TravelToStableRegion("r5", Role::Rural);
+    EXPECT_EQ(Server->Expect<Messages::TravelToStableRegion>().RegionId, "r5") << "nobody listens: at once";
+
+    std::vector<Role> told;
+    System().TriedTravelToStableRegion.Add(this, [&](Role role) { told.push_back(role); });
+    System().TravelToStableRegion("r6", Role::Outpost);
+    EXPECT_THAT(told, ElementsAre(Role::Outpost));
+    RunFor(1.5);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("TravelToStableRegion")));
+    RunFor(1);
+    EXPECT_EQ(Server->Expect<Messages::TravelToStableRegion>().RegionId, "r6");
+    System().TriedTravelToStableRegion.RemoveAll(this);
+}
+
+TEST_F(Map, OnlyARiskyIslandsMapCanBeBoughtAndOnlyUntilItIsOpen) {
+    using Shared::Region::Role;
+    LogIn(ClusterMode::Online);
+    const auto island = GameManager::Region;
+    for (const Role role : {Role::Sandbox, Role::Rural, Role::Outpost, Role::Urban, Role::Personal}) {
+        GameManager::Region = std::make_shared<Region>(role);
+        EXPECT_FALSE(System().CanPurchaseMap()) << EnumName(role);
+    }
+    GameManager::Region = std::make_shared<Region>(Role::Risky);
+    EXPECT_TRUE(System().CanPurchaseMap());
+    Push(Messages::ExploredPOIs{.IsOpenedMap = true});
+    EXPECT_FALSE(System().CanPurchaseMap()) << "already open";
+    GameManager::Region = island;
 }
 
 TEST_F(Map, EnteringABattleForgetsTheNearbyPoint) {

@@ -5,6 +5,7 @@
 #include "core/formatting/Format.h"
 #include "engine/base/Time.h"
 #include "logic/combat/CPRSystem.h"
+#include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
 #include "render/camera/MainCamera.h"
 #include "render/particles/ParticleManager.h"
@@ -64,6 +65,8 @@ void CPRGroup::OnStart() {
         if (down) PressChest();
     });
     OnOpenSucceed.Add(this, &CPRGroup::StartCPR);
+    // While the game shows, Space presses the chest, and the keys that walk or jump do neither.
+    InputSystem::Instance()->Keyboard->ClaimLayer(InputLayer::MiniGame, {this, [] { return IsShow; }});
     InputSystem::Instance()->On(InputCommand::MiniGameSpace, this, [this] { PressChest(); });
     CPRSystem& cpr = *CPRSystem::Instance();
     cpr.CPRInterrupted.Add(this, [this] { FinishCPR(true); });

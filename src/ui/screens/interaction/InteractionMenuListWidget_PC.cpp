@@ -53,6 +53,7 @@ void InteractionMenuListWidget_PC::OnStart() {
 }
 
 void InteractionMenuListWidget_PC::Show() {
+    _pressedHotKeys.clear();
     InteractionMenuListWidgetBase::Show();
     AnimationWidget::SetScale({1, 1, 1});
 }
@@ -75,8 +76,12 @@ void InteractionMenuListWidget_PC::ClickHotKey(const InputCommandMessage& messag
         if (!menu || menu->Empty || !menu->GetNode()->IsActive() || menu->Index % VisibleCountPerPage() != slot)
             continue;
         if (message.CurrentTrigger == InputTrigger::Down) {
+            _pressedHotKeys.insert(slot);
             menu->SetPress(true, true);
         } else if (message.CurrentTrigger == InputTrigger::Up) {
+            // A key let go that went down as another command, as F1 of Shift+F1 when Shift is let go first, or
+            // before the ring opened, chooses nothing.
+            if (_pressedHotKeys.erase(slot) == 0) return;
             menu->SetPress(false, true);
             menu->SetClick();
         }

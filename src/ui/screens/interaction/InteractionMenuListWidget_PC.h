@@ -4,6 +4,8 @@
 
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 
+#include <set>
+
 namespace Tarvish {
 
 class InteractionBattleMenuWidget;
@@ -57,6 +59,8 @@ private:
     Link<UILabel> _pageDesc;
     Ref<UISprite> _targetNameBg;
     float _maxDistanceFromPlayer = 1000;
+    /// The slots whose keys went down in the ring: only their own release chooses.
+    std::set<int> _pressedHotKeys;
 };
 
 } // namespace Tarvish

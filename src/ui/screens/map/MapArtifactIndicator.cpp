@@ -1,7 +1,7 @@
 #include "ui/screens/map/MapArtifactIndicator.h"
 
+#include "core/colors/ColorExtensions.h"
 #include "data/structures/ArtifactPrototypes.h"
-#include "engine/math/Color.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
@@ -12,7 +12,8 @@ void MapArtifactIndicator::SetArtifact(Node* artifact, const Yaml::IndicatorData
     SetTarget(artifact);
     _visibleZoom = data.visible_zoom;
     _sprite->SetSpriteName(data.icon);
-    _sprite->SetColor(data.color.empty() ? Colors::White : Color::FromText("#" + data.color));
+    // The table is written by hand: a colour that is not six or eight digits leaves the marker white.
+    _sprite->SetColor(Strings::ToColor(data.color));
     _sprite->SetDimensions(data.size, data.size);
     _sprite->SetDepth(10);
 }

@@ -489,6 +489,9 @@ TEST(InteractionRing, OnThePCHoldingARingKeyChoosesAllAndItsReleaseChoosesOnce) 
     display.Skip(0.4);
     key(InputTrigger::Up);
     EXPECT_EQ(chosen, (std::vector<std::string>{"all", "one"}));
+    chosen.clear();
+    key(InputTrigger::Up);
+    EXPECT_TRUE(chosen.empty()) << "a key that went down as another command, as F1 of Shift+F1, chooses nothing";
     ring.Hide();
 }
 

@@ -1,7 +1,10 @@
+#include "data/structures/ArtifactPrototypes.h"
 #include "support/toolkit/Interface.h"
 #include "ui/screens/map/AreaEffectIndicator.h"
 #include "ui/screens/map/MapAnimalIndicator.h"
+#include "ui/screens/map/MapArtifactIndicator.h"
 #include "ui/screens/map/MapIndicator.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,28 @@ TEST(MapAnimalIndicator, ColoursAnAnimalByHowFarItsLevelIsAboveThePlayers) {
         EXPECT_NEAR(got.r, expected.r, 0.002f) << difference;
         EXPECT_NEAR(got.g, expected.g, 0.002f) << difference;
         EXPECT_NEAR(got.b, expected.b, 0.002f) << difference;
+    }
+}
+
+TEST(MapArtifactIndicator, TakesItsLookFromTheTableAndAnyColourButSixOrEightDigitsAsWhite) {
+    Testing::MakeInterface(R"(<Node>
+        <Node name="Artifact" size="24"><MapArtifactIndicator sprite="Sprite"/><Node name="Sprite"><UISprite/></Node></Node>
+        <Node name="Hut"/>
+      </Node>)");
+    auto& marker = Testing::Named<MapArtifactIndicator>("Artifact");
+    const auto& sprite = Testing::Named<UISprite>("Sprite");
+    Node* hut = &Testing::Named("Hut");
+    const struct {
+        const char* Text;
+        Color Expected;
+    } cases[] = {
+        {"F0B24A", Rgba(240, 178, 74)}, {"FF000080", {1, 0, 0, 128 / 255.f}}, {"", Colors::White},
+        {"F0B", Colors::White},         {"#F0B24A", Colors::White},           {"F0B24A0", Colors::White},
+    };
+    for (const auto& [text, expected] : cases) {
+        marker.SetArtifact(hut, {.active = true, .icon = "icon_indicator_home", .color = text, .size = 28});
+        EXPECT_EQ(sprite.GetColor(), expected) << text;
+        EXPECT_EQ(sprite.GetSpriteName(), "icon_indicator_home") << text;
     }
 }
 
