@@ -12,6 +12,7 @@
 #include "net/messages/players/Survival.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -129,7 +130,9 @@ JOURNEY(fight) {
         const auto& slots = CombatSystem::Instance()->ActionSlots();
         return slots.size() > 1 && slots[1] && Slot(1).Id == "punch";
     });
-    player.ClickAt(OnScreen(*ObjectManager::FindObject(std::string(Enemy))));
+    // Upright the battle's buttons stand over the enemy's middle: the player taps what shows of her.
+    const Node& enemy = *ObjectManager::FindObject(std::string(Enemy));
+    player.ClickAt(Ring::PointOn(player, enemy, OnScreen(enemy)));
     player.WaitUntil("the enemy to be the combat target", [] {
         const auto& target = CombatSystem::Instance()->GetTarget().Value();
         return IsPresent(target) && target->GetEntityId() == Enemy;
