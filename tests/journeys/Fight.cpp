@@ -120,6 +120,9 @@ JOURNEY(fight) {
         const std::string text = Screen().TargetWidget().Name().GetText();
         return text.find("Wren") != std::string::npos && text.find('8') != std::string::npos;
     });
+    // The card stands clear of the minimap, upright too, where both keep to the top of the narrow screen.
+    const Rect card = Fighters::Area(*Screen().TargetWidget().GetNode());
+    player.Expect(!card.Overlaps(Fighters::MinimapArea(player)), "the target card clear of the minimap");
     player.Look("target_widget");
 
     player.Step("entering the battle view and choosing the enemy");
