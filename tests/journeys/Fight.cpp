@@ -4,6 +4,7 @@
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
 #include "journeys/Fighters.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
@@ -90,6 +91,20 @@ const FillBorderAlerts& Warnings() {
     return *AreaOfEffectVisualizer::Instance()->GetNode()->GetInChildren<FillBorderAlerts>();
 }
 
+/// How many of the names that float over players write the enemy's, as drawn now.
+int NamesOverHer() {
+    int written = 0;
+    for (const auto* label : Scene::FindAll<UILabel>()) {
+        const std::string path = label->GetNode()->Path();
+        const bool floating = path.find("PlayerFloatingGroup/") != std::string::npos ||
+                              path.find("CombatGroup/Inspectors/") != std::string::npos;
+        if (floating && label->GetNode()->IsActive() && label->FinalAlpha() > 0 &&
+            label->GetText().find("Wren") != std::string::npos)
+            ++written;
+    }
+    return written;
+}
+
 BattleActionButton& Slot(int index) {
     return *Screen().ActionButtons().Container().GetActionButton(index);
 }
@@ -158,6 +173,10 @@ JOURNEY(fight) {
     player.Expect(std::abs(range.x - CombatGroup::BattleMinZoom) < 0.01f &&
                       std::abs(range.y - CombatGroup::BattleMaxZoom) < 0.01f,
                   Concat("the battle zoom range, not ", range.x, " to ", range.y));
+
+    // Over her head the battle's gauge names her, and her plate gives way to it rather than write it again.
+    player.Expect(NamesOverHer() == 1,
+                  Concat("the enemy's name written once over her, not ", NamesOverHer(), " times"));
 
     player.Step("a critical hit lowers the enemy's bar");
     world.Push(Hit(Enemy, Me, Shared::Battle::DamageEffects::Critical));
