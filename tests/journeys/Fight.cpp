@@ -91,13 +91,14 @@ const FillBorderAlerts& Warnings() {
     return *AreaOfEffectVisualizer::Instance()->GetNode()->GetInChildren<FillBorderAlerts>();
 }
 
-/// How many of the names that float over players write the enemy's, as drawn now.
+/// How many of the names that follow players, over them or under the ring, write the enemy's, as drawn now.
 int NamesOverHer() {
     int written = 0;
     for (const auto* label : Scene::FindAll<UILabel>()) {
         const std::string path = label->GetNode()->Path();
         const bool floating = path.find("PlayerFloatingGroup/") != std::string::npos ||
-                              path.find("CombatGroup/Inspectors/") != std::string::npos;
+                              path.find("CombatGroup/Inspectors/") != std::string::npos ||
+                              path.find("InteractionGroup/") != std::string::npos;
         if (floating && label->GetNode()->IsActive() && label->FinalAlpha() > 0 &&
             label->GetText().find("Wren") != std::string::npos)
             ++written;
@@ -157,6 +158,7 @@ JOURNEY(fight) {
     });
     // The server takes the enemy as the target: a refusal would say so over the battle view.
     Road::ExpectNotRefused(player, world, "SelectBattleTarget");
+    player.Expect(NamesOverHer() == 1, Concat("the enemy's name written once, not ", NamesOverHer(), " times"));
     player.Look("battle_view");
 
     player.Step("attacking from slot 1, after walking up");
