@@ -4,6 +4,7 @@
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
 #include "journeys/Fighters.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
@@ -12,6 +13,7 @@
 #include "net/messages/players/Survival.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -89,6 +91,21 @@ const FillBorderAlerts& Warnings() {
     return *AreaOfEffectVisualizer::Instance()->GetNode()->GetInChildren<FillBorderAlerts>();
 }
 
+/// How many of the names that follow players, over them or under the ring, write the enemy's, as drawn now.
+int NamesOverHer() {
+    int written = 0;
+    for (const auto* label : Scene::FindAll<UILabel>()) {
+        const std::string path = label->GetNode()->Path();
+        const bool floating = path.find("PlayerFloatingGroup/") != std::string::npos ||
+                              path.find("CombatGroup/Inspectors/") != std::string::npos ||
+                              path.find("InteractionGroup/") != std::string::npos;
+        if (floating && label->GetNode()->IsActive() && label->FinalAlpha() > 0 &&
+            label->GetText().find("Wren") != std::string::npos)
+            ++written;
+    }
+    return written;
+}
+
 BattleActionButton& Slot(int index) {
     return *Screen().ActionButtons().Container().GetActionButton(index);
 }
@@ -119,6 +136,9 @@ JOURNEY(fight) {
         const std::string text = Screen().TargetWidget().Name().GetText();
         return text.find("Wren") != std::string::npos && text.find('8') != std::string::npos;
     });
+    // The card stands clear of the minimap, upright too, where both keep to the top of the narrow screen.
+    const Rect card = Fighters::Area(*Screen().TargetWidget().GetNode());
+    player.Expect(!card.Overlaps(Fighters::MinimapArea(player)), "the target card clear of the minimap");
     player.Look("target_widget");
 
     player.Step("entering the battle view and choosing the enemy");
@@ -129,13 +149,16 @@ JOURNEY(fight) {
         const auto& slots = CombatSystem::Instance()->ActionSlots();
         return slots.size() > 1 && slots[1] && Slot(1).Id == "punch";
     });
-    player.ClickAt(OnScreen(*ObjectManager::FindObject(std::string(Enemy))));
+    // Upright the battle's buttons stand over the enemy's middle: the player taps what shows of her.
+    const Node& enemy = *ObjectManager::FindObject(std::string(Enemy));
+    player.ClickAt(Ring::PointOn(player, enemy, OnScreen(enemy)));
     player.WaitUntil("the enemy to be the combat target", [] {
         const auto& target = CombatSystem::Instance()->GetTarget().Value();
         return IsPresent(target) && target->GetEntityId() == Enemy;
     });
     // The server takes the enemy as the target: a refusal would say so over the battle view.
     Road::ExpectNotRefused(player, world, "SelectBattleTarget");
+    player.Expect(NamesOverHer() == 1, Concat("the enemy's name written once, not ", NamesOverHer(), " times"));
     player.Look("battle_view");
 
     player.Step("attacking from slot 1, after walking up");
@@ -152,6 +175,10 @@ JOURNEY(fight) {
     player.Expect(std::abs(range.x - CombatGroup::BattleMinZoom) < 0.01f &&
                       std::abs(range.y - CombatGroup::BattleMaxZoom) < 0.01f,
                   Concat("the battle zoom range, not ", range.x, " to ", range.y));
+
+    // Over her head the battle's gauge names her, and her plate gives way to it rather than write it again.
+    player.Expect(NamesOverHer() == 1,
+                  Concat("the enemy's name written once over her, not ", NamesOverHer(), " times"));
 
     player.Step("a critical hit lowers the enemy's bar");
     world.Push(Hit(Enemy, Me, Shared::Battle::DamageEffects::Critical));

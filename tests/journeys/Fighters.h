@@ -41,19 +41,26 @@ inline Messages::AppearPlayer Stranger(const Online::OnlineWorld& world, const s
     return enemy;
 }
 
+/// Where a widget stands on the screen.
+inline Rect Area(const Node& widget) {
+    const Vector2 one = Player::PointOn(widget, Vector2(0)), other = Player::PointOn(widget, Vector2(1));
+    return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+}
+
+/// Where the minimap stands on the screen, or an empty rectangle while it is hidden.
+inline Rect MinimapArea(const Player& player) {
+    const Node* map = player.Find("MinimapGroup_PC/Frame");
+    if (!map) map = player.Find("MinimapGroup/Frame");
+    return map && map->IsActive() ? Area(*map) : Rect{};
+}
+
 /// Someone seen whole where the player lands: feet and head inside the screen, clear of its edges, and neither under
 /// the minimap.
 inline void ExpectInSight(Player& player, const Node& body, std::string_view who) {
     // A figure's head and its name stand this high over its feet; the edges leave room for its shoulders.
     constexpr float Tall = 170, Edge = 24;
     const Rect screen{Edge, Edge, Screen::Width() - 2 * Edge, Screen::Height() - 2 * Edge};
-    const Node* map = player.Find("MinimapGroup_PC/Frame");
-    if (!map) map = player.Find("MinimapGroup/Frame");
-    const Rect under =
-        map && map->IsActive()
-            ? Rect::FromCorners(glm::min(Player::PointOn(*map, Vector2(0)), Player::PointOn(*map, Vector2(1))),
-                                glm::max(Player::PointOn(*map, Vector2(0)), Player::PointOn(*map, Vector2(1))))
-            : Rect{};
+    const Rect under = MinimapArea(player);
     for (const float height : {0.f, Tall}) {
         const Vector3 seen = MainCamera::WorldToScreenPos(body.Position() + Vector3(0, height, 0));
         const Vector2 point(seen);

@@ -3,6 +3,8 @@
 #include "app/GameManager.h"
 #include "logic/combat/CombatSystem.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(CombatInspectors, _inspectorBase, _layouts);
@@ -73,6 +75,17 @@ void CombatInspectors::TargetChaged(const DamageableEntity::Ptr& target) {
     const std::string id = IsPresent(target) ? target->GetEntityId() : std::string();
     for (CombatInspector* enemy : _enemyInspectors)
         enemy->SetSelect(!id.empty() && IsPresent(enemy->Target) && enemy->Target->GetEntityId() == id);
+}
+
+bool CombatInspectors::Names(std::string_view entityId) const {
+    if (!GetNode()->IsActive()) return false;
+    // Only the selected gauge writes its entity's name.
+    const auto names = [entityId](const CombatInspector* inspector) {
+        return inspector->GetNode()->IsActive() && inspector->IsSelected() && IsPresent(inspector->Target) &&
+               inspector->Target->GetEntityId() == entityId;
+    };
+    return (_playerInspector && names(_playerInspector.Get())) || std::ranges::any_of(_enemyInspectors, names) ||
+           std::ranges::any_of(_allyInspectors, names);
 }
 
 void CombatInspectors::RefreshPool(ListObjectPool<CombatInspector>& pool) {

@@ -8,6 +8,7 @@
 #include "ui/screens/combat/CombatInspector.h"
 #include "ui/toolkit/ListObjectPool.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Tarvish {
@@ -28,6 +29,8 @@ public:
     const ListObjectPool<CombatInspector>& Enemies() const { return _enemyInspectors; }
     const ListObjectPool<CombatInspector>& Allies() const { return _allyInspectors; }
     CombatInspector* PlayerInspector() const { return _playerInspector.Get(); }
+    /// Whether a gauge on show writes that entity's name, so that nothing else need write it over the gauge.
+    bool Names(std::string_view entityId) const;
 
     static void AddInspector(const DamageableEntity::Ptr& entity, ListObjectPool<CombatInspector>& pool, bool enemy,
                              int& count);

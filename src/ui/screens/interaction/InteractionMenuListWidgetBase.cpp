@@ -1,5 +1,6 @@
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 
+#include "actors/ObjectIdentifier.h"
 #include "audio/SoundManager.h"
 #include "engine/base/Time.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -7,6 +8,8 @@
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/combat/CombatInspectors.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/interaction/InteractionBottomSlotWidget.h"
 #include "ui/screens/interaction/InteractionCraftSlotWidget.h"
@@ -161,6 +164,7 @@ void InteractionMenuListWidgetBase::UpdateMenuList() {
 void InteractionMenuListWidgetBase::OnLateUpdate() {
     RepositionInteractionMenuContainer();
     if (_updateFlag) LateUpdateMenuList();
+    HideNameUnderBattleGauge();
     if (std::exchange(_submenusUpdateFlag, false)) RefreshSubMenus();
     if (std::exchange(_queueUpdateFlag, false)) SetGatheringQueueList();
 }
@@ -308,6 +312,15 @@ void InteractionMenuListWidgetBase::SetMenus(const InteractionMenuList& list) {
     for (const InteractionMenuData& entry : list) added |= Add(entry);
     if (added) SoundManager::PlayEvent("ui_hexagon_popup");
     ClearInvalidMenu();
+}
+
+void InteractionMenuListWidgetBase::HideNameUnderBattleGauge() {
+    // In a fight the gauge over the target's head writes its name: the ring leaves it to the gauge.
+    const CombatGroup* combat = UIManager::FindScript<CombatGroup>();
+    const Node* target = MenuTarget ? MenuTarget->Target() : nullptr;
+    const bool named = combat && target && combat->Inspectors().Names(ObjectIdentifier::GetEntityId(target));
+    const bool shown = !_targetNameLabel->GetText().empty() && !named;
+    if (_targetNameLabel->GetNode()->IsActiveSelf() != shown) _targetNameLabel->GetNode()->SetActive(shown);
 }
 
 void InteractionMenuListWidgetBase::SetTargetName(const std::string& name) {

@@ -75,6 +75,7 @@ public:
     /// The smallest slot number that no entry holds.
     int FindEmptyIndex() const;
     void SetTargetName(const std::string& name);
+    void HideNameUnderBattleGauge();
 
     /// Crafts in progress take the cancel button in all slots at once.
     void SetCancelCraftingMode(bool on);

@@ -11,6 +11,8 @@
 #include "render/camera/MainCamera.h"
 #include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/combat/CombatInspectors.h"
 #include "ui/screens/emotions/EmoticonEffect.h"
 #include "ui/screens/emotions/EmoticonEffectControl.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
@@ -149,6 +151,8 @@ void PlayerFloatingGroup::KeepPlatesApart() {
     const std::vector<Box2> hud = ScreenAreaManager::Instance()->Covered();
     // An emoticon bubbles up where its player's name stands: the name rises above it, to be read with it.
     const std::vector<Rect> emoticons = EmoticonsOnScreen();
+    const CombatGroup* combat = UIManager::FindScript<CombatGroup>();
+    const CombatInspectors* inspectors = combat ? &combat->Inspectors() : nullptr;
     _placed.clear();
     _placedDepths.clear();
     // The plates nearest the camera, lowest on the screen, are placed first and keep their places: one that rises
@@ -176,6 +180,12 @@ void PlayerFloatingGroup::KeepPlatesApart() {
         }
         if (raised != 0) control->Raise(raised);
         const Box2 box{words.Min(), words.Max()};
+        // In a fight the gauge over each fighter's head writes the name, with the level: the plate would write it a
+        // second time, a few pixels off.
+        if (inspectors && control->Target && inspectors->Names(control->Target->EntityId)) {
+            control->Fade(0);
+            continue;
+        }
         if (std::ranges::any_of(hud, [&](const Box2& covered) { return covered.Overlaps(box); })) {
             control->Fade(0);
             continue;
