@@ -53,17 +53,20 @@ void Dispatcher::ExpireRequests(double askedBefore) {
     for (const auto& reply : std::exchange(_forgotten, {})) {
         if (reply->IsWaited()) Deliver(TimedOutReplyTo(0), reply, false);
     }
-    std::vector<std::shared_ptr<ReplyMessageHandler>> expired;
+    // The number of a reply of several frames stays among the open ones, so that its late closing mark closes it
+    // rather than opening another.
+    std::vector<std::pair<std::shared_ptr<ReplyMessageHandler>, bool>> expired;
     for (auto at = _replies.begin(); at != _replies.end();) {
-        if (at->second->AskedAt < askedBefore && !_continuousReplies.contains(at->first)) {
-            expired.push_back(std::move(at->second));
+        if (at->second->AskedAt < askedBefore) {
+            expired.emplace_back(std::move(at->second), _continuousReplies.contains(at->first));
             at = _replies.erase(at);
         } else {
             ++at;
         }
     }
-    for (const auto& reply : expired) {
+    for (const auto& [reply, wasOpen] : expired) {
         if (reply->IsWaited()) Deliver(TimedOutReplyTo(0), reply);
+        if (wasOpen) reply->Sequence(false);
     }
 }
 
@@ -86,7 +89,11 @@ void Dispatcher::DispatchRecord(const Packet& packet) {
 
     Deliver(packet, reply);
     // After a close inside a handler the number may already belong to a new request.
-    if (!_continuousReplies.contains(seq) && FindReply(seq) == reply) _replies.erase(seq);
+    if (FindReply(seq) != reply) return;
+    if (_continuousReplies.contains(seq))
+        reply->AskedAt = Time::Real();
+    else
+        _replies.erase(seq);
 }
 
 void Dispatcher::Deliver(const Packet& packet, const std::shared_ptr<ReplyMessageHandler>& reply, bool toEveryone) {
@@ -102,6 +109,8 @@ void Dispatcher::ToggleContinuousReply(uint32_t seq) {
     if (!opens) {
         _continuousReplies.erase(seq);
         _replies.erase(seq);
+    } else if (reply) {
+        reply->AskedAt = Time::Real();
     }
     if (reply) reply->Sequence(opens);
 }
