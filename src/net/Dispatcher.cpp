@@ -1,8 +1,11 @@
 #include "net/Dispatcher.h"
 
 #include "engine/base/Time.h"
+#include "net/messages/interaction/Timers.h"
 #include "net/messages/session/Replies.h"
+#include "net/wire/WireError.h"
 
+#include <cmath>
 #include <limits>
 
 namespace Tarvish::Network {
@@ -25,6 +28,21 @@ Packet TimedOutReplyTo(uint32_t seq) {
             payload};
 }
 
+/// From when the time-out of an open reply of several frames counts once this frame of it has come: a Timer tells how
+/// long the server works before its next frame, and a question to the player leaves the server waiting for the
+/// player's answer, from which it counts again (`Answered`).
+double DueAfter(const Packet& packet) {
+    const double now = Time::Real();
+    if (packet.Is<Messages::EnergyWarning>()) return std::numeric_limits<double>::infinity();
+    if (!packet.Is<Messages::Timer>()) return now;
+    try {
+        const float seconds = Packet::DeserializeMsg<Messages::Timer>(packet.Payload).Duration;
+        return std::isfinite(seconds) && seconds > 0 ? now + seconds : now;
+    } catch (const WireError&) {
+        return now;
+    }
+}
+
 } // namespace
 
 ReplyMessageHandler& Dispatcher::ReplyTo(uint32_t seq) {
@@ -45,6 +63,10 @@ void Dispatcher::ForgetRequests() {
     for (auto& [seq, reply] : _replies) _forgotten.push_back(std::move(reply));
     _replies.clear();
     _continuousReplies.clear();
+}
+
+void Dispatcher::Answered(uint32_t seq) {
+    if (const auto reply = FindReply(seq)) reply->AskedAt = Time::Real();
 }
 
 void Dispatcher::ExpireRequests(double askedBefore) {
@@ -91,7 +113,7 @@ void Dispatcher::DispatchRecord(const Packet& packet) {
     // After a close inside a handler the number may already belong to a new request.
     if (FindReply(seq) != reply) return;
     if (_continuousReplies.contains(seq))
-        reply->AskedAt = Time::Real();
+        reply->AskedAt = DueAfter(packet);
     else
         _replies.erase(seq);
 }

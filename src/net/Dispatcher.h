@@ -18,7 +18,8 @@ struct ReplyMessageHandler {
     bool AllowReplied = false; // whether Handler also sees what a typed handler took
     Callback<void(bool)> Sequence;
     /// On the real clock, when the request was asked or the last frame of its open reply of several frames came: its
-    /// time-out counts from then. A request that could not be sent is due at once.
+    /// time-out counts from then, or from the end of the server's work that a Timer among them announced, or from the
+    /// player's answer to a question among them. A request that could not be sent is due at once.
     double AskedAt = 0;
     /// Its TimedOut reaches only its own handlers: the player did not ask for it.
     bool IsQuiet = false;
@@ -37,6 +38,9 @@ public:
     ReplyMessageHandler& ReplyTo(uint32_t seq);
     /// A number for a request that could not leave: whatever is hung on it is told TimedOut with the next expiry.
     uint32_t Unsent();
+    /// The client has answered, in a record of its own, what the server asked in the reply to `seq`: the server is due
+    /// to go on from now.
+    void Answered(uint32_t seq);
     /// The requests of a connection that has gone: their waiters are told TimedOut with the next expiry.
     void ForgetRequests();
     /// Tells TimedOut to every request asked before `askedBefore` whose reply has not begun, or whose reply of several

@@ -2,6 +2,7 @@
 #include "engine/scene/Node.h"
 #include "net/Connections.h"
 #include "net/messages/clan/Clan.h"
+#include "net/messages/interaction/Timers.h"
 #include "net/messages/players/Appearance.h"
 #include "net/messages/session/Clock.h"
 #include "net/messages/session/Replies.h"
@@ -215,6 +216,24 @@ TEST_F(ConnectionTest, TellsTimedOutToEveryRequestThatIsNotAnswered) {
     }
     Server.SendMark(long_.Header);
     EXPECT_THAT(TakeSeen(), ElementsAre("long open", "long OK", "long OK", "long OK", "long close"));
+
+    // A timed action's reply waits out the work that its Timer announces, and a question to the player waits for the
+    // answer; the time-out counts from there.
+    askLong("timed");
+    const auto timed = Server.Expect<JoinClan>();
+    Server.SendMark(timed.Header);
+    Server.Reply(timed, Messages::Timer{.Duration = 3 * Connection::ReplySeconds});
+    Time::Advance(3 * Connection::ReplySeconds);
+    Client.Process();
+    Server.Reply(timed, EnergyWarning{});
+    Time::Advance(10 * Connection::ReplySeconds);
+    Client.Process();
+    EXPECT_THAT(TakeSeen(), ElementsAre("timed open", "timed other", "timed other"));
+    Client.Send(Confirm{.Confirmation = true}, true, timed.Header.Seq);
+    Time::Advance(Connection::ReplySeconds + 0.5);
+    Client.Process();
+    EXPECT_THAT(TakeSeen(), ElementsAre("global TimedOut", "timed timed out", "timed close"));
+    EXPECT_TRUE(Server.Expect<Confirm>().Header.ReplyOf == timed.Header.Seq);
 
     // One that falls silent, after its opening or after a frame, is given up as a reply that never began, and closed;
     // what the server sends of it later goes to the connection's handlers, and its late closing mark opens nothing.
