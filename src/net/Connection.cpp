@@ -190,6 +190,7 @@ ReplyMessageHandlerRegistrar Connection::SendRecord(Messages::RecordView msg, bo
     const uint32_t seq = hooked.value_or(_sequenceNumber);
     const bool written = !hooked && Connected() && WriteFrame(msg, replyOf);
     const bool taken = hooked || written;
+    if (taken && replyOf != 0) _dispatcher.Answered(replyOf);
     if (noReply) return ReplyMessageHandlerRegistrar::Empty;
     if (written && _established && _unheardSince == 0) _unheardSince = Time::Real();
     return taken ? ReplyMessageHandlerRegistrar(_dispatcher, seq)

@@ -39,7 +39,8 @@ public:
     static constexpr double KeepalivePeriod = 30;
     /// How long one address may take to accept, before the next is tried.
     static constexpr double ConnectSeconds = 8;
-    /// How long any request waits for the beginning of its reply before it is told TimedOut.
+    /// How long any request waits for the beginning of its reply, or a reply of several frames for its next frame,
+    /// before it is told TimedOut.
     static constexpr double ReplySeconds = 15;
 
     Event<> ConnectionSucceed;

@@ -1,8 +1,11 @@
 #include "net/Dispatcher.h"
 
 #include "engine/base/Time.h"
+#include "net/messages/interaction/Timers.h"
 #include "net/messages/session/Replies.h"
+#include "net/wire/WireError.h"
 
+#include <cmath>
 #include <limits>
 
 namespace Tarvish::Network {
@@ -23,6 +26,21 @@ Packet TimedOutReplyTo(uint32_t seq) {
                          .TypeCode = Messages::TimedOut::TypeCode,
                          .PayloadSize = static_cast<uint32_t>(payload.size())},
             payload};
+}
+
+/// From when the time-out of an open reply of several frames counts once this frame of it has come: a Timer tells how
+/// long the server works before its next frame, and a question to the player leaves the server waiting for the
+/// player's answer, from which it counts again (`Answered`).
+double DueAfter(const Packet& packet) {
+    const double now = Time::Real();
+    if (packet.Is<Messages::EnergyWarning>()) return std::numeric_limits<double>::infinity();
+    if (!packet.Is<Messages::Timer>()) return now;
+    try {
+        const float seconds = Packet::DeserializeMsg<Messages::Timer>(packet.Payload).Duration;
+        return std::isfinite(seconds) && seconds > 0 ? now + seconds : now;
+    } catch (const WireError&) {
+        return now;
+    }
 }
 
 } // namespace
@@ -47,23 +65,30 @@ void Dispatcher::ForgetRequests() {
     _continuousReplies.clear();
 }
 
+void Dispatcher::Answered(uint32_t seq) {
+    if (const auto reply = FindReply(seq)) reply->AskedAt = Time::Real();
+}
+
 void Dispatcher::ExpireRequests(double askedBefore) {
     // What a closed connection forgot is told to its own handlers alone: the closing is the news, which the
     // connection tells by itself, and not a server that went silent.
     for (const auto& reply : std::exchange(_forgotten, {})) {
         if (reply->IsWaited()) Deliver(TimedOutReplyTo(0), reply, false);
     }
-    std::vector<std::shared_ptr<ReplyMessageHandler>> expired;
+    // The number of a reply of several frames stays among the open ones, so that its late closing mark closes it
+    // rather than opening another.
+    std::vector<std::pair<std::shared_ptr<ReplyMessageHandler>, bool>> expired;
     for (auto at = _replies.begin(); at != _replies.end();) {
-        if (at->second->AskedAt < askedBefore && !_continuousReplies.contains(at->first)) {
-            expired.push_back(std::move(at->second));
+        if (at->second->AskedAt < askedBefore) {
+            expired.emplace_back(std::move(at->second), _continuousReplies.contains(at->first));
             at = _replies.erase(at);
         } else {
             ++at;
         }
     }
-    for (const auto& reply : expired) {
+    for (const auto& [reply, wasOpen] : expired) {
         if (reply->IsWaited()) Deliver(TimedOutReplyTo(0), reply);
+        if (wasOpen) reply->Sequence(false);
     }
 }
 
@@ -86,7 +111,11 @@ void Dispatcher::DispatchRecord(const Packet& packet) {
 
     Deliver(packet, reply);
     // After a close inside a handler the number may already belong to a new request.
-    if (!_continuousReplies.contains(seq) && FindReply(seq) == reply) _replies.erase(seq);
+    if (FindReply(seq) != reply) return;
+    if (_continuousReplies.contains(seq))
+        reply->AskedAt = DueAfter(packet);
+    else
+        _replies.erase(seq);
 }
 
 void Dispatcher::Deliver(const Packet& packet, const std::shared_ptr<ReplyMessageHandler>& reply, bool toEveryone) {
@@ -102,6 +131,8 @@ void Dispatcher::ToggleContinuousReply(uint32_t seq) {
     if (!opens) {
         _continuousReplies.erase(seq);
         _replies.erase(seq);
+    } else if (reply) {
+        reply->AskedAt = Time::Real();
     }
     if (reply) reply->Sequence(opens);
 }

@@ -17,7 +17,9 @@ struct ReplyMessageHandler {
     Callback<void(const Packet&)> Handler;
     bool AllowReplied = false; // whether Handler also sees what a typed handler took
     Callback<void(bool)> Sequence;
-    /// On the real clock; a request that could not be sent is due at once.
+    /// On the real clock, when the request was asked or the last frame of its open reply of several frames came: its
+    /// time-out counts from then, or from the end of the server's work that a Timer among them announced, or from the
+    /// player's answer to a question among them. A request that could not be sent is due at once.
     double AskedAt = 0;
     /// Its TimedOut reaches only its own handlers: the player did not ask for it.
     bool IsQuiet = false;
@@ -36,10 +38,15 @@ public:
     ReplyMessageHandler& ReplyTo(uint32_t seq);
     /// A number for a request that could not leave: whatever is hung on it is told TimedOut with the next expiry.
     uint32_t Unsent();
+    /// The client has answered, in a record of its own, what the server asked in the reply to `seq`: the server is due
+    /// to go on from now.
+    void Answered(uint32_t seq);
     /// The requests of a connection that has gone: their waiters are told TimedOut with the next expiry.
     void ForgetRequests();
-    /// Tells TimedOut to every request asked before `askedBefore` whose reply has not begun and to the unsent ones, as
-    /// if the server had answered so; to those a closed connection forgot as well, but to their own handlers alone.
+    /// Tells TimedOut to every request asked before `askedBefore` whose reply has not begun, or whose reply of several
+    /// frames has sent nothing since then, and to the unsent ones, as if the server had answered so; to those a closed
+    /// connection forgot as well, but to their own handlers alone. A reply of several frames that is given up is closed
+    /// for its handlers after its TimedOut, and what the server sends of it later goes to the connection's handlers.
     void ExpireRequests(double askedBefore);
 
     /// A payload that does not decode ends the frame's dispatch with an exception.

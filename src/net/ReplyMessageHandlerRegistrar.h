@@ -63,7 +63,8 @@ public:
         return All(owner, [] {});
     }
 
-    /// Told true when a reply of several frames opens and false when it closes.
+    /// Told true when a reply of several frames opens and false when it closes; one whose server falls silent for
+    /// `Connection::ReplySeconds` is told TimedOut and then closed.
     template <class O, class F>
     ReplyMessageHandlerRegistrar OnSequence(O* owner, F handler) const {
         if (_dispatcher) _dispatcher->ReplyTo(_seq).Sequence = Bind<bool>(owner, std::move(handler));

@@ -1,10 +1,12 @@
 // A concert at a campfire against the online test world: the player leads one, takes a part with the guitar from the
-// bag, gives it a sheet, sees another player join a second part, starts the concert and then disbands it.
+// bag, gives it a sheet, sees another player join a second part, starts the concert (the first start, which the server
+// leaves unanswered, is given up with a notice and the sheet left open) and then disbands it.
 #include "net/messages/music/Concerts.h"
 #include "audio/music/MusicManager.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "journeys/UnansweredSteps.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -105,9 +107,15 @@ JOURNEY(online_concert) {
     player.WaitUntil("the sheet as it was",
                      [&] { return player.Read(Part(1) + "/Player").find("Wren") != std::string::npos; });
 
+    player.Step("starting the concert, which the server first leaves unanswered");
+    player.Click("ConcertPopup/Content/Confirm");
+    ExpectGivenUp(player, world, "PlayConcert", 1, "concert start unanswered");
+    player.Expect(player.Find("ConcertPopup/Content/Confirm") != nullptr, "the sheet still open, to start again");
+    AwaitNoticeGone(player);
+
     player.Step("starting, then disbanding the concert");
     player.Click("ConcertPopup/Content/Confirm");
-    player.WaitUntil("the concert started", [&] { return Heard(world, "PlayConcert") == 1; });
+    player.WaitUntil("the concert started", [&] { return Heard(world, "PlayConcert") == 2; });
     // The players' performances are not played here; only a refusal of the start would show.
     Road::ExpectNotRefused(player, world, "PlayConcert");
     player.Click("ConcertPopup/Content/Clear");
@@ -118,7 +126,8 @@ JOURNEY(online_concert) {
     player.WaitUntil("the concert disbanded", [&] { return Heard(world, "FinishConcert") == 1; });
     player.WaitUntilGone("ConcertPopup/Content/Confirm");
     player.WaitUntil("the bubble gone with the recruitment", [&] { return !bubbles->IsShown("stage-1"); }, 5);
-    player.Expect(Heard(world, "HostConcert") == 1 && Heard(world, "RegisterConcert") == 2,
+    player.Expect(Heard(world, "HostConcert") == 1 && Heard(world, "RegisterConcert") == 2 &&
+                      Heard(world, "PlayConcert") == 2,
                   "nothing was asked more often than played");
     if (!WillStay()) Road::QuitFromMenu(player);
 }

@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/items/TagData.h"
 #include "net/Connections.h"
@@ -350,8 +351,9 @@ using StructureRing::PickFirst;
 
 } // namespace
 
-/// A young field tended from its ring against the online world: watered with water from the bag, fertilised with
-/// compost whose effect the server foretells, and the crop pulled out, each under its gauge.
+/// A young field tended from its ring against the online world: watered with water from the bag (the first watering,
+/// which the server begins and never finishes, given up with a notice), fertilised with compost whose effect the server
+/// foretells, and the crop pulled out, each under its gauge.
 JOURNEY(online_field_care) {
     Online::OnlineWorld world(Online::Fixture::Named("field_care"));
     world.ServeDuringFrames();
@@ -369,8 +371,18 @@ JOURNEY(online_field_care) {
                      [&] { return farm.CropSprite() && farm.CropSprite()->GetNode()->IsActive(); });
     player.Wait(1);
 
-    player.Step("watering it from the bag");
+    // A timed action's reply runs over several frames: one that the server opens and never finishes is given up in
+    // the time that any reply is given after the work that its Timer announced, with a notice, and the gauge stops.
+    player.Step("watering it, which the server begins and never finishes");
     StructureRing::Choose(player, *field(), Interaction::Watering, "field_care_ring");
+    PickFirst(player);
+    player.WaitUntil("the watering gauge", [] { return GaugeRuns("water"); });
+    ExpectGivenUp(player, world, "WaterPlant", 1, "field_care_watering_left_open");
+    player.Expect(!GaugeRuns("water"), "the gauge stopped with the given-up watering");
+    AwaitNoticeGone(player);
+
+    player.Step("watering it from the bag");
+    StructureRing::Choose(player, *field(), Interaction::Watering);
     PickFirst(player, "watering_choice");
     player.WaitUntil("the watering gauge", [] { return GaugeRuns("water"); });
     player.Expect(Heard(world, "WaterPlant"), "the water given");

@@ -2,6 +2,7 @@
 #include "engine/scene/Node.h"
 #include "net/Connections.h"
 #include "net/messages/clan/Clan.h"
+#include "net/messages/interaction/Timers.h"
 #include "net/messages/players/Appearance.h"
 #include "net/messages/session/Clock.h"
 #include "net/messages/session/Replies.h"
@@ -19,6 +20,7 @@ namespace {
 using namespace Messages;
 using namespace Testing;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -199,14 +201,59 @@ TEST_F(ConnectionTest, TellsTimedOutToEveryRequestThatIsNotAnswered) {
     Server.Reply(quick, OK{});
     EXPECT_THAT(TakeSeen(), ElementsAre("global OK", "quick OK"));
 
-    // A reply of several frames that has begun is not cut short.
-    Client.Send(JoinClan{"long"}).OnSequence(this, [this](bool opens) { Seen.push_back(opens ? "open" : "close"); });
+    // A reply of several frames that goes on is not cut short: its time-out counts from its last frame.
+    const auto askLong = [this, &ask](std::string name) {
+        return ask(name).OnSequence(this,
+                                    [this, name](bool opens) { Seen.push_back(name + (opens ? " open" : " close")); });
+    };
+    askLong("long");
     const auto long_ = Server.Expect<JoinClan>();
     Server.SendMark(long_.Header);
-    Time::Advance(Connection::ReplySeconds * 2);
-    Client.Process();
+    for (int frame = 0; frame < 3; ++frame) {
+        Time::Advance(Connection::ReplySeconds - 1);
+        Client.Process();
+        Server.Reply(long_, OK{});
+    }
     Server.SendMark(long_.Header);
-    EXPECT_THAT(TakeSeen(), ElementsAre("open", "close"));
+    EXPECT_THAT(TakeSeen(), ElementsAre("long open", "long OK", "long OK", "long OK", "long close"));
+
+    // A timed action's reply waits out the work that its Timer announces, and a question to the player waits for the
+    // answer; the time-out counts from there.
+    askLong("timed");
+    const auto timed = Server.Expect<JoinClan>();
+    Server.SendMark(timed.Header);
+    Server.Reply(timed, Messages::Timer{.Duration = 3 * Connection::ReplySeconds});
+    Time::Advance(3 * Connection::ReplySeconds);
+    Client.Process();
+    Server.Reply(timed, EnergyWarning{});
+    Time::Advance(10 * Connection::ReplySeconds);
+    Client.Process();
+    EXPECT_THAT(TakeSeen(), ElementsAre("timed open", "timed other", "timed other"));
+    Client.Send(Confirm{.Confirmation = true}, true, timed.Header.Seq);
+    Time::Advance(Connection::ReplySeconds + 0.5);
+    Client.Process();
+    EXPECT_THAT(TakeSeen(), ElementsAre("global TimedOut", "timed timed out", "timed close"));
+    EXPECT_TRUE(Server.Expect<Confirm>().Header.ReplyOf == timed.Header.Seq);
+
+    // One that falls silent, after its opening or after a frame, is given up as a reply that never began, and closed;
+    // what the server sends of it later goes to the connection's handlers, and its late closing mark opens nothing.
+    for (const bool afterAFrame : {false, true}) {
+        askLong("stalled");
+        const auto stalled = Server.Expect<JoinClan>();
+        Server.SendMark(stalled.Header);
+        if (afterAFrame) Time::Advance(Connection::ReplySeconds - 1), Client.Process(), Server.Reply(stalled, OK{});
+        Time::Advance(Connection::ReplySeconds - 1);
+        Client.Process();
+        const std::vector<std::string> opened = {"stalled open", "stalled OK"};
+        EXPECT_THAT(TakeSeen(), ElementsAreArray(opened.begin(), opened.end() - (afterAFrame ? 0 : 1)));
+        Time::Advance(1.5);
+        Client.Process();
+        EXPECT_THAT(TakeSeen(), ElementsAre("global TimedOut", "stalled timed out", "stalled close"));
+        Server.Reply(stalled, OK{});
+        Server.SendMark(stalled.Header);
+        Server.Reply(stalled, OK{});
+        EXPECT_THAT(TakeSeen(), ElementsAre("global OK", "global OK"));
+    }
 
     // What no screen asked for is told to its own handlers alone.
     Client.Send(JoinClan{"background"}).Quiet().Rest(this, Note("background given up"));

@@ -335,12 +335,13 @@ TEST_F(Requests, ScoresAreKeptAndPlayed) {
     EXPECT_EQ(host.Ask(PlayMusic{2, berry.Id}).Names(), "Abort<");
     EXPECT_THAT(visitor.Take().All<Musician>(), IsEmpty());
 
-    host.Ask(PlayMusic{2, guitar.Id});
+    // The piece goes out as the island's news, and its player is answered as well: the client waits for it.
+    EXPECT_THAT(host.Ask(PlayMusic{2, guitar.Id}).Names(), HasSubstr("OK<"));
     const auto playing = visitor.Take().One<Musician>();
     EXPECT_EQ(playing.Music.value().Name, "Shanty");
     EXPECT_EQ(playing.EntityId, host.EntityId);
     EXPECT_EQ(playing.Timbre, "guitar");
-    host.Ask(StopMusic{});
+    EXPECT_THAT(host.Ask(StopMusic{}).Names(), HasSubstr("OK<"));
     EXPECT_FALSE(visitor.Take().One<Musician>().Music);
     // The whole score goes to everybody, so pieces are started at a pace.
     for (int i = 1; i < Limits::PiecesAtOnce; ++i)
@@ -401,9 +402,11 @@ TEST_F(Requests, RemodellingChangesOnlyAStructuresTextures) {
     EXPECT_EQ(seen.Color, house.Display.Color);
     EXPECT_FALSE(seen.Music);
     EXPECT_EQ(seen.Parts, house.Display.Parts);
-    // The same textures again change nothing, and telling nobody.
-    EXPECT_EQ(host.Ask(asked).Names(), "");
-    EXPECT_EQ(host.Ask(ArtifactDisplay{.EntityId = "none such"}).Names(), "");
+    // The same textures again change nothing, and tell nobody; the sender, whose client waits, is answered all the
+    // same.
+    EXPECT_EQ(host.Ask(asked).Names(), "OK<");
+    EXPECT_EQ(host.Ask(ArtifactDisplay{.EntityId = "none such"}).Names(), "OK<");
+    EXPECT_THAT(visitor.Take().All<ArtifactDisplay>(), IsEmpty());
 }
 
 // The creative island is everybody's to build on, but each structure does only what its kind does.
@@ -694,7 +697,7 @@ Homestead Settle() {
     Testing::LocalIsland island;
     auto host = island.EnterAsHost();
     Homestead made{.Tree = NaturalsOf(host.Ask(AtHome)).at(0)};
-    EXPECT_EQ(host.Ask(DisappearEntityOnTile{.Tile = made.Tree.Tile()}).Names(), "DisappearEntityOnTile");
+    EXPECT_EQ(host.Ask(DisappearEntityOnTile{.Tile = made.Tree.Tile()}).Names(), "DisappearEntityOnTile OK<");
 
     made.House = Build(host, House).EntityId;
     host.Ask(PlaceAddOns{.EntityId = made.House, .AddOnPlacements = {{1, Obtain(host, "door_02_plank").Id}}});

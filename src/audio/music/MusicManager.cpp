@@ -390,6 +390,13 @@ void SendForSuccess(Network::ReplyMessageHandlerRegistrar sent, std::function<vo
              [callback](const Network::Packet& reply) { callback(Network::Packet::IsSuccess(reply)); });
 }
 
+/// For a piece or a concert, whose outcome comes as the island's news: a refusal or a time-out still tells the player,
+/// whose screens stay as they were.
+template <Messages::TopLevelRecord T>
+void SendAwaited(const T& request) {
+    Server().Send(request).Awaited(OwnerOfReplies());
+}
+
 } // namespace
 
 void MusicManager::SaveMusic(int slot, const Messages::Music& music, std::function<void(bool)> callback) {
@@ -420,55 +427,55 @@ void MusicManager::PlayMusic(const MusicId& id, const ItemData* instrument) {
     const auto timbre = performance->Strs.find("timbre");
     if (timbre == performance->Strs.end() || timbre->second.empty()) return;
     if (id.Slot)
-        Server().Send(Messages::PlayMusic{.Slot = *id.Slot, .InstrumentItemId = instrument->Id});
+        SendAwaited(Messages::PlayMusic{.Slot = *id.Slot, .InstrumentItemId = instrument->Id});
     else if (!id.SharedId.empty())
-        Server().Send(Messages::PlaySharedMusic{.SharedSheetId = id.SharedId, .InstrumentItemId = instrument->Id});
+        SendAwaited(Messages::PlaySharedMusic{.SharedSheetId = id.SharedId, .InstrumentItemId = instrument->Id});
 }
 
 void MusicManager::StopMusic() {
-    Server().Send(Messages::StopMusic{});
+    SendAwaited(Messages::StopMusic{});
 }
 
 void MusicManager::HostConcert(const Messages::PropKey& bandstand) {
-    Server().Send(Messages::HostConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile});
+    SendAwaited(Messages::HostConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile});
 }
 
 void MusicManager::PlayConcert(const Messages::PropKey& bandstand) {
-    Server().Send(Messages::PlayConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile});
+    SendAwaited(Messages::PlayConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile});
 }
 
 void MusicManager::FinishConcert(const Messages::PropKey& bandstand) {
-    Server().Send(Messages::FinishConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile});
+    SendAwaited(Messages::FinishConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile});
 }
 
 void MusicManager::RegisterConcert(const Messages::PropKey& bandstand, int order, const std::string& instrumentItemId) {
-    Server().Send(Messages::RegisterConcert{
+    SendAwaited(Messages::RegisterConcert{
         .EntityId = bandstand.EntityId, .Tile = bandstand.Tile, .Order = order, .InstrumentItemId = instrumentItemId});
 }
 
 void MusicManager::UnregisterConcert(const Messages::PropKey& bandstand) {
-    Server().Send(Messages::RegisterConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile});
+    SendAwaited(Messages::RegisterConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile});
 }
 
 void MusicManager::SetConcertMusic(const Messages::PropKey& bandstand, int order, const MusicId& id,
                                    const std::string& name) {
     if (id.Slot) {
-        Server().Send(Messages::SetConcertMusic{.EntityId = bandstand.EntityId,
-                                                .Tile = bandstand.Tile,
-                                                .Order = order,
-                                                .Slot = id.Slot,
-                                                .MusicName = name});
+        SendAwaited(Messages::SetConcertMusic{.EntityId = bandstand.EntityId,
+                                              .Tile = bandstand.Tile,
+                                              .Order = order,
+                                              .Slot = id.Slot,
+                                              .MusicName = name});
     } else if (!id.SharedId.empty()) {
-        Server().Send(Messages::SetSharedConcertMusic{.EntityId = bandstand.EntityId,
-                                                      .Tile = bandstand.Tile,
-                                                      .Order = order,
-                                                      .SharedSheetId = id.SharedId,
-                                                      .MusicName = name});
+        SendAwaited(Messages::SetSharedConcertMusic{.EntityId = bandstand.EntityId,
+                                                    .Tile = bandstand.Tile,
+                                                    .Order = order,
+                                                    .SharedSheetId = id.SharedId,
+                                                    .MusicName = name});
     }
 }
 
 void MusicManager::ClearConcertMusic(const Messages::PropKey& bandstand, int order) {
-    Server().Send(Messages::SetConcertMusic{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile, .Order = order});
+    SendAwaited(Messages::SetConcertMusic{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile, .Order = order});
 }
 
 /// A score's name as the name of a file in the copies' folder: nothing in it may lead elsewhere.

@@ -296,7 +296,9 @@ void RegisterOrders(Player& to) {
         // A tree or a rock is named by its tile alone.
         if (player.Island().Mode() == ClusterMode::Editable && !IsWithinReach(player, it.Tile))
             return RefuseAsTooFar(player, seq, "removing a natural object");
-        if (MayChange(player, seq, "removing a natural object", it.EntityId)) player.Island().DestroyNatural(it.Tile);
+        if (!MayChange(player, seq, "removing a natural object", it.EntityId)) return;
+        player.Island().DestroyNatural(it.Tile);
+        player.Send(OK{}, seq);
     });
     to.Serve(
         +[](Player& player, const Scribble& it, uint32_t seq) {
@@ -332,8 +334,9 @@ void RegisterOrders(Player& to) {
         if (!std::ranges::all_of(it.Textures, isOffered))
             return player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq,
                                  "a pattern that the remodelling popup does not offer");
-        if (MayChange(player, seq, "remodelling", it.EntityId))
-            Structures(player).ChangeTextures(it.EntityId, it.Textures);
+        if (!MayChange(player, seq, "remodelling", it.EntityId)) return;
+        Structures(player).ChangeTextures(it.EntityId, it.Textures);
+        player.Send(OK{}, seq);
     });
     to.Serve(+[](Player& player, const OpenGate& it, uint32_t seq) {
         if (!MayChange(player, seq, "opening a gate", it.EntityId, "Gate")) return;

@@ -247,6 +247,7 @@ Script ReadScript(const JsonValue& json) {
         if (!Member(entry, "times").IsNull()) reply.Times = static_cast<int>(Member(entry, "times").AsInt64());
         reply.Resumes = !Member(entry, "resumes").IsNull() && Member(entry, "resumes").AsBool();
         reply.Unanswered = !Member(entry, "unanswered").IsNull() && Member(entry, "unanswered").AsBool();
+        reply.LeavesOpen = !Member(entry, "leaves_open").IsNull() && Member(entry, "leaves_open").AsBool();
         if (reply.Unanswered && (reply.Answer || !reply.Then.empty()))
             throw std::invalid_argument(Concat("An unanswered request has no reply ", entry.ToString()));
         reply.AfterRequest = Member(entry, "after_request").GetString();

@@ -76,6 +76,9 @@ struct Reply {
     /// The server hears the request and never answers it, nor pushes anything after it: the client must give up by
     /// itself.
     bool Unanswered = false;
+    /// The answer opens a reply of several frames, which the server never goes on with nor closes: the client must give
+    /// it up by itself, in the time that any reply is given from its last frame.
+    bool LeavesOpen = false;
 };
 
 struct Push {

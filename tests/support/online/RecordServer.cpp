@@ -92,8 +92,9 @@ void RecordServer::Handle(const Network::Packet& packet) {
             _grantedFields.push_back(Json::ToValue(*type, request.Data()));
             return;
         }
-        if (reply->Answer)
-            Send(reply->Answer.At(Time::Unix()).View(), reply->Resumes ? packet.Header.ReplyOf : packet.Header.Seq);
+        const uint32_t answers = reply->Resumes ? packet.Header.ReplyOf : packet.Header.Seq;
+        if (reply->LeavesOpen) SendMark(answers);
+        if (reply->Answer) Send(reply->Answer.At(Time::Unix()).View(), answers);
         for (const auto& then : reply->Then) Send(then.At(Time::Unix()).View(), 0);
     } else if (const Messages::AnyRecord refusal = isAccepted ? Messages::AnyRecord() : _script.Refusal(request)) {
         // Refused as a server refuses what it was asked wrongly: nothing that waits for the request follows it, and
@@ -134,6 +135,13 @@ bool RecordServer::WasGranted(std::string_view request, const JsonValue& when) c
     for (size_t index = 0; index < _granted.size(); ++index)
         if (_granted[index] == request && (when.IsNull() || Holds(_grantedFields[index], when))) return true;
     return false;
+}
+
+void RecordServer::SendMark(uint32_t replyOf) {
+    if (!_stream) return;
+    std::array<uint8_t, Network::Packet::HeaderSize> frame;
+    Network::Packet::WritePacketHeader({.Time = Time::Unix(), .Seq = _sequenceNumber++, .ReplyOf = replyOf}, frame);
+    _stream->WriteRaw(frame);
 }
 
 void RecordServer::Send(const Messages::RecordView& record, uint32_t replyOf) {

@@ -57,6 +57,8 @@ private:
     /// The request as the tamper changes it, or as it came where it cannot be changed so.
     std::shared_ptr<void> Tampered(const Messages::RecordType& type, std::shared_ptr<void> record) const;
     void Send(const Messages::RecordView& record, uint32_t replyOf);
+    /// Opens a reply of several frames to the request `replyOf`, or closes the open one.
+    void SendMark(uint32_t replyOf);
     void StartPushesAfter(std::string_view request, const JsonValue& fields);
 
     std::string _name;

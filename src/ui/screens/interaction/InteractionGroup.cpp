@@ -82,8 +82,10 @@ std::string PlayerId(const InteractionObject* target) {
 void RemoveNatural(InteractionObject* target) {
     const auto* natural = target ? target->GetTargetComponent<NaturalObject>() : nullptr;
     if (!natural) return;
-    Connections::Frontend().Send(
-        Messages::DisappearEntityOnTile{.EntityId = natural->EntityId, .Tile = natural->WorldTile});
+    // The thing goes with the island's news; a refusal or a time-out tells the player, and the thing stays.
+    Connections::Frontend()
+        .Send(Messages::DisappearEntityOnTile{.EntityId = natural->EntityId, .Tile = natural->WorldTile})
+        .Awaited(&System());
 }
 
 /// Whether the animal has wandered into the picked building, whose walls and roof hide it while the player is outside.

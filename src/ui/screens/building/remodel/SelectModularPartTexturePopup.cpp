@@ -222,7 +222,8 @@ void SelectModularPartTexturePopup::OnConfirm() {
             textures[category] = chosen;
         }
     }
-    Connections::Frontend().Send(display);
+    // The new look comes with the island's news; a refusal or a time-out tells the player, and the look stays.
+    Connections::Frontend().Send(display).Awaited(Forever());
     BuildSystem::PlayBuildFinished(artifact->Center());
 }
 

@@ -327,7 +327,17 @@ void EstateGroup::AirBalloonLeaving(Artifact& structure) {
     PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     VehicleBase* vehicle = structure.GetNode()->GetInChildren<VehicleBase>();
     if (player && player->Driver && vehicle)
-        player->Driver->Mount(vehicle, {this, [] { Connections::Frontend().Send(Messages::MountAirBalloon{}); }});
+        // A boarding that the server refuses or leaves unanswered lands again, as a departure does: the server does
+        // not have the player in a balloon.
+        player->Driver->Mount(vehicle, {this, [this] {
+                                            Connections::Frontend()
+                                                .Send(Messages::MountAirBalloon{})
+                                                .All(this, [this](const Network::Packet& reply) {
+                                                    if (Network::Packet::IsSuccess(reply)) return;
+                                                    _departing.Stop();
+                                                    LandAirBalloon();
+                                                });
+                                        }});
     else if (player && player->Driver)
         // A port without a balloon of its own still sends the player off in one: it rises until the departure.
         VehicleAirBalloon::Spawn(
