@@ -161,8 +161,8 @@ JOURNEY(online_milestone) {
     SpinAndStop(player, "keen", true);
     player.Expect(heard("PickMilestoneAgain") == 1, "the second draw asked once");
     player.Expect(Pick()->RewardBox().IsActive(), "the item the draw brought shown beside it");
-    // The name as the server wrote it.
-    Road::AwaitWholeMessage(player, L10N::T::_("<em>{0}</em>{0:-을} 받았습니다.", std::string("진정 약초")));
+    // The name as the server wrote it, in the player's language.
+    Road::AwaitWholeMessage(player, L10N::T::_("<em>{0}</em>{0:-을} 받았습니다.", world.Say("진정 약초")));
     player.Wait(1);
     player.Look("milestone_result_again");
 

@@ -859,8 +859,9 @@ JOURNEY(prologue) {
             const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
             return glm::distance(Vector2(at.x, at.z), Vector2(past.x, past.z));
         };
-        // So near the gangway's side, the nearest that one stands to it is beside the wall.
-        constexpr float Near = 25;
+        // So near the gangway's side, the nearest that one stands to it is beside the wall; a walk that ran into
+        // the wall stops some 75 short, and one that came through may end a stride past.
+        constexpr float Near = 40;
         for (double waited = 0; waited < 3 && left() > Near; waited += 0.1) player.Wait(0.1);
         const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
         player.Look("prologue_past_the_end_wall");
