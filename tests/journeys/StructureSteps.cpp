@@ -190,11 +190,17 @@ void Use(Player& player, const Node& object, Interaction code, std::string_view 
         return InteractionMenuListWidgetBase::IsShow && target && target->Target() == &object && RingEntry(code);
     };
     player.ClickAt(point);
-    // A click that met nothing, as one may while the last ring's close still holds the press, is clicked again, as a
-    // player does.
+    // A click that met nothing, as one may while the last ring's close still holds the press, or that met an animal
+    // grazing in front of the structure, is clicked again once the way is clear, as a player does.
     constexpr int ChecksBeforeAgain = 30;
-    for (int check = 0; check < ChecksBeforeAgain && !offered(); ++check) player.Wait(0.1);
-    if (!offered()) player.ClickAt(Ring::PointOn(player, object, OnScreen(object)));
+    constexpr int Clicks = 4;
+    for (int again = 1; again < Clicks && !offered(); ++again) {
+        for (int check = 0; check < ChecksBeforeAgain && !offered(); ++check) player.Wait(0.1);
+        if (offered()) break;
+        if (InteractionMenuListWidgetBase::IsShow) player.Press(KeyCode::Escape);
+        player.Wait(0.3);
+        player.ClickAt(Ring::PointOn(player, object, OnScreen(object)));
+    }
     player.WaitUntil(Concat("the ring to offer ", EnumName(code)), offered);
     player.Wait(0.6);
     if (!look.empty()) player.Look(look);
