@@ -445,6 +445,7 @@ TEST_F(AlarmsOnTheIsland, AMadeUpKillShowsAsTheServersKillNotice) {
     AlarmGroup::KillMsgTest();
     Pass(0.5);
     EXPECT_THAT(TextsUnder("Minor"), ElementsAre(L10N::T::_("[c=ui_pale_red]{0}[-]님을 처치했습니다.", "TestVictim")));
+    Look("kill_notice");
 }
 
 TEST_F(AlarmsOnTheIsland, AnItemUsedSaysWhatTheServerSaysAndNothingWhenItSaysNothing) {
