@@ -1,6 +1,8 @@
 #include "devtools/console/Commands.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "engine/scene/Node.h"
+#include "net/Connections.h"
+#include "net/messages/progression/WarpRush.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -82,6 +84,17 @@ TEST_F(Console, TheConsoleRunsCheatsAndPrintsThem) {
     DeveloperConsole::Instance().Execute("req GetClock");
     EXPECT_THAT(Lines(), ElementsAre("> c cg100", "Called with value cg100", "> req GetClock",
                                      "Called with value req GetClock"));
+}
+
+TEST_F(Console, AMadeUpKillArrivesAsTheServersRecord) {
+    Node::Create("Commands")->Add<Commands>();
+    RunFrames(2);
+    std::vector<std::string> victims;
+    Connections::Frontend().On<Messages::S02PVPKill>(
+        this, [&](const Messages::S02PVPKill& kill, const auto&) { victims.push_back(kill.VictimName); });
+    EXPECT_TRUE(DeveloperConsole::Instance().Execute("kill_msg"));
+    Connections::Frontend().Process();
+    EXPECT_THAT(victims, ElementsAre("TestVictim"));
 }
 
 } // namespace

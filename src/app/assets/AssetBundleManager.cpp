@@ -198,7 +198,8 @@ void AssetBundleManager::ClearAll() {
     _download = {};
     _library->UnloadAll();
     UnloadPrecachedAssets();
-    _status = _status == Status::Ready || _status == Status::Cached ? Status::Cached : Status::None;
+    // Only an index that was ready is trusted to serve the next start as it stands.
+    _status = _status == Status::Ready ? Status::Cached : Status::None;
     BackgroundDownloadStarted.Clear();
     BackgroundDownloadCompleted.Clear();
 }

@@ -48,6 +48,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/combat/alerts/AreaOfEffectVisualizer.h"
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -534,6 +535,7 @@ void Commands::RegisterConsoleCommands() {
                                    PartySystem::Instance()->TestParty(flag(0), flag(1));
                                }});
     none("help", &Commands::OpenCheatDocument);
+    console.Register("kill_msg", {this, [](const std::string&) { AlarmGroup::KillMsgTest(); }});
 }
 
 // Console commands

@@ -31,6 +31,15 @@ std::string Zip(const std::map<std::string, std::string>& files) {
     return *Files::Read(path);
 }
 
+TEST(AssetBundleNames, FoldTheFoldersIntoTheNameAndPutTheChecksumBeforeTheSuffix) {
+    EXPECT_EQ(AssetBundleItemInfo::GetUniqueName("UI\\Icons/Sword.PNG"), "ui$icons$sword.png.bundle");
+    EXPECT_EQ(AssetBundleItemInfo::GetUniqueName("Water/River/River.prefab"), "water$river$river.prefab.bundle");
+    EXPECT_EQ(AssetBundleItemInfo::GetParentName("a$b$c.png.bundle"), "a$b.bundle");
+    EXPECT_EQ(AssetBundleItemInfo::GetCrcName("water$river.bundle", "1a2b", "http://host/"),
+              "http://host/water$river.1a2b.bundle");
+    EXPECT_EQ(AssetBundleItemInfo::GetCrcName("a.b", "9", ""), "a.b.9") << "too short for the suffix";
+}
+
 class AssetBundles : public testing::Test, public Owner {
 protected:
     static AssetBundleManager& Manager() { return *AssetBundleManager::Instance(); }
@@ -200,6 +209,8 @@ TEST_F(DownloadedBundles, AReconnectAnswersPendingRequestsAndAResetDropsThem) {
     Testing::RunFrames();
     GameManager::Reset.Raise();
     EXPECT_EQ(Manager().CurrentStatus(), Status::Cached);
+    GameManager::Reset.Raise();
+    EXPECT_EQ(Manager().CurrentStatus(), Status::None) << "only a ready index is kept for the next start";
 
     ASSERT_EQ(Start(), Status::Ready);
     EXPECT_TRUE(Load<Prefab>("ships/boat.prefab"));

@@ -1,3 +1,4 @@
+#include "logic/timeline/TimelineLog.h"
 #include "logic/timeline/TimelineLogBuilder.h"
 #include "logic/timeline/TimelineLogList.h"
 
@@ -57,6 +58,25 @@ protected:
         return text;
     }
 };
+
+TEST(TimelineStructure, TakesItsTileFromTheFirstAndThirdEntryOrElseZero) {
+    using Tiles = std::optional<std::vector<int>>;
+    const std::pair<Tiles, Point2> cases[] = {
+        {std::vector{12, 0, 34}, {12, 34}},
+        {std::vector{12, 7, 34, 9}, {12, 34}},
+        {std::nullopt, {0, 0}},
+        {std::vector<int>{}, {0, 0}},
+        {std::vector{12}, {0, 0}},
+        {std::vector{12, 34}, {0, 0}},
+    };
+    for (const auto& [tile, expected] : cases) {
+        const Logic::Timeline::TimelineLog::ArtifactDigest read{.PrototypeId = "Bench", .Tile = tile};
+        const Messages::ArtifactDigest digest = read.ToArtifactDigest();
+        EXPECT_EQ(digest.Tile, expected) << (tile ? tile->size() : 0) << " entries";
+        EXPECT_EQ(digest.PrototypeId, "Bench");
+        EXPECT_EQ(digest.EntityId, "");
+    }
+}
 
 TEST_F(Timeline, TheTemplateFollowsTheIdsTheEntryCarriesAndNamesCarryNoMarkup) {
     // Agent and target: the third person's sentence, with both names, the agent's markup shown as written.

@@ -42,6 +42,7 @@ namespace {
 
 constexpr float VisitorSeconds = 5;
 constexpr double DefaultNewsSeconds = 86400;
+constexpr const char* KillTestVictim = "TestVictim";
 
 /// The notices are made the first time one shows.
 const bool hooked = ScreenHooks::Add("AlarmGroup", &AlarmGroup::KeepDuties);
@@ -174,6 +175,10 @@ void AlarmGroup::ShowVisitor(const PlayerBehavior& player, std::string_view form
 void AlarmGroup::OnKill(const Messages::S02PVPKill& kill) {
     ShowNotify(L10N::T::_("[c=ui_pale_red]{0}[-]님을 처치했습니다.", EscapeMarkup(kill.VictimName)),
                "Icon_battle_emblem", false, NotifyDuration, {}, {}, PresetColor::UIPaleRed);
+}
+
+void AlarmGroup::KillMsgTest() {
+    Connections::Frontend().PushPacket(Messages::S02PVPKill{.VictimName = KillTestVictim});
 }
 
 void AlarmGroup::OnAlarmNotify(const Messages::AlarmNotify& alarm) {

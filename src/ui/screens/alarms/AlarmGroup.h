@@ -83,6 +83,10 @@ public:
     /// or warp-rush island, whose banners follow the game from the start, it is made at once.
     static void KeepDuties(const Owner& owner);
 
+    /// For a developer: the notice of a kill on the PvP island, put into the game server's arrivals as though the
+    /// server had sent it, so that it takes the whole way a real one takes.
+    static void KillMsgTest();
+
     /// The stronghold's owner logic shows its banners through it.
     AlarmWar& War() const { return *_war; }
     /// The big effects of warp accelerators, which share the reward banners' lane.

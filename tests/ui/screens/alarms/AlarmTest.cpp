@@ -438,6 +438,16 @@ TEST_F(AlarmsOnTheIsland, AServerNoticeOffersItsArrowOnlyWhenItHasALinkToFollow)
     EXPECT_EQ(arrows, (std::map<std::string, bool>{{"with a link", true}, {"plain", false}, {"empty link", false}}));
 }
 
+// The developer's made-up kill goes in where the server's records arrive, so it shows as a real one would.
+TEST_F(AlarmsOnTheIsland, AMadeUpKillShowsAsTheServersKillNotice) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    AlarmGroup::KillMsgTest();
+    Pass(0.5);
+    EXPECT_THAT(TextsUnder("Minor"), ElementsAre(L10N::T::_("[c=ui_pale_red]{0}[-]님을 처치했습니다.", "TestVictim")));
+    Look("kill_notice");
+}
+
 TEST_F(AlarmsOnTheIsland, AnItemUsedSaysWhatTheServerSaysAndNothingWhenItSaysNothing) {
     Land();
     for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
