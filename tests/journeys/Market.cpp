@@ -672,6 +672,18 @@ JOURNEY(online_market) {
         return WalletExtension::GetBalance(InventorySystem::Wallet(), Shared::Economy::Currency::TStone) == 80;
     });
 
+    player.Step("back at the goods from the sell form, as they were, and stepping back from them");
+    player.Click(Concat("MarketGroup/Content/Tabs/'", L10N::T::_("구입"), "'"));
+    const CommodityListWidget& goods = UIManager::FindScript<MarketGroup>()->GoodsList();
+    player.WaitUntil("the furniture listed again", [] { return !Rows().empty(); });
+    player.Expect(goods.CurrentPage() == CommodityListWidget::CommoditiesPage, "the goods list as it was left");
+    player.Wait(0.5);
+    player.Look("online_goods_again");
+    player.Press(KeyCode::Escape);
+    player.Wait(0.5);
+    player.Expect(UIManager::FindScript<MarketGroup>()->IsOpened(), "Back to step back from the goods, not to close");
+    player.WaitUntil("the categories again", [&] { return goods.CurrentPage() == CommodityListWidget::CategoryPage; });
+
     player.Step("collecting the money of the sales");
     player.Click(Concat("MarketGroup/Content/Tabs/'", L10N::T::_("내 장터"), "'"));
     player.WaitUntil("the sold door", [&] {
