@@ -34,6 +34,7 @@
 #include "ui/screens/market/CommodityListWidget.h"
 #include "ui/screens/market/CommodityNode.h"
 #include "ui/screens/market/MarketGroup.h"
+#include "ui/screens/market/MarketHistoryWidget.h"
 #include "ui/screens/market/MarketSearchWidget.h"
 #include "ui/screens/market/SearchInfoWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -550,6 +551,18 @@ JOURNEY(online_market) {
     player.Expect(!Shows(player, L10N::T::_("<em>{0}</em> 외 {1}개 아이템이 팔렸습니다.", door, 2)),
                   "the same item sold again to count once");
     player.Expect(MarketSystem::Instance()->HasCollectiblePayment, "the money of the sales waiting");
+
+    player.Step("opening the market on the player's own sales from the alarm");
+    Node& alarm = player.WaitFor(Concat("AlarmGroup/'", TesselText::StripSymbols(twoSold), "'"));
+    player.ClickAt(Player::CenterOf(alarm));
+    player.WaitUntil("the market open on the sold goods", [] {
+        const auto* market = UIManager::FindScript<MarketGroup>();
+        return market && market->IsOpened() && market->SelectedTab() == MarketGroup::Menu::MyMarket &&
+               market->HistoryList().IsOpenedInSoldTab();
+    });
+    player.Wait(0.5);
+    player.Look("sold_alarm_opened");
+    CloseMarket(player);
 
     player.Step("reading the sales and the payment in the chat");
     const auto payment = L10N::T::_("(수수료 제외) <em>{0}</em> 외 {1}개의 아이템을 팔아 <em>{2}</em>을 받았습니다.",
