@@ -34,6 +34,7 @@
 #include "ui/screens/market/CommodityListWidget.h"
 #include "ui/screens/market/CommodityNode.h"
 #include "ui/screens/market/MarketGroup.h"
+#include "ui/screens/market/MarketHistoryWidget.h"
 #include "ui/screens/market/MarketSearchWidget.h"
 #include "ui/screens/market/SearchInfoWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -551,6 +552,18 @@ JOURNEY(online_market) {
                   "the same item sold again to count once");
     player.Expect(MarketSystem::Instance()->HasCollectiblePayment, "the money of the sales waiting");
 
+    player.Step("opening the market on the player's own sales from the alarm");
+    Node& alarm = player.WaitFor(Concat("AlarmGroup/'", TesselText::StripSymbols(twoSold), "'"));
+    player.ClickAt(Player::CenterOf(alarm));
+    player.WaitUntil("the market open on the sold goods", [] {
+        const auto* market = UIManager::FindScript<MarketGroup>();
+        return market && market->IsOpened() && market->SelectedTab() == MarketGroup::Menu::MyMarket &&
+               market->HistoryList().IsOpenedInSoldTab();
+    });
+    player.Wait(0.5);
+    player.Look("sold_alarm_opened");
+    CloseMarket(player);
+
     player.Step("reading the sales and the payment in the chat");
     const auto payment = L10N::T::_("(수수료 제외) <em>{0}</em> 외 {1}개의 아이템을 팔아 <em>{2}</em>을 받았습니다.",
                                     door, 1, CurrencyText::CurrencyFormat(1425, Shared::Economy::Currency::TStone));
@@ -671,6 +684,18 @@ JOURNEY(online_market) {
     player.WaitUntil("the listing fee paid beforehand", [] {
         return WalletExtension::GetBalance(InventorySystem::Wallet(), Shared::Economy::Currency::TStone) == 80;
     });
+
+    player.Step("back at the goods from the sell form, as they were, and stepping back from them");
+    player.Click(Concat("MarketGroup/Content/Tabs/'", L10N::T::_("구입"), "'"));
+    const CommodityListWidget& goods = UIManager::FindScript<MarketGroup>()->GoodsList();
+    player.WaitUntil("the furniture listed again", [] { return !Rows().empty(); });
+    player.Expect(goods.CurrentPage() == CommodityListWidget::CommoditiesPage, "the goods list as it was left");
+    player.Wait(0.5);
+    player.Look("online_goods_again");
+    player.Press(KeyCode::Escape);
+    player.Wait(0.5);
+    player.Expect(UIManager::FindScript<MarketGroup>()->IsOpened(), "Back to step back from the goods, not to close");
+    player.WaitUntil("the categories again", [&] { return goods.CurrentPage() == CommodityListWidget::CategoryPage; });
 
     player.Step("collecting the money of the sales");
     player.Click(Concat("MarketGroup/Content/Tabs/'", L10N::T::_("내 장터"), "'"));

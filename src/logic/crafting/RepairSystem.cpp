@@ -10,6 +10,7 @@
 #include "net/messages/session/Replies.h"
 
 #include <memory>
+#include <utility>
 
 namespace Tarvish {
 
@@ -23,8 +24,10 @@ struct Pending {
     RepairSystem::OnResult OnResult;
     bool Confirming = false;
 
+    /// Once: a question the player left is answered no, and the server's refusal that follows tells nothing new;
+    /// neither does a question closed by that refusal.
     void Report(bool succeeded) {
-        if (OnResult) OnResult(succeeded);
+        if (auto told = std::exchange(OnResult, {})) told(succeeded);
     }
 };
 

@@ -35,6 +35,8 @@ public:
     void Open(const std::string& prototypeId, int prototypeLevel, const std::string& itemTag, bool instant);
     /// The search of a material slot: keeps the other criteria.
     void Open(const OrTagFilter* tagFilter, const OrTagFilter* materialFilter, int level, bool instant);
+    /// Shows the page again as it was left, on the same page and search.
+    void OpenPage(bool instant);
     /// True when there was nothing to step back from and the page is closed.
     bool Back();
     void Close(bool instant);
@@ -58,7 +60,6 @@ protected:
 
 private:
     void Init();
-    void OpenPage(bool instant);
     void ShowPage(int index, bool instant);
     void OnMainCategory(const Logic::Market::Category::Main* main);
     void OnSubCategory(const Logic::Market::Category::Sub* sub);

@@ -176,8 +176,8 @@ void MarketGroup::MenuSelected(int index) {
 }
 
 void MarketGroup::OpenGoodsList() {
-    _goodsList->GetNode()->SetActive(true);
-    _goodsList->SetAlpha(1);
+    // Open again, so that Back steps back through the goods before it closes the market.
+    _goodsList->OpenPage(false);
     _historyList->Close(false);
     _sellItemWidget->Close(false);
 }

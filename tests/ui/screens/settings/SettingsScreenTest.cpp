@@ -160,12 +160,18 @@ TEST_F(SettingsScreen, ShortButtonsPairUpAndGridsFollowTheOrientation) {
     EXPECT_EQ(Place("stray"), Vector2(0, -gridTop - 2 * cell));
     EXPECT_TRUE(Row("g0").BgLine->IsActive());
     EXPECT_FALSE(Row("g1").BgLine->IsActive());
+    // Half the section each, less the margin, and the caption clear of the control.
+    EXPECT_EQ(Row("g2").Widget->Width(), width / 2 - 20);
+    EXPECT_EQ(Row("g2").Label->Width(), width / 2 - 120);
 
     Screen::SetResolution(720, 1280);
     RunFrames(10);
+    const int upright = Row("grid").Widget->Width();
     EXPECT_EQ(Place("g2"), Vector2(20, -2 * cell));
     EXPECT_EQ(Row("grid").Widget->Height(), 3 * cell);
     EXPECT_TRUE(Row("g1").BgLine->IsActive());
+    EXPECT_EQ(Row("g2").Widget->Width(), upright - 40);
+    EXPECT_EQ(Row("g2").Label->Width(), upright - 140);
 }
 
 TEST_F(SettingsScreen, ADropdownOpensTowardsItsRoomAndClosesOnAPickOrAPressElsewhere) {
