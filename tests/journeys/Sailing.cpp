@@ -271,6 +271,15 @@ JOURNEY(online_sailing) {
     UIManager::Popup()->FindTooltip<InfoTooltip>()->Hide();
     player.Wait(0.4);
 
+    player.Step("a sea area with a story island among its archipelagos crowned, its unstable mark given way");
+    {
+        const auto* reefs = Yaml::RegionTemplateDict::Get("ri20tr_1");
+        Node* area = chart.GetUnstableRoutesTransform(Shared::Region::Role::Risky, reefs->MajorBiome(), reefs->Level);
+        const Node* story = area ? area->Find("Story") : nullptr;
+        player.Expect(story && story->IsActiveSelf(), "the crown of a story island on the tropical sea area");
+        player.Expect(!area->Find("Unstable")->IsActiveSelf(), "no unstable mark beside the crown");
+    }
+
     const auto* tropics = ChooseTropics(player);
     auto& archipelagos = Sailing().Viewer().Unstable();
     player.Expect(archipelagos.Pages().Nodes.Count() == 2, "the area's two archipelagos as pages");

@@ -1,11 +1,19 @@
 #include "net/messages/social/Friends.h"
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "engine/scene/Frame.h"
 #include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/estates/Estate.h"
+#include "net/messages/progression/Tutorial.h"
 #include "net/messages/session/Replies.h"
+#include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
 
@@ -137,6 +145,32 @@ TEST_F(Friends, BlockingKicksSilentlyFirstAndFollowsSucceedOnlyOnTheChatServersY
     EXPECT_EQ(followed, 0);
     Frames(2);
     EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetSocial")));
+}
+
+// The players who built the first raft with the local player are followed, each on the chat server, and the player is
+// told how many; a list without any does nothing.
+TEST_F(Friends, RaftColleaguesAreFollowedAndThePlayerIsToldHowMany) {
+    LogInWithChat();
+    StartScreens({"messagebox/", "curtains/"});
+    UIManager::FindScript<LoadingCurtainGroup>()->SetVisible(false);
+    MessageBox& box = *UIManager::GetMessageBox();
+
+    Server->Push(Messages::FollowTutorialColleagues{});
+    Server->Deliver();
+    RunFor(0.5);
+    EXPECT_FALSE(box.IsShow());
+    EXPECT_THAT(Chat.Unexpected(), testing::Not(testing::Contains("Follow")));
+
+    Server->Push(Messages::FollowTutorialColleagues{.Colleagues = {"ana", "bo"}});
+    Server->Deliver();
+    EXPECT_EQ(Chat.Expect<Messages::Follow>().EntityId, "ana");
+    EXPECT_EQ(Chat.Expect<Messages::Follow>().EntityId, "bo");
+    RunFor(0.5);
+    ASSERT_TRUE(box.IsShow());
+    std::string shown;
+    for (const UILabel* label : box.GetNode()->GetAllInChildren<UILabel>()) shown += label->GetText() + "\n";
+    EXPECT_THAT(shown,
+                testing::HasSubstr(L10N::T::_("같이 뗏목을 만들었던 {0}명의 플레이어들을 친구로 추가했습니다.", 2)));
 }
 
 } // namespace
