@@ -70,6 +70,14 @@ protected:
         FactionSystem::Instance()->OnMissionInfos(infos, true);
         Frame::Step(0.05);
     }
+    /// Open, where its clocks tick.
+    static void ShowScreen() {
+        MissionGroup& screen = *UIManager::FindScript<MissionGroup>();
+        screen.UIBase::Open();
+        screen.SetChildrenActive(true);
+        Content().GetNode()->SetActive(true);
+        for (int frame = 0; frame < 20; ++frame) Frame::Step(0.05);
+    }
     static int Buttons(const MissionActionBar& bar) {
         int shown = 0;
         for (Node* node = bar.GetNode()->FindDescendant("Buttons"); const Node* child : node->Children())
@@ -121,17 +129,21 @@ TEST_F(MissionScreens, TheDailyLineCountsDownThenShowsTheGlowingGem) {
     Frame::Step(0.05);
     EXPECT_NE(info.Get<UILabel>()->GetText(), countdown);
     EXPECT_TRUE(gemShown()) << "the reward is ready: the warp gem's glowing preset stands before the line";
+
+    // On screen the line turns by itself when the time comes.
+    ShowScreen();
+    bar.SetDailyMissionAvailableAt(Now() + 3);
+    Frame::Step(0.05);
+    EXPECT_FALSE(gemShown());
+    for (int second = 0; second < 4; ++second) Frame::Step(1);
+    Frame::Step(0.05);
+    EXPECT_TRUE(gemShown()) << "once the time is reached, with nothing set again";
 }
 
 // The swap button counts what is left of the swaps, and the clock over it the wait until they are all back: none
 // before the first swap, and none once the wait is over.
 TEST_F(MissionScreens, TheSwapButtonsClockCountsDownAndGoes) {
-    // On screen, where the clock ticks.
-    MissionGroup& screen = *UIManager::FindScript<MissionGroup>();
-    screen.UIBase::Open();
-    screen.SetChildrenActive(true);
-    Content().GetNode()->SetActive(true);
-    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.05);
+    ShowScreen();
     Missions({Offer("herbs", FactionType::ChlorophylForum)});
     MissionActionBar& bar = Content().ActionBar();
     Node& timer = *bar.GetNode()->FindDescendant("Timer");
