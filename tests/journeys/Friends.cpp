@@ -179,6 +179,11 @@ void RejectEveryRequest(Player& player, Online::OnlineWorld& world) {
     player.WaitFor("SocialGroup/Received/Rows/'Lars'");
     player.WaitFor("SocialGroup/Received/Rows/'Ivy'");
     player.Look("new_requests");
+    // Lars asks again once the notice of his first request has gone: each player's request is told once a scene.
+    player.WaitUntilGone("Major/'Lars'");
+    world.Push(Messages::FriendRequested{.EntityId = "online-lars"});
+    player.Wait(1);
+    player.Expect(!player.Find("Major/'Lars'"), "no second notice of Lars's request");
     // Each request is turned down by its sender's id, once; the answer holds those still waiting.
     auto waiting = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"online-lars", "online-ivy"});
     world.Answer("RefuseFriendRequest", [waiting](const Messages::RecordView& request) {
