@@ -1,5 +1,6 @@
 // The PC ring's battle entry: a wild animal that the server offers only a fight with shows one large entry in place of
-// the wheel, and its key begins the fight, against the online world.
+// the wheel, and its key begins the fight, against the online world. The fight empties the bar of context actions,
+// and its end brings them back.
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalManager.h"
 #include "actors/player/PlayerBehavior.h"
@@ -12,11 +13,13 @@
 #include "net/messages/combat/Combat.h"
 #include "net/messages/players/Entities.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
+#include "ui/screens/interaction/ContextActionGroupBase.h"
 #include "ui/screens/interaction/InteractionBattleMenuWidget.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidget_PC.h"
@@ -68,6 +71,9 @@ JOURNEY(online_battle_entry) {
     Road::ReachOnlineIsland(player, world);
     player.Expect(!player.IsMobile(), "the battle entry belongs to the PC ring");
 
+    player.WaitUntil("the context actions of where the player stands",
+                     [] { return Road::ContextBar().IsShow.Value(); });
+
     player.Step("a boar that offers only a fight");
     world.Push(BoarBeside(Connections::Frontend().GetBufferedServerTime()));
     player.WaitUntil("the boar to stand there", [] { return AnimalManager::Instance()->GetAnimal(Boar); }, 10);
@@ -111,12 +117,14 @@ JOURNEY(online_battle_entry) {
                      [] { return CombatSystem::Instance()->CombatMode(); });
     player.WaitUntil("the ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });
     player.Look("battle_entry_fight");
+    player.Expect(!Road::ContextBar().IsShow.Value(), "no context actions in the fight");
 
     player.Step("the boar flees, which ends the battle");
     world.Push(Messages::BattleEnded{.EntityId = "online-robin", .EventAt = Times::ServerNow()});
     player.WaitUntil("the normal view", [] {
         return UIManager::FindScript<CombatGroup>()->BattleView == CombatGroup::BattleViewMode::Normal;
     });
+    player.WaitUntil("the context actions back after the fight", [] { return Road::ContextBar().IsShow.Value(); });
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

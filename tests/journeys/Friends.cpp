@@ -3,7 +3,8 @@
 // carries markup shown as it was written, searched by name, sorted by level and last connection, and one of them made a
 // best friend; a one-to-one room opened from a friend's profile; a friend followed, reported and blocked from the
 // profile, then taken off the favourites and unblocked on the manage page; two later requests turned down at once; new
-// friends looked up by name, and one asked, whose row then says so and takes no second request.
+// friends looked up by name, and one asked, whose row then says so and takes no second request; that request taken
+// back from the list of those waiting, once the player says yes to the question.
 #include "net/messages/social/Friends.h"
 #include "core/json/Json.h"
 #include "core/json/JsonValue.h"
@@ -178,6 +179,11 @@ void RejectEveryRequest(Player& player, Online::OnlineWorld& world) {
     player.WaitFor("SocialGroup/Received/Rows/'Lars'");
     player.WaitFor("SocialGroup/Received/Rows/'Ivy'");
     player.Look("new_requests");
+    // Lars asks again once the notice of his first request has gone: each player's request is told once a scene.
+    player.WaitUntilGone("Major/'Lars'");
+    world.Push(Messages::FriendRequested{.EntityId = "online-lars"});
+    player.Wait(1);
+    player.Expect(!player.Find("Major/'Lars'"), "no second notice of Lars's request");
     // Each request is turned down by its sender's id, once; the answer holds those still waiting.
     auto waiting = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"online-lars", "online-ivy"});
     world.Answer("RefuseFriendRequest", [waiting](const Messages::RecordView& request) {
@@ -256,6 +262,42 @@ void SearchForNewFriends(Player& player, const Online::OnlineWorld& world) {
         Concat("the frequency in its field and the name empty, not '", typed("Name"), "' and '", typed("Freq"), "'"));
     player.Click("SocialGroup/Bar/Freq/Clear");
     player.WaitFor(Concat("SocialGroup/Received/", Player::Label("새로 들어온 친구 요청이 없습니다.")));
+}
+
+/// The request sent to Lars taken back from the list of those waiting: a "no" to the question sends nothing, a "yes"
+/// sends the cancellation, which the server grants, and the player is told. Back then leaves the list for the requests
+/// received, and leaves the screen open.
+void TakeBackTheRequest(Player& player, const Online::OnlineWorld& world) {
+    player.Step("taking back the request sent to Lars, after a no");
+    player.Click("SocialGroup/Received/Sent");
+    player.WaitFor("SocialGroup/Sent/Rows/'Lars'");
+    const std::string withdraw = Concat("SocialGroup/Sent/Rows/", Player::Label("요청 취소"));
+    const std::string no = Concat("MessageBox/", Player::Label("아니오"));
+    player.Click(withdraw);
+    player.WaitFor(no);
+    player.Expect(player.Read("MessageBox").find("Lars") != std::string::npos, "the question naming Lars");
+    player.Look("withdraw_question");
+    player.Click(no);
+    player.WaitUntilGone(no);
+    player.Wait(0.5);
+    player.Expect(CountHeard(world, "CancelFriendRequest") == 0, "nothing sent after a no");
+
+    player.Click(withdraw);
+    player.Click(Concat("MessageBox/", Player::Label("네")));
+    player.WaitUntil("the cancellation granted", [&] { return world.TimesGranted("CancelFriendRequest") == 1; });
+    player.WaitFor(Concat("SocialGroup/Sent/", Player::Label("수락을 기다리는 친구 요청이 없습니다.")));
+    // The player told, by name: the text around the name as this language puts it.
+    const std::string told = L10N::T::_("<em>{0}</em> 님이 수락 대기중인 친구 요청을 취소했습니다.");
+    const std::string before = told.substr(0, told.find("{0}")), after = told.substr(told.find("{0}") + 3);
+    player.WaitUntil("the player told that the request was taken back", [&] {
+        const std::string shown = player.Read("AlarmGroup");
+        return shown.find(Concat(before, "Lars")) != std::string::npos && shown.find(after) != std::string::npos;
+    });
+    player.Wait(0.4);
+    player.Look("request_withdrawn");
+    player.Press(KeyCode::Escape);
+    player.WaitFor(Concat("SocialGroup/Received/", Player::Label("새로 들어온 친구 요청이 없습니다.")));
+    player.Expect(UIManager::FindScript<SocialGroup>()->IsOpened(), "Back leaving the list, not the screen");
 }
 
 /// The conversation that the chat window shows, if any.
@@ -540,6 +582,7 @@ JOURNEY(online_friends) {
     KeepFollowsAndBlocks(player, world);
     RejectEveryRequest(player, world);
     SearchForNewFriends(player, world);
+    TakeBackTheRequest(player, world);
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("SocialGroup/Tabs");
     // The mobile menu that opened the screen stands behind it.

@@ -583,6 +583,32 @@ TEST_F(ConnectionTest, RelayedRecordsWaitForTheirTimeInOrderOfArrival) {
     EXPECT_THAT(lateness, ElementsAre(testing::FloatNear(0.05f, 0.02f), testing::FloatNear(10.05f, 0.02f)));
 }
 
+// A consumer that throws is logged and leaves the deliveries due behind it to run; a close drops what still waits.
+TEST_F(ConnectionTest, ARelayedRecordThatFailsLeavesTheOthersAndACloseDropsThoseWaiting) {
+    Server.ClockOffset = 1000;
+    Server.Deliver();
+    Client.RegisterRelayHandler<ParticleEffect>(this, [&](const ParticleEffect& effect, float) {
+        if (effect.Path == "broken") throw std::runtime_error("a broken effect");
+        Seen.push_back(effect.Path);
+    });
+    const double start = Server.Now();
+    Server.PushAt(start - 2, ParticleEffect{.Path = "broken"});
+    Server.PushAt(start - 1, ParticleEffect{.Path = "after it"});
+    Server.PushAt(start + 5, ParticleEffect{.Path = "waiting"});
+    Server.Deliver();
+    EXPECT_THAT(Seen, ElementsAre("after it"));
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("a broken effect"));
+
+    Client.Close();
+    Server.Connect(Client);
+    Server.Push(ParticleEffect{.Path = "after the reconnect"});
+    Server.Deliver();
+    Time::Advance(10);
+    Client.Process();
+    EXPECT_THAT(Seen, ElementsAre("after it", "closed", "after the reconnect"))
+        << "the waiting one dropped with the connection";
+}
+
 TEST(Connections, MayBeResetFromTheirOwnHandlers) {
     Connections::Frontend().On<OK>(Forever(), [] {
         Connections::Reset();

@@ -18,6 +18,7 @@
 #include "ui/screens/missions/MissionGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -68,6 +69,14 @@ protected:
         infos.MissionActivatesAt[FactionType::ChamberOfPioneer] = 0;
         FactionSystem::Instance()->OnMissionInfos(infos, true);
         Frame::Step(0.05);
+    }
+    /// Open, where its clocks tick.
+    static void ShowScreen() {
+        MissionGroup& screen = *UIManager::FindScript<MissionGroup>();
+        screen.UIBase::Open();
+        screen.SetChildrenActive(true);
+        Content().GetNode()->SetActive(true);
+        for (int frame = 0; frame < 20; ++frame) Frame::Step(0.05);
     }
     static int Buttons(const MissionActionBar& bar) {
         int shown = 0;
@@ -120,6 +129,59 @@ TEST_F(MissionScreens, TheDailyLineCountsDownThenShowsTheGlowingGem) {
     Frame::Step(0.05);
     EXPECT_NE(info.Get<UILabel>()->GetText(), countdown);
     EXPECT_TRUE(gemShown()) << "the reward is ready: the warp gem's glowing preset stands before the line";
+
+    // On screen the line turns by itself when the time comes.
+    ShowScreen();
+    bar.SetDailyMissionAvailableAt(Now() + 3);
+    Frame::Step(0.05);
+    EXPECT_FALSE(gemShown());
+    for (int second = 0; second < 4; ++second) Frame::Step(1);
+    Frame::Step(0.05);
+    EXPECT_TRUE(gemShown()) << "once the time is reached, with nothing set again";
+}
+
+// The swap button counts what is left of the swaps, and the clock over it the wait until they are all back: none
+// before the first swap, and none once the wait is over.
+TEST_F(MissionScreens, TheSwapButtonsClockCountsDownAndGoes) {
+    ShowScreen();
+    Missions({Offer("herbs", FactionType::ChlorophylForum)});
+    MissionActionBar& bar = Content().ActionBar();
+    Node& timer = *bar.GetNode()->FindDescendant("Timer");
+    const auto swapButton = [&bar]() -> const SelectableButton* {
+        const auto buttons = bar.GetNode()->FindDescendant("Buttons")->GetAllInChildren<SelectableButton>();
+        for (const SelectableButton* button : buttons)
+            if (button->GetNode()->IsActive() && button->GetText().starts_with(L10N::T::_("다른 임무 받기")))
+                return button;
+        return nullptr;
+    };
+    const auto swapCaption = [&] { return swapButton() ? swapButton()->GetText() : std::string(); };
+    Logic::Faction::ShuffleCondition shuffles;
+    shuffles.Set(3, 0);
+    bar.SetShuffleCondition(&shuffles);
+    Frame::Step(0.05);
+    EXPECT_EQ(swapCaption(), L10N::T::_("다른 임무 받기({0}/{1})", 3, 3));
+    EXPECT_FALSE(timer.IsActive()) << "never swapped: nothing to wait for";
+
+    // One swap spent 1790 seconds ago, of a recharge of 1800: ten seconds until all three are back.
+    shuffles.Set(2, Now() - 1790);
+    bar.SetShuffleCondition(&shuffles);
+    Frame::Step(0.05);
+    EXPECT_EQ(swapCaption(), L10N::T::_("다른 임무 받기({0}/{1})", 2, 3));
+    ASSERT_TRUE(timer.IsActive());
+    EXPECT_THAT(timer.FindDescendant("Text")->Get<UILabel>()->GetText(), testing::HasSubstr("00:1"));
+    const Node& swap = *swapButton()->GetNode();
+    EXPECT_NEAR(timer.LocalPosition().x, swap.LocalPosition().x + swap.Get<UIWidget>()->Width() / 4.0f, 0.5f)
+        << "three quarters across the swap button";
+
+    for (int second = 0; second < 12; ++second) Frame::Step(1);
+    EXPECT_FALSE(timer.IsActive()) << "the wait over, the clock goes by itself";
+    EXPECT_EQ(swapCaption(), L10N::T::_("다른 임무 받기({0}/{1})", 2, 3)) << "the count as it was last refreshed";
+
+    Missions({Offer("herbs", FactionType::ChlorophylForum, true)});
+    shuffles.Set(2, Now() - 1790);
+    bar.SetShuffleCondition(&shuffles);
+    Frame::Step(0.05);
+    EXPECT_FALSE(timer.IsActive()) << "a started mission has no swap button to stand over";
 }
 
 TEST_F(MissionScreens, ANewMissionPlaysThroughTheNoiseOnceContentWasShown) {
