@@ -46,6 +46,8 @@
 #include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/screens/social/SharePointConfirmPopup.h"
+#include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/Util.h"
 
@@ -489,6 +491,9 @@ JOURNEY(online_party_map) {
         return mira && mira->PartyMember() && mira->GetNode()->Find("Number")->IsActiveSelf();
     });
     player.Expect(mira->StickToBoundary && !mira->CheckReveal, "a member shown at any distance, at the map's edge");
+    const auto* dot = mira->GetNode()->Find("Sprite")->Get<UISprite>();
+    player.Expect(dot->GetSpriteName() == "circle_32" && dot->GetColor() == PresetColor::UIBlack,
+                  Concat("a member's dot a black disc under the number, not ", dot->GetSpriteName()));
     player.Expect(MapIndicators::Instance()->GetIndicator("online-oskar", Logic::Map::IndicatorType::Player) == nullptr,
                   "no marker for a member who has not accepted");
     player.Expect(mira->GetNode()->Find("Border")->IsActiveSelf() && !mira->GetNode()->Find("Portrait")->IsActiveSelf(),

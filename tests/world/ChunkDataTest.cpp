@@ -4,6 +4,7 @@
 #include "world/terrain/TerrainWater.h"
 #include "world/terrain/chunk/ChunkWater.h"
 #include "world/terrain/chunk/GroundBlend.h"
+#include "world/terrain/chunk/TerrainChunk_PC.h"
 
 #include <gmock/gmock.h>
 
@@ -188,6 +189,20 @@ TEST(TerrainMeta, ChecksTheSizeAndChoosesTheWaterStyles) {
     EXPECT_EQ(TerrainMeta::GetOrAddLandmarkId("Models/Tower.prefab"), 3001);
     TerrainMeta::Reset();
     EXPECT_EQ(TerrainMeta::GetLandmarkPrefab(7), "");
+}
+
+// On PC a sprite stands as the high-quality model kept beside its collection, one folder up from a data folder.
+TEST(TerrainChunk_PC, FindsTheModelOfASpriteBesideItsCollection) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Sprite/Forest/Trees/Data/oak.json", "Models/Prop/hq_nature/Forest/Trees/hq_oak.prefab"},
+        {"Sprite/Forest/Trees/oak.json", "Models/Prop/hq_nature/Forest/Trees/hq_oak.prefab"},
+        {"Sprite/Forest/DataSet2/oak.json", "Models/Prop/hq_nature/Forest/hq_oak.prefab"},
+        {"Sprite/Forest/Trees/DataSet2/x/oak.json", "Models/Prop/hq_nature/Forest/Trees/DataSet2/x/hq_oak.prefab"},
+        {"Props/Forest/Data/oak.json", ""},
+        {"oak.json", ""},
+    };
+    for (const auto& [collection, model] : cases)
+        EXPECT_EQ(TerrainChunk_PC::GetHqPrefabPath(collection, "oak"), model) << collection;
 }
 
 TEST(ChunkHash, IsTheStandardHashOfTileAndCategorySeededByTheChunk) {

@@ -98,8 +98,9 @@ TEST_F(Island, ShowsOpenSeaBeyondItsEdge) {
     EXPECT_EQ(_stage.Gateway.Requests().size(), 4u);
     EXPECT_EQ(_terrain.GetLoadedChunk({-1, -1})->Water().GetTileMinDepth({0, 0}), 1);
     EXPECT_EQ(_terrain.GetRawTileBiome({-100, 0, 100}), TerrainChunkBase::NoTile);
-    // Nothing grows in the open sea, so its chunk draws no layer of grass.
+    // Nothing grows in the open sea, so its chunk draws no layer of grass, nor one of natural objects.
     EXPECT_FALSE(_terrain.GetLoadedChunk({-1, -1})->GetNode()->Find("Grass")->IsActiveSelf());
+    EXPECT_FALSE(_terrain.GetLoadedChunk({-1, -1})->GetNode()->Find("Natural")->IsActiveSelf());
 }
 
 TEST_F(Island, FollowsThePlayerOutOfTheDeadZoneAndLooksTheSameOnReturn) {

@@ -36,7 +36,9 @@ constexpr Menu HiddenInOnline[] = {Menu::Connect,     Menu::CharacterOnMenu, Men
 constexpr Menu ShowInOffline[] = {Menu::CharacterOnMenu, Menu::Inventory,   Menu::Connect,    Menu::Encyclopedia,
                                   Menu::MusicOnMenu,     Menu::StoryOnMenu, Menu::Screenshot, Menu::Config,
                                   Menu::MoveToTitle,     Menu::WorldMap};
-constexpr Menu AlsoShowInEditable[] = {Menu::Craft, Menu::WarpShop};
+constexpr Menu ShowInEditable[] = {Menu::CharacterOnMenu, Menu::Craft,        Menu::Inventory,   Menu::Connect,
+                                   Menu::WarpShop,        Menu::Encyclopedia, Menu::MusicOnMenu, Menu::StoryOnMenu,
+                                   Menu::Screenshot,      Menu::Config,       Menu::MoveToTitle, Menu::WorldMap};
 constexpr Menu ShowInPvpIsland[] = {Menu::Character, Menu::CategoryCharacter, Menu::Inventory,
                                     Menu::WorldMap,  Menu::Screenshot,        Menu::Config};
 
@@ -49,7 +51,7 @@ bool SetMember(std::set<Menu>& set, Menu type, bool isMember) {
 
 bool MenuSystem::IsHiddenMenu(MenuType type) {
     const auto isIn = [type](std::span<const Menu> list) { return std::ranges::count(list, type) > 0; };
-    if (GameManager::ClusterMode == ClusterMode::Editable) return !isIn(ShowInOffline) && !isIn(AlsoShowInEditable);
+    if (GameManager::ClusterMode == ClusterMode::Editable) return !isIn(ShowInEditable);
     if (GameManager::ClusterMode == ClusterMode::Offline) return !isIn(ShowInOffline);
     if (isIn(HiddenInOnline)) return true;
 

@@ -222,7 +222,8 @@ void QuestSystem::OnQuestScoreInfos(const Messages::QuestScoreInfos& infos) {
 void QuestSystem::PlayMovie(const Yaml::Chapter& chapter, Callback<> finished) {
     const std::string address = chapter.GetMovieUrl(LocalizeSystem::Locale());
     if (address.empty()) return finished();
-    FullScreenMovieGroupBase::Play(address, true, std::move(finished));
+    // A chapter's movie may be watched again from the story screen, so its player keeps what it has made.
+    FullScreenMovieGroupBase::Play(address, false, std::move(finished));
 }
 
 // ---- Chapters ----

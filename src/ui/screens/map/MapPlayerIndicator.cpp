@@ -105,7 +105,7 @@ void MapPlayerIndicator::RefreshSprite() {
         return;
     }
     // A party member's dot carries its number.
-    _sprite->SetSpriteName(_partyMember ? "circle" : "icon_map_otherplayer");
+    _sprite->SetSpriteName(_partyMember ? "circle_32" : "icon_map_otherplayer");
     _sprite->SetColor(_partyMember                              ? PresetColor::UIBlack
                       : player && ClanSystem::IsMyClan(*player) ? ClanPlayerColor
                                                                 : OtherPlayerColor);

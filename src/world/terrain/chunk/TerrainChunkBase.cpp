@@ -157,6 +157,7 @@ Routine TerrainChunkBase::LoadContents() {
         if (const NaturalInfo natural = _data->Naturals[i]; natural.EntityType != 0) ApplyNatural(natural);
         if ((i + 1) % NaturalsPerFrame == 0) co_await NextFrame();
     }
+    OnNaturalsLoaded();
     co_await LoadGrass();
     _loadingStatus = TerrainChunkLoadingStatus::Loaded;
 }

@@ -89,6 +89,8 @@ protected:
     virtual void AddNaturalFromSpriteName(const BiomeSpriteInfo& info, const std::string& name, Point2 tile) = 0;
     /// Clears away what the last chunk left, ahead of the natural objects.
     virtual void ReleaseSprites() {}
+    /// After the chunk's own natural objects, before its grass.
+    virtual void OnNaturalsLoaded() {}
     virtual Routine LoadGrass() { return {}; }
     virtual void FillShrubCollisionToGrid(Point2 tile, NaturalObject* natural) {}
 

@@ -63,6 +63,12 @@ void TerrainChunk_Mobile::ReleaseSprites() {
     _grassSpritePool->ResetSprites();
 }
 
+void TerrainChunk_Mobile::OnNaturalsLoaded() {
+    // A chunk whose natural objects are all models, or that has none, draws nothing of the layer; a sprite that the
+    // garden adds later shows it again.
+    if (_worldSpritePool->InUse().empty()) _worldSpritePool->GetNode()->SetActive(false);
+}
+
 void TerrainChunk_Mobile::AddNaturalFromSpriteName(const BiomeSpriteInfo& info, const std::string& name, Point2 tile) {
     AddNaturalSprite(info, name, tile);
 }

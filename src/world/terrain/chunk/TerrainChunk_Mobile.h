@@ -25,6 +25,7 @@ private:
     void AssignMask(Material& material) override;
     void AddNaturalFromSpriteName(const BiomeSpriteInfo& info, const std::string& name, Point2 tile) override;
     void ReleaseSprites() override;
+    void OnNaturalsLoaded() override;
     Routine LoadGrass() override;
     void FillShrubCollisionToGrid(Point2 tile, NaturalObject* natural) override;
 

@@ -1,8 +1,13 @@
+#include "data/progress/Story.h"
+#include "engine/scene/Node.h"
+#include "logic/progression/quests/QuestSystem.h"
 #include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/movie/FullScreenMovieGroupBase.h"
+#include "ui/toolkit/widgets/UITexture.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -10,8 +15,18 @@ namespace {
 class FullScreenMovieTest : public GameSession {
 protected:
     void Play(const std::string& address) {
-        WriteContent("movies/short.json", R"({"material": "movies/title", "width": 16, "height": 9, "seconds": 20})");
+        WriteShortMovie();
         FullScreenMovieGroupBase::Play(address, true, {this, [this] { ++Finishes; }});
+    }
+
+    void WriteShortMovie() {
+        WriteContent("movies/short.json", R"({"material": "movies/title", "width": 16, "height": 9, "seconds": 20})");
+    }
+
+    /// The picture the screen shows while a movie plays.
+    std::shared_ptr<Texture> Picture() {
+        auto* screen = UIManager::FindScript<FullScreenMovieGroupBase>();
+        return screen->GetNode()->Find("Screen/Film")->Get<UITexture>()->GetMainTexture();
     }
 
     void HoldFor(double seconds) {
@@ -53,6 +68,32 @@ TEST_F(FullScreenMovieTest, OnlyAFullHoldWhileTheCaptionShowsSkips) {
     EXPECT_EQ(Finishes, 0);
     HoldFor(2);
     EXPECT_EQ(Finishes, 1);
+}
+
+// The prologue is seen once and gives its player's picture up; a chapter's movie may be played again and keeps it.
+TEST_F(FullScreenMovieTest, OnlyAMoviePlayedOnceGivesUpItsPicture) {
+    StartScreens({"movie/"});
+    WriteShortMovie();
+    Yaml::Chapter chapter;
+    chapter.Movie = {{"ko_KR", "short"}};
+    const auto watch = [&](auto play) {
+        play();
+        RunFrames(2);
+        auto picture = Picture();
+        RunFor(21);
+        EXPECT_FALSE(Picture()) << "nothing shows once the movie has ended";
+        return picture;
+    };
+    const auto chapterMovie = [&] { Logic::QuestSystem::PlayMovie(chapter, {this, [this] { ++Finishes; }}); };
+    const auto first = watch(chapterMovie);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(watch(chapterMovie).get(), first.get());
+    EXPECT_EQ(Finishes, 2);
+
+    const auto once = [&] { Play("short"); };
+    const auto prologue = watch(once);
+    EXPECT_EQ(prologue.get(), first.get()) << "the picture kept from the chapter's movie";
+    EXPECT_NE(watch(once).get(), prologue.get()) << "a fresh picture after a movie played once";
 }
 
 } // namespace
