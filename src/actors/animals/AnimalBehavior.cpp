@@ -423,8 +423,10 @@ void AnimalBehavior::OnTakeDamage(const Messages::Damage& damage, const Attacker
     BlinkSoon();
 }
 
+// A body that plays no clip, such as a carcass held at its last frame, lies still when struck.
 void AnimalBehavior::TakeBoneFlinching(BodyPart part) {
-    if (_boneFlinchingController) _boneFlinchingController->TakeBoneFlinching(GetBodyPartTransform(part));
+    if (_boneFlinchingController && IsAnimPlaying())
+        _boneFlinchingController->TakeBoneFlinching(GetBodyPartTransform(part));
 }
 
 void AnimalBehavior::OnDie(bool fromInit) {
