@@ -170,6 +170,20 @@ TEST_F(AnimalBody, AHitJerksABodyInMotionAndLeavesACarcassStill) {
     EXPECT_LT(apart(), 0.01f);
 }
 
+// What a camera does not see is not posed after its clip nor lit: the body counts as drawn only while in view.
+TEST_F(AnimalBody, CountsAsDrawnWhileACameraHasItInView) {
+    Testing::MakeCamera();
+    Testing::RunFrames(2);
+    EXPECT_TRUE(Body.WillBeRendered());
+    Body.SetCurrentPosition({50000, 0, 50000});
+    Testing::RunFrames(2);
+    EXPECT_FALSE(Body.WillBeRendered());
+
+    Node* bare = Node::Create("Bare");
+    bare->Add<AnimationPlayer>();
+    EXPECT_TRUE(bare->Add<AnimalBehavior>()->WillBeRendered()) << "nothing to draw is never out of view";
+}
+
 TEST_F(AnimalBody, DeathClosesTheEyesAndASleeperKeepsThemShut) {
     Testing::RunFor(0.1);
     EXPECT_NE(Body.GetEyeStatus(), AnimalBehavior::EyeStatus::Invalid);
