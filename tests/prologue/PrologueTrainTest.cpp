@@ -6,6 +6,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "logic/playguide/ToDoBase.h"
 #include "prologue/PrologueManager.h"
 #include "prologue/guide/PrologueGuideSystem.h"
@@ -198,6 +200,22 @@ TEST(PrologueMeal, DrinkingFirstAsksForFoodAndEatingThenSendsOnToTheClerk) {
     EXPECT_TRUE(meal.HasEaten() && meal.HasDrunk());
     EXPECT_TRUE(Raised("RequestFromClerk"));
     EXPECT_FALSE(Raised("RequireDrink"));
+}
+
+// The ring has let go of the meal by the time its second half is done; a meal that goes after use goes all the same.
+TEST(PrologueMeal, AMealThatGoesAfterUseGoesOnceBothAreTaken) {
+    PrologueGuideSystem::Instance()->SetGuideFile({.Events = {{.Name = "RequireDrink"}, {.Name = "RequestFromClerk"}}});
+    Testing::WriteContent("meal.xml",
+                          R"(<Node><PrologueSelectableEatAndDrink remove-after-interaction="true"/></Node>)");
+    auto& meal = *Templates::Instantiate<PrologueSelectableEatAndDrink>("meal");
+    const Ref<Node> node = meal.GetNode();
+    InteractionSystem::Instance()->LastInteractionTarget = InteractionObject(node.Get());
+
+    meal.EatCompleted();
+    EXPECT_TRUE(node) << "half a meal stays";
+    meal.DrinkCompleted();
+    RunFrames(1);
+    EXPECT_FALSE(node);
 }
 
 } // namespace

@@ -77,17 +77,33 @@ void AnimalBehavior::OnDestroy() {
 
 void AnimalBehavior::PrepareRendererProxy() {
     if (!_rendererProxy->IsEmpty()) return;
-    // The eyelids and night eyes keep materials of their own, which the blinks and the dark switch.
-    const auto isEye = [this](const Renderer* renderer) {
-        const Node* node = renderer->GetNode();
-        return std::ranges::any_of(_closedEyes, [&](const Ref<Renderer>& eye) { return eye.Get() == renderer; }) ||
-               std::ranges::any_of(_nightEyes, [&](const Ref<Node>& eye) { return eye && node->IsUnder(eye.Get()); });
-    };
     std::vector<Renderer*> body;
     for (Renderer* renderer : GetNode()->GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
-        if (!isEye(renderer)) body.push_back(renderer);
+        if (!IsEye(renderer)) body.push_back(renderer);
     }
     _rendererProxy->Add(body, true);
+}
+
+// The eyelids and night eyes keep materials of their own, which the blinks and the dark switch, and are shown only now
+// and then.
+bool AnimalBehavior::IsEye(const Renderer* renderer) const {
+    const Node* node = renderer->GetNode();
+    return std::ranges::any_of(_closedEyes, [&](const Ref<Renderer>& eye) { return eye.Get() == renderer; }) ||
+           std::ranges::any_of(_nightEyes, [&](const Ref<Node>& eye) { return eye && node->IsUnder(eye.Get()); });
+}
+
+bool AnimalBehavior::WillBeRendered() const {
+    // Sought again whenever it is gone or hidden: a costume brings its meshes after the body has woken, and changes
+    // them.
+    if (!_mainRenderer || !_mainRenderer->IsActiveAndEnabled()) {
+        _mainRenderer = nullptr;
+        for (SkinnedMeshRenderer* renderer : GetNode()->GetAllInChildren<SkinnedMeshRenderer>()) {
+            if (!renderer->IsEnabled() || IsEye(renderer)) continue;
+            _mainRenderer = renderer;
+            break;
+        }
+    }
+    return !_mainRenderer || _mainRenderer->IsVisible();
 }
 
 void AnimalBehavior::OnUpdate() {
@@ -423,8 +439,10 @@ void AnimalBehavior::OnTakeDamage(const Messages::Damage& damage, const Attacker
     BlinkSoon();
 }
 
+// A body that plays no clip, such as a carcass held at its last frame, lies still when struck.
 void AnimalBehavior::TakeBoneFlinching(BodyPart part) {
-    if (_boneFlinchingController) _boneFlinchingController->TakeBoneFlinching(GetBodyPartTransform(part));
+    if (_boneFlinchingController && IsAnimPlaying())
+        _boneFlinchingController->TakeBoneFlinching(GetBodyPartTransform(part));
 }
 
 void AnimalBehavior::OnDie(bool fromInit) {

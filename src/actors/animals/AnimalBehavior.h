@@ -75,6 +75,8 @@ public:
     void TakeBoneFlinching(BodyPart part) override;
     void Select(bool selected, Color outlineColor, float outlineWidth) override;
     bool IsAnimPlaying() const override;
+    /// As the last frame drew the body's main mesh; a model without a skinned mesh counts as drawn.
+    bool WillBeRendered() const override;
 
     // Motions
 
@@ -165,6 +167,7 @@ private:
     void MeasureVelocity();
     void Turn();
     void Fade();
+    bool IsEye(const Renderer* renderer) const;
     Node* FindBone(const std::string& name, Ref<Node>& cache) const;
 
     // AnimalBehaviorLooks.cpp
@@ -226,6 +229,7 @@ private:
     mutable Ref<Node> _headTransform, _bodyTransform, _armTransform, _armRTransform, _legTransform, _legRTransform,
         _tailTransform, _backTransform, _bip001Transform;
     mutable Ref<Node> _meshObject;
+    mutable Ref<Renderer> _mainRenderer;
     mutable Ref<AnimationPlayer> _anim;
     std::unique_ptr<PathMovable> _pathMovable;
     std::unique_ptr<BoneMergeable> _boneMergeable;

@@ -70,8 +70,9 @@ void PrologueSelectableEatAndDrink::Finished(bool& done, const char* todo, const
 void PrologueSelectableEatAndDrink::EatAndDrinkCompleted() {
     PrologueGuideSystem::Instance()->SetNextGuide(PrologueGuideSystem::PrologueGuideState::RequestFromClerk);
     InteractionSystem& interaction = *InteractionSystem::Instance();
-    if (const InteractionObject* target = interaction.Target())
-        if (auto* prop = target->GetTargetComponent<PrologueSelectableEatAndDrink>()) prop->SelectionsEnded();
+    // The ring let go of the meal when the last of the two was chosen; the system still knows what it was.
+    if (const auto& last = interaction.LastInteractionTarget)
+        if (auto* prop = last->GetTargetComponent<PrologueSelectableEatAndDrink>()) prop->SelectionsEnded();
     interaction.SetInteractionTarget(std::nullopt);
     PrologueInteractionButtonGroupBase::HideInteractionButton();
 }

@@ -1,5 +1,6 @@
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalFrameworkResource.h"
+#include "actors/player/PlayerBehavior.h"
 #include "app/assets/AssetBundleManager.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Strings.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
 #include "net/Connections.h"
+#include "net/messages/combat/Combat.h"
+#include "support/client/Players.h"
 #include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +143,45 @@ TEST_F(AnimalBody, BodyPartsFallBackToTheBodyWhereItHasNoSuchBone) {
     auto* plain = bare->Add<AnimalBehavior>();
     EXPECT_EQ(plain->GetBodyPartTransform(Part::Arm), bare);
     EXPECT_EQ(plain->GetBodyPartTransform(Part::Arm, true), nullptr);
+}
+
+// Two bodies in one place and pose: only the struck one jerks, and only while it plays a clip.
+TEST_F(AnimalBody, AHitJerksABodyInMotionAndLeavesACarcassStill) {
+    Testing::MakeCamera();
+    // Flinches are for bodies that a player near by sees.
+    PlayerBehavior::SetLocalPlayer(&Testing::MakePlayer(true, {0, 0, -200}));
+    auto& spared = *Templates::Instantiate<AnimalBehavior>("Models/Animals/mossback");
+    const auto apart = [&] {
+        return glm::distance(Body.FindTransformByName("Bip001_Head")->Position(),
+                             spared.FindTransformByName("Bip001_Head")->Position());
+    };
+    for (auto* body : {&Body, &spared}) body->Play("Stand", true);
+    Testing::RunFrames(3);
+    Body.OnTakeDamage({.Value = 5}, nullptr);
+    Testing::RunFor(0.18);
+    EXPECT_GT(apart(), 1);
+
+    Testing::RunFor(1);
+    for (auto* body : {&Body, &spared}) body->SetAsDead();
+    Testing::RunFrames(3);
+    ASSERT_FALSE(Body.IsAnimPlaying());
+    Body.OnTakeDamage({.Value = 5}, nullptr);
+    Testing::RunFor(0.18);
+    EXPECT_LT(apart(), 0.01f);
+}
+
+// What a camera does not see is not posed after its clip nor lit: the body counts as drawn only while in view.
+TEST_F(AnimalBody, CountsAsDrawnWhileACameraHasItInView) {
+    Testing::MakeCamera();
+    Testing::RunFrames(2);
+    EXPECT_TRUE(Body.WillBeRendered());
+    Body.SetCurrentPosition({50000, 0, 50000});
+    Testing::RunFrames(2);
+    EXPECT_FALSE(Body.WillBeRendered());
+
+    Node* bare = Node::Create("Bare");
+    bare->Add<AnimationPlayer>();
+    EXPECT_TRUE(bare->Add<AnimalBehavior>()->WillBeRendered()) << "nothing to draw is never out of view";
 }
 
 TEST_F(AnimalBody, DeathClosesTheEyesAndASleeperKeepsThemShut) {
