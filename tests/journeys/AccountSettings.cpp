@@ -6,10 +6,10 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
-#include "ui/toolkit/events/EventCamera.h"
 #include "journeys/Journey.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/toolkit/events/EventCamera.h"
 
 namespace Tarvish::Testing {
 namespace {

@@ -106,7 +106,8 @@ bool DrawsOntoWholeScreen(const Camera& camera) {
 }
 
 bool LayerShows(const State& state, const Texture& picture) {
-    return std::ranges::any_of(state.Turns, [&](const Turn& turn) { return turn.Gathered && turn.Pass->Shows(picture); });
+    return std::ranges::any_of(state.Turns,
+                               [&](const Turn& turn) { return turn.Gathered && turn.Pass->Shows(picture); });
 }
 
 /// A camera that draws a picture which the layered cameras show, such as a model's preview, draws before their

@@ -579,11 +579,11 @@ TEST(ScreenCoverTest, TheBoxesOfTheMarkedAndTheUnmarkedCellsFillTheViewApart) {
     EXPECT_THAT(ScreenCover(Rect{0, 0, 1, 1}).Boxes(false), testing::ElementsAre(Rect{0, 0, 1, 1}));
 }
 
-
 TEST_F(CameraLayerTest, APictureThatTheLayerShowsIsDrawnBeforeTheLayerIs) {
     // A stage far off, whose camera draws a model into a picture, as a preview does, and a pane that shows it.
-    Build(true, Panes() + Pane("Preview", R"(position="20 -20 0" scale="20" active="false")",
-                                   "Tarvish/Unlit/Transparent; _Color: #ffffff") +
+    Build(true, Panes() +
+                    Pane("Preview", R"(position="20 -20 0" scale="20" active="false")",
+                         "Tarvish/Unlit/Transparent; _Color: #ffffff") +
                     R"(<Node name="Stage" position="1000 0 -100">
                         <Camera orthographic="true" orthographic-size="10" order="-20" mask="Default"/></Node>
                     <Node name="Model" position="1000 0 0" scale="40 40 1">

@@ -91,8 +91,7 @@ Vector3 AlarmScrollNotifyQueue::ShownAt() const {
     const Bounds home = box->CalculateBounds(here);
     const float aboveScreenFoot = home.Min.y - screen->CalculateBounds(here).Min.y;
     float drop = 0;
-    if (_fullscreenFoot >= 0 && !UIManager::IsPortraitScreen())
-        drop = std::max(0.f, aboveScreenFoot - _fullscreenFoot);
+    if (_fullscreenFoot >= 0 && !UIManager::IsPortraitScreen()) drop = std::max(0.f, aboveScreenFoot - _fullscreenFoot);
     // A notice that lay over a button would keep it from being pressed while it stands: the stack goes lower until
     // it covers none of the screen's controls, or stays where it was when no foot down to the screen's clears them.
     const std::vector<Bounds> controls = ControlsOnTop(here);
