@@ -5,9 +5,11 @@
 #include "core/files/AppData.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/toolkit/events/EventCamera.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -22,6 +24,17 @@ void OpenAccountPage(Player& player) {
 
 std::string Quoted(std::string_view sourceText) {
     return Concat("'", L10N::T::_(sourceText), "'");
+}
+
+/// Whether a tap anywhere on the widget reaches it: nothing, such as a notice, lies over any part of it.
+bool WhollyReachable(const Node& widget) {
+    for (const float x : {0.05f, 0.5f, 0.95f}) {
+        for (const float y : {0.1f, 0.5f, 0.9f}) {
+            const Node* hit = EventCamera::Raycast(Player::PointOn(widget, {x, y}));
+            if (!hit || !(hit->IsUnder(&widget) || widget.IsUnder(hit))) return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -43,6 +56,12 @@ JOURNEY(online_account) {
     player.WaitFor(Quoted("선물이 지급되었습니다. 우편함을 확인해주세요."));
     player.Expect(world.TimesGranted("AcceptQORCoupon") == 1, "the coupon granted");
     player.Look("account_coupon_accepted");
+    const std::string notice = Quoted("선물이 지급되었습니다. 우편함을 확인해주세요.");
+    for (const std::string_view button : {"로그아웃", "회원 탈퇴", "개인섬을 기기에 기록"}) {
+        const Node* control = player.Find(Concat("ConfigGroup/", Player::Label(button)));
+        player.Expect(player.Find(notice) && control && WhollyReachable(*control),
+                      Concat("the notice standing clear of ", button));
+    }
 
     player.Step("the personal island saved on this device");
     player.Click(Concat("ConfigGroup/", Player::Label("개인섬을 기기에 기록")));

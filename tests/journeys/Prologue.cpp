@@ -1267,6 +1267,9 @@ JOURNEY(prologue) {
     player.WaitUntil("the lesson of the strike", [] { return MaskShown() && ActionButton(1); }, 10);
     // The fight goes on meanwhile: the player and the raptor stay in plain sight, and the hand alone points.
     player.Expect(!MaskDims(), "the fight in plain sight while the player learns to strike, not dimmed under the mask");
+    const auto* strikeIcon = ActionButton(1)->Find("Icon")->Get<UISprite>();
+    player.Expect(strikeIcon->GetSpriteName() == "icon_action_chop" && strikeIcon->IsValid(),
+                  Concat("the strike button showing the axe in hand, not ", strikeIcon->GetSpriteName()));
     player.Look("prologue_strike");
     for (int blow = 0; blow < 12 && !Struck("active_action"); ++blow) {
         player.ClickAt(Player::CenterOf(*ActionButton(1)));

@@ -60,6 +60,8 @@ struct Seen {
 
 struct State {
     std::vector<Turn> Turns;
+    /// The cameras of this frame that drew before the picture was, since it shows what they draw.
+    std::vector<const Camera*> DrawnFirst;
     Use InUse = Use::None;
     /// A pass has taken the picture to lay it.
     bool Taken = false;
@@ -101,6 +103,22 @@ State& Layer() {
 
 bool DrawsOntoWholeScreen(const Camera& camera) {
     return !camera.Target && camera.Viewport == Rect{0, 0, 1, 1};
+}
+
+bool LayerShows(const State& state, const Texture& picture) {
+    return std::ranges::any_of(state.Turns,
+                               [&](const Turn& turn) { return turn.Gathered && turn.Pass->Shows(picture); });
+}
+
+/// A camera that draws a picture which the layered cameras show, such as a model's preview, draws before their
+/// picture is drawn: the picture's revision in the draws' signatures would otherwise be the last frame's, and the
+/// layer, drawn or kept, would show for a frame what the picture held then.
+void DrawShownPicturesFirst(State& state, const std::vector<Camera*>& cameras) {
+    for (Camera* camera : cameras) {
+        if (camera->Layered || !camera->Target || !LayerShows(state, *camera->Target)) continue;
+        camera->Render();
+        state.DrawnFirst.push_back(camera);
+    }
 }
 
 /// The first layered camera's clear goes onto the screen, under what it draws there and the layer: in the picture its
@@ -392,6 +410,7 @@ void Redraw(State& state) {
 void CameraLayer::BeginFrame(const std::vector<Camera*>& cameras) {
     State& state = Layer();
     state.Turns.clear();
+    state.DrawnFirst.clear();
     state.InUse = Use::None;
     state.Taken = state.FirstTurnDone = state.HoldsBack = false;
     state.LaidByPass.reset();
@@ -410,6 +429,7 @@ void CameraLayer::BeginFrame(const std::vector<Camera*>& cameras) {
     }
     // With drawing off, the picture keeps what it holds, and the next frame drawn finds what has changed since.
     if (!Device::IsOpen()) return;
+    DrawShownPicturesFirst(state, cameras);
     state.Now.Clear();
     state.Now.Add(Vector2(Screen::Width(), Screen::Height()));
     if (apart) apart = Split(state);
@@ -428,6 +448,7 @@ void CameraLayer::BeginFrame(const std::vector<Camera*>& cameras) {
 
 void CameraLayer::RenderInTurn(Camera& camera) {
     State& state = Layer();
+    if (std::ranges::count(state.DrawnFirst, &camera) > 0) return;
     Turn* turn = TurnOf(camera);
     if (!turn) return camera.Render();
     {
@@ -459,6 +480,7 @@ void CameraLayer::RenderInTurn(Camera& camera) {
 void CameraLayer::EndFrame() {
     State& state = Layer();
     state.Turns.clear();
+    state.DrawnFirst.clear();
     state.InUse = Use::None;
 }
 

@@ -607,6 +607,12 @@ void CameraPass::AddDrawTo(int index, DrawSignature& signature) const {
         signature.Add(_view.Time);
 }
 
+bool CameraPass::Shows(const Texture& picture) const {
+    return std::ranges::any_of(_sorted, [&](const Item* item) {
+        return item->Geometry.MainTexture == &picture || item->Values->HoldsTexture(picture);
+    });
+}
+
 std::pair<const Renderer*, int> CameraPass::DrawnBy(int index) const {
     return {_sorted[index]->Of, std::get<5>(_sorted[index]->Order)};
 }

@@ -93,6 +93,8 @@ public:
     /// pictures. Meshes and textures count by their revisions, and a shader that reads the clock by the time.
     void AddViewTo(DrawSignature& signature) const;
     void AddDrawTo(int index, DrawSignature& signature) const;
+    /// Whether any gathered draw samples the picture.
+    bool Shows(const Texture& picture) const;
     /// The renderer and material slot of a draw, which tell it from the others from frame to frame.
     std::pair<const Renderer*, int> DrawnBy(int index) const;
     /// The pixels of the target that a draw may cover, from its mesh's bounds; all of them for a skinned one.

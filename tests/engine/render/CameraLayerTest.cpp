@@ -579,5 +579,26 @@ TEST(ScreenCoverTest, TheBoxesOfTheMarkedAndTheUnmarkedCellsFillTheViewApart) {
     EXPECT_THAT(ScreenCover(Rect{0, 0, 1, 1}).Boxes(false), testing::ElementsAre(Rect{0, 0, 1, 1}));
 }
 
+TEST_F(CameraLayerTest, APictureThatTheLayerShowsIsDrawnBeforeTheLayerIs) {
+    // A stage far off, whose camera draws a model into a picture, as a preview does, and a pane that shows it.
+    Build(true, Panes() +
+                    Pane("Preview", R"(position="20 -20 0" scale="20" active="false")",
+                         "Tarvish/Unlit/Transparent; _Color: #ffffff") +
+                    R"(<Node name="Stage" position="1000 0 -100">
+                        <Camera orthographic="true" orthographic-size="10" order="-20" mask="Default"/></Node>
+                    <Node name="Model" position="1000 0 0" scale="40 40 1">
+                        <MeshRenderer mesh="quad" material="shader: Tarvish/Unlit; _Color: #ff0000"/></Node>)");
+    const auto picture = std::make_shared<RenderTexture>(8, 8, RenderTexture::Depth::DepthAndStencil);
+    _root->Find("Stage")->Get<Camera>()->Target = picture;
+    MaterialOf("Preview").SetTexture("_MainTex", picture);
+    for (int frame = 0; frame <= CameraLayer::StillFramesBeforeKept; ++frame) _display.Shoot();
+
+    // Another model on the stage as the pane comes up: the picture holds the model before until its camera draws.
+    MaterialOf("Model").SetColor("_Color", Green);
+    _root->Find("Preview")->SetActive(true);
+    const Image shown = _display.Shoot();
+    EXPECT_TRUE(IsNear(shown.Pixel(70, 30), Green, RoundingTolerance)) << "the new model, not the one before";
+    EXPECT_TRUE(IsNear(_display.Shoot().Pixel(70, 30), Green, RoundingTolerance));
+}
 } // namespace
 } // namespace Tarvish

@@ -58,6 +58,13 @@ bool PropertyValues::HasKeyword(PropertyId keyword) const {
     return std::ranges::find(_keywords, keyword) != _keywords.end();
 }
 
+bool PropertyValues::HoldsTexture(const Texture& texture) const {
+    return std::ranges::any_of(_values, [&](const Value& value) {
+        const auto* held = std::get_if<std::shared_ptr<Texture>>(&value);
+        return held && held->get() == &texture;
+    });
+}
+
 void PropertyValues::AddTo(DrawSignature& signature) const {
     signature.AddAll(std::span(_ids));
     for (const Value& value : _values) {

@@ -33,6 +33,8 @@ public:
     Color GetColor(PropertyId id) const;
     Matrix4 GetMatrix(PropertyId id) const;
     std::shared_ptr<Texture> GetTexture(PropertyId id) const;
+    /// Whether any of the values is this picture.
+    bool HoldsTexture(const Texture& texture) const;
     const Value* Find(PropertyId id) const;
 
     void SetKeyword(PropertyId keyword, bool enabled);

@@ -1,5 +1,6 @@
 #include "ui/screens/alarms/AlarmScrollNotifyQueue.h"
 
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
@@ -16,6 +17,26 @@ DEFINE_COMPONENT(AlarmScrollNotifyQueue, _margin, _fullscreenFoot);
 namespace {
 
 constexpr Vector3 SlideFrom{-40, 0, 0};
+/// How far apart the feet are that the stack tries, going down, to clear a full screen's controls.
+constexpr float FootStep = 8;
+/// The lowest foot it tries, over the screen's own.
+constexpr float LowestFoot = 16;
+
+bool Overlaps(const Bounds& a, const Bounds& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+/// The live controls of the screen on top, in the space of `here`.
+std::vector<Bounds> ControlsOnTop(const Node* here) {
+    std::vector<Bounds> controls;
+    const UIBase* screen = UIBase::CurrentUI();
+    if (!screen) return controls;
+    for (const Selectable* control : screen->GetNode()->GetAllInChildren<Selectable>()) {
+        const UIWidget* widget = control->Widget();
+        if (widget && !control->IsDisabled()) controls.push_back(widget->CalculateBounds(here));
+    }
+    return controls;
+}
 
 } // namespace
 
@@ -64,12 +85,34 @@ void AlarmScrollNotifyQueue::ShowNext() {
 Vector3 AlarmScrollNotifyQueue::ShownAt() const {
     const auto* box = _baseAlarmWidget->GetNode()->Get<UIWidget>();
     const UIWidget* screen = UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen);
-    if (_fullscreenFoot < 0 || !UIBase::HasOpenedFullscreenUI() || UIManager::IsPortraitScreen() || !box || !screen)
-        return _pos;
+    if (!UIBase::HasOpenedFullscreenUI() || !box || !screen) return _pos;
     // The template box stands where the stack's foot does over the island.
     const Node* here = GetNode();
-    const float drop = box->CalculateBounds(here).Min.y - screen->CalculateBounds(here).Min.y - _fullscreenFoot;
-    return _pos - Vector3(0, std::max(0.f, drop), 0);
+    const Bounds home = box->CalculateBounds(here);
+    const float aboveScreenFoot = home.Min.y - screen->CalculateBounds(here).Min.y;
+    float drop = 0;
+    if (_fullscreenFoot >= 0 && !UIManager::IsPortraitScreen()) drop = std::max(0.f, aboveScreenFoot - _fullscreenFoot);
+    // A notice that lay over a button would keep it from being pressed while it stands: the stack goes lower until
+    // it covers none of the screen's controls, or stays where it was when no foot down to the screen's clears them.
+    const std::vector<Bounds> controls = ControlsOnTop(here);
+    const float height = StackHeight();
+    for (float tried = drop; tried <= aboveScreenFoot - LowestFoot; tried += FootStep) {
+        Bounds stack = home;
+        stack.Min.y -= tried;
+        stack.Max.y = stack.Min.y + height;
+        if (std::ranges::none_of(controls, [&](const Bounds& control) { return Overlaps(stack, control); }))
+            return _pos - Vector3(0, tried, 0);
+    }
+    return _pos - Vector3(0, drop, 0);
+}
+
+float AlarmScrollNotifyQueue::StackHeight() const {
+    float height = 0;
+    for (AlarmNotifyWidget* box : _alarmWidgets | std::views::reverse) {
+        if (_pos.y + height + box->GetHeight() >= _visibleHeight) break;
+        height += box->GetHeight() + _margin;
+    }
+    return std::max(0.f, height - _margin);
 }
 
 void AlarmScrollNotifyQueue::LayOut() {

@@ -29,8 +29,11 @@ private:
     AlarmNotifyWidget* FindShown(const std::string& key) const;
     void ShowNext();
     /// Where the newest notice stands: over a full screen held sideways, whose cards and fields hold the middle of its
-    /// left side, no higher than `_fullscreenFoot` over the screen's foot, below them.
+    /// left side, no higher than `_fullscreenFoot` over the screen's foot, below them; over any full screen, low
+    /// enough that the stack covers none of its controls.
     Vector3 ShownAt() const;
+    /// The height of the visible boxes with their gaps, as far as the stack may rise.
+    float StackHeight() const;
     void RecycleHidden();
     void LayOut();
 
