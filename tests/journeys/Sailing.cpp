@@ -8,6 +8,7 @@
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "data/islands/RegionTemplates.h"
 #include "data/pets/Animals.h"
 #include "engine/base/Strings.h"
@@ -47,6 +48,7 @@
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -319,6 +321,25 @@ JOURNEY(online_sailing) {
     player.Drag(list, list + Vector2(0, 260), 0.3);
     player.Wait(0.6);
     player.Look("discoveries_missions");
+
+    player.Step("the conditions of the harder archipelago");
+    // A player who has cleared nothing has still to clear a pioneering mission of the first instability: the condition
+    // stands plain, not struck out, over the locked archipelago's page, and goes with it.
+    player.Click("Unstable/Pages/Next");
+    Node& warning = *archipelagos.GetNode()->Find("Warning/Box");
+    player.WaitUntil("the locked archipelago's conditions",
+                     [&] { return archipelagos.PageInView() == 1 && warning.IsActive(); });
+    player.Wait(0.4);
+    {
+        const std::string conditions = warning.Find("Text")->Get<UILabel>()->GetText();
+        const std::string mission = L10N::T::_("<em>개척 임무({0})</em> 완료", 1);
+        player.Expect(Strings::Contains(conditions, mission) && !Strings::Contains(conditions, "[s]"),
+                      Concat("the mission still to clear, plain, not ", conditions));
+    }
+    player.Look("archipelago_locked");
+    player.Click("Unstable/Pages/Prev");
+    player.WaitUntil("the reef's page again, without conditions",
+                     [&] { return archipelagos.PageInView() == 0 && !warning.IsActive(); });
 
     ReadTheReefsRoute(player);
     player.Look("route_tooltip");
