@@ -6,6 +6,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "data/economy/CurrencyText.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -309,6 +310,20 @@ JOURNEY(online_clan) {
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("PlayerInfoPopup/'Mira'");
     player.Expect(bar->IsActive(), "Mira still chosen after her profile");
+    // The player's own row offers leaving the tribe, and an elder is never offered to put anyone out.
+    player.Click("ClanGroup/Members/List/'Robin'");
+    player.WaitFor("ClanGroup/Members/Bar/Leave");
+    player.Expect(!player.Find("ClanGroup/Members/Bar/Kick") && player.Find("ClanGroup/Members/Bar/Promote"),
+                  "the elder's own role to change, and nobody to put out");
+    player.Click("ClanGroup/Members/Bar/Leave");
+    player.WaitUntil("the question naming the tribe",
+                     [&] { return Strings::Contains(player.Read("MessageBox"), "Coral Reef"); });
+    player.Look("leaving_question");
+    player.Click(Concat("MessageBox/", Player::Label("취소")));
+    player.WaitUntilGone("MessageBox/Box");
+    player.Expect(CountHeard(world, "LeaveClan") == 0, "still in the tribe without a yes");
+    player.Click("ClanGroup/Members/List/'Mira'");
+    player.WaitFor("ClanGroup/Members/Bar/Promote");
 
     player.Step("the tribe's roles in rank order");
     player.Click("ClanGroup/Members/Manage");
