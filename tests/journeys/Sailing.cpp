@@ -29,6 +29,7 @@
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/InfoTooltip.h"
+#include "ui/framework/popups/tooltips/LineTooltip.h"
 #include "ui/framework/popups/tooltips/RouteInfoTooltip.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
@@ -340,6 +341,15 @@ JOURNEY(online_sailing) {
     player.Click("Unstable/Pages/Prev");
     player.WaitUntil("the reef's page again, without conditions",
                      [&] { return archipelagos.PageInView() == 0 && !warning.IsActive(); });
+    // The bar's caption tells what the instability brings.
+    player.Click("Unstable/Factors/Caption");
+    const std::string brings =
+        TesselText::StripSymbols(_("<em>불안정 지수</em>에 따라 <em>난이도</em>와 <em>보상</em>이 증가합니다."));
+    player.WaitUntil("what the instability brings",
+                     [&] { return Strings::Contains(player.Read("LineTooltip"), brings); });
+    player.Look("unstable_factor");
+    UIManager::Popup()->FindTooltip<LineTooltip>()->Hide();
+    player.Wait(0.4);
 
     ReadTheReefsRoute(player);
     player.Look("route_tooltip");
