@@ -341,6 +341,25 @@ JOURNEY(online_sailing) {
     player.Click("Unstable/Pages/Prev");
     player.WaitUntil("the reef's page again, without conditions",
                      [&] { return archipelagos.PageInView() == 0 && !warning.IsActive(); });
+    {
+        // A page dragged a third of the way on: each marker takes the look between its two by how far its page is.
+        const Node& pages = *archipelagos.Pages().GetNode();
+        const Vector2 from = Player::CenterOf(pages);
+        const float width = Player::PointOn(pages, {1, 0.5f}).x - Player::PointOn(pages, {0, 0.5f}).x;
+        for (int step = 0; step <= 10; ++step) player.Point(from - Vector2(width * 0.035f * step, 0), true);
+        const float ratio = archipelagos.Pages().OffsetRatio();
+        const auto disc = [&](int index) {
+            return archipelagos.Factors()[index]->GetNode()->Find("Disc")->Get<UIWidget>()->Width();
+        };
+        const auto between = [](float away) { return static_cast<int>(52 - 16 * std::clamp(away, 0.f, 1.f)); };
+        player.Expect(ratio > 0.1f && ratio < 0.5f && std::abs(disc(0) - between(ratio)) <= 1 &&
+                          std::abs(disc(1) - between(1 - ratio)) <= 1 && archipelagos.PageInView() == 0,
+                      Concat("markers of ", disc(0), " and ", disc(1), " at ", ratio,
+                             " of the way, with the first page still in view"));
+        for (int step = 10; step >= 0; --step) player.Point(from - Vector2(width * 0.035f * step, 0), true);
+        player.Point(from, false);
+        player.WaitUntil("the first page back in place", [&] { return archipelagos.Pages().OffsetRatio() < 0.01f; });
+    }
     // The bar's caption tells what the instability brings.
     player.Click("Unstable/Factors/Caption");
     const std::string brings =
