@@ -74,6 +74,7 @@ struct Tribe {
     bool OskarAdmitted = false;
     bool MiraRefused = false;
     bool HasNetmenders = false;
+    bool OskarPutOut = false;
 };
 
 JsonValue TribeJson(const Tribe& tribe) {
@@ -91,10 +92,10 @@ JsonValue TribeJson(const Tribe& tribe) {
     JsonValue robin(JsonValue::Array{"online-robin", 0});
     JsonValue::Array members{robin};
     JsonValue::Array appliers;
-    if (tribe.OskarAdmitted)
-        members.push_back(JsonValue(JsonValue::Array{"online-oskar", 1}));
-    else
+    if (!tribe.OskarAdmitted)
         appliers.push_back("online-oskar");
+    else if (!tribe.OskarPutOut)
+        members.push_back(JsonValue(JsonValue::Array{"online-oskar", 1}));
     if (!tribe.MiraRefused) appliers.push_back("online-mira");
     if (tribe.HasNetmenders) {
         JsonValue roles = json["role_infos"];
@@ -449,6 +450,67 @@ void AddARole(Player& player, Online::OnlineWorld& world, Tribe& tribe, const Se
     player.WaitUntilGone("ClanRoleManageGroup/List");
 }
 
+/// The new role taken away again: the tribe's chief chooses where its members go, among every other role.
+void RemoveTheRole(Player& player, Online::OnlineWorld& world, Tribe& tribe) {
+    player.Step("a role removed, its members moved to another");
+    player.Click("ClanGroup/Members/Manage");
+    Node* row = player.WaitFor("ClanRoleManageGroup/List/Roles/'Netmender'").Parent();
+    while (row && !row->Find("Edit")) row = row->Parent();
+    player.Expect(row != nullptr, "the role's row");
+    player.ClickAt(Player::CenterOf(*row->Find("Edit")));
+    player.Click("ClanRoleManageGroup/Editor/Buttons/Delete");
+    player.WaitFor(Concat("GenericSelector/", Player::Label("부족원의 새로운 등급을 정해주세요.")));
+    player.WaitFor("GenericSelector/List/'Islander'");
+    player.Expect(player.Find("GenericSelector/List/'Chief'") && !player.Find("GenericSelector/List/'Netmender'"),
+                  "every other role offered to a chief, and not the one removed");
+    player.Expect(Strings::Contains(player.Read("GenericSelector/Info"), "Netmender"), "the removed role named above");
+    player.Wait(0.3);
+    player.Look("role_removal");
+    tribe.HasNetmenders = false;
+    world.SetWeb("/clans/c9", TribeJson(tribe));
+    player.Click("GenericSelector/List/'Islander'");
+    player.Click("GenericSelector/Confirm");
+    player.WaitUntil("the removal sent", [&] { return CountHeard(world, "RemoveMemberRole") == 1; });
+    Road::ExpectNotRefused(player, world, "RemoveMemberRole");
+    player.WaitFor("ClanRoleManageGroup/List/Roles/'Islander'");
+    player.WaitUntilGone("ClanRoleManageGroup/List/Roles/'Netmender'");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ClanRoleManageGroup/List");
+}
+
+/// The chief's own role offered to a member asks first, and says what it gives; putting a member out asks too.
+void PutOutAMember(Player& player, Online::OnlineWorld& world, Tribe& tribe) {
+    player.Step("the chief's role offered, and thought better of");
+    player.Click("ClanGroup/Members/List/'Oskar'");
+    player.Click("ClanGroup/Members/Bar/Promote");
+    player.Click("GenericSelector/List/'Chief'");
+    player.Click("GenericSelector/Confirm");
+    const std::string gives =
+        TesselText::StripSymbols(_("부족 내의 모든 권한을 보유하게 되며, 당신의 등급을 변경할 수 있습니다"));
+    player.WaitUntil("the question of the chief's role", [&] {
+        const std::string box = player.Read("MessageBox");
+        return Strings::Contains(box, "Oskar") && Strings::Contains(box, gives);
+    });
+    player.Look("chief_role_question");
+    player.Click(Concat("MessageBox/", Player::Label("취소")));
+    player.WaitUntilGone("MessageBox/Box");
+    player.Expect(CountHeard(world, "SetClanMemberRole") == 0, "no role given without a yes");
+
+    player.Step("a member put out of the tribe");
+    player.Click("ClanGroup/Members/Bar/Kick");
+    player.WaitUntil("the question naming Oskar",
+                     [&] { return Strings::Contains(player.Read("MessageBox"), "Oskar"); });
+    player.Expect(CountHeard(world, "KickClanMember") == 0, "nothing sent before the answer");
+    player.Look("member_put_out");
+    tribe.OskarPutOut = true;
+    world.SetWeb("/clans/c9", TribeJson(tribe));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the member put out", [&] { return CountHeard(world, "KickClanMember") == 1; });
+    Road::ExpectNotRefused(player, world, "KickClanMember");
+    player.WaitUntilGone("ClanGroup/Members/List/'Oskar'");
+    player.Expect(!ClanSystem::Instance()->PlayerClan()->GetMember("online-oskar"), "Oskar no member");
+}
+
 void AcceptTheAlliance(Player& player, Online::OnlineWorld& world) {
     player.Step("an alliance offered by another tribe, accepted");
     const double now = Connections::Frontend().GetPredictedServerTime();
@@ -615,6 +677,8 @@ JOURNEY(online_clan_chief) {
     FindTheCard(player, world, cell);
     AdmitTheApplicant(player, world, tribe);
     AddARole(player, world, tribe, sent);
+    RemoveTheRole(player, world, tribe);
+    PutOutAMember(player, world, tribe);
     AcceptTheAlliance(player, world);
     OfferAnAlliance(player, world);
     ReadTheHistory(player, world);

@@ -6,9 +6,11 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "data/economy/CurrencyText.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "journeys/UnansweredSteps.h"
 #include "logic/clan/Clan.h"
@@ -283,6 +285,45 @@ JOURNEY(online_clan) {
     player.Click("ClanGroup/Members/List/'Mira'");
     player.WaitUntil("the bar back with a selection",
                      [&] { return bar->IsActive() && bar->Get<UIWidget>()->GetAlpha() == 1; });
+    {
+        // The actions stand from the bar's right end leftwards, ten units apart, the first of them rightmost.
+        const auto box = [&](std::string_view name) {
+            return player.Find(Concat("ClanGroup/Members/Bar/", name))->Get<UIRect>()->BoxIn(nullptr);
+        };
+        const Box2 row = bar->Get<UIRect>()->BoxIn(nullptr), promote = box("Promote"), profile = box("Profile");
+        player.Expect(std::abs(promote.Max.x - row.Max.x) < 1 && std::abs(promote.Min.x - profile.Max.x - 10) < 1,
+                      Concat("the role's button at the bar's right end, not ", row.Max.x - promote.Max.x,
+                             " units from it, and the profile's ten units before it"));
+    }
+    // The profile from the bar stands in the middle of the screen, clear of the bar, and not where the portrait's
+    // profile stood before.
+    player.Click("ClanGroup/Members/Bar/Profile");
+    player.WaitFor("PlayerInfoPopup/'Mira'");
+    player.Wait(0.3);
+    {
+        const Vector2 shown = Player::CenterOf(*UIManager::Popup()->FindTooltip<PlayerInfoPopup>()->GetNode());
+        const Vector2 middle(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2);
+        player.Expect(glm::distance(shown, middle) < 4,
+                      Concat("the profile in the middle of the screen, not at ", shown.x, ", ", shown.y));
+    }
+    player.Look("member_profile_centred");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("PlayerInfoPopup/'Mira'");
+    player.Expect(bar->IsActive(), "Mira still chosen after her profile");
+    // The player's own row offers leaving the tribe, and an elder is never offered to put anyone out.
+    player.Click("ClanGroup/Members/List/'Robin'");
+    player.WaitFor("ClanGroup/Members/Bar/Leave");
+    player.Expect(!player.Find("ClanGroup/Members/Bar/Kick") && player.Find("ClanGroup/Members/Bar/Promote"),
+                  "the elder's own role to change, and nobody to put out");
+    player.Click("ClanGroup/Members/Bar/Leave");
+    player.WaitUntil("the question naming the tribe",
+                     [&] { return Strings::Contains(player.Read("MessageBox"), "Coral Reef"); });
+    player.Look("leaving_question");
+    player.Click(Concat("MessageBox/", Player::Label("취소")));
+    player.WaitUntilGone("MessageBox/Box");
+    player.Expect(CountHeard(world, "LeaveClan") == 0, "still in the tribe without a yes");
+    player.Click("ClanGroup/Members/List/'Mira'");
+    player.WaitFor("ClanGroup/Members/Bar/Promote");
 
     player.Step("the tribe's roles in rank order");
     player.Click("ClanGroup/Members/Manage");

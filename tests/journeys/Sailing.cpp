@@ -8,6 +8,7 @@
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "data/islands/RegionTemplates.h"
 #include "data/pets/Animals.h"
 #include "engine/base/Strings.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/InfoTooltip.h"
+#include "ui/framework/popups/tooltips/LineTooltip.h"
 #include "ui/framework/popups/tooltips/RouteInfoTooltip.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
@@ -47,6 +49,7 @@
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -328,6 +331,53 @@ JOURNEY(online_sailing) {
     player.Drag(list, list + Vector2(0, 260), 0.3);
     player.Wait(0.6);
     player.Look("discoveries_missions");
+
+    player.Step("the conditions of the harder archipelago");
+    // A player who has cleared nothing has still to clear a pioneering mission of the first instability: the condition
+    // stands plain, not struck out, over the locked archipelago's page, and goes with it.
+    player.Click("Unstable/Pages/Next");
+    Node& warning = *archipelagos.GetNode()->Find("Warning/Box");
+    player.WaitUntil("the locked archipelago's conditions",
+                     [&] { return archipelagos.PageInView() == 1 && warning.IsActive(); });
+    player.Wait(0.4);
+    {
+        const std::string conditions = warning.Find("Text")->Get<UILabel>()->GetText();
+        const std::string mission = L10N::T::_("<em>개척 임무({0})</em> 완료", 1);
+        player.Expect(Strings::Contains(conditions, mission) && !Strings::Contains(conditions, "[s]"),
+                      Concat("the mission still to clear, plain, not ", conditions));
+    }
+    player.Look("archipelago_locked");
+    player.Click("Unstable/Pages/Prev");
+    player.WaitUntil("the reef's page again, without conditions",
+                     [&] { return archipelagos.PageInView() == 0 && !warning.IsActive(); });
+    {
+        // A page dragged a third of the way on: each marker takes the look between its two by how far its page is.
+        const Node& pages = *archipelagos.Pages().GetNode();
+        const Vector2 from = Player::CenterOf(pages);
+        const float width = Player::PointOn(pages, {1, 0.5f}).x - Player::PointOn(pages, {0, 0.5f}).x;
+        for (int step = 0; step <= 10; ++step) player.Point(from - Vector2(width * 0.035f * step, 0), true);
+        const float ratio = archipelagos.Pages().OffsetRatio();
+        const auto disc = [&](int index) {
+            return archipelagos.Factors()[index]->GetNode()->Find("Disc")->Get<UIWidget>()->Width();
+        };
+        const auto between = [](float away) { return static_cast<int>(52 - 16 * std::clamp(away, 0.f, 1.f)); };
+        player.Expect(ratio > 0.1f && ratio < 0.5f && std::abs(disc(0) - between(ratio)) <= 1 &&
+                          std::abs(disc(1) - between(1 - ratio)) <= 1 && archipelagos.PageInView() == 0,
+                      Concat("markers of ", disc(0), " and ", disc(1), " at ", ratio,
+                             " of the way, with the first page still in view"));
+        for (int step = 10; step >= 0; --step) player.Point(from - Vector2(width * 0.035f * step, 0), true);
+        player.Point(from, false);
+        player.WaitUntil("the first page back in place", [&] { return archipelagos.Pages().OffsetRatio() < 0.01f; });
+    }
+    // The bar's caption tells what the instability brings.
+    player.Click("Unstable/Factors/Caption");
+    const std::string brings =
+        TesselText::StripSymbols(_("<em>불안정 지수</em>에 따라 <em>난이도</em>와 <em>보상</em>이 증가합니다."));
+    player.WaitUntil("what the instability brings",
+                     [&] { return Strings::Contains(player.Read("LineTooltip"), brings); });
+    player.Look("unstable_factor");
+    UIManager::Popup()->FindTooltip<LineTooltip>()->Hide();
+    player.Wait(0.4);
 
     ReadTheReefsRoute(player);
     player.Look("route_tooltip");

@@ -198,6 +198,19 @@ TEST_F(PrologueTest, TheCurtainWarnsOfMobileDataAndYieldsToATapOnceItHasBeenRead
     EXPECT_FALSE(UIManager::IsLoadingCurtain());
 }
 
+// A finger put down while the year card is read does not move it on, but lifting it after the card's two seconds does.
+TEST_F(PrologueTest, TheYearCardYieldsToAFingerLiftedOnceItHasBeenRead) {
+    Enter();
+    MoveMouse({100, 100});
+    RunFor(0.5);
+    SetKey(KeyCode::Mouse0, true);
+    RunFor(2.3);
+    EXPECT_TRUE(UIManager::IsLoadingCurtain()) << "the press on the card while it was read is forgotten";
+    Release();
+    RunFor(1.4);
+    EXPECT_FALSE(UIManager::IsLoadingCurtain()) << "the card gone two seconds before its wait for a tap would end";
+}
+
 TEST_F(PrologueTest, TheWholeContentIsFetchedInTheBackgroundFromTheCharacterChoiceOn) {
     Enter(false);
     AssetBundleManager& assets = *AssetBundleManager::Instance();

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 
 namespace Tarvish::Testing {
 
@@ -20,11 +19,8 @@ TEST(Content, EveryTemplateLoads) {
 // The size and anchors of a node go to its first rectangle; a second one (a sprite beside a script that is a widget)
 // keeps its picture's size at the node's pivot and shows as a stray patch.
 TEST(Content, NoTemplateNodeHoldsTwoRectangles) {
-    // Still open: the chart's entry-conditions warning fades in and out through the sprite beside its panel (the fade
-    // needs a widget on the node), so moving the sprite to a child would stop the warning from showing.
-    const std::set<std::string> open = {"ui/screens/map/sailing/ExploreGroup/Content/Chart/Unstable/Warning"};
     const std::function<void(const Node&, const std::string&)> check = [&](const Node& node, const std::string& path) {
-        if (!open.contains(path)) EXPECT_LE(node.GetAll<UIRect>().size(), 1u) << path;
+        EXPECT_LE(node.GetAll<UIRect>().size(), 1u) << path;
         for (const Node* child : node.Children()) check(*child, path + "/" + child->Name);
     };
     for (const std::string& name : Templates::List()) {

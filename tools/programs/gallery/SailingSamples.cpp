@@ -19,6 +19,7 @@
 #include "net/messages/map/Regions.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/wire/AnyOf.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/InfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
@@ -30,6 +31,7 @@
 #include "ui/screens/map/sailing/RecentlyVisit.h"
 #include "ui/screens/map/sailing/RecommendRegionPage.h"
 #include "ui/screens/map/sailing/RoutesViewer.h"
+#include "ui/screens/map/sailing/UnstableRoutesViewer.h"
 #include "ui/screens/map/sailing/WorldRoutesViewer.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 
@@ -122,6 +124,13 @@ void ShowArchipelago(Node& screen) {
     Settle(20);
 }
 
+/// The area's harder archipelago, still locked: the conditions to meet stand over its page.
+void ShowLockedArchipelago(Node& screen) {
+    ShowArchipelago(screen);
+    Part<UnstableRoutesViewer>(screen, "Unstable").Pages().MoveToNode(1, true, true);
+    Settle(20);
+}
+
 /// The chart as the party leader shares it, with the leader's note over it.
 void ShowSharedChart(Node& screen) {
     OpenAtHarbour(*screen.Get<ExploreGroup>());
@@ -206,6 +215,7 @@ void ShowUnknownRoute(Node&) {
 const bool registered =
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowChart) &&
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowArchipelago, "archipelago") &&
+    AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowLockedArchipelago, "archipelago_locked") &&
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowArchipelagoMissions, "archipelago_missions") &&
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowRecentlyVisited, "recent") &&
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowSharedChart, "shared") &&

@@ -21,9 +21,10 @@ constexpr float TapSeconds = 3;
 } // namespace
 
 void PrologueLoadingCurtain::OnEnable() {
-    // Only a press on the card moves it on, and the card keeps that press from what lies under it.
-    EventCamera::Pressed.Add(this, [this](Node* pressed, bool down) {
-        if (down && TesselTools::IsChild(GetNode(), pressed)) _isTap = true;
+    // Only a touch on the card moves it on, and the card keeps it from what lies under it. A finger put down while
+    // the card was still being read moves it on when it is lifted.
+    EventCamera::Pressed.Add(this, [this](Node* pressed, bool) {
+        if (TesselTools::IsChild(GetNode(), pressed)) _isTap = true;
     });
     Cover();
     StartRoutine(CoShow());

@@ -344,8 +344,9 @@ void UnstableRoutesViewer::SetRestrictionWarning(const Messages::ArchipelagoRout
     if (_wasRestrictionArea && ok && fade) {
         fade->SetAlpha(0);
     } else if (!_wasRestrictionArea && !ok && fade) {
-        _restrictionWarning->SetActive(true);
+        // Clear at once first, which also puts the panel away: it is shown again to fade in from there.
         fade->SetAlpha(0, false);
+        _restrictionWarning->SetActive(true);
         fade->SetAlpha(1);
     }
     _wasRestrictionArea = !ok;
