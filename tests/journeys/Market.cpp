@@ -458,6 +458,13 @@ JOURNEY(market) {
     player.Expect(search.ItemName == "door" && search.Level && search.Level->Min == 15 && search.Price &&
                       search.Price->Max == 5000 && !search.Price->Min,
                   "the search to carry the name, a least level of 15 and a price of at most 5,000");
+    // A range with one bound shows its dash on the side of the missing one.
+    const auto criteria = player.Find(P(Main, "Criteria"))->Get<SearchInfoWidget>()->Texts();
+    const std::vector<std::string> expected{
+        L10N::T::Format("{0}: {1}", L10N::T::_("검색"), "door"),
+        L10N::T::_("[icon={0}] {1}", CurrencyText::GetIcon(Shared::Economy::Currency::TStone), "- 5,000"), "Lv: 15 -"};
+    player.Expect(criteria == expected, Concat("the chips to read the name, '- 5,000' and 'Lv: 15 -', not '",
+                                               criteria.size() > 1 ? criteria[1] : "", "'"));
 
     player.Step("taking the name's chip away");
     player.Click(P(Main, "Criteria/Chips/View/Chip_0"));

@@ -1,6 +1,8 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "data/constants/Constants.h"
 #include "data/util/Loader.h"
+#include "engine/base/Time.h"
 #include "logic/explore/Region.h"
 #include "logic/factions/Faction.h"
 #include "logic/missions/MissionToDo.h"
@@ -156,6 +158,43 @@ TEST(MissionToDoCollection, CopiesTheStepsAndCountsDownATimeLimit) {
     card.UpdateMission(mission);
     card.UpdateTodos(false);
     EXPECT_EQ(card.ToDoList.size(), 1u);
+}
+
+// A tutorial mission offers to be completed at once when its watched step has made no progress for the table's time:
+// each progress starts the wait again, and the step's completion takes the offer away.
+TEST(MissionToDoCollection, OffersToCompleteATutorialMissionOnlyAfterItsWatchedStepHasRested) {
+    Yaml::Util::Loader::Load();
+    auto& skips = const_cast<Yaml::Constants&>(*Yaml::Constants::Instance()).SkipTutorialMissionses;
+    skips["tutorial"] = {.SkipTime = 30, .TodoId = "chop"};
+    const double before = Time::Unix();
+    OnIsland here;
+    const auto card = std::make_shared<MissionToDoCollection>(FactionType::ChamberOfPioneer);
+    const auto progress = [&](double at, int chopped) {
+        Time::SetUnix(Now + at);
+        card->UpdateMission(
+            Mission("tutorial", FactionType::ChamberOfPioneer,
+                    {Step("walk", Order::StartAfterPrev, 1), Step("chop", Order::StartAfterPrev, chopped, 3)}));
+        card->UpdateTodos(false);
+    };
+    const auto offersAt = [&](double at) {
+        Time::SetUnix(Now + at);
+        const auto detail = card->GetDetail();
+        return card->IsSkippable() && detail && detail->ButtonText == L10N::T::_("즉시 완료") &&
+               detail->ButtonStyle == PresetButton::Style::Solid;
+    };
+    progress(0, 0);
+    EXPECT_FALSE(offersAt(20));
+    progress(20, 1);
+    progress(25, 1);
+    EXPECT_FALSE(offersAt(31)) << "progress at 20 s starts the wait again";
+    EXPECT_FALSE(offersAt(49));
+    EXPECT_TRUE(offersAt(51)) << "the same progress again does not";
+    progress(60, 3);
+    EXPECT_FALSE(offersAt(200)) << "a completed step offers nothing";
+    const auto detail = card->GetDetail();
+    EXPECT_TRUE(detail && detail->ButtonText.empty());
+    skips.erase("tutorial");
+    Time::SetUnix(before);
 }
 
 TEST(MissionToDoUpdater, ReadsTheShippedHelpersOfTheMissionSteps) {

@@ -17,6 +17,7 @@
 #include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/popups/lists/GenericSelector.h"
 #include "ui/framework/popups/lists/MenuTooltip.h"
+#include "ui/framework/popups/lists/StringSelectItemWidget.h"
 #include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/popups/preview/ModelPreviewPopup.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
@@ -294,6 +295,58 @@ TEST_F(GeneralPopups, ARightClickMenuOpensBelowThePointerAndStaysWholeOnTheScree
         EXPECT_FALSE(list.IsVisible());
     }
     EXPECT_THAT(_heard, ElementsAre("0", "0"));
+}
+
+// A list is as wide as its longest text and a margin, within the limits of one showing, which a hide forgets but for
+// the widest; its separators lie between rows, never at its ends, and an empty list has no height.
+TEST_F(GeneralPopups, AStringSelectorsWidthAndSeparatorsFollowItsRows) {
+    auto& list = Take<StringSelector>();
+    const auto rows = [&] {
+        std::vector<StringSelectItemWidget*> shown;
+        for (auto* row : list.GetNode()->GetAllInChildren<StringSelectItemWidget>())
+            if (row->GetNode()->IsActiveSelf() && row->GetNode()->Name != "Item") shown.push_back(row);
+        return shown;
+    };
+    const auto open = [&](std::vector<std::string> items, bool isDown, int minWidth, int maxWidth) {
+        list.Set(std::move(items), {this, [this](int index) { _heard.push_back(Concat(index)); }}, isDown);
+        list.MinWidth = minWidth;
+        list.MaxWidth = maxWidth;
+        list.SetDragLock(false);
+        list.Show();
+        Settle();
+    };
+    open({"Eat", "Cook slowly over the fire", "Drop"}, false, 0, 0);
+    float widest = 0;
+    for (const auto* row : rows()) widest = std::max(widest, row->TextWidth());
+    const int natural = static_cast<int>(widest) + 30;
+    EXPECT_EQ(list.Widget().Width(), natural);
+    std::vector<bool> separated;
+    for (const auto* row : rows()) separated.push_back(row->GetNode()->Find("Separator")->IsActiveSelf());
+    EXPECT_THAT(separated, ElementsAre(true, true, false)) << "the upward list's top row has none";
+    list.SetItemColor(5, Colors::Black);
+    ClickText(list, "Cook");
+    EXPECT_THAT(_heard, ElementsAre("1"));
+    EXPECT_FALSE(list.IsVisible());
+    EXPECT_EQ(list.MinWidth, 0);
+    EXPECT_TRUE(list.DragLock()) << "locked again after a hide";
+
+    open({"Eat", "Cook slowly over the fire", "Drop"}, true, natural + 40, 0);
+    EXPECT_EQ(list.Widget().Width(), natural + 40);
+    separated.clear();
+    for (const auto* row : rows()) separated.push_back(row->GetNode()->Find("Separator")->IsActiveSelf());
+    EXPECT_THAT(separated, ElementsAre(false, true, true)) << "the downward list's first row has none";
+    list.Hide();
+    list.MaxWidth = natural - 20;
+    list.Show();
+    Settle();
+    EXPECT_EQ(list.Widget().Width(), natural - 20);
+    list.Hide();
+    EXPECT_EQ(list.MaxWidth, natural - 20) << "the widest is the caller's until it sets another";
+
+    open({}, false, 0, 0);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(list.Widget().Height(), 0);
+    list.Hide();
 }
 
 TEST_F(GeneralPopups, AMenuReportsTheEntry) {

@@ -1,10 +1,14 @@
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
+#include "logic/estates/EstateInfo.h"
 #include "net/Connections.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
+#include "ui/screens/building/GridArea.h"
 #include "ui/screens/map/estate/EstateGridGroup.h"
 #include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/map/estate/EstateInfoWidget.h"
 #include "ui/screens/map/estate/EstateOwnerWidget.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -161,6 +165,42 @@ TEST(EstateGroup, GivesUpOnLicencesThatCannotComeAndShowsTheTab) {
     EXPECT_FALSE(screen.IsLoading());
     EXPECT_EQ(screen.SelectedMenu, EstateGroup::Menu::Urban);
     EXPECT_NE(TakeErrors(), "x");
+}
+
+// A personal island's estate grows for free up to the size it may have and no further, is never shrunk cell by cell,
+// and is reset instead, once the time set for that has come.
+TEST(EstateGridGroup, APersonalIslandsEstateOffersNoShrinkingAndItsResetWaitsForItsTime) {
+    Display display;
+    Yaml::Util::Loader::Load();
+    StartScreens({"map/estate/"});
+    auto& grid = *UIManager::FindScript<EstateGridGroup>();
+    auto estate = std::make_shared<Logic::Estate::EstateInfo>("own");
+    estate->License.EstateId = "own";
+    estate->License.Type = OwnerType::PersonalPlayer;
+    const auto open = [&](int size, std::optional<double> removableIn) {
+        estate->License.Size = size;
+        estate->License.RemovableAt = removableIn ? std::optional(Now() + *removableIn) : std::nullopt;
+        estate->Units = {{10, 10}, {11, 10}};
+        estate->Units.resize(size);
+        grid.Close();
+        grid.Open(estate, 2);
+        std::vector<std::string> texts;
+        for (const auto& area : grid.Areas()) texts.push_back(area->ButtonText.value_or(""));
+        return texts;
+    };
+    Node& reset = *grid.GetNode()->Find("Reset");
+    EXPECT_THAT(open(2, 600), testing::AllOf(testing::SizeIs(6), testing::Each(L10N::T::_("확장 불가"))))
+        << "every free neighbour once, none of its own cells to give up";
+    EXPECT_TRUE(reset.IsActiveSelf());
+    EXPECT_FALSE(reset.Find("Button")->IsActiveSelf());
+    EXPECT_THAT(reset.Find("Text")->Get<UISpriteLabel>()->GetText(), testing::HasSubstr("10:00"))
+        << "the time left until it may be reset";
+
+    EXPECT_THAT(open(1, std::nullopt), testing::AllOf(testing::SizeIs(4), testing::Each(L10N::T::_("확장"))));
+    EXPECT_TRUE(reset.Find("Button")->IsActiveSelf()) << "no time set: it may be reset now";
+    EXPECT_FALSE(reset.Find("Text")->IsActiveSelf());
+    EXPECT_EQ(reset.Get<UIWidget>()->Width(), 134);
+    grid.Close();
 }
 
 TEST(EstateGroup, IsMadeWhenTheRingAsksForTheEstateMenu) {
