@@ -1,0 +1,104 @@
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "logic/social/Conversation.h"
+#include "net/messages/social/Chat.h"
+#include "support/client/GameSession.h"
+#include "support/toolkit/Interface.h"
+#include "ui/screens/chat/ChatChannelSelector.h"
+#include "ui/screens/chat/ChattingTabWidget_PC.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Logic::Social::ChatFilterType;
+using Logic::Social::Conversation;
+using Shared::Chat::ChannelType;
+using testing::ElementsAre;
+
+// The drop-down beside the PC chat input: the channels the player may speak in come first, then the rooms with the
+// newest first, and what was chosen stays chosen as the list is rebuilt.
+class ChannelSelector : public GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        LogIn();
+        _node = MakeInterface(R"(
+<Node name="Selector" size="112 40" collider="true">
+  <ChatChannelSelector scroll-view="Drop/List" scroll-bg="Drop/List" current-label="Current" tabs="Drop/List/View/Tab"/>
+  <Node name="Current" size="84 auto"><UILabel style="small left" max-lines="1"/></Node>
+  <Node name="Drop">
+    <UIPanel depth="160"/>
+    <Node name="List" size="112 40">
+      <QWidgetScrollView margin="0" padding="4" end-padding="4"/>
+      <Node name="View" clip="0" scroll="vertical" anchor="fill">
+        <Node name="Tab" size="112 32" collider="true">
+          <ChattingTabWidget_PC name-label="Text" side-padding="0"/>
+          <Node name="Text"><UILabel style="small left" max-lines="1"/></Node>
+        </Node>
+      </Node>
+    </Node>
+  </Node>
+</Node>)");
+        Selector = _node->Get<ChatChannelSelector>();
+    }
+
+    /// A group room of three, named and last spoken in at that time.
+    static std::shared_ptr<Conversation> Room(const std::string& id, double lastLineAt) {
+        Messages::Conversation record{.Id = id, .EntityIds = {GameManager::PlayerId, id + "-a", id + "-b"}};
+        record.Messages.push_back({.EntityId = id + "-a", .Time = lastLineAt, .Body = Messages::RadioText{}});
+        auto room = std::make_shared<Conversation>(record);
+        room->SetCustomName(id);
+        return room;
+    }
+
+    std::vector<std::string> TabNames() const {
+        std::vector<std::string> names;
+        for (const Node* tab : _node->Find("Drop/List/View")->Children())
+            if (tab->IsActiveSelf()) names.push_back(tab->Get<ChattingTabWidget_PC>()->TabName());
+        return names;
+    }
+
+    ChatChannelSelector* Selector = nullptr;
+
+private:
+    Node* _node = nullptr;
+};
+
+TEST_F(ChannelSelector, ListsTheChannelsThenTheRoomsNewestFirstAndStartsOnTheIslandsChannel) {
+    const std::string region = L10N::T::GetName(ChatFilterType::Region);
+    const std::string clan = L10N::T::GetName(ChatFilterType::Clan);
+    std::vector<std::string> told;
+    Selector->ChannelSelected.Add(this, [&](const std::string& name) { told.push_back(name); });
+
+    Selector->SetChannelList({ChatFilterType::Clan, ChatFilterType::Region},
+                             {Room("old", 100), Room("newest", 300), Room("middle", 200)});
+    EXPECT_THAT(TabNames(), ElementsAre(clan, region, "newest", "middle", "old"));
+    EXPECT_EQ(Selector->GetSelectedChannelName(), region);
+    EXPECT_EQ(Selector->GetSelectedChannelType(), ChannelType::Region);
+    EXPECT_EQ(Selector->GetSelectedConversationId(), "");
+    EXPECT_THAT(told, ElementsAre(region));
+
+    Selector->SelectChannel(std::string("middle"));
+    EXPECT_EQ(Selector->GetSelectedChannelType(), ChannelType::Conversation);
+    EXPECT_EQ(Selector->GetSelectedConversationId(), "middle");
+
+    // A rebuilt list keeps the room chosen, wherever it now stands.
+    Selector->SetChannelList({ChatFilterType::Region}, {Room("middle", 400), Room("old", 100)});
+    EXPECT_THAT(TabNames(), ElementsAre(region, "middle", "old"));
+    EXPECT_EQ(Selector->GetSelectedConversationId(), "middle");
+    EXPECT_EQ(told.back(), "middle");
+
+    // The room left: the line goes to the island's channel again.
+    Selector->SetChannelList({ChatFilterType::Region}, {Room("old", 100)});
+    EXPECT_EQ(Selector->GetSelectedChannelType(), ChannelType::Region);
+    EXPECT_EQ(told.back(), region);
+
+    Selector->SelectChannel(std::string("gone"));
+    EXPECT_EQ(Selector->GetSelectedChannelName(), region) << "a room that is not listed chooses nothing";
+    Selector->ChannelSelected.RemoveAll(this);
+}
+
+} // namespace
+} // namespace Tarvish::Testing
