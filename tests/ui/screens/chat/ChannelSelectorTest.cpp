@@ -5,7 +5,9 @@
 #include "support/client/GameSession.h"
 #include "support/toolkit/Interface.h"
 #include "ui/screens/chat/ChatChannelSelector.h"
+#include "ui/screens/chat/ChattingChannelOption.h"
 #include "ui/screens/chat/ChattingTabWidget_PC.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
 
@@ -98,6 +100,52 @@ TEST_F(ChannelSelector, ListsTheChannelsThenTheRoomsNewestFirstAndStartsOnTheIsl
     Selector->SelectChannel(std::string("gone"));
     EXPECT_EQ(Selector->GetSelectedChannelName(), region) << "a room that is not listed chooses nothing";
     Selector->ChannelSelected.RemoveAll(this);
+}
+
+// The bar over the PC chat lines: nothing for the all-channel and system views, a channel's listeners and its hide
+// toggle, or a group room's members with the toggle and the room's options.
+TEST_F(GameSession, TheChatBarShowsWhatTheViewHasToTell) {
+    LogIn();
+    Node* bar = MakeInterface(R"(
+<Node name="Bar" size="400 28">
+  <ChattingChannelOption empty-bar="Empty" option-bar="Options" subscription-count="Options/Count"
+                         name-label="Options/Name" freq-label="Options/Freq" hide-button="Options/Hide"
+                         hide-icon="Options/Hide/Icon" option-button="Options/More"
+                         button-order-from-right="Options/More; Options/Hide" button-spacing="4"/>
+  <Node name="Empty" anchor="fill"/>
+  <Node name="Options" anchor="fill">
+    <Node name="Count" size="auto"><UILabel style="small"/></Node>
+    <Node name="Name" size="auto"><UILabel style="small"/></Node>
+    <Node name="Freq" size="auto"><UILabel style="small"/></Node>
+    <Node name="Hide" extends="ui/buttons/icon" size="28"><Node name="Icon" size="18"><UISprite sprite="icon_chat_show"/></Node></Node>
+    <Node name="More" extends="ui/buttons/icon" size="28"/>
+  </Node>
+</Node>)");
+    auto& option = *bar->Get<ChattingChannelOption>();
+    const auto shown = [bar](const char* path) { return bar->Find(path)->IsActiveSelf(); };
+    const auto count = [bar] { return bar->Find("Options/Count")->Get<UILabel>()->GetText(); };
+    option.Set({{ChatFilterType::Region, 0}, {ChatFilterType::Clan, 5}});
+
+    for (const ChatFilterType view : {ChatFilterType::All, ChatFilterType::System}) {
+        option.Select(view);
+        EXPECT_FALSE(shown("Options")) << EnumName(view);
+        EXPECT_TRUE(shown("Empty")) << EnumName(view);
+    }
+    option.Select(ChatFilterType::Region);
+    EXPECT_TRUE(shown("Options"));
+    EXPECT_EQ(count(), "") << "nobody listening";
+    EXPECT_TRUE(shown("Options/Hide"));
+    EXPECT_FALSE(shown("Options/More"));
+    option.Select(ChatFilterType::Clan);
+    EXPECT_EQ(count(), "[icon=icon_chat_member_pc:1.46] 5");
+
+    Messages::Conversation record{.Id = "trio", .EntityIds = {GameManager::PlayerId, "p2", "p3"}};
+    option.Select(std::make_shared<Conversation>(record));
+    EXPECT_EQ(count(), L10N::T::_("그룹 채팅 {0}명", 3));
+    EXPECT_TRUE(shown("Options/Count"));
+    EXPECT_FALSE(shown("Options/Name"));
+    EXPECT_TRUE(shown("Options/Hide"));
+    EXPECT_TRUE(shown("Options/More"));
 }
 
 } // namespace
