@@ -7,6 +7,7 @@
 #include "ui/screens/chat/ChatChannelSelector.h"
 #include "ui/screens/chat/ChattingChannelOption.h"
 #include "ui/screens/chat/ChattingTabWidget_PC.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
@@ -100,6 +101,19 @@ TEST_F(ChannelSelector, ListsTheChannelsThenTheRoomsNewestFirstAndStartsOnTheIsl
     Selector->SelectChannel(std::string("gone"));
     EXPECT_EQ(Selector->GetSelectedChannelName(), region) << "a room that is not listed chooses nothing";
     Selector->ChannelSelected.RemoveAll(this);
+}
+
+TEST_F(ChannelSelector, APressOutsideTheOpenListClosesItAndOneOnItsTabsDoesNot) {
+    Selector->SetChannelList({ChatFilterType::Region, ChatFilterType::Clan}, {});
+    Selector->Open(true);
+    Node* tab = Selector->GetNode()->Find("Drop/List/View")->Children().front();
+    EventCamera::Pressed.Raise(tab, true);
+    EventCamera::Pressed.Raise(Selector->GetNode(), true);
+    EventCamera::Pressed.Raise(nullptr, false);
+    EXPECT_TRUE(Selector->IsOpened());
+    Node* elsewhere = MakeInterface(R"(<Node name="Elsewhere" size="40" collider="true"/>)");
+    EventCamera::Pressed.Raise(elsewhere, true);
+    EXPECT_FALSE(Selector->IsOpened());
 }
 
 // The bar over the PC chat lines: nothing for the all-channel and system views, a channel's listeners and its hide
