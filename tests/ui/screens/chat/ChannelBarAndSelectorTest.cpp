@@ -2,6 +2,7 @@
 #include "core/text/L10N.h"
 #include "logic/social/Conversation.h"
 #include "net/messages/social/Chat.h"
+#include "support/client/ChatBar.h"
 #include "support/client/GameSession.h"
 #include "support/toolkit/Interface.h"
 #include "ui/screens/chat/ChatChannelSelector.h"
@@ -120,22 +121,8 @@ TEST_F(ChannelSelector, APressOutsideTheOpenListClosesItAndOneOnItsTabsDoesNot) 
 // toggle, or a group room's members with the toggle and the room's options.
 TEST_F(GameSession, TheChatBarShowsWhatTheViewHasToTell) {
     LogIn();
-    Node* bar = MakeInterface(R"(
-<Node name="Bar" size="400 28">
-  <ChattingChannelOption empty-bar="Empty" option-bar="Options" subscription-count="Options/Count"
-                         name-label="Options/Name" freq-label="Options/Freq" hide-button="Options/Hide"
-                         hide-icon="Options/Hide/Icon" option-button="Options/More"
-                         button-order-from-right="Options/More; Options/Hide" button-spacing="4"/>
-  <Node name="Empty" anchor="fill"/>
-  <Node name="Options" anchor="fill">
-    <Node name="Count" size="auto"><UILabel style="small"/></Node>
-    <Node name="Name" size="auto"><UILabel style="small"/></Node>
-    <Node name="Freq" size="auto"><UILabel style="small"/></Node>
-    <Node name="Hide" extends="ui/buttons/icon" size="28"><Node name="Icon" size="18"><UISprite sprite="icon_chat_show"/></Node></Node>
-    <Node name="More" extends="ui/buttons/icon" size="28"/>
-  </Node>
-</Node>)");
-    auto& option = *bar->Get<ChattingChannelOption>();
+    auto& option = MakeChatBar();
+    Node* bar = option.GetNode();
     const auto shown = [bar](const char* path) { return bar->Find(path)->IsActiveSelf(); };
     const auto count = [bar] { return bar->Find("Options/Count")->Get<UILabel>()->GetText(); };
     option.Set({{ChatFilterType::Region, 0}, {ChatFilterType::Clan, 5}});
