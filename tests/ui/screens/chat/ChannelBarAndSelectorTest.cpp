@@ -3,8 +3,14 @@
 #include "logic/social/Conversation.h"
 #include "net/messages/social/Chat.h"
 #include "support/client/ChatBar.h"
+#include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatChannelSelector.h"
 #include "ui/screens/chat/ChattingChannelOption.h"
 #include "ui/screens/chat/ChattingTabWidget_PC.h"
@@ -147,6 +153,25 @@ TEST_F(GameSession, TheChatBarShowsWhatTheViewHasToTell) {
     EXPECT_FALSE(shown("Options/Name"));
     EXPECT_TRUE(shown("Options/Hide"));
     EXPECT_TRUE(shown("Options/More"));
+}
+
+TEST_F(GameSession, TheChatBarsHideToggleExplainsItselfOnceItIsHoveredLongEnough) {
+    LogIn();
+    StartScreens({"popups/"});
+    auto& option = MakeChatBar();
+    option.Select(ChatFilterType::Region);
+    auto& toggle = *option.GetNode()->Find("Options/Hide")->Get<SelectableWidget>();
+    const auto explained = [] {
+        const auto* tooltip = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+        return tooltip && tooltip->IsVisible() && tooltip->HasText();
+    };
+    toggle.OnHovered.Raise(true);
+    RunFor(0.3);
+    EXPECT_FALSE(explained()) << "a hover shorter than the bar's threshold";
+    RunFor(0.5);
+    EXPECT_TRUE(explained());
+    toggle.OnHovered.Raise(false);
+    EXPECT_FALSE(explained()) << "leaving it hides the words";
 }
 
 } // namespace
