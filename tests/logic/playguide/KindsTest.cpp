@@ -7,6 +7,7 @@
 #include "engine/templates/Templates.h"
 #include "logic/crafting/CraftSystem.h"
 #include "logic/estates/EstateSystem.h"
+#include "logic/explore/Region.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/client/ClientRemovableProp.h"
@@ -29,6 +30,7 @@
 #include "net/messages/items/Equipment.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/map/Exploration.h"
+#include "net/messages/map/Regions.h"
 #include "net/messages/progression/Skills.h"
 #include "net/messages/structures/Artifacts.h"
 #include "support/client/GameSession.h"
@@ -383,6 +385,26 @@ TEST_F(ConditionsOnASavedWorld, AGuideStartAfterTheRightIslandBeginsTheFlow) {
         EXPECT_EQ(Begun(), each.Fires) << each.Kind << " after " << EnumName(each.Previous);
         condition->TryUnregister();
     }
+}
+
+TEST_F(ConditionsOnASavedWorld, AGuideStartOnAnIslandOfTheLevelAndBiomeAskedBeginsTheFlow) {
+    Yaml::Util::Loader::Load();
+    const auto island = GameManager::Region;
+    GameManager::Region = std::make_shared<Region>(Messages::Region{.Id = "tropics", .TemplateId = "ri20tr_1"});
+    ASSERT_EQ(GameManager::Region->Level(), 20);
+    for (const auto& [param, fires] : std::initializer_list<std::pair<const char*, bool>>{{"21", false},
+                                                                                          {"20 : SnowField", false},
+                                                                                          {"3", true},
+                                                                                          {" 20 :tropicalforest", true},
+                                                                                          {"0:no biome", true}}) {
+        PlayGuideSystem::Instance()->Initialize(GuideRole::Rural, {}, false);
+        const auto condition = FlowConditionFactory::Create({.Type = "region", .Param = param}, "normal_flow");
+        condition->TryRegister();
+        PlayGuideSystem::Instance()->Begun.Raise(GuideRole::Invalid, GuideRole::Risky);
+        EXPECT_EQ(Begun(), fires) << param;
+        condition->TryUnregister();
+    }
+    GameManager::Region = island;
 }
 
 TEST_F(ConditionsOnASavedWorld, TheSecondWarpholeOfTheMapBeginsTheFlowAndTheFirstDoesNot) {
