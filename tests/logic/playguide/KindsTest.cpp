@@ -7,6 +7,7 @@
 #include "engine/templates/Templates.h"
 #include "logic/crafting/CraftSystem.h"
 #include "logic/estates/EstateSystem.h"
+#include "logic/explore/Region.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/client/ClientRemovableProp.h"
@@ -22,10 +23,14 @@
 #include "logic/skills/SkillSystem.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "logic/tutorial/TutorialIslandSystem.h"
+#include "net/Connection.h"
+#include "net/Connections.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/estates/Estate.h"
 #include "net/messages/items/Equipment.h"
 #include "net/messages/items/Inventory.h"
+#include "net/messages/map/Exploration.h"
+#include "net/messages/map/Regions.h"
 #include "net/messages/progression/Skills.h"
 #include "net/messages/structures/Artifacts.h"
 #include "support/client/GameSession.h"
@@ -353,6 +358,94 @@ TEST_F(ConditionsOnASavedWorld, ATouchOfTheKindInAnyCaseBeginsTheFlow) {
     EXPECT_FALSE(Begun());
     touches.Raise("tree");
     EXPECT_TRUE(Begun());
+    condition->TryUnregister();
+}
+
+TEST_F(ConditionsOnASavedWorld, AGuideStartAfterTheRightIslandBeginsTheFlow) {
+    struct Case {
+        const char* Kind;
+        GuideRole Previous, Current;
+        bool Fires;
+    };
+    const auto make = [](const char* kind) {
+        auto condition = FlowConditionFactory::Create({.Type = kind}, "normal_flow");
+        condition->TryRegister();
+        return condition;
+    };
+    for (const Case& each : {
+             Case{"return_from_unstable", GuideRole::Rural, GuideRole::Rural, false},
+             Case{"return_from_unstable", GuideRole::Risky, GuideRole::Rural, true},
+             Case{"warp_rush_begin", GuideRole::Invalid, GuideRole::Instance, false},
+             Case{"warp_rush_begin", GuideRole::Instance, GuideRole::Instance, false},
+             Case{"warp_rush_begin", GuideRole::Rural, GuideRole::Instance, true},
+         }) {
+        PlayGuideSystem::Instance()->Initialize(GuideRole::Rural, {}, false);
+        const auto condition = make(each.Kind);
+        PlayGuideSystem::Instance()->Begun.Raise(each.Previous, each.Current);
+        EXPECT_EQ(Begun(), each.Fires) << each.Kind << " after " << EnumName(each.Previous);
+        condition->TryUnregister();
+    }
+}
+
+TEST_F(ConditionsOnASavedWorld, AGuideStartOnAnIslandOfTheLevelAndBiomeAskedBeginsTheFlow) {
+    Yaml::Util::Loader::Load();
+    const auto island = GameManager::Region;
+    GameManager::Region = std::make_shared<Region>(Messages::Region{.Id = "tropics", .TemplateId = "ri20tr_1"});
+    ASSERT_EQ(GameManager::Region->Level(), 20);
+    for (const auto& [param, fires] : std::initializer_list<std::pair<const char*, bool>>{{"21", false},
+                                                                                          {"20 : SnowField", false},
+                                                                                          {"3", true},
+                                                                                          {" 20 :tropicalforest", true},
+                                                                                          {"0:no biome", true}}) {
+        PlayGuideSystem::Instance()->Initialize(GuideRole::Rural, {}, false);
+        const auto condition = FlowConditionFactory::Create({.Type = "region", .Param = param}, "normal_flow");
+        condition->TryRegister();
+        PlayGuideSystem::Instance()->Begun.Raise(GuideRole::Invalid, GuideRole::Risky);
+        EXPECT_EQ(Begun(), fires) << param;
+        condition->TryUnregister();
+    }
+    GameManager::Region = island;
+}
+
+TEST_F(ConditionsOnASavedWorld, TheSecondWarpholeOfTheMapBeginsTheFlowAndTheFirstDoesNot) {
+    using Shared::System::PointOfInterest;
+    const auto condition = Waiting<FindWarpholeCondition>("");
+    const auto warphole = [](Point2 tile, bool explored) {
+        return Messages::PointOfInterest{.Tile = tile, .Type = PointOfInterest::Warphole, .IsExplored = explored};
+    };
+    // The first list after the island's Ready only tells the map what there is.
+    Messages::ExploredPOIs list{.POIs = {warphole({4, 4}, false), warphole({9, 2}, false)}};
+    const auto push = [&] {
+        Server->Push(list);
+        Server->Deliver();
+    };
+    push();
+    list.POIs[0].IsExplored = true;
+    push();
+    EXPECT_FALSE(Begun()) << "the only warphole found";
+    list.POIs[1].IsExplored = true;
+    push();
+    EXPECT_TRUE(Begun()) << "the second";
+    condition->TryUnregister();
+}
+
+TEST_F(ConditionsOnASavedWorld, AnEstateRunningOutWithinTheDaysOfTheParameterBeginsTheFlow) {
+    double hoursLeft = 0;
+    Server->Answer<Messages::GetEstateLicenses>([&](const Messages::GetEstateLicenses&) {
+        const double now = Connections::Frontend().GetPredictedServerTime();
+        return Messages::EstateLicenses{.UrbanEstate = Messages::EstateLicense{.ExpiresAt = now + hoursLeft * 3600}};
+    });
+    const auto condition = Waiting<PrivateEstateExpirationCondition>("1");
+    const auto guideStarts = [&](double hours) {
+        hoursLeft = hours;
+        PlayGuideSystem::Instance()->Begun.Raise(GuideRole::Rural, GuideRole::Rural);
+        Server->Deliver();
+        RunFor(0.1);
+    };
+    guideStarts(25);
+    EXPECT_FALSE(Begun()) << "a day and an hour left";
+    guideStarts(23);
+    EXPECT_TRUE(Begun()) << "23 hours left";
     condition->TryUnregister();
 }
 

@@ -146,11 +146,18 @@ void FindPointOfInterestCondition::OnUnregister() {
     if (MapSystem::HasInstance()) MapSystem::Instance()->ExploredPOI.RemoveAll(this);
 }
 
-void FindPointOfInterestCondition::OnExplored(Shared::System::PointOfInterest type, Point2) {
+void FindPointOfInterestCondition::OnExplored(Shared::System::PointOfInterest type, Point2 tile) {
     using enum Shared::System::PointOfInterest;
     if (type != _type) return;
-    // The first warphole of a map is not enough.
-    if (type == Warphole && MapSystem::Instance()->GetPOICount(Warphole) < 2) return;
+    // The first warphole of a map is not enough. The map tells of a point before it keeps the list that explored it,
+    // so the one just found may not be counted yet.
+    if (type == Warphole) {
+        const MapSystem& map = *MapSystem::Instance();
+        const bool counted = std::ranges::any_of(map.ExploredPOIs().POIs, [tile](const auto& poi) {
+            return poi.IsExplored && poi.Type == Warphole && poi.Tile == tile;
+        });
+        if (map.GetPOICount(Warphole) + (counted ? 0 : 1) < 2) return;
+    }
     Interrupt();
 }
 

@@ -24,6 +24,7 @@
 #include "net/messages/music/Music.h"
 #include "net/messages/pets/Pets.h"
 #include "net/messages/social/Radio.h"
+#include "support/client/ChatBar.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
@@ -309,22 +310,7 @@ TEST_F(OthersNamesInLists, AConversationsTitleTabAndMembers) {
                 HasSubstr("[FFFFFF7F][size=21] #0310 kHz[/size][-]"));
 
     // The PC chat window's bar over a one-to-one room names the partner.
-    auto& bar = *MakeInterface(R"(
-<Node name="Bar" size="600 28">
-  <ChattingChannelOption empty-bar="Empty" option-bar="Options" subscription-count="Options/Count"
-                         name-label="Options/Name" freq-label="Options/Freq" hide-button="Options/Hide"
-                         hide-icon="Options/Hide/Icon" option-button="Options/More"
-                         button-order-from-right="Options/More; Options/Hide" button-spacing="4"/>
-  <Node name="Empty" anchor="fill"/>
-  <Node name="Options" anchor="fill">
-    <Node name="Count" size="auto" pivot="left"><UISpriteLabel style="small left"/></Node>
-    <Node name="Name" size="auto" pivot="left"><UILabel style="small left" max-lines="1"/></Node>
-    <Node name="Freq" size="auto" pivot="left"><UILabel style="small left"/></Node>
-    <Node name="Hide" extends="ui/buttons/icon" size="28"/>
-    <Node name="More" extends="ui/buttons/icon" size="28"/>
-  </Node>
-</Node>)")
-                     ->Get<ChattingChannelOption>();
+    auto& bar = MakeChatBar();
     bar.Select(room);
     EXPECT_TRUE(RunUntil([&] { return Drawn(*bar.GetNode(), "Options/Name").starts_with(start); }))
         << Drawn(*bar.GetNode(), "Options/Name");
