@@ -5,6 +5,7 @@
 #include "net/messages/session/Replies.h"
 #include "net/wire/WireError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -107,7 +108,10 @@ void Dispatcher::Dispatch(const Packet& packet) {
 void Dispatcher::DispatchRecord(const Packet& packet) {
     const uint32_t seq = packet.Header.ReplyOf;
     const auto reply = FindReply(seq);
-    if (!reply) return static_cast<void>(Global.Deliver(packet));
+    if (!reply) {
+        Global.Deliver(packet);
+        return EndWaitsToldBy(packet);
+    }
 
     Deliver(packet, reply);
     // After a close inside a handler the number may already belong to a new request.
@@ -116,6 +120,23 @@ void Dispatcher::DispatchRecord(const Packet& packet) {
         reply->AskedAt = DueAfter(packet);
     else
         _replies.erase(seq);
+}
+
+void Dispatcher::EndWaitsToldBy(const Packet& notice) {
+    std::vector<std::shared_ptr<ReplyMessageHandler>> told;
+    for (auto at = _replies.begin(); at != _replies.end();) {
+        const auto& reply = *at->second;
+        const bool tells = !_continuousReplies.contains(at->first) &&
+                           std::ranges::find(reply.OutcomeTypes, notice.Header.TypeCode) != reply.OutcomeTypes.end() &&
+                           reply.IsOutcome(notice);
+        if (tells) {
+            told.push_back(std::move(at->second));
+            at = _replies.erase(at);
+        } else {
+            ++at;
+        }
+    }
+    for (const auto& reply : told) reply->Handler(notice);
 }
 
 void Dispatcher::Deliver(const Packet& packet, const std::shared_ptr<ReplyMessageHandler>& reply, bool toEveryone) {

@@ -23,6 +23,10 @@ struct ReplyMessageHandler {
     double AskedAt = 0;
     /// Its TimedOut reaches only its own handlers: the player did not ask for it.
     bool IsQuiet = false;
+    /// For a request that has no reply of its own when it is carried out: the types of the notices that may tell its
+    /// outcome, and whether one of them does. That one ends the wait as a reply would.
+    std::vector<uint32_t> OutcomeTypes;
+    Callback<bool(const Packet&)> IsOutcome;
 
     bool IsWaited() const { return !Typed.IsEmpty() || Handler || Sequence; }
 };
@@ -54,6 +58,9 @@ public:
 
 private:
     void DispatchRecord(const Packet& packet);
+    /// Ends the waits whose outcome a notice tells, after the connection's handler has taken it, and gives it to their
+    /// All or Rest as their answer.
+    void EndWaitsToldBy(const Packet& notice);
     /// What the request's own handlers do not take goes to the connection's, unless `toEveryone` is false.
     void Deliver(const Packet& packet, const std::shared_ptr<ReplyMessageHandler>& reply, bool toEveryone = true);
     void ToggleContinuousReply(uint32_t seq);

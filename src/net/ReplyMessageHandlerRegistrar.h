@@ -56,11 +56,34 @@ public:
         return *this;
     }
 
-    /// For a request whose outcome comes as a notice, not as its reply: a refusal or a time-out still reaches the
+    /// For a request whose answer tells the player nothing more: a refusal or a time-out still reaches the
     /// connection's handlers, and so the player.
     template <class O>
     ReplyMessageHandlerRegistrar Awaited(O* owner) const {
         return All(owner, [] {});
+    }
+
+    /// For a request that the server carries out without a reply, telling what came of it in a notice (an item moved,
+    /// a gate opened): the first record of one of the `Notices` types that `isOutcome` takes for this request's ends
+    /// the wait as a reply would, reaching All or Rest once the connection's handler has applied it. A refusal ends it
+    /// too, in the server's words; only when neither comes in `Connection::ReplySeconds` is it told TimedOut, and so
+    /// the player. Without All or Rest, the wait is `owner`'s.
+    template <Messages::TopLevelRecord... Notices, class O, class P>
+    ReplyMessageHandlerRegistrar AwaitedAs(O* owner, P isOutcome) const {
+        if (!_dispatcher) return *this;
+        auto& reply = _dispatcher->ReplyTo(_seq);
+        reply.OutcomeTypes = {Notices::TypeCode...};
+        reply.IsOutcome = {
+            owner, [isOutcome](const Packet& notice) {
+                return ((notice.Is<Notices>() && isOutcome(Packet::DeserializeMsg<Notices>(notice.Payload))) || ...);
+            }};
+        return reply.Handler ? *this : Awaited(owner);
+    }
+
+    /// The same, for a request whose outcome is any record of those types.
+    template <Messages::TopLevelRecord... Notices, class O>
+    ReplyMessageHandlerRegistrar AwaitedAs(O* owner) const {
+        return AwaitedAs<Notices...>(owner, [](const auto&) { return true; });
     }
 
     /// Told true when a reply of several frames opens and false when it closes; one whose server falls silent for

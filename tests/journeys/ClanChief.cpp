@@ -732,7 +732,7 @@ JOURNEY(online_unanswered_alliance) {
         const auto& allies = ClanSystem::Instance()->Allies();
         return allies && !allies->empty() && allies->front().IsAlly;
     });
-    player.Expect(!Says(player, NoAnswer), "no notice for the answered acceptance");
+    ExpectNothingGivenUp(player, "for the answered acceptance");
     player.Wait(0.4);
     player.Look("alliance_answered");
     player.Press(KeyCode::Escape);

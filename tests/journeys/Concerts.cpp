@@ -129,6 +129,7 @@ JOURNEY(online_concert) {
     player.Expect(Heard(world, "HostConcert") == 1 && Heard(world, "RegisterConcert") == 2 &&
                       Heard(world, "PlayConcert") == 2,
                   "nothing was asked more often than played");
+    ExpectNothingGivenUp(player, "of the concert's orders, each answered by the bandstand's news");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

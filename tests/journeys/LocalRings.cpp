@@ -27,6 +27,7 @@
 #include "journeys/SavedWorlds.h"
 #include "journeys/StructureRing.h"
 #include "journeys/StructureSteps.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/InteractionUtil.h"
@@ -216,6 +217,7 @@ private:
             break;
         }
         _player.Wait(1);
+        if (Says(_player, NoAnswer)) Note(what, entry, "the player told that the island did not answer");
         UIBase::CloseAllUI();
         if (InteractionMenuListWidgetBase::IsShow) InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
         _player.Wait(0.5);
@@ -295,6 +297,8 @@ void ExpectAllAnswered(Player& player, const RingProbe& probe) {
     Log::Info(Concat("The rings offered:\n", offered, "What each entry sent:\n", probe.Sent));
     player.Expect(probe.Unanswered().empty(),
                   Concat("every entry answered by the local server, but:\n", probe.Unanswered()));
+    // What the island carries out without a reply its news tells, and the entry that sent it waits for no more.
+    ExpectNothingGivenUp(player, "after the rings, by the island's news or its answers");
 }
 
 /// Where the saved world's structures stand: dry ground by the landing place, four tiles apart, one for each kind.

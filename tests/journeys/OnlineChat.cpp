@@ -561,7 +561,7 @@ JOURNEY(online_unanswered_room_invite) {
     InviteMira(player, false);
     player.WaitUntil("Mira in the room",
                      [&] { return CountHeard(world, "InviteToConversation") == 3 && room->EntityCount() == 3; });
-    player.Expect(!Says(player, NoAnswer), "no notice for the answered invitation");
+    ExpectNothingGivenUp(player, "for the answered invitation");
     player.Wait(0.4);
     player.Look("room_invite_answered");
     if (player.IsMobile()) {

@@ -312,7 +312,7 @@ JOURNEY(online_unanswered_party_kick) {
     player.WaitUntil("Oskar out of the party", [] {
         return !PartySystem::Instance()->IsInParty("online-oskar") && SlotOf("online-oskar") == nullptr;
     });
-    player.Expect(!Says(player, NoAnswer), "no notice for the answered kick");
+    ExpectNothingGivenUp(player, "for the answered kick");
     player.Wait(0.4);
     player.Look("party_kick_answered");
     player.Press(KeyCode::Escape);

@@ -237,7 +237,7 @@ JOURNEY(online_unanswered_campfire) {
     StructureRing::Choose(player, campfire, Interaction::Fire, {}, true);
     player.WaitUntil("the flames", [] { return EffectShows("FX_Prop_Fire_01"); });
     player.Expect(world.TimesHeard("FireBurnable") == 2, "a second ask");
-    player.Expect(!Says(player, NoAnswer), "no notice for the answered fire");
+    ExpectNothingGivenUp(player, "for the answered fire");
     player.Wait(0.4);
     player.Look("campfire_answered");
     TakeAway(player, world, "campfire-1");

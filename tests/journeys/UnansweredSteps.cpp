@@ -27,6 +27,14 @@ void AwaitNoticeGone(Player& player) {
     player.WaitUntil("the notice gone", [&] { return !Says(player, NoAnswer); });
 }
 
+void ExpectNothingGivenUp(Player& player, std::string_view after) {
+    constexpr double Step = 0.5;
+    for (double waited = 0; waited < Network::Connection::ReplySeconds + 1; waited += Step) {
+        player.Wait(Step);
+        if (Says(player, NoAnswer)) return player.Expect(false, Concat("nothing given up ", after));
+    }
+}
+
 bool RingWaits(LoadingRingWidget::Mode mode) {
     const LoadingRingWidget* ring = LoadingRingWidget::Shared();
     return ring && ring->AttachMode() == mode && ring->GetNode()->IsActive();

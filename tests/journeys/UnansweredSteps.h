@@ -24,6 +24,9 @@ void ExpectGivenUp(Player& player, const Online::OnlineWorld& world, std::string
                    std::string_view look);
 /// The notice gone, so that it tells nothing of the next try.
 void AwaitNoticeGone(Player& player);
+/// Waits out the time that any request is given and holds that the player was told of no request left unanswered
+/// meanwhile: what the server answered, by a reply or by the notice that tells its outcome, is not given up later.
+void ExpectNothingGivenUp(Player& player, std::string_view after);
 /// The shared waiting ring shows, attached in that way.
 bool RingWaits(LoadingRingWidget::Mode mode);
 

@@ -202,7 +202,7 @@ JOURNEY(online_unanswered_item_moves) {
     MoveFirstLogToFood(player);
     player.WaitUntil("the log gone from the tools", [&] { return grid.FindIcon("log-w1") == nullptr; });
     player.Expect(world.TimesHeard("MoveItemsInWarehouse") == 2, "a second ask");
-    player.Expect(!Says(player, NoAnswer), "no notice for the answered move");
+    ExpectNothingGivenUp(player, "for the answered move");
     player.Wait(0.4);
     player.Look("warehouse_move_answered");
     player.Press(KeyCode::Escape);

@@ -6,6 +6,8 @@
 #include "net/messages/players/Appearance.h"
 #include "net/messages/session/Clock.h"
 #include "net/messages/session/Replies.h"
+#include "net/messages/structures/ArtifactActions.h"
+#include "net/messages/structures/ArtifactState.h"
 #include "net/messages/world/Terrain.h"
 #include "net/wire/RecordSense.h"
 #include "support/engine/Sandbox.h"
@@ -283,6 +285,57 @@ TEST_F(ConnectionTest, TellsTimedOutToEveryRequestThatIsNotAnswered) {
     Client.Send(JoinClan{"none wanted"}, true).Rest(this, Note("never"));
     Client.Process();
     EXPECT_THAT(TakeSeen(), IsEmpty());
+}
+
+// A request that the server carries out without a reply of its own ends its wait on the notice that tells its outcome,
+// or on a refusal; only when neither comes is the player told that the server did not answer.
+TEST_F(ConnectionTest, ARequestToldByANoticeWaitsForItOrForARefusal) {
+    Client.On<ArtifactState>(this,
+                             [this](const ArtifactState& state) { Seen.push_back("state of " + state.EntityId); });
+    Client.On<Error>(this, [this](const Error& error) { Seen.push_back("global Error: " + error.Text); });
+    const auto open = [this](std::string id) {
+        Client.Send(OpenGate{.EntityId = id})
+            .AwaitedAs<ArtifactState>(this, [id](const ArtifactState& state) { return state.EntityId == id; })
+            .All(this, [this, id](const Packet& answer) {
+                Seen.push_back(id + (answer.Is<ArtifactState>()  ? " opened"
+                                     : Packet::IsSuccess(answer) ? " answered"
+                                                                 : " failed"));
+            });
+        return Server.Expect<OpenGate>();
+    };
+
+    open("gate-1");
+    Server.Push(ArtifactState{.EntityId = "gate-9"});
+    Server.Push(ArtifactState{.EntityId = "gate-1"});
+    Server.Push(ArtifactState{.EntityId = "gate-1"});
+    EXPECT_THAT(TakeSeen(), ElementsAre("state of gate-9", "state of gate-1", "gate-1 opened", "state of gate-1"));
+    Time::Advance(Connection::ReplySeconds * 2);
+    Client.Process();
+    EXPECT_THAT(TakeSeen(), IsEmpty()) << "a wait that its notice ended times out no more";
+
+    const auto refused = open("gate-2");
+    Server.Reply(refused, Error{.Text = "This gate is locked."});
+    Server.Push(ArtifactState{.EntityId = "gate-2"});
+    EXPECT_THAT(TakeSeen(), ElementsAre("global Error: This gate is locked.", "gate-2 failed", "state of gate-2"));
+
+    // A reply, where the server gives one after all, ends it as well.
+    const auto answered = open("gate-3");
+    Server.Reply(answered, OK{});
+    EXPECT_THAT(TakeSeen(), ElementsAre("global OK", "gate-3 answered"));
+
+    open("gate-4");
+    Server.Push(ArtifactState{.EntityId = "gate-5"});
+    Time::Advance(Connection::ReplySeconds + 0.5);
+    Client.Process();
+    EXPECT_THAT(TakeSeen(), ElementsAre("state of gate-5", "global TimedOut", "gate-4 failed"));
+
+    // Hung alone, the wait is its owner's; any record of the type ends it when nothing picks one.
+    Client.Send(OpenGate{.EntityId = "gate-6"}).AwaitedAs<ArtifactState>(this);
+    Server.Expect<OpenGate>();
+    Server.Push(ArtifactState{.EntityId = "gate-7"});
+    Time::Advance(Connection::ReplySeconds * 2);
+    Client.Process();
+    EXPECT_THAT(TakeSeen(), ElementsAre("state of gate-7"));
 }
 
 TEST_F(ConnectionTest, KeepsHandlersThroughAReplyOfSeveralFrames) {

@@ -335,13 +335,14 @@ TEST_F(Requests, ScoresAreKeptAndPlayed) {
     EXPECT_EQ(host.Ask(PlayMusic{2, berry.Id}).Names(), "Abort<");
     EXPECT_THAT(visitor.Take().All<Musician>(), IsEmpty());
 
-    // The piece goes out as the island's news, and its player is answered as well: the client waits for it.
-    EXPECT_THAT(host.Ask(PlayMusic{2, guitar.Id}).Names(), HasSubstr("OK<"));
+    // The piece goes out as the island's news and has no reply: its player hears the news too, which its client waits
+    // for.
+    EXPECT_EQ(host.Ask(PlayMusic{2, guitar.Id}).Names(), "Musician");
     const auto playing = visitor.Take().One<Musician>();
     EXPECT_EQ(playing.Music.value().Name, "Shanty");
     EXPECT_EQ(playing.EntityId, host.EntityId);
     EXPECT_EQ(playing.Timbre, "guitar");
-    EXPECT_THAT(host.Ask(StopMusic{}).Names(), HasSubstr("OK<"));
+    EXPECT_EQ(host.Ask(StopMusic{}).Names(), "Musician");
     EXPECT_FALSE(visitor.Take().One<Musician>().Music);
     // The whole score goes to everybody, so pieces are started at a pace.
     for (int i = 1; i < Limits::PiecesAtOnce; ++i)
@@ -361,8 +362,8 @@ TEST_F(Requests, StructuresOfferWhatTheirStateAllows) {
                 ElementsAre(Interaction::DestructArtifact, Interaction::Wash, Interaction::Rest));
     EXPECT_TRUE(host.Ask(OpenGate{gate.EntityId}).One<ArtifactState>().GateOpened);
     EXPECT_THAT(MenuOf(host, gate), Contains(Interaction::CloseGate));
-    // An order that changes nothing is still answered, so that the client that asked does not wait it out.
-    EXPECT_EQ(host.Ask(OpenGate{gate.EntityId}).Names(), "OK<");
+    // An order that changes nothing tells nobody; the ring offers it only when it would change something.
+    EXPECT_EQ(host.Ask(OpenGate{gate.EntityId}).Names(), "");
     EXPECT_FALSE(host.Ask(CloseGate{gate.EntityId}).One<ArtifactState>().GateOpened);
 
     const auto musicBox = Build(host, "6043");
@@ -402,10 +403,9 @@ TEST_F(Requests, RemodellingChangesOnlyAStructuresTextures) {
     EXPECT_EQ(seen.Color, house.Display.Color);
     EXPECT_FALSE(seen.Music);
     EXPECT_EQ(seen.Parts, house.Display.Parts);
-    // The same textures again change nothing, and tell nobody; the sender, whose client waits, is answered all the
-    // same.
-    EXPECT_EQ(host.Ask(asked).Names(), "OK<");
-    EXPECT_EQ(host.Ask(ArtifactDisplay{.EntityId = "none such"}).Names(), "OK<");
+    // The same textures again change nothing, and tell nobody (the popup sends none such).
+    EXPECT_EQ(host.Ask(asked).Names(), "");
+    EXPECT_EQ(host.Ask(ArtifactDisplay{.EntityId = "none such"}).Names(), "");
     EXPECT_THAT(visitor.Take().All<ArtifactDisplay>(), IsEmpty());
 }
 
@@ -697,7 +697,7 @@ Homestead Settle() {
     Testing::LocalIsland island;
     auto host = island.EnterAsHost();
     Homestead made{.Tree = NaturalsOf(host.Ask(AtHome)).at(0)};
-    EXPECT_EQ(host.Ask(DisappearEntityOnTile{.Tile = made.Tree.Tile()}).Names(), "DisappearEntityOnTile OK<");
+    EXPECT_EQ(host.Ask(DisappearEntityOnTile{.Tile = made.Tree.Tile()}).Names(), "DisappearEntityOnTile");
 
     made.House = Build(host, House).EntityId;
     host.Ask(PlaceAddOns{.EntityId = made.House, .AddOnPlacements = {{1, Obtain(host, "door_02_plank").Id}}});

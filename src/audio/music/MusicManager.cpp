@@ -1,5 +1,6 @@
 #include "audio/music/MusicManager.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
 #include "audio/music/MidiEventInstance.h"
@@ -10,6 +11,7 @@
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/music/Concerts.h"
+#include "net/messages/music/Music.h"
 
 #include <algorithm>
 #include <array>
@@ -390,11 +392,35 @@ void SendForSuccess(Network::ReplyMessageHandlerRegistrar sent, std::function<vo
              [callback](const Network::Packet& reply) { callback(Network::Packet::IsSuccess(reply)); });
 }
 
-/// For a piece or a concert, whose outcome comes as the island's news: a refusal or a time-out still tells the player,
-/// whose screens stay as they were.
+/// The local player's entity id, or none before the player has appeared.
+std::string LocalPlayerId() {
+    const auto* player = PlayerBehavior::LocalPlayer();
+    return player ? player->EntityId : std::string();
+}
+
+/// Whether a notice is about the player, or about the bandstand: what a piece's or a concert's order changes.
+bool IsAbout(const Messages::Musician& musician, const std::string& playerId, const std::string&) {
+    return playerId.empty() || musician.EntityId == playerId;
+}
+bool IsAbout(const Messages::Bandstand& bandstand, const std::string&, const std::string& bandstandId) {
+    return bandstand.PropKey.EntityId == bandstandId;
+}
+
+/// For a piece or a concert, whose outcome comes as the island's news and no reply: the player's playing announced
+/// anew, or the bandstand's new state, ends the wait. A refusal, or no news in time, still tells the player, whose
+/// screens stay as they were.
+template <Messages::TopLevelRecord... Notices, Messages::TopLevelRecord T>
+void SendAwaited(const T& request, std::string bandstandId = {}) {
+    Server().Send(request).template AwaitedAs<Notices...>(
+        OwnerOfReplies(), [playerId = LocalPlayerId(), bandstandId](const auto& notice) {
+            return IsAbout(notice, playerId, bandstandId);
+        });
+}
+
+/// An order at a bandstand, told by its new state.
 template <Messages::TopLevelRecord T>
-void SendAwaited(const T& request) {
-    Server().Send(request).Awaited(OwnerOfReplies());
+void SendToBandstand(const T& request) {
+    SendAwaited<Messages::Bandstand>(request, request.EntityId);
 }
 
 } // namespace
@@ -427,55 +453,58 @@ void MusicManager::PlayMusic(const MusicId& id, const ItemData* instrument) {
     const auto timbre = performance->Strs.find("timbre");
     if (timbre == performance->Strs.end() || timbre->second.empty()) return;
     if (id.Slot)
-        SendAwaited(Messages::PlayMusic{.Slot = *id.Slot, .InstrumentItemId = instrument->Id});
+        SendAwaited<Messages::Musician>(Messages::PlayMusic{.Slot = *id.Slot, .InstrumentItemId = instrument->Id});
     else if (!id.SharedId.empty())
-        SendAwaited(Messages::PlaySharedMusic{.SharedSheetId = id.SharedId, .InstrumentItemId = instrument->Id});
+        SendAwaited<Messages::Musician>(
+            Messages::PlaySharedMusic{.SharedSheetId = id.SharedId, .InstrumentItemId = instrument->Id});
 }
 
 void MusicManager::StopMusic() {
-    SendAwaited(Messages::StopMusic{});
+    SendAwaited<Messages::Musician>(Messages::StopMusic{});
 }
 
 void MusicManager::HostConcert(const Messages::PropKey& bandstand) {
-    SendAwaited(Messages::HostConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile});
+    SendToBandstand(Messages::HostConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile});
 }
 
 void MusicManager::PlayConcert(const Messages::PropKey& bandstand) {
-    SendAwaited(Messages::PlayConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile});
+    // The concert starts as its players' playing, or as the bandstand's new state.
+    SendAwaited<Messages::Bandstand, Messages::Musician>(
+        Messages::PlayConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile}, bandstand.EntityId);
 }
 
 void MusicManager::FinishConcert(const Messages::PropKey& bandstand) {
-    SendAwaited(Messages::FinishConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile});
+    SendToBandstand(Messages::FinishConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile});
 }
 
 void MusicManager::RegisterConcert(const Messages::PropKey& bandstand, int order, const std::string& instrumentItemId) {
-    SendAwaited(Messages::RegisterConcert{
+    SendToBandstand(Messages::RegisterConcert{
         .EntityId = bandstand.EntityId, .Tile = bandstand.Tile, .Order = order, .InstrumentItemId = instrumentItemId});
 }
 
 void MusicManager::UnregisterConcert(const Messages::PropKey& bandstand) {
-    SendAwaited(Messages::RegisterConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile});
+    SendToBandstand(Messages::RegisterConcert{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile});
 }
 
 void MusicManager::SetConcertMusic(const Messages::PropKey& bandstand, int order, const MusicId& id,
                                    const std::string& name) {
     if (id.Slot) {
-        SendAwaited(Messages::SetConcertMusic{.EntityId = bandstand.EntityId,
-                                              .Tile = bandstand.Tile,
-                                              .Order = order,
-                                              .Slot = id.Slot,
-                                              .MusicName = name});
+        SendToBandstand(Messages::SetConcertMusic{.EntityId = bandstand.EntityId,
+                                                  .Tile = bandstand.Tile,
+                                                  .Order = order,
+                                                  .Slot = id.Slot,
+                                                  .MusicName = name});
     } else if (!id.SharedId.empty()) {
-        SendAwaited(Messages::SetSharedConcertMusic{.EntityId = bandstand.EntityId,
-                                                    .Tile = bandstand.Tile,
-                                                    .Order = order,
-                                                    .SharedSheetId = id.SharedId,
-                                                    .MusicName = name});
+        SendToBandstand(Messages::SetSharedConcertMusic{.EntityId = bandstand.EntityId,
+                                                        .Tile = bandstand.Tile,
+                                                        .Order = order,
+                                                        .SharedSheetId = id.SharedId,
+                                                        .MusicName = name});
     }
 }
 
 void MusicManager::ClearConcertMusic(const Messages::PropKey& bandstand, int order) {
-    SendAwaited(Messages::SetConcertMusic{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile, .Order = order});
+    SendToBandstand(Messages::SetConcertMusic{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile, .Order = order});
 }
 
 /// A score's name as the name of a file in the copies' folder: nothing in it may lead elsewhere.

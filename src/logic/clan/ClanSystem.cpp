@@ -83,11 +83,11 @@ void SendForOk(const Record& record, std::function<void(bool)> onResult, std::fu
         });
 }
 
-/// For what the player asks of another tribe: its outcome comes as a notice, and a refusal or no answer in time still
-/// tells the player, whose page stays as it was.
+/// For what the player asks of another tribe: the server answers it with the tribe's new ally slots alone, and a
+/// refusal, or no slots in time, still tells the player, whose page stays as it was.
 template <class Record>
 void SendAwaited(const Record& record) {
-    if (IsOnline()) Frontend().Send(record).Awaited(ClanSystem::Instance().Get());
+    if (IsOnline()) Frontend().Send(record).template AwaitedAs<Messages::AllySlots>(ClanSystem::Instance().Get());
 }
 
 void Say(const std::string& text) {

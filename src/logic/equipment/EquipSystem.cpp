@@ -197,11 +197,11 @@ void EquipSystem::ChangePreset(PresetType type, Callback<> onReplied) {
 void EquipSystem::AttachAccessory(const std::string& accessoryId) {
     // Offline there is only "no flag" to choose.
     if (GameManager::ClusterMode != ClusterMode::Online) return;
-    // The flag comes back with the player's looks; the request is awaited so that no answer still tells the player.
-    auto& frontend = Connections::Frontend();
-    const auto reply = accessoryId.empty() ? frontend.Send(Messages::ResetAccessory{})
-                                           : frontend.Send(Messages::AttachAccessory{.AccessoryId = accessoryId});
-    reply.Awaited(Forever());
+    // Nothing waits for an answer, which the server does not give; a refusal still reaches the connection's handler.
+    if (accessoryId.empty())
+        Connections::Frontend().Send(Messages::ResetAccessory{});
+    else
+        Connections::Frontend().Send(Messages::AttachAccessory{.AccessoryId = accessoryId});
 }
 
 void EquipSystem::OnEquipments(const Messages::Equipments& record) {

@@ -52,18 +52,41 @@ void RemoveIds(Inventory& inventory, const std::vector<std::string>& ids) {
     std::erase_if(inventory.Items, [&](const auto& item) { return removed.contains(item->Id); });
 }
 
-/// The caller's callback lapses with its own owner.
-/// Awaited even without a caller to tell: an item's move comes back as the notices of the bags it leaves and enters,
-/// and one that the server refuses or leaves unanswered still tells the player, whose bag stays as it was.
+/// The caller's callback lapses with its own owner; without one the request is awaited all the same, so that one that
+/// the server refuses or leaves unanswered still tells the player, whose bag stays as it was.
 void PassSuccess(const Network::ReplyMessageHandlerRegistrar& reply, Callback<void(bool)> onResult = {}) {
     reply.All(InventorySystem::Instance().Get(), [onResult](const Network::Packet& packet) {
         if (onResult) onResult(Network::Packet::IsSuccess(packet));
     });
 }
 
+/// Whether a bag's or a warehouse section's update names one of the items, as that of one they leave or enter does.
+bool NamesAny(const auto& update, const std::vector<std::string>& ids) {
+    const auto isMoved = [&](const std::string& id) { return std::ranges::find(ids, id) != ids.end(); };
+    return std::ranges::any_of(update.RemovedItemIds, isMoved) ||
+           std::ranges::any_of(update.Items, isMoved, &Messages::Item::Id);
+}
+
+/// An item's move has no reply: it comes back as the updates of the bags and sections that the items leave and enter,
+/// the first of which ends the wait. One that the server refuses, or that no update follows in time, tells the player.
 template <Messages::TopLevelRecord T>
-void SendAwaited(const T& request) {
-    PassSuccess(Connections::Frontend().Send(request));
+void SendMove(const T& request, const std::vector<std::string>& ids) {
+    Connections::Frontend().Send(request).template AwaitedAs<Messages::InventoryUpdated, Messages::WarehouseUpdated>(
+        InventorySystem::Instance().Get(), [ids](const auto& update) { return NamesAny(update, ids); });
+}
+
+const Messages::InventoryInfos& SettingsOf(const Messages::Inventory& bag) {
+    return bag.InventoryInfos;
+}
+const Messages::InventoryInfos& SettingsOf(const Messages::InventoryInfos& settings) {
+    return settings;
+}
+
+/// Whether the player's locked items are as the request asked them to be.
+bool LocksAsAsked(const Messages::InventoryInfos& infos, const Messages::LockOrUnlockItems& asked) {
+    return std::ranges::all_of(asked.ItemIds, [&](const std::string& id) {
+        return (std::ranges::find(infos.LockedItemIds, id) != infos.LockedItemIds.end()) == asked.Lock;
+    });
 }
 
 } // namespace
@@ -427,35 +450,40 @@ Messages::DumpItems InventorySystem::MakeDumpItemsPacket(const Inventory& source
 
 void InventorySystem::DropItems(const Messages::DumpItems& request) {
     if (!request.Tile || !PlayerController::HasInstance()) {
-        SendAwaited(request);
+        SendMove(request, request.ItemIds);
         return;
     }
     const Vector3 target = Terrain::Util::TilePositionToClientPosition(*request.Tile, true);
     PlayerController& controller = *PlayerController::Instance();
-    controller.MoveToPosition(target, {&controller, [request] { SendAwaited(request); }}, DropStopDistance, false,
-                              false);
+    controller.MoveToPosition(target, {&controller, [request] { SendMove(request, request.ItemIds); }},
+                              DropStopDistance, false, false);
 }
 
 void InventorySystem::LockItem(bool lock, const std::vector<std::string>& itemIds) {
     if (itemIds.empty()) return;
-    SendAwaited(Messages::LockOrUnlockItems{.Lock = lock, .ItemIds = itemIds});
+    // The locks come back with the player's bag, whole or its settings alone.
+    const Messages::LockOrUnlockItems request{.Lock = lock, .ItemIds = itemIds};
+    Connections::Frontend().Send(request).AwaitedAs<Messages::Inventory, Messages::InventoryInfos>(
+        this, [request](const auto& bag) { return LocksAsAsked(SettingsOf(bag), request); });
 }
 
 void InventorySystem::PutInItems(const std::string& targetId, Point2 tile, const std::vector<std::string>& itemIds) {
     if (itemIds.empty()) return;
-    SendAwaited(Messages::PutInItem{.EntityId = targetId, .Tile = tile, .ItemIds = itemIds});
+    SendMove(Messages::PutInItem{.EntityId = targetId, .Tile = tile, .ItemIds = itemIds}, itemIds);
 }
 
 void InventorySystem::PutInItemsIntoPet(const std::string& petId, const std::vector<std::string>& itemIds) {
     if (itemIds.empty()) return;
-    SendAwaited(Messages::PutInItemsIntoPet{.PetId = petId, .ItemIds = itemIds});
+    SendMove(Messages::PutInItemsIntoPet{.PetId = petId, .ItemIds = itemIds}, itemIds);
 }
 
 void InventorySystem::PutInItemsIntoWarehouse(const std::string& warehouseId, Point2 tile, const std::string& section,
                                               const std::vector<std::string>& itemIds) {
     if (itemIds.empty()) return;
-    SendAwaited(Messages::AddItemsToWarehouse{
-        .EntityId = warehouseId, .Tile = tile, .SectionName = section, .ItemIds = itemIds});
+    SendMove(
+        Messages::AddItemsToWarehouse{
+            .EntityId = warehouseId, .Tile = tile, .SectionName = section, .ItemIds = itemIds},
+        itemIds);
 }
 
 void InventorySystem::TakeOutItems(const std::string& targetId, Point2 tile, const std::vector<std::string>& itemIds,
@@ -466,22 +494,25 @@ void InventorySystem::TakeOutItems(const std::string& targetId, Point2 tile, con
 }
 
 void InventorySystem::TakeOutItemsFromPet(const std::string& petId, const std::vector<std::string>& itemIds) {
-    SendAwaited(Messages::TakeOutItemsFromPet{.PetId = petId, .ItemIds = itemIds});
+    SendMove(Messages::TakeOutItemsFromPet{.PetId = petId, .ItemIds = itemIds}, itemIds);
 }
 
 void InventorySystem::TakeOutItemsFromWarehouse(const std::string& warehouseId, Point2 tile, const std::string& section,
                                                 const std::vector<std::string>& itemIds) {
-    SendAwaited(Messages::PopItemsFromWarehouse{
-        .EntityId = warehouseId, .Tile = tile, .SectionName = section, .ItemIds = itemIds});
+    SendMove(
+        Messages::PopItemsFromWarehouse{
+            .EntityId = warehouseId, .Tile = tile, .SectionName = section, .ItemIds = itemIds},
+        itemIds);
 }
 
 void InventorySystem::MoveToItemsFromWarehouse(const std::string& warehouseId, Point2 tile, const std::string& source,
                                                const std::string& target, const std::vector<std::string>& itemIds) {
-    SendAwaited(Messages::MoveItemsInWarehouse{.EntityId = warehouseId,
-                                               .Tile = tile,
-                                               .ItemIds = itemIds,
-                                               .SourceSectionName = source,
-                                               .TargetSectionName = target});
+    SendMove(Messages::MoveItemsInWarehouse{.EntityId = warehouseId,
+                                            .Tile = tile,
+                                            .ItemIds = itemIds,
+                                            .SourceSectionName = source,
+                                            .TargetSectionName = target},
+             itemIds);
 }
 
 void InventorySystem::ReceiveCargoImmediately(const Messages::ReceiveCargoImmediately& request,
@@ -495,7 +526,8 @@ void InventorySystem::ChangeDisplay(const Messages::ChangePlayerDisplay& change,
 }
 
 void InventorySystem::SetResurrectionReward(const std::vector<std::string>& itemIds) {
-    SendAwaited(Messages::SetResurrectionRewards{.ItemIds = itemIds});
+    // Nothing answers or follows the choice when it is kept; a refusal still reaches the connection's handler.
+    Connections::Frontend().Send(Messages::SetResurrectionRewards{.ItemIds = itemIds});
 }
 
 void InventorySystem::SendItemLocationInfo(const Inventory* inventory) {
@@ -503,17 +535,20 @@ void InventorySystem::SendItemLocationInfo(const Inventory* inventory) {
     if (!inventory || inventory->Items.empty() || GameManager::ClusterMode != ClusterMode::Online) return;
     std::vector<std::string> ids;
     for (const auto& item : inventory->Items) ids.push_back(item->Id);
+    // The order is kept without a reply or a notice: nothing waits for it, and a refusal still reaches the
+    // connection's handler.
+    auto& frontend = Connections::Frontend();
     switch (inventory->Type) {
-    case Inventory::InventoryType::Player: SendAwaited(Messages::InventoryOrder{.ItemOrder = std::move(ids)}); break;
+    case Inventory::InventoryType::Player: frontend.Send(Messages::InventoryOrder{.ItemOrder = std::move(ids)}); break;
     case Inventory::InventoryType::Artifact:
-        SendAwaited(Messages::InventoryOrder{.TargetArtifact = PropKey{inventory->OwnerId, inventory->OwnerPosition},
-                                             .ItemOrder = std::move(ids)});
+        frontend.Send(Messages::InventoryOrder{.TargetArtifact = PropKey{inventory->OwnerId, inventory->OwnerPosition},
+                                               .ItemOrder = std::move(ids)});
         break;
     case Inventory::InventoryType::Warehouse:
-        SendAwaited(Messages::SetSectionItemOrder{.EntityId = inventory->OwnerId,
-                                                  .Tile = inventory->OwnerPosition,
-                                                  .SectionName = inventory->SelectedCategory.value_or(""),
-                                                  .ItemOrder = std::move(ids)});
+        frontend.Send(Messages::SetSectionItemOrder{.EntityId = inventory->OwnerId,
+                                                    .Tile = inventory->OwnerPosition,
+                                                    .SectionName = inventory->SelectedCategory.value_or(""),
+                                                    .ItemOrder = std::move(ids)});
         break;
     default: break;
     }
@@ -547,8 +582,12 @@ void InventorySystem::GetWarehouseCategory(int index) {
 
 void InventorySystem::AddWarehouseCategory(const std::string& name, Callback<void(bool)> onResult) {
     if (!IsTrackingWarehouse()) return;
-    auto reply = Connections::Frontend().Send(Messages::MakeSection{
-        .EntityId = _trackingInventory.OwnerId, .Tile = _trackingInventory.OwnerPosition, .SectionName = name});
+    // Its reply tells the caller; the new section, which the server announces as well, ends the wait if it comes first.
+    const std::string owner = _trackingInventory.OwnerId;
+    auto reply = Connections::Frontend().Send(
+        Messages::MakeSection{.EntityId = owner, .Tile = _trackingInventory.OwnerPosition, .SectionName = name});
+    reply.AwaitedAs<Messages::SectionUpdated>(
+        this, [owner](const Messages::SectionUpdated& update) { return update.EntityId == owner && update.Added; });
     PassSuccess(reply, std::move(onResult));
 }
 

@@ -82,11 +82,15 @@ void PartySystem::CancelPartyInvitation(const std::string& entityId) {
 }
 
 void PartySystem::KickMember(const std::string& entityId) {
-    Connections::Frontend().Send(Messages::KickPartyMember{.MemberEntityId = entityId}).Awaited(this);
+    Connections::Frontend()
+        .Send(Messages::KickPartyMember{.MemberEntityId = entityId})
+        .AwaitedAs<Messages::Party>(this);
 }
 
 void PartySystem::ElectPartyLeader(const std::string& entityId) {
-    Connections::Frontend().Send(Messages::ElectPartyLeader{.MemberEntityId = entityId}).Awaited(this);
+    Connections::Frontend()
+        .Send(Messages::ElectPartyLeader{.MemberEntityId = entityId})
+        .AwaitedAs<Messages::Party>(this);
 }
 
 bool PartySystem::IsLeader() const {

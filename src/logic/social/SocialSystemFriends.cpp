@@ -240,7 +240,8 @@ void SocialSystem::SetSocialOption(Shared::Social::SocialOptionType type, bool v
     OrderedMap<Shared::Social::SocialOptionType, bool> unknown;
     auto& options = _socialOptions ? *_socialOptions : unknown;
     options[type] = value;
-    Connections::Frontend().Send(Messages::SetSocialOptions{.Options = options}).Awaited(this);
+    // Kept without a reply or a notice: nothing waits for it, and a refusal still reaches the connection's handler.
+    Connections::Frontend().Send(Messages::SetSocialOptions{.Options = options});
 }
 
 } // namespace Tarvish

@@ -179,10 +179,12 @@ void SocialSystem::RequestConversation(const std::vector<std::string>& entityIds
 
 void SocialSystem::InviteToConversation(const std::string& conversationId, const std::vector<std::string>& players) {
     if (!HasChatServer()) return;
-    // Those invited come into the room as the chat server's notice; no answer still tells the player.
+    // Those invited come into the room as the chat server's notice; a refusal, or no notice in time, tells the player.
     Connections::Zevorazoro()
         .Send(Messages::InviteToConversation{.ConversationId = conversationId, .RecipientEntityIds = players})
-        .Awaited(this);
+        .AwaitedAs<Messages::JoinRecipients>(this, [conversationId](const Messages::JoinRecipients& joined) {
+            return joined.ConversationId == conversationId;
+        });
 }
 
 void SocialSystem::ExitConversation(const std::string& conversationId) {

@@ -110,8 +110,8 @@ void HandleDumpItemsMsg(Player& player, const DumpItems& request, uint32_t seq) 
         if (item && MayDump(player.Context(), *item)) dumped.push_back(id);
     }
     if (dumped.empty()) return player.Send(Abort{LocalizedText::Entry("버릴 수 없는 아이템입니다.")}, seq);
+    // The bag's update is the answer: it goes to the one who dropped them, whose client waits for it.
     RemoveItems(player, dumped);
-    player.Send(OK{}, seq);
 }
 
 void HandleSearchProductsMsg(Player& player, const SearchProducts& request, uint32_t seq) {

@@ -64,14 +64,12 @@ void HandlePlayMusicMsg(Player& player, const PlayMusic& request, uint32_t seq) 
     // Whoever comes later is shown the character as it is, and hears the piece from where it has got to.
     player.Context().AppearPlayer.Musician = playing;
     player.Island().BroadCast(std::move(playing));
-    player.Send(OK{}, seq);
 }
 
 void HandleStopMusicMsg(Player& player, const StopMusic&, uint32_t seq) {
     if (!player.KeepsPace(player.Changes, seq)) return;
     player.Context().AppearPlayer.Musician.reset();
     player.Island().BroadCast(Musician{.EntityId = player.EntityId()});
-    player.Send(OK{}, seq);
 }
 
 } // namespace

@@ -274,13 +274,12 @@ void HandleTakeOutItemMsg(Player& player, const TakeOutItem& request, uint32_t s
     ReplyOutcome(player, Structures(player).TakeOutItems(request.EntityId, request.ItemIds), seq);
 }
 
-/// The island's events tell every client what changed. The one who asked for an order that its client awaits is also
-/// answered with a plain yes, so that the client does not take the order for one that the server left unanswered.
+/// These have no reply when they are carried out: the island's events tell every client what changed, the one who asked
+/// too, whose client waits for that news. A refusal is answered.
 void RegisterOrders(Player& to) {
     to.Serve(+[](Player& player, const DestructArtifact& it, uint32_t seq) {
         if (!MayChange(player, seq, "removing a structure", it.EntityId)) return;
         player.Island().DestructArtifact(it.EntityId);
-        player.Send(OK{}, seq);
     });
     to.Serve(+[](Player& player, const ExtendFloor& it, uint32_t seq) {
         if (!MayChange(player, seq, "adding a storey", it.EntityId, "Modular")) return;
@@ -290,7 +289,6 @@ void RegisterOrders(Player& to) {
             return player.Refuse(Abort{LocalizedText::Entry("더 이상 증축할 수 없습니다.")}, seq,
                                  "adding a storey to a building of the most storeys");
         player.Island().ExtendFloor(it.EntityId, it.WithRoof);
-        player.Send(OK{}, seq);
     });
     to.Serve(+[](Player& player, const DisappearEntityOnTile& it, uint32_t seq) {
         // A tree or a rock is named by its tile alone.
@@ -298,7 +296,6 @@ void RegisterOrders(Player& to) {
             return RefuseAsTooFar(player, seq, "removing a natural object");
         if (!MayChange(player, seq, "removing a natural object", it.EntityId)) return;
         player.Island().DestroyNatural(it.Tile);
-        player.Send(OK{}, seq);
     });
     to.Serve(
         +[](Player& player, const Scribble& it, uint32_t seq) {
@@ -314,13 +311,11 @@ void RegisterOrders(Player& to) {
                 return player.Refuse(Abort{LocalizedText::Entry("이 표지판에 맞지 않는 그림입니다.")}, seq,
                                      "a picture that is not of the board's canvas, or no picture");
             Structures(player).Scribble(it);
-            player.Send(OK{}, seq);
         },
         Limits::LargeRequest);
     to.Serve(+[](Player& player, const Display& it, uint32_t seq) {
         if (!MayChange(player, seq, "changing a decoration", it.EntityId, Decorated)) return;
         Structures(player).ChangeDecoration(it.EntityId);
-        player.Send(OK{}, seq);
     });
     // The remodelling popup sends a structure's whole look with its part textures changed (on the creative island
     // anything whose model takes a pattern may wear one); the textures are all that remodelling changes, so the rest
@@ -336,27 +331,22 @@ void RegisterOrders(Player& to) {
                                  "a pattern that the remodelling popup does not offer");
         if (!MayChange(player, seq, "remodelling", it.EntityId)) return;
         Structures(player).ChangeTextures(it.EntityId, it.Textures);
-        player.Send(OK{}, seq);
     });
     to.Serve(+[](Player& player, const OpenGate& it, uint32_t seq) {
         if (!MayChange(player, seq, "opening a gate", it.EntityId, "Gate")) return;
         Structures(player).OpenGate(it.EntityId, true);
-        player.Send(OK{}, seq);
     });
     to.Serve(+[](Player& player, const CloseGate& it, uint32_t seq) {
         if (!MayChange(player, seq, "closing a gate", it.EntityId, "Gate")) return;
         Structures(player).OpenGate(it.EntityId, false);
-        player.Send(OK{}, seq);
     });
     to.Serve(+[](Player& player, const TurnOnMusic& it, uint32_t seq) {
         if (!MayChange(player, seq, "playing music", it.EntityId, MusicBox)) return;
         Structures(player).TurnOnMusic(it.EntityId);
-        player.Send(OK{}, seq);
     });
     to.Serve(+[](Player& player, const TurnOffMusic& it, uint32_t seq) {
         if (!MayChange(player, seq, "stopping music", it.EntityId, MusicBox)) return;
         Structures(player).TurnOffMusic(it.EntityId);
-        player.Send(OK{}, seq);
     });
     to.Serve(HandlePlantSeedMsg);
 }

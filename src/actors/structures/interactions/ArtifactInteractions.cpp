@@ -8,6 +8,7 @@
 #include "actors/player/PlayerManager.h"
 #include "actors/player/motions/MotionMap.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/interactions/StructureOrders.h"
 #include "audio/SoundManager.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
@@ -49,14 +50,14 @@ void CollectActive(Node& node, std::vector<Node*>& into) {
     }
 }
 
-/// Sends a request that only names the structure. What it does comes back as the structure's notices; it is awaited
-/// all the same, so that one the server refuses or leaves unanswered tells the player, who may choose it again.
-template <class Request>
+/// Sends a request that only names the structure. What it does comes back as the structure's notices of `Notices`, its
+/// new state or look by default; one that the server refuses, or that no notice follows in time, tells the player, who
+/// may choose it again.
+template <class Request, class... Notices>
 ArtifactInteractions::InteractionHandler Send() {
     return ArtifactInteractions::Register([](Artifact& artifact) {
-        Connections::Frontend()
-            .Send(Request{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile})
-            .Awaited(Forever());
+        StructureOrders::Send<Notices...>(Request{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile},
+                                          artifact.EntityId);
     });
 }
 
@@ -93,7 +94,7 @@ ArtifactInteractions::InteractionHandler ArtifactInteractions::Register(std::fun
 void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     using I = Interaction;
     add(I::DestructArtifact, Register(&DestructArtifact));
-    add(I::CompleteArtifact, Send<Messages::CompleteArtifact>());
+    add(I::CompleteArtifact, Send<Messages::CompleteArtifact, Messages::ArtifactCompleted, Messages::ArtifactState>());
     add(I::BuildArtifact, Register([](Artifact& artifact) {
             if (BuildSystem::HasInstance()) BuildSystem::Instance()->InteractionBuildArtifact(artifact);
         }));
@@ -134,15 +135,13 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     add(I::CloseGate, Send<Messages::CloseGate>());
     add(I::OpenGate, Send<Messages::OpenGate>());
     add(I::TurnOnMusic, Register([](Artifact& artifact) {
-            Connections::Frontend()
-                .Send(Messages::TurnOnMusic{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile})
-                .Awaited(Forever());
+            StructureOrders::Send(Messages::TurnOnMusic{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile},
+                                  artifact.EntityId);
             SoundManager::PlayEvent("ui_jukebox_turnon");
         }));
     add(I::TurnOffMusic, Register([](Artifact& artifact) {
-            Connections::Frontend()
-                .Send(Messages::TurnOffMusic{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile})
-                .Awaited(Forever());
+            StructureOrders::Send(Messages::TurnOffMusic{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile},
+                                  artifact.EntityId);
             SoundManager::PlayEvent("ui_jukebox_turnoff");
         }));
     add(I::ChangeMannequinHead, Register([](Artifact& artifact) { ChangeMannequin(artifact, "head"); }));
@@ -152,7 +151,7 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     add(I::RemodelArtifact, Register(&RemodelArtifact));
     add(I::OpenTechSupport, Register(&OpenTechSupport));
     add(I::ChangeDecoration, Register([](Artifact& artifact) {
-            Connections::Frontend().Send(Messages::Display{.EntityId = artifact.EntityId}).Awaited(Forever());
+            StructureOrders::Send(Messages::Display{.EntityId = artifact.EntityId}, artifact.EntityId);
         }));
 }
 

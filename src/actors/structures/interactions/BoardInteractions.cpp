@@ -1,6 +1,7 @@
 // Writing and drawing on a message board, and dressing a mannequin.
 #include "actors/structures/Artifact.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
+#include "actors/structures/interactions/StructureOrders.h"
 #include "core/text/L10N.h"
 #include "data/economy/Costs.h"
 #include "data/structures/ArtifactPrototypes.h"
@@ -43,11 +44,11 @@ const std::string BodySlot = "body";
 /// Nothing when the board has gone meanwhile.
 void SendScribble(const Ref<Artifact>& board, Drawing type, Bytes data) {
     if (!board) return;
-    // The board shows it when the server tells it so; without an answer the player hears why it does not.
-    Connections::Frontend()
-        .Send(Messages::Scribble{
-            .EntityId = board->EntityId, .Tile = board->WorldTile, .Type = type, .Data = std::move(data)})
-        .Awaited(Forever());
+    // The board shows it when the server tells its new state; without one the player hears why it does not.
+    StructureOrders::Send(
+        Messages::Scribble{
+            .EntityId = board->EntityId, .Tile = board->WorldTile, .Type = type, .Data = std::move(data)},
+        board->EntityId);
 }
 
 /// One frame as a PNG, several as an animated PNG of a second a frame.

@@ -7,6 +7,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactStateExtension.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
+#include "actors/structures/interactions/StructureOrders.h"
 #include "app/GameManager.h"
 #include "core/text/IconMap.h"
 #include "core/text/L10N.h"
@@ -22,6 +23,7 @@
 #include "net/Connections.h"
 #include "net/messages/interaction/Timers.h"
 #include "net/messages/items/Wallet.h"
+#include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
 #include "net/messages/structures/Capsules.h"
 #include "ui/framework/screens/UIManager.h"
@@ -165,11 +167,11 @@ void ArtifactInteractions::ArtifactExtendFloor(Artifact& artifact, bool withRoof
     box->ShowPayConfirm(
         amount, currency, _("증축하시겠습니까?"),
         MessageBox::OnOkCancel{Forever(), [target, withRoof](bool confirmed) {
-                                   // The new storey comes as the structure's notice.
+                                   // The new storey comes as the structure's appearing anew.
                                    if (confirmed && target)
-                                       Connections::Frontend()
-                                           .Send(Messages::ExtendFloor{target->EntityId, target->WorldTile, withRoof})
-                                           .Awaited(Forever());
+                                       StructureOrders::Send<Messages::AppearArtifact>(
+                                           Messages::ExtendFloor{target->EntityId, target->WorldTile, withRoof},
+                                           target->EntityId);
                                }});
 }
 

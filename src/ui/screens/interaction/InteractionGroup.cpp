@@ -82,10 +82,13 @@ std::string PlayerId(const InteractionObject* target) {
 void RemoveNatural(InteractionObject* target) {
     const auto* natural = target ? target->GetTargetComponent<NaturalObject>() : nullptr;
     if (!natural) return;
-    // The thing goes with the island's news; a refusal or a time-out tells the player, and the thing stays.
+    // The thing goes with the island's news of its tile; a refusal or no news in time tells the player, and the thing
+    // stays.
+    const Point2 tile = natural->WorldTile;
     Connections::Frontend()
-        .Send(Messages::DisappearEntityOnTile{.EntityId = natural->EntityId, .Tile = natural->WorldTile})
-        .Awaited(&System());
+        .Send(Messages::DisappearEntityOnTile{.EntityId = natural->EntityId, .Tile = tile})
+        .AwaitedAs<Messages::DisappearEntityOnTile>(
+            &System(), [tile](const Messages::DisappearEntityOnTile& gone) { return gone.Tile == tile; });
 }
 
 /// Whether the animal has wandered into the picked building, whose walls and roof hide it while the player is outside.

@@ -2,6 +2,7 @@
 
 #include "actors/control/PlayerController.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/interactions/StructureOrders.h"
 #include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/modular/ModularArtifact.h"
 #include "app/assets/AssetBundleManager.h"
@@ -222,8 +223,8 @@ void SelectModularPartTexturePopup::OnConfirm() {
             textures[category] = chosen;
         }
     }
-    // The new look comes with the island's news; a refusal or a time-out tells the player, and the look stays.
-    Connections::Frontend().Send(display).Awaited(Forever());
+    // The new look comes with the island's news; a refusal or no news in time tells the player, and the look stays.
+    StructureOrders::Send<Messages::ArtifactDisplay>(display, display.EntityId);
     BuildSystem::PlayBuildFinished(artifact->Center());
 }
 

@@ -26,6 +26,7 @@
 #include "net/Connections.h"
 #include "net/messages/map/Travel.h"
 #include "net/messages/players/Mounts.h"
+#include "net/messages/session/Replies.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
@@ -327,17 +328,20 @@ void EstateGroup::AirBalloonLeaving(Artifact& structure) {
     PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     VehicleBase* vehicle = structure.GetNode()->GetInChildren<VehicleBase>();
     if (player && player->Driver && vehicle)
-        // A boarding that the server refuses or leaves unanswered lands again, as a departure does: the server does
-        // not have the player in a balloon.
-        player->Driver->Mount(vehicle, {this, [this] {
-                                            Connections::Frontend()
-                                                .Send(Messages::MountAirBalloon{})
-                                                .All(this, [this](const Network::Packet& reply) {
-                                                    if (Network::Packet::IsSuccess(reply)) return;
-                                                    _departing.Stop();
-                                                    LandAirBalloon();
-                                                });
-                                        }});
+        // The server tells nothing of a boarding that it takes, so its silence is no failure; one that it refuses lands
+        // again, as a departure does, since the server does not have the player in a balloon.
+        player->Driver->Mount(vehicle,
+                              {this, [this] {
+                                   Connections::Frontend()
+                                       .Send(Messages::MountAirBalloon{})
+                                       .Quiet()
+                                       .All(this, [this](const Network::Packet& reply) {
+                                           if (Network::Packet::IsSuccess(reply) || reply.Is<Messages::TimedOut>())
+                                               return;
+                                           _departing.Stop();
+                                           LandAirBalloon();
+                                       });
+                               }});
     else if (player && player->Driver)
         // A port without a balloon of its own still sends the player off in one: it rises until the departure.
         VehicleAirBalloon::Spawn(
