@@ -192,6 +192,22 @@ JOURNEY(online_encyclopedia) {
     player.Expect(rows[1]->Options()[0]->CurrentState() == State::Locked, "the level above it locked");
     player.Look("crop_entry");
 
+    player.Step("the note on needs that grow with the level, from anywhere on their line");
+    // Wheat needs more water, fertilizer and time as it levels: its line ends in the note's help mark, and a click on
+    // the line away from the mark shows the note above it too.
+    const Node& needs = *popup()->GetNode()->Find("Info");
+    player.ClickAt(Player::PointOn(needs, {0.03f, 0.5f}));
+    player.WaitUntil("the note shown", [&] {
+        return Shows(player, "WidgetTooltipControl",
+                     L10N::T::_("종자 레벨에 따라 필요한 물, 비료 및 성장 시간이 달라집니다."));
+    });
+    player.Look("crop_needs_note");
+    // It goes by itself after ten seconds, and leaves the entry open.
+    player.Wait(8);
+    player.Expect(player.Find("WidgetTooltipControl") != nullptr, "the note still shown before its time");
+    player.WaitUntil("the note gone in its time", [&] { return !player.Find("WidgetTooltipControl"); }, 5);
+    player.Expect(popup()->IsVisible(), "the crop's entry still open");
+
     player.Step("choosing a mastery");
     player.ClickAt(Player::CenterOf(*rows[0]->Options()[1]->GetNode()));
     player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
