@@ -219,6 +219,17 @@ JOURNEY(online_encyclopedia) {
     player.Expect(popup()->Rows()[0]->Options()[0]->CurrentState() == State::Unselected, "the other option set aside");
     player.Look("crop_mastered");
 
+    player.Step("thinking better of swapping the chosen mastery");
+    player.ClickAt(Player::CenterOf(*popup()->Rows()[0]->Options()[0]->GetNode()));
+    player.WaitFor(Concat("MessageBox/", Player::Label("취소")));
+    player.Wait(0.4);
+    player.Expect(Shows(player, "MessageBox", L10N::T::_("{0} {1:lv:} 작물 특성을 변경합니다.", L10N::T::_("밀"), 5)),
+                  "the swap asked about, at its price");
+    player.Look("crop_mastery_swap");
+    player.Click(Concat("MessageBox/", Player::Label("취소")));
+    player.Wait(0.5);
+    player.Expect(popup()->Rows()[0]->Options()[1]->CurrentState() == State::Acquired, "the choice kept");
+
     player.Step("a series of notes with one yet to be found");
     player.Press(KeyCode::Escape);
     player.WaitUntil("the crop's entry put away", [&] { return !popup()->IsVisible(); });
