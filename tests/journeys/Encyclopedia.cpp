@@ -192,6 +192,22 @@ JOURNEY(online_encyclopedia) {
     player.Expect(rows[1]->Options()[0]->CurrentState() == State::Locked, "the level above it locked");
     player.Look("crop_entry");
 
+    player.Step("the note on needs that grow with the level, from anywhere on their line");
+    // Wheat needs more water, fertilizer and time as it levels: its line ends in the note's help mark, and a click on
+    // the line away from the mark shows the note above it too.
+    const Node& needs = *popup()->GetNode()->Find("Info");
+    player.ClickAt(Player::PointOn(needs, {0.03f, 0.5f}));
+    player.WaitUntil("the note shown", [&] {
+        return Shows(player, "WidgetTooltipControl",
+                     L10N::T::_("종자 레벨에 따라 필요한 물, 비료 및 성장 시간이 달라집니다."));
+    });
+    player.Look("crop_needs_note");
+    // It goes by itself after ten seconds, and leaves the entry open.
+    player.Wait(8);
+    player.Expect(player.Find("WidgetTooltipControl") != nullptr, "the note still shown before its time");
+    player.WaitUntil("the note gone in its time", [&] { return !player.Find("WidgetTooltipControl"); }, 5);
+    player.Expect(popup()->IsVisible(), "the crop's entry still open");
+
     player.Step("choosing a mastery");
     player.ClickAt(Player::CenterOf(*rows[0]->Options()[1]->GetNode()));
     player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
@@ -202,6 +218,17 @@ JOURNEY(online_encyclopedia) {
         "the choice taken", [&] { return popup()->Rows()[0]->Options()[1]->CurrentState() == State::Acquired; }, 10);
     player.Expect(popup()->Rows()[0]->Options()[0]->CurrentState() == State::Unselected, "the other option set aside");
     player.Look("crop_mastered");
+
+    player.Step("thinking better of swapping the chosen mastery");
+    player.ClickAt(Player::CenterOf(*popup()->Rows()[0]->Options()[0]->GetNode()));
+    player.WaitFor(Concat("MessageBox/", Player::Label("취소")));
+    player.Wait(0.4);
+    player.Expect(Shows(player, "MessageBox", L10N::T::_("{0} {1:lv:} 작물 특성을 변경합니다.", L10N::T::_("밀"), 5)),
+                  "the swap asked about, at its price");
+    player.Look("crop_mastery_swap");
+    player.Click(Concat("MessageBox/", Player::Label("취소")));
+    player.Wait(0.5);
+    player.Expect(popup()->Rows()[0]->Options()[1]->CurrentState() == State::Acquired, "the choice kept");
 
     player.Step("a series of notes with one yet to be found");
     player.Press(KeyCode::Escape);

@@ -39,7 +39,8 @@ using State = FarmingMasterySelectWidget::State;
 
 namespace {
 
-constexpr const char* HelpIcon = "img_loading_unknown_question1";
+/// The help mark that the note on needs growing with the level leaves in the info line, by its preset's name.
+constexpr const char* HelpMark = "help";
 /// The popup leaves this much of the screen's width free and is never wider than the most, and leaves the gap of its
 /// height.
 constexpr float ScreenMargin = 60;
@@ -310,7 +311,7 @@ void FarmingEncyclopediaPopup::OnSelectMastery(int level, int index) {
 }
 
 void FarmingEncyclopediaPopup::ShowHelp() {
-    UIWidget* mark = UIUtility::GetChildSprite(_infoLabel.Get(), HelpIcon);
+    UIWidget* mark = UIUtility::GetChildSprite(_infoLabel.Get(), HelpMark);
     auto* tooltip = mark ? PopupGroup::Take<WidgetTooltipControl>() : nullptr;
     if (!tooltip) return;
     tooltip->Set(std::string(), RangeNote(), HelpWidth);
