@@ -8,6 +8,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/items/PopupItemSelector.h"
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
@@ -139,6 +140,32 @@ TEST_F(ItemSelector, ACancellationReportsNoneOnceAndTheSetUpIsForgotten) {
 }
 
 // Two items of weight 1.5 pass a limit of 2 without a hard cap: the second is the last that fits.
+// The touched item's card stands beside the popup and goes with it, but once another caller has taken the card the
+// popup's hide leaves it alone.
+TEST_F(ItemSelector, ATouchedItemsCardGoesWithThePopupUnlessAnotherCallerTookIt) {
+    auto& popup = Open(3, -1);
+    ClickItem(popup, 1);
+    auto& card = *PopupGroup::Take<ItemInfoTooltip>();
+    Settle();
+    EXPECT_FALSE(card.IsVisible()) << "taking the card hides it";
+    ClickItem(popup, 2);
+    Settle();
+    ASSERT_TRUE(card.IsVisible());
+    popup.Hide();
+    Settle();
+    EXPECT_FALSE(card.IsVisible());
+
+    auto& again = Open(3, -1);
+    ClickItem(again, 0);
+    auto& taken = *PopupGroup::Take<ItemInfoTooltip>();
+    taken.Set(std::make_shared<const ItemData>(Messages::Item{.Id = "other", .Prototype = "berry", .Level = 1}));
+    taken.Show();
+    Settle();
+    again.Hide();
+    Settle();
+    EXPECT_TRUE(taken.IsVisible()) << "the other caller's card stays";
+}
+
 TEST_F(ItemSelector, AmountsCountAgainstTheLimit) {
     auto& popup = Open(4, 2, [](const ItemData&) { return 1.5f; });
     ClickItem(popup, 0);

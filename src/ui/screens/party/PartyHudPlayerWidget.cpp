@@ -3,6 +3,7 @@
 #include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "core/text/L10N.h"
+#include "engine/render/Texture.h"
 #include "logic/party/Member.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
@@ -13,9 +14,9 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PartyHudPlayerWidget, _portraitTexture, _name, _nameColorLocalPlayer, _nameColorPartyPlayer,
-                 _nameColorOffline, _number, _gauge, _life, _stamina, _crown, _statusLabel, _offlineGaugeAlpha,
-                 _offlinePortraitAlpha, _deathEffect);
+DEFINE_COMPONENT(PartyHudPlayerWidget, _portraitTexture, _portraitMaskTexture, _name, _nameColorLocalPlayer,
+                 _nameColorPartyPlayer, _nameColorOffline, _number, _gauge, _life, _stamina, _crown, _statusLabel,
+                 _offlineGaugeAlpha, _offlinePortraitAlpha, _deathEffect);
 
 namespace {
 
@@ -79,7 +80,9 @@ void PartyHudPlayerWidget::UpdatePlayerInfo(const std::shared_ptr<const PlayerIn
     _portraitTexture->GetNode()->SetActive(valid);
     if (!valid) return _name->SetText(L10N::T::_("불러오는 중..."));
     _name->SetText(EscapeMarkup(info->Name));
-    PortraitBuilder::Set(info->GetPortraitArgument(), *_portraitTexture);
+    PortraitArgument portrait = info->GetPortraitArgument();
+    portrait.Mask = _portraitMaskTexture;
+    PortraitBuilder::Set(portrait, *_portraitTexture);
 }
 
 } // namespace Tarvish

@@ -15,6 +15,7 @@ class Member;
 }
 
 class PlayerInfo;
+class Texture;
 class TweenerPlayer;
 class UILabel;
 class UISprite;
@@ -34,6 +35,8 @@ private:
     void UpdatePlayerInfo(const std::shared_ptr<const PlayerInfo>& info);
 
     Link<UITexture> _portraitTexture;
+    /// Cuts the portrait to the card's round frame.
+    std::shared_ptr<Texture> _portraitMaskTexture;
     Link<UILabel> _name;
     Color _nameColorLocalPlayer = Color::FromRgb(0x5cdbff);
     Color _nameColorPartyPlayer = Color::FromRgb(0xe8e5df);

@@ -1,16 +1,18 @@
 // A list cuts its players' portraits to the shape that its template gives, whatever the player's own portrait names:
-// the members of a room, the lines of a history and the rows of a punching machine's board.
+// the members of a room, the lines of a history, the rows of a punching machine's board and the party's cards.
 #include "actors/player/PlayerInfo.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "logic/party/Member.h"
 #include "logic/timeline/TimelineLogBuilder.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/screens/chat/ChattingMemberNode.h"
 #include "ui/screens/minigames/PunchRankingItemWidget.h"
+#include "ui/screens/party/PartyHudPlayerWidget.h"
 #include "ui/screens/timeline/TimelineLog.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
@@ -70,6 +72,17 @@ TEST_F(PortraitMasks, APunchOnTheBoard) {
     player.Valid = true;
     row.Refresh({.UserId = "other", .Damage = 120}, player, 1);
     EXPECT_EQ(ShapeOf(*row.GetNode()->Find("Right/Portrait")), Texture::Load(ListShape));
+}
+
+TEST_F(PortraitMasks, AMemberOfTheParty) {
+    auto& card =
+        *MakeInterface(Concat(R"(<Node extends="ui/party/hud_card"><PartyHudPlayerWidget portrait-mask-texture=")",
+                              ListShape, R"("/></Node>)"))
+             ->Get<PartyHudPlayerWidget>();
+    card.Set(std::make_shared<Logic::Party::Member>("other", false, true), 1);
+    Node& portrait = *card.GetNode()->Find("Portrait");
+    ASSERT_TRUE(RunUntil([&] { return portrait.IsActiveSelf(); }));
+    EXPECT_EQ(ShapeOf(portrait), Texture::Load(ListShape));
 }
 
 } // namespace

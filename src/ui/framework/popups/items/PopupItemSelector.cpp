@@ -264,6 +264,11 @@ void PopupItemSelector::ShowItemInfo(const ItemData& item) {
     card->HideIgnoreParent = GetNode();
     HideIgnoreParent = card->GetNode();
     card->HideArrow();
+    // Once it goes, by a touch elsewhere or for another caller, the card is no longer this popup's to hide.
+    card->AddOnFinished({this, [this] {
+                             _itemInfoTooltip = nullptr;
+                             HideIgnoreParent = nullptr;
+                         }});
     _itemInfoTooltip = card;
 }
 
