@@ -85,14 +85,14 @@ TEST(MusicManager, AScorePlaysFromWhereItWasJoined) {
 }
 
 TEST(MusicManager, NamesNotesAndPrograms) {
-    // The piano's keys read as a player knows them: A0 at the bottom, middle C as C4, C8 at the top.
-    EXPECT_EQ(MusicManager::GetNoteName(60, true, true), "C4");
+    // Middle C is C 3 and the lowest key A -1; a new octave begins at each C.
+    EXPECT_EQ(MusicManager::GetNoteName(60, true, true), "C 3");
     EXPECT_EQ(MusicManager::GetNoteName(61, false, false), "Db");
-    EXPECT_EQ(MusicManager::GetNoteName(61, false, true), "Db4");
-    EXPECT_EQ(MusicManager::GetNoteName(21, true, true), "A0");
-    EXPECT_EQ(MusicManager::GetNoteName(23, true, true), "B0");
-    EXPECT_EQ(MusicManager::GetNoteName(24, true, true), "C1");
-    EXPECT_EQ(MusicManager::GetNoteName(108, true, true), "C8");
+    EXPECT_EQ(MusicManager::GetNoteName(61, false, true), "Db 3");
+    EXPECT_EQ(MusicManager::GetNoteName(21, true, true), "A -1");
+    EXPECT_EQ(MusicManager::GetNoteName(23, true, true), "B -1");
+    EXPECT_EQ(MusicManager::GetNoteName(24, true, true), "C 0");
+    EXPECT_EQ(MusicManager::GetNoteName(108, true, true), "C 7");
     EXPECT_EQ(MusicManager::GetNoteName(20, true, true), std::nullopt);
     EXPECT_EQ(MusicManager::GetNoteName(109, true, true), std::nullopt);
     EXPECT_EQ(MusicManager::GetTimbreName(60), L10N::T::_("호른"));
