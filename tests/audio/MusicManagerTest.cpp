@@ -1,12 +1,19 @@
 #include "audio/music/MusicManager.h"
+#include "app/GameManager.h"
 #include "audio/music/MidiEventInstance.h"
+#include "core/files/AppData.h"
 #include "core/text/L10N.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Strings.h"
 #include "engine/templates/Templates.h"
 #include "logic/music/Music.h"
+#include "net/Connection.h"
+#include "net/Connections.h"
+#include "net/messages/music/Music.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
+#include <snappy.h>
 
 namespace Tarvish {
 namespace {
@@ -25,6 +32,75 @@ void PlaceManager() {
                     "instruments");
     Templates::Instantiate("music");
     RunFrames();
+}
+
+/// Counts the score lists asked for, and answers each only when told to.
+class AskedLists final : public Network::IConnectionHook {
+public:
+    AskedLists() { Connections::Frontend().AddHook(this); }
+    ~AskedLists() { Connections::Frontend().RemoveHook(this); }
+    AskedLists(const AskedLists&) = delete;
+
+    void Answer(const Messages::Musics& musics) {
+        Connections::Frontend().PushPacket(musics, _asked.back());
+        Connections::Frontend().Process();
+    }
+    size_t Count() const { return _asked.size(); }
+
+private:
+    bool HookSendingMessage(Network::Connection&, uint32_t sequence, Messages::RecordView msg, bool,
+                            uint32_t) override {
+        if (msg.As<Messages::GetMusics>()) _asked.push_back(sequence);
+        return true;
+    }
+    std::vector<uint32_t> _asked;
+};
+
+Bytes Packed(std::string_view file) {
+    std::string packed;
+    snappy::Compress(file.data(), file.size(), &packed);
+    return {packed.begin(), packed.end()};
+}
+
+TEST(MusicManager, OneAskingServesEveryoneWaitingAndOnlineTheScoresAreCopiedAsFiles) {
+    PlaceManager();
+    const auto kept = std::pair(GameManager::ClusterMode, GameManager::PlayerId);
+    GameManager::ClusterMode = ClusterMode::Online;
+    GameManager::PlayerId = "p1";
+    AskedLists asked;
+    std::vector<std::pair<int, std::vector<std::string>>> told;
+    const auto waiter = [&](int who) {
+        return [&told, who](const MusicManager::MusicList& list) {
+            std::vector<std::string> names;
+            for (const auto& [id, record] : list)
+                names.push_back(Concat(record.Name, id.Slot ? Concat(" ", *id.Slot) : " shared"));
+            told.emplace_back(who, names);
+        };
+    };
+    for (int who = 1; who <= 3; ++who) MusicManager::GetMusics(waiter(who));
+    EXPECT_EQ(asked.Count(), 1u);
+
+    Messages::Musics musics;
+    musics._Musics[2] = {.Name = "B", .Data = Packed("bee")};
+    musics._Musics[5] = {.Name = "A", .Data = Packed("first")};
+    musics._Musics[7] = {.Name = "A", .Data = Packed("second, longer")};
+    musics.SharedMusics["s"] = {.Name = "A", .Data = Packed("shared")};
+    asked.Answer(musics);
+    const std::vector<std::string> ordered = {"A shared", "A 5", "A 7", "B 2"};
+    EXPECT_THAT(told,
+                testing::ElementsAre(testing::Pair(1, ordered), testing::Pair(2, ordered), testing::Pair(3, ordered)));
+    // The sheets of one name leave one file, the last of them in the list's order.
+    EXPECT_EQ(AppData::ReadAllBytes("Midi/p1/A.mid"), "second, longer");
+    EXPECT_EQ(AppData::ReadAllBytes("Midi/p1/B.mid"), "bee");
+
+    MusicManager::GetMusics(waiter(4));
+    EXPECT_EQ(asked.Count(), 1u) << "the list is kept";
+    ASSERT_EQ(told.size(), 4u);
+    MusicManager::GetMusics(waiter(5), true);
+    EXPECT_EQ(asked.Count(), 2u);
+    asked.Answer(musics);
+    EXPECT_EQ(told.size(), 5u);
+    std::tie(GameManager::ClusterMode, GameManager::PlayerId) = kept;
 }
 
 TEST(MusicManager, WithoutAnInstrumentNothingPlays) {
@@ -85,14 +161,14 @@ TEST(MusicManager, AScorePlaysFromWhereItWasJoined) {
 }
 
 TEST(MusicManager, NamesNotesAndPrograms) {
-    // The piano's keys read as a player knows them: A0 at the bottom, middle C as C4, C8 at the top.
-    EXPECT_EQ(MusicManager::GetNoteName(60, true, true), "C4");
+    // Middle C is C 3 and the lowest key A -1; a new octave begins at each C.
+    EXPECT_EQ(MusicManager::GetNoteName(60, true, true), "C 3");
     EXPECT_EQ(MusicManager::GetNoteName(61, false, false), "Db");
-    EXPECT_EQ(MusicManager::GetNoteName(61, false, true), "Db4");
-    EXPECT_EQ(MusicManager::GetNoteName(21, true, true), "A0");
-    EXPECT_EQ(MusicManager::GetNoteName(23, true, true), "B0");
-    EXPECT_EQ(MusicManager::GetNoteName(24, true, true), "C1");
-    EXPECT_EQ(MusicManager::GetNoteName(108, true, true), "C8");
+    EXPECT_EQ(MusicManager::GetNoteName(61, false, true), "Db 3");
+    EXPECT_EQ(MusicManager::GetNoteName(21, true, true), "A -1");
+    EXPECT_EQ(MusicManager::GetNoteName(23, true, true), "B -1");
+    EXPECT_EQ(MusicManager::GetNoteName(24, true, true), "C 0");
+    EXPECT_EQ(MusicManager::GetNoteName(108, true, true), "C 7");
     EXPECT_EQ(MusicManager::GetNoteName(20, true, true), std::nullopt);
     EXPECT_EQ(MusicManager::GetNoteName(109, true, true), std::nullopt);
     EXPECT_EQ(MusicManager::GetTimbreName(60), L10N::T::_("호른"));

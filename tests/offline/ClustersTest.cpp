@@ -1,5 +1,6 @@
 #include "offline/clusters/Clusters.h"
 
+#include "core/session/Host.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/base/Time.h"
 #include "offline/ClientHost.h"
@@ -27,6 +28,7 @@ protected:
     ~ClusterList() override { Install(nullptr); }
 
     std::string Vexid() const override { return vexid; }
+    std::string ClientVersion() const override { return "9"; }
     std::string ClusterKey() const override { return "free_offline"; }
     void JoinCluster(std::shared_ptr<Cluster> cluster) override { joined = std::move(cluster); }
     std::shared_ptr<Cluster> ConnectCluster() const override { return joined; }
@@ -61,6 +63,27 @@ TEST_F(ClusterList, KeepsItsLinksThroughADocumentThatDoesNotParse) {
     EXPECT_EQ(clusters.BrillanAuthUrl, "https://auth.example");
     EXPECT_THAT(clusters.GetClusterKeys(), ElementsAre("free_offline"));
     LocalizeSystem::SetLocale("en_US");
+}
+
+/// A desktop build: its review cluster is "pc_review_" and the client version.
+class DesktopHost final : public Host {
+public:
+    DesktopHost() { Install(this); }
+    ~DesktopHost() override { Install(nullptr); }
+    DesktopHost(const DesktopHost&) = delete;
+    bool UsePCUI() const override { return true; }
+};
+
+TEST_F(ClusterList, AReviewBuildSeesItsOwnClusterAloneAndAPhoneNoReviewClusterAtAll) {
+    ASSERT_FALSE(Offline::WorldContext{.Path = Offline::WorldContext::MakePath(0, "pc_review_9")}.Save());
+    clusters.LoadFromJson(Document);
+    EXPECT_THAT(clusters.GetClusterKeys(), ElementsAre("free_offline")) << "on a phone the review cluster is dropped";
+
+    const DesktopHost desktop;
+    clusters.LoadFromJson(Document);
+    EXPECT_THAT(clusters.GetClusterKeys(), ElementsAre("pc_review_9"));
+    EXPECT_EQ(clusters.GetRecommendableCluster(), "pc_review_9");
+    EXPECT_FALSE(clusters.GetCluster("pc_review_9").IsRecommendable) << "nothing is recommended for review";
 }
 
 TEST_F(ClusterList, HoldsOnlyTheIslandThatIsBeingJoined) {

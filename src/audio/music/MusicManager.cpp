@@ -534,8 +534,8 @@ std::optional<std::string> MusicManager::GetNoteName(int key, bool sharps, bool 
                                                                           {"G#", "Ab"}}};
     if (key < NoteMin || key > NoteMax) return std::nullopt;
     std::string name = Names[static_cast<std::size_t>((key - NoteMin) % 12)][sharps ? 0 : 1];
-    // Octaves are numbered as a piano's keys are: its lowest key is A0, middle C (key 60) C4 and its highest C8.
-    if (showOctave) name += std::to_string(key / 12 - 1);
+    // Octaves are counted with middle C (key 60) as C 3, as MIDI keyboards number them: the lowest key reads A -1.
+    if (showOctave) name += " " + std::to_string((key - 12) / 12 - 1);
     return name;
 }
 

@@ -90,7 +90,7 @@ public:
                                 const std::string& name);
     static void ClearConcertMusic(const Messages::PropKey& bandstand, int order);
 
-    /// The note's letter, as "C#" or "Db", and with the octave as on a piano ("C4" for middle C); none for a key off
+    /// The note's letter, as "C#" or "Db", and with the octave after a blank ("C 3" for middle C); none for a key off
     /// the keyboard.
     static std::optional<std::string> GetNoteName(int key, bool sharps, bool showOctave);
     static std::string GetTimbreName(int program);

@@ -12,12 +12,14 @@
 #include "actors/structures/modular/EnterableTrigger.h"
 #include "actors/structures/modular/ModularArtifact.h"
 #include "actors/structures/modular/SidedEnterables.h"
+#include "app/GameManager.h"
 #include "engine/base/Strings.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "logic/explore/Region.h"
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
@@ -427,6 +429,23 @@ TEST_F(InteriorView, TheOpenEndsOfAGatehouseDoNotCountAsInside) {
         EXPECT_EQ(part.Visible == Visible::PlayerInside, inside) << along << " along the passage";
         EXPECT_EQ(_player->IsIndoor(), inside) << along << " along the passage";
     }
+}
+
+TEST_F(InteriorView, OnAPvpIslandALandmarkKeepsBothItsWallsFaintlyThereForWhoeverIsInside) {
+    const auto stage = GameManager::Region;
+    auto pvp = std::make_shared<Region>(*stage);
+    pvp->TemplateId = "s02_pvp";
+    GameManager::Region = pvp;
+    ASSERT_TRUE(GameManager::Region->IsPvpIsland());
+    Artifact& gatehouse = Receive(Appear("gatehouse", Gatehouse, _standing - Point2(0, 1), {2, 2}));
+    ASSERT_EQ(gatehouse.GetArtifactComponent<TwoSideEnterable>()->Visible, Visible::PlayerInside);
+    EXPECT_NEAR(Alpha(gatehouse, "front"), 0.3, 0.01);
+    EXPECT_NEAR(Alpha(gatehouse, "back"), 0.3, 0.01);
+
+    StepTo(_standing + Point2(8, 0));
+    EXPECT_NEAR(Alpha(gatehouse, "front"), 1, 0.01);
+    EXPECT_NEAR(Alpha(gatehouse, "back"), 1, 0.01);
+    GameManager::Region = stage;
 }
 
 } // namespace

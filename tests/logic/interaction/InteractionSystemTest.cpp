@@ -2,6 +2,7 @@
 #include "actors/ImmovableBase.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/pets/PetAI.h"
+#include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/vehicles/VehiclePet.h"
 #include "core/text/L10N.h"
@@ -15,6 +16,7 @@
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Replies.h"
 #include "support/client/GameSession.h"
+#include "support/client/Players.h"
 
 #include <gmock/gmock.h>
 
@@ -160,6 +162,26 @@ TEST_F(Interactions, AnEntryRunsItsHandlerAndAnIgnoredTapChangesNothing) {
     EXPECT_EQ(System().Target(), nullptr);
     System().ToggleIgnoreInteraction(InteractionSystem::IgnoreInteractionFlags::HoveringAirBalloon, false);
     EXPECT_FALSE(System().IsIgnoreInteraction());
+}
+
+TEST_F(Interactions, AVetoedTouchKeepsTheTargetWithoutAMenuAndATargetOutOfReachIsDropped) {
+    System().MenuList().Add(Interaction::Revive);
+    System().PreTouchTarget.Add(this, [](const InteractionObject&, bool& veto) { veto = true; });
+    System().SetInteractionTarget(InteractionObject(Shelter->GetNode()));
+    ASSERT_NE(System().Target(), nullptr);
+    EXPECT_EQ(System().MenuList().Count(), 0);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("Touch")));
+    System().PreTouchTarget.RemoveAll(this);
+
+    PlayerBehavior& me = Testing::MakePlayer();
+    PlayerBehavior::SetLocalPlayer(&me);
+    const Vector3 shelter = InteractionObject::GetInteractionPosition(Shelter->GetNode(), true);
+    for (const auto& [away, kept] : {std::pair{1999.f, true}, {2001.f, false}}) {
+        me.GetNode()->SetPosition(shelter + Vector3(away, 0, 0));
+        Frame::Step(0.1);
+        EXPECT_EQ(System().Target() != nullptr, kept) << away << " units away";
+    }
+    PlayerBehavior::SetLocalPlayer(nullptr);
 }
 
 TEST_F(Interactions, AnEnergyWarningOnWashingIsAlwaysAnsweredForTheWashRequest) {

@@ -167,6 +167,22 @@ TEST_F(SkillTree, ACategoryNotYetBegunIsDimmed) {
     EXPECT_TRUE(farming->FindDescendant("Gauge")->IsActive());
 }
 
+// Dragged past its left end, the tree's gauge and its first band's background reach into the gap.
+TEST_F(SkillTree, OverScrollingToTheLeftStretchesTheGaugeAndTheFirstBandIntoTheGap) {
+    RunFor(2);
+    Node& main = *tree->GetNode()->Find("Main");
+    const UIWidget& gauge = *main.Find("Gauge")->Get<UIWidget>();
+    const UIRect& firstBack = *tree->Bands()[0]->GetNode()->Find("Back")->Get<UIRect>();
+    ASSERT_EQ(gauge.Width(), tree->GaugeWidth());
+    ASSERT_EQ(firstBack.LeftAnchor.Absolute, 0);
+
+    Node& view = *main.Find("View");
+    view.SetLocalPosition(view.LocalPosition() + Vector3(30, 0, 0));
+    RunFrames(1);
+    EXPECT_EQ(gauge.Width(), tree->GaugeWidth() + 30);
+    EXPECT_EQ(firstBack.LeftAnchor.Absolute, -30);
+}
+
 // A level that can be learnt pulses; put away in the middle of a pulse, each part is left in its own colour.
 TEST_F(SkillTree, ALearnableLevelPulsesAndIsLeftInItsOwnColourWhenPutAway) {
     tree->UpdateData();
