@@ -45,12 +45,16 @@ bool IsLocalPlayersPet(const Node* object) {
 }
 
 bool IsAlly(const Node* object) {
-    // A pet counts as its master does.
-    if (const auto* pet = PartOf<PetAI>(object)) return pet->Master && IsAlly(pet->Master.Get());
+    if (GameManager::IsPrologueMode) return false;
+    const auto* pet = PartOf<PetAI>(object);
     const auto* player = PartOf<PlayerBehavior>(object);
-    if (GameManager::IsPrologueMode || !player) return false;
-    // Where players may fight each other, only those who side with the local player are allies.
-    return !CombatSystem::IsPvPEnabled() || IsAlly(player);
+    if (!pet && !player) return false;
+    // Where players may not fight each other, every player and every pet is on our side, also a pet whose master is
+    // out of sight or that waits in a cage.
+    if (!CombatSystem::IsPvPEnabled()) return true;
+    // Where they may, only those who side with the local player are allies, and a pet counts as its master does.
+    if (pet) return pet->Master && IsAlly(pet->Master->Get<PlayerBehavior>());
+    return IsAlly(player);
 }
 
 bool IsAlly(const PlayerBehavior* player) {

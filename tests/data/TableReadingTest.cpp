@@ -11,8 +11,10 @@
 #include "data/player/PlayerActions.h"
 #include "data/progress/Advices.h"
 #include "data/progress/Pioneer.h"
+#include "data/progress/Quests.h"
 #include "data/shop/Contents.h"
 #include "data/social/Factions.h"
+#include "data/social/PushSettings.h"
 
 #include <gmock/gmock.h>
 
@@ -107,6 +109,32 @@ TEST(TableReading, AKeyThatRepeatsInADictionaryFailsAndANullRecordIsNoEntry) {
     InstallTable("/assets/unstable_factors_client", R"({"2": {"recommend_combat_power": 40}, "3": null})");
     EXPECT_EQ(UnstableFactorDict::Get(2)->CombatPower, 40);
     EXPECT_FALSE(UnstableFactorDict::Get(3));
+}
+
+TEST(TableReading, QuestsAndPushSwitchesReadTheirOwnKeys) {
+    const QuestYml epic = ReadRecord<QuestYml>(R"({"quest_type": 6, "quest_start_messages": [{"messenger": 0,
+        "message": "출발", "hide_portrait": true, "remote": true}], "quest_end_messages": []})");
+    EXPECT_EQ(epic.QuestType, Shared::Quest::QuestType::Epic);
+    ASSERT_EQ(epic.QuestStartMessages.size(), 1u);
+    EXPECT_EQ(epic.QuestStartMessages[0].Messenger, Shared::Faction::Messenger::Player);
+    EXPECT_TRUE(epic.QuestStartMessages[0].HidePortrait && epic.QuestStartMessages[0].Remote);
+    EXPECT_TRUE(epic.QuestEndMessages.empty());
+    EXPECT_EQ(ReadRecord<QuestYml>("{}").QuestType, Shared::Quest::QuestType::Daily);
+
+    const auto settings = ReadRecord<PushCategoryYml>(R"({"push_categories": [{"category_name": "거래",
+        "policies": [{"policy_name": "거래소", "policy": 8, "local": true, "id": 3},
+                     {"name": "우편", "policy": -1}]}]})");
+    ASSERT_EQ(settings.PushCategories.size(), 1u);
+    const PushCategory& trade = settings.PushCategories[0];
+    EXPECT_EQ(trade.Name, Gettext("거래"));
+    ASSERT_EQ(trade.Policies.size(), 2u);
+    EXPECT_EQ(trade.Policies[0].Name, Gettext("거래소"));
+    EXPECT_TRUE(trade.Policies[0].IsLocal);
+    // The switch's id is the policy's bit, whatever number the document gives it.
+    EXPECT_EQ(trade.Policies[0].GetId(), "256");
+    EXPECT_EQ(trade.Policies[1].Name, Gettext()) << "a name under another key is not read";
+    EXPECT_EQ(trade.Policies[1].GetId(), "-2147483648");
+    EXPECT_EQ(PushPolicy{.Policy = Shared::Push::Policy::Event}.GetId(), "4096");
 }
 
 TEST(TableReading, AdvicesKeepTheOrderServedAndReadLevelsByTheNumberOfTheirCategory) {
