@@ -95,6 +95,9 @@ TEST_F(Console, AMadeUpKillArrivesAsTheServersRecord) {
     EXPECT_TRUE(DeveloperConsole::Instance().Execute("kill_msg"));
     Connections::Frontend().Process();
     EXPECT_THAT(victims, ElementsAre("TestVictim"));
+    // The PvP island's made-up ends and counts are there to be asked for, with or without a match to show them in.
+    for (const char* command : {"pvp_result", "pvp_alert", "pvp_normal"})
+        EXPECT_TRUE(DeveloperConsole::Instance().Execute(command)) << command;
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/screens/delivery/DeliveryGroup.h"
@@ -101,6 +103,16 @@ JOURNEY(online_delivery) {
     player.Expect(Screen()->Widget().List().SelectedCount() == 2, "no more reeds than the step still needs");
     player.Expect(Strings::Contains(player.Read(title), "3</em> / 3"),
                   Concat("the step filled, not ", player.Read(title)));
+    // The chosen reeds show their places in the order of choosing, not a mere check mark.
+    for (const char* reed : {"reed-1", "reed-2"}) {
+        const ItemIconWidget* icon = Screen()->Widget().List().FindIcon(reed);
+        player.Expect(icon && icon->MultiMode() == ItemIconWidget::MultiIconMode::Index,
+                      Concat(reed, " marked with its number"));
+    }
+    // The guide points at the one reed still to choose.
+    const ItemIconWidget* left = Screen()->Widget().List().FindIcon("reed-3");
+    player.Expect(left && Screen()->Widget().GetSelectableItemTransform() == left->GetNode(),
+                  "the guide pointing at the reed not chosen yet");
     player.Wait(0.5);
     player.Look("camp_storage");
     player.Expect(sound() == UISound::ClickType::ButtonHighlight, "the putting-in button to sound as a confirmation");
@@ -117,6 +129,12 @@ JOURNEY(online_delivery) {
     player.WaitUntil("the Lama's storage with the one reed left of level 5 and up",
                      [] { return Screen() && Screen()->Widget().List().Count() == 1; });
     player.Expect(Screen()->Faction == Shared::Faction::FactionType::Lama, "the Lama's storage");
+    // A locked reed would be refused: the guide does not point at it.
+    ItemData& last = *InventorySystem::Instance()->FindItem("reed-3");
+    const Tarvish::SafeLevel was = last.SafeLevel;
+    last.SafeLevel = Tarvish::SafeLevel::Locked;
+    player.Expect(Screen()->Widget().GetSelectableItemTransform() == nullptr, "the guide pointing at no locked reed");
+    last.SafeLevel = was;
     player.WaitFor("DeliveryGroup/Content/Delivery/Info/Confirm");
     const std::string heading = player.Find(title) ? player.Read(title) : std::string();
     player.Expect(heading.empty(), Concat("no mission's step in the title, not ", heading));

@@ -18,6 +18,7 @@
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/playguide/NavigateGroup.h"
+#include "ui/toolkit/tweens/Tween.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -96,6 +97,9 @@ JOURNEY(rescue) {
         if (press == 0) {
             player.Press(KeyCode::Space);
             player.Expect(game.HitCount() == 1, "Space to press the chest as its first note reaches it");
+            const auto tweens = chest.GetAll<Tween>();
+            player.Expect(!tweens.empty() && tweens.front()->GetFactor() > 0,
+                          "the chest to give under Space as under a click");
         } else {
             player.ClickAt(Player::CenterOf(chest));
         }

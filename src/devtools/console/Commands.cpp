@@ -52,6 +52,8 @@
 #include "ui/screens/combat/alerts/AreaOfEffectVisualizer.h"
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/pvp/PvpIslandResultGroup.h"
+#include "ui/screens/pvp/PvpIslandSurvivorCountWidget.h"
 #include "ui/screens/warprush/WarpRushGroup.h"
 #include "ui/screens/warprush/WarpRushRanking.h"
 #include "ui/screens/web/TestWebBrowserGroup.h"
@@ -536,6 +538,20 @@ void Commands::RegisterConsoleCommands() {
                                }});
     none("help", &Commands::OpenCheatDocument);
     console.Register("kill_msg", {this, [](const std::string&) { AlarmGroup::KillMsgTest(); }});
+    // The PvP island's end and its survivor counter, away from any match.
+    console.Register("pvp_result", {this, [](const std::string&) {
+                                        if (auto* result = UIManager::FindScript<PvpIslandResultGroup>())
+                                            result->TestResult();
+                                    }});
+    const auto counter = [this](const char* name, void (PvpIslandSurvivorCountWidget::*test)()) {
+        DeveloperConsole::Instance().Register(
+            name, {this, [test](const std::string&) {
+                       if (auto* widget = Scene::Find<PvpIslandSurvivorCountWidget>(Inactive::Include))
+                           (widget->*test)();
+                   }});
+    };
+    counter("pvp_alert", &PvpIslandSurvivorCountWidget::TestAlertCounter);
+    counter("pvp_normal", &PvpIslandSurvivorCountWidget::TestNormalCounter);
 }
 
 // Console commands

@@ -6,6 +6,7 @@
 #include "ui/framework/controls/gauges/HyperGaugeViewer.h"
 #include "ui/framework/controls/gauges/UIGaugeWithPercentage.h"
 #include "ui/framework/controls/web/WebBrowserControl.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/Pictures.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/framework/utility/WidgetLayout.h"
@@ -42,6 +43,47 @@ TEST(HyperGaugeViewer, SplitsLifeIntoPhasesAndTrailsBehindAFall) {
     EXPECT_NEAR(width("Trail"), 80, 2);
     viewer.Set(Gauge::Constant(0, 0, 0));
     EXPECT_EQ(Named<UIWidget>("Main").GetAlpha(), 0);
+}
+
+TEST(HyperGaugeViewer, ColoursItsNumbersByShareAndPointsItsArrowsTheWayItMoves) {
+    auto& viewer = *MakeInterface(R"(<Node size="200 10"><UISprite/>
+        <HyperGaugeViewer background="." main-upper="Main" label="Label" label-colors="#ff0000 #00ff00 #0000ff"
+            label-color-ratios="0.3 0.7" velocity-arrows="A0 A1 A2" velocity-points="10 1 5"/>
+        <Node name="Main"><UISprite/></Node> <Node name="Label"><UILabel/></Node>
+        <Node name="A0"><UISprite/></Node> <Node name="A1"><UISprite/></Node> <Node name="A2"><UISprite/></Node>
+        </Node>)")
+                        ->Get<HyperGaugeViewer>();
+    auto& label = Named<UILabel>("Label");
+    const auto numbers = [](Color color, int value) {
+        return Concat(UIManager::ColorBBCode(color), value, "[-] [b7b7b7]/[-] 100");
+    };
+    // Each share takes the colour of the first bound at or above it, and past the last bound the next colour.
+    for (const auto& [value, color] :
+         {std::pair{20.f, Color(1, 0, 0, 1)}, std::pair{70.f, Color(0, 1, 0, 1)}, std::pair{90.f, Color(0, 0, 1, 1)}}) {
+        viewer.Set(Gauge::Constant(100, 0, value));
+        EXPECT_EQ(label.GetText(), numbers(color, static_cast<int>(value)));
+    }
+    // The same whole numbers leave the label as it is.
+    label.SetText("untouched");
+    viewer.Set(Gauge::Constant(100, 0, 90.6f));
+    EXPECT_EQ(label.GetText(), "untouched");
+
+    const auto arrows = [] {
+        std::vector<float> alphas;
+        for (const char* name : {"A0", "A1", "A2"}) alphas.push_back(Named<UIWidget>(name).GetAlpha());
+        return alphas;
+    };
+    const double now = Gauge::CurrentTime();
+    // Falling by 6 a second passes the bounds 1 and 5, not 10: two arrows, turned, each drawn over the one before.
+    viewer.Set(Gauge(100.f, 0.f, {{now, 60}, {now + 5, 30}}));
+    EXPECT_THAT(arrows(), testing::ElementsAre(1, 1, 0));
+    EXPECT_NE(Named<UIWidget>("A1").GetNode()->LocalRotation(), Quaternion(1, 0, 0, 0));
+    EXPECT_EQ(Named<UIWidget>("A1").GetDepth(), Named<UIWidget>("A0").GetDepth() + 1);
+    // Standing still counts as rising: no arrow, and none turned.
+    viewer.Set(Gauge::Constant(100, 0, 50));
+    EXPECT_THAT(arrows(), testing::ElementsAre(0, 0, 0));
+    EXPECT_EQ(Named<UIWidget>("A1").GetNode()->LocalRotation(), Quaternion(1, 0, 0, 0));
+    EXPECT_EQ(Named<UIWidget>("A1").GetDepth(), Named<UIWidget>("A0").GetDepth() - 1);
 }
 
 TEST(GaugeWithPercentage, StaysWithinItsFrame) {

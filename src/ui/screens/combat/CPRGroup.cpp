@@ -35,6 +35,13 @@ Gauge ScoreGauge(float value) {
     return Gauge(100.0f, 0.0f, {{Gauge::CurrentTime(), value}});
 }
 
+void Replay(Node& node) {
+    for (Tween* tween : node.GetAll<Tween>()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+
 } // namespace
 
 void CPRGroup::OnAwake() {
@@ -83,6 +90,7 @@ void CPRGroup::StartCPR() {
         note.Note->SetActive(true);
         SetNoteLook(note, 1, 1);
     }
+    for (Tween* tween : _chestBtn->GetAll<Tween>()) tween->ResetToBeginning();
     _cprGauge = ScoreGauge(0);
     _CPRGaugeViewer->Set(_cprGauge, false);
     _counter->SetText("3");
@@ -123,10 +131,7 @@ void CPRGroup::StepCountdown(double now) {
     else if (_nextCountTime >= _startCPRTime + 1)
         _counter->SetText("2");
     // Each number of the countdown springs up and fades within its second.
-    for (Tween* tween : _counter->GetNode()->GetAll<Tween>()) {
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
+    Replay(*_counter->GetNode());
     _nextCountTime += 1;
 }
 
@@ -154,6 +159,8 @@ void CPRGroup::StepNotes(double now) {
 void CPRGroup::PressChest() {
     if (!_isCPRStarted) return;
     UISound::PlayClick(UISound::ClickType::ButtonDefault);
+    // The chest gives under every press, the keyboard's too, judged or not.
+    Replay(*_chestBtn);
     for (NoteItem& note : _pressNotes) {
         if (note.IsCleanHit || note.IsMiss) continue;
         const float distance = DistanceToChest(note);

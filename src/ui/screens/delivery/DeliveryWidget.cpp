@@ -90,8 +90,10 @@ bool DeliveryWidget::ItemListFilter(const ItemData& item) const {
 
 void DeliveryWidget::RefreshItemList() {
     if (!_isShow) return;
-    _itemList->SetItemList(&InventorySystem::Instance()->PlayerItemList(),
-                           [this](const ItemData& item) { return ItemListFilter(item); });
+    // Each chosen icon shows its place in the order of choosing.
+    _itemList->SetItemList(
+        &InventorySystem::Instance()->PlayerItemList(), [this](const ItemData& item) { return ItemListFilter(item); },
+        [](ItemIconWidget& icon) { icon.SetMultiMode(ItemIconWidget::MultiIconMode::Index); });
     const bool empty = _itemList->Count() == 0;
     _emptyLabel->GetNode()->SetActive(empty);
     if (!empty) return;
@@ -154,12 +156,9 @@ void DeliveryWidget::UpdateButtonState() {
 }
 
 Node* DeliveryWidget::GetSelectableItemTransform() const {
-    // The first shown item that is not chosen yet.
-    for (const auto& item : _itemList->Shown()) {
-        if (!item || _itemList->IsSelected(item->Id)) continue;
-        if (ItemIconWidget* icon = _itemList->FindIcon(item->Id)) return icon->GetNode();
-    }
-    return nullptr;
+    // The guide points only at an item that could be put in: not chosen yet, usable and not locked.
+    ItemIconWidget* icon = _itemList->GetFirstSelectableEnabledItemOrNull();
+    return icon ? icon->GetNode() : nullptr;
 }
 
 bool DeliveryWidget::CanDeliver() const {

@@ -31,6 +31,8 @@ using BattleViewMode = CombatGroup::BattleViewMode;
 namespace {
 
 constexpr int WinCardIndex = 2;
+constexpr int TestKillCount = 20;
+constexpr float TestSurvivedSeconds = 97;
 
 const std::map<std::string, std::string, std::less<>>& DeathMessages() {
     static const std::map<std::string, std::string, std::less<>> messages{
@@ -150,6 +152,10 @@ void PvpIslandResultGroup::PvpIslandSystem_Win(const Messages::S02PVPFinish& fin
                   {this, [this, generation = _generation] {
                        if (generation == _generation) ShowResult();
                    }});
+}
+
+void PvpIslandResultGroup::TestResult() {
+    PvpIslandSystem_Win({.WinnerKillCount = TestKillCount, .WinnerSurvivedTime = TestSurvivedSeconds});
 }
 
 void PvpIslandResultGroup::ShowResult() {

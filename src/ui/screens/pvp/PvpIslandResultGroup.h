@@ -34,6 +34,8 @@ public:
     void PvpIslandSystem_Win(const Messages::S02PVPFinish& finish);
     void OnGameStarted();
     void OnBattleStarted();
+    /// For the developer console: a win with 20 kills after 97 seconds.
+    void TestResult();
 
 protected:
     void OnStart() override;

@@ -4,6 +4,8 @@
 #include "core/text/L10N.h"
 #include "logic/explore/Region.h"
 #include "logic/pvp/PvpIslandSystem.h"
+#include "net/Connections.h"
+#include "net/messages/progression/WarpRush.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
@@ -40,6 +42,21 @@ void PvpIslandSurvivorCountWidget::ShowTooltip() {
                  L10N::T::_("<em>생존자의 수</em> 입니다. <em>최후의 1명</em>이 남을때까지 난투가 진행됩니다."),
                  TooltipWidth);
     tooltip->Show(GetNode(), Vector2(0, 0), TooltipSeconds);
+}
+
+void PvpIslandSurvivorCountWidget::TestAlertCounter() {
+    TestCounter(7, 2);
+}
+
+void PvpIslandSurvivorCountWidget::TestNormalCounter() {
+    TestCounter(16, 5);
+}
+
+void PvpIslandSurvivorCountWidget::TestCounter(int first, int then) {
+    GetNode()->SetActive(true);
+    // Through the connection, as the server's own counts come, so that the first also sets the total.
+    Connections::Frontend().PushPacket(Messages::S02PVPStatus{.RemainSurvivorCount = first});
+    Connections::Frontend().PushPacket(Messages::S02PVPStatus{.RemainSurvivorCount = then});
 }
 
 void PvpIslandSurvivorCountWidget::FillSurvivorCount(int survivors) {

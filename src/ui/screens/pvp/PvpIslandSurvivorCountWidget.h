@@ -21,10 +21,15 @@ public:
 
     /// -1 before any count.
     void FillSurvivorCount(int survivors);
+    /// For the developer console: shows the counter and has the server seem to count 7 survivors, then 2.
+    void TestAlertCounter();
+    /// The same with 16 survivors, then 5.
+    void TestNormalCounter();
 
 private:
     void OnAwake() override;
     void ShowTooltip();
+    void TestCounter(int first, int then);
 
     Link<UILabel> _descriptionLabel;
     Link<UISprite> _progressSprite;

@@ -3,7 +3,9 @@
 #include "data/progress/Quests.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
 #include "logic/progression/quests/QuestSystem.h"
+#include "logic/pvp/PvpIslandSystem.h"
 #include "net/Connections.h"
 #include "net/messages/progression/WarpRush.h"
 #include "net/messages/session/Developer.h"
@@ -16,11 +18,13 @@
 #include "ui/screens/chapter/ChapterEffect.h"
 #include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/chapter/QuestFinishedEffect.h"
+#include "ui/screens/pvp/PvpIslandResultGroup.h"
 #include "ui/screens/pvp/PvpIslandSurvivorCountWidget.h"
 #include "ui/screens/quests/QuestBottomWidget.h"
 #include "ui/screens/quests/QuestGroup.h"
 #include "ui/screens/quests/QuestMainWidget.h"
 #include "ui/screens/quests/QuestNodeWidget.h"
+#include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -208,6 +212,30 @@ TEST_F(QuestScreens, ASurvivorGaugeOfAGameThatBeganWithNobodyIsFull) {
     Connections::Frontend().Handle(Messages::S02PVPStatus{.RemainSurvivorCount = 0});
     const float fill = Named<UISprite>("Fill").GetFillAmount();
     EXPECT_EQ(fill, 1.f);
+}
+
+// The developer's aids play a made-up match: counts that come through the connection as the server's would, and a
+// win's result.
+TEST_F(QuestScreens, TheMadeUpSurvivorCountsAndWinShowAsARealMatchWould) {
+    auto* widget = Scene::Find<PvpIslandSurvivorCountWidget>(Inactive::Include);
+    ASSERT_NE(widget, nullptr);
+    widget->GetNode()->SetActive(false);
+    std::vector<int> heard;
+    PvpIslandSystem& game = *PvpIslandSystem::Instance();
+    game.PlayerCountUpdated.Add(widget, [&](int survivors) { heard.push_back(survivors); });
+    widget->TestAlertCounter();
+    EXPECT_TRUE(widget->GetNode()->IsActiveSelf()) << "the counter shows itself";
+    Pass(0.2);
+    EXPECT_THAT(heard, testing::ElementsAre(7, 2)) << "two of seven left: an alert";
+    EXPECT_EQ(game.TotalPlayerCount(), 7) << "the first count is the match's total";
+
+    auto& result = *UIManager::FindScript<PvpIslandResultGroup>();
+    result.TestResult();
+    Pass(12);
+    ASSERT_TRUE(result.IsOpened()) << "the result follows the win's card";
+    Node& card = *result.GetNode()->FindDescendant("Card");
+    EXPECT_EQ(card.FindDescendant("Title")->Get<UILabel>()->GetText(), L10N::T::_("난투 승리"));
+    EXPECT_THAT(card.FindDescendant("Result")->Get<UILabel>()->GetText(), testing::HasSubstr("[c]20</kv>"));
 }
 
 } // namespace
