@@ -403,6 +403,17 @@ void FirstSteps(Player& player) {
     player.WaitUntilGone("ToDoListGroup/Tab");
     player.Wait(0.5);
     player.Expect(std::abs(minimapLeft() - besideColumn) < 1, "the minimap beside the column again");
+    if (!player.IsMobile()) {
+        player.Step("the game menu over the column");
+        // The menu's panel stands where the column's card does: the card steps aside while it is open.
+        player.Press(KeyCode::Tab);
+        player.WaitFor("MenuListGroup/Landscape/Heading");
+        player.WaitUntilGone(Player::Label("몸을 움직여 보자"));
+        player.Look("menu_over_column");
+        player.Press(KeyCode::Tab);
+        player.WaitUntilGone("MenuListGroup/Landscape/Heading");
+        player.WaitFor(Player::Label("몸을 움직여 보자"));
+    }
     // A click on the card's margin, under its to-do, lands on the card: it walks no one.
     const Vector3 before = PlayerBehavior::LocalPlayer()->CurrentPosition();
     player.ClickAt(Player::PointOn(player.WaitFor("ToDoListGroup/Column/Detail"), Vector2(0.5f, 0.04f)));

@@ -1,16 +1,19 @@
 // The player's own state on the HUD, and what its gauges tell.
 #include "app/Preferences.h"
+#include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/menu/MenuType.h"
 #include "logic/status/FatigueSystem.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
@@ -19,7 +22,9 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/inventory/InventoryGroup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/environment/TimeGauge.h"
 #include "world/environment/WeatherManager.h"
@@ -228,6 +233,34 @@ JOURNEY(hud) {
         player.Expect(ShownHint() == nullptr, "no hint over Settings, which has no key and names itself");
         player.Point({640, 200}, false);
         Road::CloseMenu(player);
+
+        player.Step("the quick button beside the menu's names itself and its key, and shows the bag it reopens");
+        player.Expect(!player.Find("MenuListGroup/QuickArea/Quick/Repeat"), "no quick button before a menu opened");
+        // The list stays open on the PC until its key or a click beside it puts it away.
+        player.Press(KeyCode::Tab);
+        player.WaitUntilGone("MenuListGroup/Landscape/Heading");
+        player.Press(KeyCode::I);
+        player.WaitUntil("the bag", [] { return UIBase::CurrentUI() == UIManager::FindScript<InventoryGroup>(); });
+        player.Press(KeyCode::Escape);
+        player.WaitUntil("the bag put away", [] { return !UIBase::HasOpenedUI(); });
+        Node& repeat = player.WaitFor("MenuListGroup/QuickArea/Quick/Repeat");
+        const std::string icon = repeat.Find("Icon")->Get<UISprite>()->GetSpriteName();
+        player.Expect(icon == IconMap::Get(MenuType::Inventory),
+                      Concat("the bag's icon on the quick button, not ", icon));
+        player.Point(Player::CenterOf(repeat), false);
+        player.WaitUntil("the quick button's hint", [] { return ShownHint() != nullptr; });
+        player.Wait(0.3);
+        const Node& repeatHint = *UIManager::Popup()->FindTooltip<ButtonInfoTooltip>()->GetNode();
+        const auto repeatWords = repeatHint.GetAllInChildren<UILabel>();
+        const auto says = [&](std::string_view text) {
+            return std::ranges::any_of(repeatWords,
+                                       [&](const UILabel* label) { return Strings::Contains(label->GetText(), text); });
+        };
+        player.Expect(says(L10N::T::_("마지막 메뉴 다시 열기")), "the hint to name the quick button");
+        player.Expect(says("R"), "the hint to name R");
+        player.Expect(LeavesClear(repeatHint, Player::CenterOf(repeat)), "the hint beside the button, not over it");
+        player.Look("repeat_hint");
+        player.Point({640, 200}, false);
 
         player.Step("resting on the minimap says that a click opens the map");
         player.Point(Player::CenterOf(player.WaitFor("MinimapGroup/Frame")), false);

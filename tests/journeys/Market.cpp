@@ -26,6 +26,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIBase.h"
@@ -243,6 +244,26 @@ JOURNEY(market) {
                   "the category's first page asked for");
     player.Expect(player.Read(P(Main, "Bar")).empty() || !player.Find(P(Main, "Bar/Buy")),
                   "no buy bar before a choice");
+
+    player.Step("narrowing the goods to a sub-category, and back to the whole category");
+    // Lying they stand beside the goods, upright in a band over them: either way a tap reaches one.
+    const auto subRows = [&] {
+        std::vector<Node*> rows;
+        for (Selectable* row :
+             player.WaitFor("MarketGroup/Content/Goods/Pages/Goods/Subs/List").GetAllInChildren<Selectable>())
+            if (row->GetNode()->IsActive()) rows.push_back(row->GetNode());
+        return rows;
+    };
+    player.Expect(subRows().size() > 1, "the category's sub-categories after its entry for all");
+    player.Click(*subRows()[1]);
+    player.WaitUntil("the sub-category's goods asked for",
+                     [&] { return !watch->Sent.empty() && watch->Sent.back().SubCategories.size() == 1; });
+    player.Look("goods_sub_category");
+    player.Click(*subRows()[0]);
+    player.WaitUntil("the whole category asked for again", [&] {
+        return !watch->Sent.empty() && watch->Sent.back().SubCategories.empty() &&
+               watch->Sent.back().Category == "building/furniture";
+    });
 
     player.Step("pulling past the end for the next page, with a product chosen");
     // Lying, a tap beside the item chooses the row without the item's card, which would stand over the rows.

@@ -116,12 +116,22 @@ void ContextActionButtons_PC::SetActions(const std::vector<InteractionMenuData>&
         input.Off(static_cast<InputCommand>(first + slot), this, &ContextActionButtons_PC::OnDoContextAction);
     const int shown =
         std::min<int>({static_cast<int>(actions.size()), MaxActionCount, static_cast<int>(_actionButtons.size())});
+    CentreShown(shown);
     for (int slot = 0; slot < shown; ++slot) {
         const auto command = static_cast<InputCommand>(first + slot);
         if (auto* button = dynamic_cast<ContextActionButton_PC*>(_actionButtons[slot].Get()))
             button->SetShortcut(InputSystem::GetKeyCaption(command));
         input.On(command, this, &ContextActionButtons_PC::OnDoContextAction);
     }
+}
+
+void ContextActionButtons_PC::CentreShown(int shown) {
+    if (shown < 1 || static_cast<int>(_actionSlotPositions.size()) < shown) return;
+    // The slots run left to right in the order of their keys; the row stands centred on what it shows, so that a
+    // button that goes leaves no gap at either end.
+    const float middle = (_actionSlotPositions.front().x + _actionSlotPositions[shown - 1].x) / 2;
+    for (int slot = 0; slot < shown; ++slot)
+        _actionButtons[slot]->GetNode()->SetLocalPosition(_actionSlotPositions[slot] - Vector3(middle, 0, 0));
 }
 
 void ContextActionButtons_PC::OnDoContextAction(const InputCommandMessage& message) {

@@ -72,6 +72,7 @@ public:
     void SetActions(const std::vector<InteractionMenuData>& actions) override;
 
 private:
+    void CentreShown(int shown);
     void OnDoContextAction(const struct InputCommandMessage& message);
 };
 

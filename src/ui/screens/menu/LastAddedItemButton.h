@@ -20,6 +20,7 @@ public:
     void OnItemAdded(const ItemData& item);
     /// Hides the button; its key still opens the item that it showed.
     void ClearLastCollectItem();
+    Selectable& Button() const { return *_button; }
 
 private:
     struct AddedItem {

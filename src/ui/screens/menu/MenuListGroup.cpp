@@ -17,6 +17,7 @@
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/hud/BottomMenuWidget.h"
+#include "ui/screens/menu/LastAddedItemButton.h"
 #include "ui/screens/shop/WalletInfoPopup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/PointerEvents.h"
@@ -118,6 +119,12 @@ void MenuListGroup_PC::OnStart() {
             if (IsOpened()) Close();
         });
     MenuButton().GetNode()->GetOrAdd<HoverShortcutViewer>()->Set(InputCommand::ShowMenuList, L10N::T::_("게임 메뉴"));
+    // The quick buttons beside it carry no words of their own, only an icon and a key.
+    RepeatButton().GetNode()->GetOrAdd<HoverShortcutViewer>()->Set(InputCommand::RepeatLastMenu,
+                                                                   L10N::T::_("마지막 메뉴 다시 열기"));
+    if (auto* lastItem = GetNode()->Get<LastAddedItemButton>())
+        lastItem->Button().GetNode()->GetOrAdd<HoverShortcutViewer>()->Set(InputCommand::ShowLastAddedItem,
+                                                                           L10N::T::_("방금 얻은 아이템 보기"));
     InputSystem::Instance()->On(InputCommand::ShowMenuList, this, &MenuListGroup_PC::OnShowMenuList,
                                 InputSystem::Priority::Lower);
     EventCamera::Clicked.Add(this, &MenuListGroup_PC::OnAnyClick);

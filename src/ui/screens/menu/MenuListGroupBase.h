@@ -47,6 +47,8 @@ public:
     bool IsMenuVisible(MenuType type) const { return GetMenuItem(type) != nullptr; }
     MenuWidget* GetMenuItem(MenuType type) const;
     Selectable& MenuButton() const { return *_menuBtn; }
+    /// The quick button that opens again what the menu opened last.
+    Selectable& RepeatButton() const { return *_lastOpenUI; }
     bool IsSoundOcclusion() const override { return false; }
     /// Places the quick buttons again, clear of whatever lies beside them.
     virtual void RefreshLastButtonsLayout() {}
