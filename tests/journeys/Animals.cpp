@@ -174,6 +174,14 @@ JOURNEY(animals) {
                 const Vector3 aside = std::abs(away.z) >= std::abs(away.x) ? Vector3(side, 0, 0) : Vector3(0, 0, side);
                 Road::StepToward(player, Here(), Here() + aside, 0.5);
             }
+        } else {
+            // Near enough, yet the player, or what the player stands against, covers every spot about the animal: a
+            // player steps back from it for a clear look, a quarter turn aside every other time should that be blocked.
+            Vector3 back = was - toward->GetNode()->Position();
+            back.y = 0;
+            back = glm::length(back) < 1 ? Vector3(Detour, 0, 0) : glm::normalize(back) * Detour;
+            if (step % 2) back = Vector3(-back.z, 0, back.x);
+            Road::StepToward(player, was, was + back, 0.3);
         }
         if (distance(toward) < nearest - Detour / 4) {
             nearest = distance(toward);

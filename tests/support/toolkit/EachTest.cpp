@@ -6,10 +6,12 @@
 namespace Tarvish::Testing {
 namespace {
 
-// An announced locale that puts blanks between words leaves lines to break only at them.
+// An announced locale that puts blanks between words leaves lines to break only at them. A popup shown without an
+// opener stands where the last pointer event was, which must not be where the test before lifted its finger.
 const bool registered = ResetAtEachTest([] {
     TextBuilder::WrapBySeperatorOnly = false;
     EventCamera::MouseIsFinger = false;
+    EventCamera::ForgetPointers();
 });
 
 } // namespace

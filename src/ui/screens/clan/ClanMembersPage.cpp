@@ -341,7 +341,7 @@ void ClanMembersPage::Promote(const Member& member) {
 }
 
 void ClanMembersPage::ShowProfile(const Member& member) {
-    PlayerInfoPopup::RequestShow(member.EntityId, {});
+    PlayerInfoPopup::RequestShow(member.EntityId, {this, [](PlayerInfoPopup& popup) { popup.ShowCentred(); }});
 }
 
 } // namespace Tarvish::UI

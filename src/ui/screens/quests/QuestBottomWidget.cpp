@@ -236,8 +236,9 @@ void QuestBottomWidget::OnStart() {
 void QuestBottomWidget::BeginLoading() {
     Init();
     _scoreRewards.clear();
-    _loadingIcon->GetNode()->SetActive(true);
+    // Cleared at once before it is switched on: the spinner puts itself away when cleared, and would stay away.
     _loadingIcon->SetAlpha(0, false);
+    _loadingIcon->GetNode()->SetActive(true);
     _loadingIcon->SetDelay(LoadingFadeSeconds);
     _loadingIcon->SetAlpha(1);
     _contents->SetAlpha(0);

@@ -100,6 +100,9 @@ void PlayerInfoPopup::Set(std::shared_ptr<const PlayerInfo> player) {
 void PlayerInfoPopup::ShowCentred() {
     AutoPosition = false;
     Show();
+    // Placed after showing, which fills the popup and so settles its size; an earlier showing beside a portrait or
+    // at the pointer has moved it from where its template stands.
+    UIUtility::SetPosition(Widget(), {}, {0.5f, 0.5f});
 }
 
 void PlayerInfoPopup::OnAwake() {

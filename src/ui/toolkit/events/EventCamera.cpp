@@ -164,6 +164,10 @@ Vector3 EventCamera::LastWorldPosition() {
     return camera ? Vector3(Vector2(camera->ScreenToWorld({pointers.LastPosition, 0})), 0) : Vector3();
 }
 
+void EventCamera::ForgetPointers() {
+    pointers = {};
+}
+
 void EventCamera::CancelClick() {
     if (pointers.Current) pointers.Current->ClickNotification = Pointer::Click::None;
 }

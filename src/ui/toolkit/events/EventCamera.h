@@ -63,6 +63,8 @@ public:
     static void TakePress();
     /// Whether the interface took the last press of that pointer, a mouse button's or a finger's as in Pointer::Id.
     static bool IsPressTaken(int pointerId);
+    /// Forgets every pointer, its press and where the last event happened, as before the first event.
+    static void ForgetPointers();
 
 private:
     void OnEnable() override;

@@ -179,6 +179,19 @@ TEST_F(QuestScreens, AScoreThatComesAfterItsRequestWasGivenUpBringsBackTheBarOve
     EXPECT_NEAR(topGap(), before, 2) << "the first card stays at the list's top";
 }
 
+// While its score is asked for the score bar switches its spinner on to fade in; clearing the spinner first, which
+// puts it away, must not undo that.
+TEST_F(QuestScreens, TheScoreBarSwitchesItsSpinnerOnWhileTheScoreIsAskedFor) {
+    Connections::Frontend().Handle(Messages::QuestCategories{.Categories = {{.Category = "daily"}}});
+    const Messages::Quests quests{.Category = "daily", .Todos = {{.Id = "daily_gathering", .GoalCount = 10}}};
+    Logic::QuestSystem::Instance()->GetCategory("daily")->SetQuests(&quests);
+    QuestGroup::Open("daily");
+    Pass(0.5);
+    const Node& spinner = *UIManager::FindScript<QuestGroup>()->BottomWidget().GetNode()->Find("Loading");
+    EXPECT_TRUE(spinner.IsActiveSelf()) << "the spinner switched on";
+    EXPECT_GT(spinner.Get<UIWidget>()->GetAlpha(), 0.9f) << "and faded in";
+}
+
 TEST_F(QuestScreens, AStoppedQuestFinishedCardStillPlaysLater) {
     ASSERT_NE(UIManager::FindScript<ChapterGroup>(), nullptr) << "made on first use";
     auto& effect = Named<QuestFinishedEffect>("QuestFinished");
