@@ -40,7 +40,12 @@ JOURNEY(online_reacting_prop) {
     player.WaitFor("PopupItemSelector/Grid/View/Item");
     player.Wait(0.4);
     player.Look("reacting_prop_items");
+    // The title counts what is picked against what the survivor asks.
+    const std::string asked = player.Read("PopupItemSelector/Title");
+    player.Expect(asked.find("0/1") != std::string::npos, Concat("nothing picked of one in the title, not ", asked));
     player.Click("PopupItemSelector/Grid/View/Item");
+    player.WaitUntil("one of one picked in the title",
+                     [&] { return player.Read("PopupItemSelector/Title").find("1/1") != std::string::npos; });
     player.Click("PopupItemSelector/Footer/Confirm");
     player.WaitUntil("the rescue under its gauge", [] {
         const auto* group = UIManager::FindScript<ProgressGaugeGroup>();

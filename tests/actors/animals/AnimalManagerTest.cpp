@@ -8,6 +8,7 @@
 #include "app/GameManager.h"
 #include "net/Connections.h"
 #include "net/messages/players/Entities.h"
+#include "render/particles/ParticleHelper.h"
 #include "support/client/IslandSession.h"
 #include "support/engine/Sandbox.h"
 
@@ -143,6 +144,25 @@ TEST_F(AnimalRegistry, AReconnectTakesEveryAnimalAway) {
     RunFor(1);
     EXPECT_TRUE(Animals().Animals().empty());
     EXPECT_EQ(Heard, "+a5 +a6 -a5 -a6 ");
+}
+
+TEST_F(AnimalRegistry, OnlyAWarpGuardIsMarkedAsATarget) {
+    const auto marked = [](const std::string& id) {
+        const auto effects = Animals().GetAnimal(id)->GetNode()->GetAllInChildren<ParticleHelper>(Inactive::Include);
+        return std::ranges::any_of(effects, [](const ParticleHelper* effect) {
+            return effect->GetNode()->Name.find("FX_Targeting_Common_02") != std::string::npos;
+        });
+    };
+    Messages::AppearAnimal guard = Appearance("a7");
+    guard.Role = "warp_guard";
+    Messages::AppearAnimal other = Appearance("a8");
+    other.Role = "guard";
+    Receive(guard);
+    Receive(other);
+    ASSERT_TRUE(RunUntil([] { return Animals().GetAnimal("a7") && Animals().GetAnimal("a8"); }));
+    RunFor(1);
+    EXPECT_TRUE(marked("a7"));
+    EXPECT_FALSE(marked("a8"));
 }
 
 } // namespace

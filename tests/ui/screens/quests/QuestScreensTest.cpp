@@ -15,6 +15,7 @@
 #include "ui/framework/effects/highlights/Emphasis.h"
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/chapter/ChapterEffect.h"
 #include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/chapter/QuestFinishedEffect.h"
@@ -24,6 +25,7 @@
 #include "ui/screens/quests/QuestGroup.h"
 #include "ui/screens/quests/QuestMainWidget.h"
 #include "ui/screens/quests/QuestNodeWidget.h"
+#include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -249,6 +251,71 @@ TEST_F(QuestScreens, TheMadeUpSurvivorCountsAndWinShowAsARealMatchWould) {
     Node& card = *result.GetNode()->FindDescendant("Card");
     EXPECT_EQ(card.FindDescendant("Title")->Get<UILabel>()->GetText(), L10N::T::_("난투 승리"));
     EXPECT_THAT(card.FindDescendant("Result")->Get<UILabel>()->GetText(), testing::HasSubstr("[c]20</kv>"));
+}
+
+TEST_F(QuestScreens, QuestsThatReachTheirGoalStackOnOneAlarmCountedOnceEach) {
+    ScreenHooks::Run(*UIManager::Instance());
+    auto& quests = *Logic::QuestSystem::Instance();
+    const auto reach = [&](const std::string& id, bool finished) {
+        quests.QuestProceeded.Raise({.QuestId = id, .Progress = 3, .GoalCount = 3, .Finished = finished});
+    };
+    const auto shown = [] {
+        std::vector<std::string> texts;
+        for (const UILabel* label : UIManager::Alarm()->GetNode()->GetAllInChildren<UILabel>())
+            if (label->GetNode()->IsActive()) texts.push_back(label->GetText());
+        return texts;
+    };
+    quests.QuestProceeded.Raise({.QuestId = "daily_gathering", .Progress = 2, .GoalCount = 3});
+    reach("daily_fishing", true);
+    reach("light_fire", false);
+    Pass(0.2);
+    EXPECT_FALSE(UIManager::Alarm()->HasNotify("QuestSucceed", true))
+        << "neither a quest short of its goal, nor the claim of one that is not finished by itself, nor a chapter's";
+
+    reach("daily_gathering", false);
+    reach("daily_fishing", false);
+    reach("daily_cooking", true);
+    reach("daily_fishing", false);
+    Pass(0.2);
+    const std::string subject = Yaml::QuestsYml::Get("daily_gathering")->Subject.ToString();
+    EXPECT_THAT(shown(), testing::Contains(L10N::T::_("<em>{0}</em> 외 {1}개 퀘스트 완료", subject, 2)))
+        << "three quests, the first named: one that finishes by itself counts on its finished notice";
+}
+
+TEST_F(QuestScreens, AListThatComesAfterAnotherTabWasChosenIsNotShown) {
+    Connections::Frontend().Handle(
+        Messages::QuestCategories{.Categories = {{.Category = "daily"}, {.Category = "weekly"}}});
+    const Messages::Quests weekly{.Category = "weekly", .Todos = {{.Id = "weekly_building", .GoalCount = 5}}};
+    Logic::QuestSystem::Instance()->GetCategory("weekly")->SetQuests(&weekly);
+    // The daily list is asked for, and waits.
+    const SentCheats sent;
+    QuestGroup::Open("daily");
+    Pass(0.2);
+    QuestGroup& screen = *UIManager::FindScript<QuestGroup>();
+    ASSERT_TRUE(screen.IsOpened());
+    ASSERT_TRUE(screen.MainWidget().GetNode()->Find("Loading")->IsActiveSelf());
+    QuestGroup::Open("weekly");
+    Pass(0.2);
+    const Messages::Quests daily{
+        .Category = "daily",
+        .Todos = {{.Id = "daily_gathering", .GoalCount = 3}, {.Id = "daily_fishing", .GoalCount = 3}}};
+    Logic::QuestSystem::Instance()->GetCategory("daily")->SetQuests(&daily);
+    Pass(0.2);
+    std::vector<std::string> ids;
+    for (const QuestNodeWidget* card : screen.MainWidget().Cards()) ids.push_back(card->QuestId);
+    EXPECT_THAT(ids, testing::ElementsAre("weekly_building"));
+}
+
+TEST_F(QuestScreens, TheRewardOfAChaptersLastQuestGoesToTheChapterScreenAlsoWithTheQuestsClosed) {
+    ScreenHooks::Run(*UIManager::Instance());
+    ASSERT_FALSE(UIManager::FindScript<QuestGroup>()->IsOpened());
+    ASSERT_NE(UIManager::FindScript<ChapterGroup>(), nullptr) << "made on first use";
+    auto& finished = Named<QuestFinishedEffect>("QuestFinished");
+    const int before = finished.QueuedCount() + (finished.IsPlaying() ? 1 : 0);
+    Logic::QuestSystem::Instance()->Rewarded.Raise({.Category = "sunset", .QuestId = "plant_crop"});
+    EXPECT_EQ(finished.QueuedCount() + (finished.IsPlaying() ? 1 : 0), before + 1);
+    const ReceiveRewardsPopup* popup = ReceiveRewardsPopup::Queue();
+    EXPECT_TRUE(!popup || popup->QueuedCount() == 0) << "not the reward popup";
 }
 
 } // namespace

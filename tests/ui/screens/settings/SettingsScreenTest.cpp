@@ -17,6 +17,8 @@
 #include "ui/screens/settings/ConfigTabWidget.h"
 #include "ui/screens/settings/SettingItem.h"
 #include "ui/screens/settings/controls/DropdownWidget.h"
+#include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 #include <gmock/gmock.h>
 
@@ -129,6 +131,25 @@ TEST_F(SettingsScreen, ASliderThatTheLostFocusLetsGoOfGoesBackAndStoresWhatItHad
     EXPECT_EQ(Text("slide", "Number"), "3");
     ConfigInstance::Initialize();
     EXPECT_EQ(GetValue<float>("slide"), 3);
+}
+
+TEST_F(SettingsScreen, ASliderSnapsToTheNearestStepAndAStepperWrapsForward) {
+    Open(R"("slide": {"Type": "Slider", "Range": [0, 1], "Threshold": 0.25, "ShowText": true, "Default": "0"},
+            "step": {"Type": "Toggle", "Options": ["a", "b", "c"], "Default": "c"})");
+    RunFrames(2);
+    Node& track = Part("slide", "Track");
+    const auto clickAlong = [&](float share) {
+        const Box2 box = track.Get<UIRect>()->LocalBox();
+        ClickAt(NodeSpace::ToScreen(track, {box.Min.x + share * box.Size().x, box.Center().y}));
+        RunFrames(2);
+        return Text("slide", "Number");
+    };
+    EXPECT_EQ(clickAlong(0.6f), "0.50");
+    EXPECT_EQ(clickAlong(0.875f), "1.00");
+    EXPECT_EQ(clickAlong(0.3f), "0.25");
+
+    Click(Part("step", "Right"));
+    EXPECT_EQ(Text("step", "Text"), "#config_step_a") << "past the last option comes the first";
 }
 
 TEST_F(SettingsScreen, ButtonBoxesAndBannersOpenLinksButButtonsDoNot) {
