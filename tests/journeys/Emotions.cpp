@@ -3,6 +3,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/WorldLineRenderer.h"
 #include "core/text/L10N.h"
+#include "engine/base/Owner.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
@@ -253,6 +254,30 @@ JOURNEY(drawing_chat) {
     player.Expect(!selector->IsVisible(), "the click to end the drawing, not to open the selector");
     player.Expect(ButtonIcon(player) == emoticon, "the emoticon back on the button");
     player.Look("pen_down");
+
+    player.Step("a long press while the pen is up, which only puts it down");
+    std::vector<std::string> played;
+    const Owner listening;
+    SocialSystem::Instance()->EmoticonShown.Add(
+        &listening,
+        [&](const std::string&, const Logic::Social::Emoticon& shown, bool) { played.push_back(shown.Key); });
+    OpenSelector(player);
+    player.ClickAt(Player::CenterOf(*UIManager::Popup()->FindTooltip<EmotionSelector>()->GetNode()->Find("Pen")));
+    player.WaitUntil("the drawing mode", [] { return InputSystem::Instance()->DrawMode(); });
+    player.LongPress(*player.Find(CommunicationButton(player)));
+    player.WaitUntil("the drawing mode to end", [] { return !InputSystem::Instance()->DrawMode(); });
+    player.Wait(0.5);
+    player.Expect(played.empty(), Concat("no emoticon played by the press that put the pen down, not ", played.size()));
+    player.Expect(ButtonIcon(player) == emoticon, "the emoticon back on the button");
+
+    player.Step("a long press playing the button's emoticon at once");
+    const auto* row = &UIManager::FindScript<BottomLeftMenuGroupBase>()->BottomMenuWidget();
+    player.LongPress(*player.Find(CommunicationButton(player)));
+    player.WaitUntil("the button's emoticon played", [&] {
+        return played.size() == 1 && row->PlayedLastEmoticon() && played.front() == row->PlayedLastEmoticon()->Key;
+    });
+    player.Wait(0.5);
+    player.Expect(!UIManager::Popup()->FindTooltip<EmotionSelector>()->IsVisible(), "no selector for a long press");
 
     player.Step("putting the pen down by opening a screen over the corner");
     OpenSelector(player);

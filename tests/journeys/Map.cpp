@@ -15,6 +15,7 @@
 #include "journeys/MapSteps.h"
 #include "journeys/StructureRing.h"
 #include "logic/explore/Region.h"
+#include "logic/map/DeathPointHelper.h"
 #include "logic/map/MapSystem.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/messages/map/Warp.h"
@@ -35,7 +36,9 @@
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/screens/map/ScreenCaptureGroup.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/playguide/NavigateGroup.h"
 #include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -224,16 +227,31 @@ void FindACrackOnFoot(Player& player, Online::OnlineWorld& world) {
     player.Look("crack_found");
 }
 
+/// The navigation guide's marker of the place where the player died, while it stands.
+const UISprite* DeathGuideIcon() {
+    const auto* navigation = UIManager::FindScript<NavigateGroup>();
+    const PointTargetWidget* marker =
+        navigation ? navigation->Point().Find(Logic::Map::DeathPointHelper::DeathPointKey) : nullptr;
+    const Node* icon = marker && marker->GetNode()->IsActive() ? marker->GetNode()->Find("Portrait/Icon") : nullptr;
+    return icon ? icon->Get<UISprite>() : nullptr;
+}
+
 /// The death point is marked until the player comes back near it; then the server forgets it, tells the player's
 /// points without it, and the mark goes.
 void ComeBackToWhereThePlayerDied(Player& player) {
     player.Step("coming back to where the player died");
     const auto& markers = *MapIndicators::Instance();
     player.Expect(markers.ContainsIndicator("death", IndicatorType::Death), "the death point still marked");
+    player.WaitUntil("the death point on the navigation guide, in the interface's white", [] {
+        const UISprite* icon = DeathGuideIcon();
+        return icon && icon->GetSpriteName() == "todo_icon_player_dead" && icon->GetColor() == PresetColor::UIWhite;
+    });
+    player.Look("death_point_guide");
     // The death point is forgotten by a player who stops within 600 units of it.
     WalkNear(player, Terrain::Util::TilePositionToClientPosition(Point2(70, 78), true), 450);
     player.WaitUntil("the death point's mark gone",
                      [&] { return !markers.ContainsIndicator("death", IndicatorType::Death); });
+    player.WaitUntil("the death point gone from the navigation guide", [] { return DeathGuideIcon() == nullptr; });
     player.Look("death_point_gone");
 }
 

@@ -14,7 +14,6 @@
 #include "ui/screens/map/MapPositionParser.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace Tarvish::Testing {
 namespace {
@@ -29,14 +28,6 @@ bool Said(std::string_view text) {
     });
 }
 
-/// Holds the pointer on the widget for longer than a long press takes, by the real clock that measures it.
-void LongPress(Player& player, const Node& widget) {
-    const Vector2 at = Player::CenterOf(widget);
-    const auto pressed = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - pressed < std::chrono::milliseconds(800)) player.Point(at, true);
-    player.Point(at, false);
-}
-
 } // namespace
 
 JOURNEY(quick_chat) {
@@ -45,7 +36,7 @@ JOURNEY(quick_chat) {
 
     player.Step("choosing the phrase that tells the own position");
     const std::string button = "BottomLeftMenuGroup/Chat";
-    LongPress(player, player.WaitFor(button));
+    player.LongPress(player.WaitFor(button));
     const std::string phrase = Concat("QuickChatSelector/QuickChat_", PositionPhrase);
     player.WaitFor(phrase);
     player.Wait(0.3);

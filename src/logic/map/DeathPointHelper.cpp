@@ -8,6 +8,7 @@
 #include "logic/map/MapSystem.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/playguide/NavigateGroup.h"
+#include "ui/toolkit/text/PresetColor.h"
 #include "world/terrain/Util.h"
 
 namespace Tarvish::Logic::Map {
@@ -42,7 +43,9 @@ void DeathPointHelper::RefreshDeathPoint() {
     if (player && player->IsAlive() && death && death->Region.Id == GameManager::Region->Id) {
         _deathPosition = Terrain::Util::TilePositionToClientPosition(death->Tile, true);
         if (auto* navigation = UIManager::FindScript<NavigateGroup>())
-            navigation->Point().SetTarget(DeathPointKey, {.Position = _deathPosition, .Icon = "todo_icon_player_dead"});
+            navigation->Point().SetTarget(
+                DeathPointKey,
+                {.Position = _deathPosition, .Icon = "todo_icon_player_dead", .IconColor = PresetColor::UIWhite});
     } else {
         _deathPosition.reset();
         if (auto* navigation = UIManager::FindScript<NavigateGroup>()) navigation->Point().ClearTarget(DeathPointKey);

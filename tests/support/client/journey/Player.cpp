@@ -37,6 +37,8 @@ using Duration = std::chrono::duration<double>;
 constexpr float FaintestVisible = 0.05f;
 constexpr int FramesBetweenDrawings = 60;
 constexpr int DragFrames = 8;
+/// Longer than any button takes to count a press as long.
+constexpr std::chrono::milliseconds LongPressHeld{800};
 /// However fast game time runs, a wait leaves other threads and processes this long before it gives up: on a
 /// machine that plays the whole suite side by side, what loads on other threads may take far longer than a wait's
 /// game time lasts at a light scene's pace.
@@ -312,6 +314,13 @@ void Player::Drag(Vector2 from, Vector2 to, double holdSeconds) {
         Point(glm::mix(from, to, static_cast<float>(frame) / DragFrames), true);
     Wait(holdSeconds);
     Point(to, false);
+}
+
+void Player::LongPress(const Node& widget) {
+    const Vector2 at = CenterOf(widget);
+    const auto pressed = Clock::now();
+    while (Clock::now() - pressed < LongPressHeld) Point(at, true);
+    Point(at, false);
 }
 
 void Player::Press(KeyCode key) {

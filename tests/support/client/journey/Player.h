@@ -95,6 +95,8 @@ public:
     void Point(Vector2 position, bool down, KeyCode button = KeyCode::Mouse0);
     /// Stays at the end for `holdSeconds` before letting go.
     void Drag(Vector2 from, Vector2 to, double holdSeconds = 0);
+    /// Holds the pointer on the widget for longer than a long press takes, by the real clock that measures it.
+    void LongPress(const Node& widget);
     /// Brings what is there nearer by that many notches of the wheel, or with the phone by spreading two fingers.
     void ZoomIn(Vector2 position, int notches);
     void Press(KeyCode key);
