@@ -25,6 +25,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -51,14 +53,21 @@ protected:
         Gateway.Answer("/terrains/" + Server->Welcome.Region.TerrainId, R"({"tile_count": [64, 64]})");
     }
 
-    /// Only a build under review is offered a cluster of the document as it stands.
-    void OpenTitle() {
+    /// Only a build under review is offered a cluster of the document as it stands; any other document gives way to
+    /// the local servers and the extra ones.
+    void OpenTitle(std::optional<std::string> clusters = std::nullopt) {
         WriteContent("offline/clusters.json",
-                     Concat(R"({"clusters": {"pc_review_)", CurrentBundleVersion::GetClientVersion(),
-                            R"(": {"gateway_url_root": ")", Gateway.Url(), "\"}}}"));
+                     clusters.value_or(Concat(R"({"clusters": {"pc_review_)", CurrentBundleVersion::GetClientVersion(),
+                                              R"(": {"gateway_url_root": ")", Gateway.Url(), "\"}}}")));
         Templates::Instantiate("ui/root")->Add<TitleUIManager>();
         RunFor(2);
         Title = TitleUIManager::Find<TitleMenuGroup>();
+    }
+
+    /// The chosen server's account has come, with characters to choose among.
+    void AwaitCharacterChoice() {
+        ASSERT_TRUE(
+            RunUntil([&] { return Title->UserControl->GetSelectedAccount() && Named("Character").IsActive(); }));
     }
 
     void Start() {
@@ -185,11 +194,8 @@ TEST_F(LoginTest, WithBothChoicesOnOfferTheStartButtonStaysWhileTheAccountLoadsA
     } extra;
     Logic::Clusters::Clusters::Extra = {{"first", Gateway.Url()}, {"second", Gateway.Url()}};
     Preferences::SetString(TitleMenuUserControlBase::ClusterPrefKey, "first");
-    WriteContent("offline/clusters.json", R"({"clusters": {}})");
-    Templates::Instantiate("ui/root")->Add<TitleUIManager>();
-    RunFor(2);
-    Title = TitleUIManager::Find<TitleMenuGroup>();
-    ASSERT_TRUE(RunUntil([&] { return Title->UserControl->GetSelectedAccount() && Named("Character").IsActive(); }));
+    OpenTitle(R"({"clusters": {}})");
+    AwaitCharacterChoice();
     ASSERT_TRUE(Named("Choices").Find("Server")->IsActive());
     const auto& start = Named<SelectableButton>("Start");
     EXPECT_FALSE(start.IsDisabled());
@@ -208,7 +214,7 @@ TEST_F(LoginTest, WithBothChoicesOnOfferTheStartButtonStaysWhileTheAccountLoadsA
 
 TEST_F(LoginTest, WithOneServerTheStartButtonWaitsForTheAccount) {
     OpenTitle();
-    ASSERT_TRUE(RunUntil([&] { return Title->UserControl->GetSelectedAccount() && Named("Character").IsActive(); }));
+    AwaitCharacterChoice();
     EXPECT_FALSE(Named("Choices").Find("Server")->IsActive());
     const auto& start = Named<SelectableButton>("Start");
     EXPECT_FALSE(start.IsDisabled());
