@@ -1,4 +1,8 @@
 #include "logic/playguide/Flow.h"
+#include "core/text/Strings.h"
+#include "data/util/Loader.h"
+#include "logic/explore/Region.h"
+#include "net/messages/map/Regions.h"
 
 #include <gmock/gmock.h>
 
@@ -49,6 +53,31 @@ TEST(GuideRecoder, LoadsOnlyNamesAndDropsWhatFollowsTheCursor) {
     EXPECT_THAT(recoder.GetFlows(), ElementsAre("a", "b"));
     recoder.Record("x");
     EXPECT_THAT(recoder.GetFlows(), ElementsAre("a", "b")) << "recording starts switched off";
+}
+
+TEST(FlowRegion, TakesItsRoleInAnyCaseAndItsLevelsAsInclusiveBounds) {
+    Yaml::Util::Loader::Load();
+    const Tarvish::Region island(Messages::Region{.Id = "tropics", .TemplateId = "ri20tr_1"});
+    ASSERT_EQ(island.Level(), 20);
+    const std::string role(EnumName(island.Role()));
+    const std::string other(EnumName(island.Role() == Shared::Region::Role::Personal ? Shared::Region::Role::Rural
+                                                                                     : Shared::Region::Role::Personal));
+    const struct {
+        FlowRegion Bounds;
+        bool Allowed;
+    } cases[] = {
+        {{}, true},
+        {{.Role = Strings::ToUpper(role)}, true},
+        {{.Role = other}, false},
+        {{.Role = "no such role"}, true},
+        {{.MinLevel = 20}, true},
+        {{.MinLevel = 21}, false},
+        {{.MaxLevel = 20}, true},
+        {{.MaxLevel = 19}, false},
+        {{.Role = role, .MaxLevel = 30, .MinLevel = 10}, true},
+    };
+    for (const auto& [bounds, allowed] : cases)
+        EXPECT_EQ(bounds.IsAllowed(island), allowed) << bounds.Role << " " << bounds.MinLevel << "-" << bounds.MaxLevel;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "logic/timers/PredictTimer.h"
 #include "logic/timers/TimerSystem.h"
 #include "support/engine/Sandbox.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
 
 #include <gmock/gmock.h>
 
@@ -151,6 +152,14 @@ TEST_F(TimerSystems, PostProcessingAloneIsNoTimer) {
     EXPECT_FALSE(System().HasTimerExceptPostProcess());
     System().Register(std::make_shared<Timer>(3.0f, InterruptCondition::All));
     EXPECT_TRUE(System().HasTimerExceptPostProcess());
+}
+
+TEST_F(TimerSystems, ATimerShownWithoutTheGaugeScreenIsStillWatched) {
+    auto timer = std::make_shared<Timer>("wash", 0.5f, 0.0f);
+    EXPECT_EQ(Timer::Play<IconProgressGauge>(timer), nullptr);
+    EXPECT_THAT(System().Timers(), testing::ElementsAre(timer));
+    RunFor(0.6);
+    EXPECT_TRUE(timer->IsStop) << "it ran out as any other";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/platform/Platform.h"
 #include "audio/SoundManager.h"
 #include "core/text/L10N.h"
+#include "core/text/ManualTranslator.h"
 #include "data/util/Loader.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -14,6 +15,7 @@
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/QGridScrollView.h"
 #include "ui/screens/finder/VisitEndedNotice.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
@@ -22,6 +24,8 @@
 #include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace Tarvish::Testing {
 namespace {
@@ -49,14 +53,21 @@ protected:
         Gateway.Answer("/terrains/" + Server->Welcome.Region.TerrainId, R"({"tile_count": [64, 64]})");
     }
 
-    /// Only a build under review is offered a cluster of the document as it stands.
-    void OpenTitle() {
+    /// Only a build under review is offered a cluster of the document as it stands; any other document gives way to
+    /// the local servers and the extra ones.
+    void OpenTitle(std::optional<std::string> clusters = std::nullopt) {
         WriteContent("offline/clusters.json",
-                     Concat(R"({"clusters": {"pc_review_)", CurrentBundleVersion::GetClientVersion(),
-                            R"(": {"gateway_url_root": ")", Gateway.Url(), "\"}}}"));
+                     clusters.value_or(Concat(R"({"clusters": {"pc_review_)", CurrentBundleVersion::GetClientVersion(),
+                                              R"(": {"gateway_url_root": ")", Gateway.Url(), "\"}}}")));
         Templates::Instantiate("ui/root")->Add<TitleUIManager>();
         RunFor(2);
         Title = TitleUIManager::Find<TitleMenuGroup>();
+    }
+
+    /// The chosen server's account has come, with characters to choose among.
+    void AwaitCharacterChoice() {
+        ASSERT_TRUE(
+            RunUntil([&] { return Title->UserControl->GetSelectedAccount() && Named("Character").IsActive(); }));
     }
 
     void Start() {
@@ -173,6 +184,44 @@ TEST_F(LoginTest, AnAccountOfCountlessSlotsListsAFewPagesOfThem) {
     Click(Named("Character"));
     ASSERT_TRUE(RunUntil([] { return Named("Slots").IsActive(); }));
     EXPECT_EQ(Named<QGridScrollView>("Slots").Nodes.Count(), Logic::Clusters::Account::MostSlotsListed);
+}
+
+// Where both the server and the character can be chosen, the start button stays pressable while a server's account
+// is asked for again, rather than blinking off; a press before the account has come does nothing.
+TEST_F(LoginTest, WithBothChoicesOnOfferTheStartButtonStaysWhileTheAccountLoadsAgain) {
+    struct ExtraServers {
+        ~ExtraServers() { Logic::Clusters::Clusters::Extra.clear(); }
+    } extra;
+    Logic::Clusters::Clusters::Extra = {{"first", Gateway.Url()}, {"second", Gateway.Url()}};
+    Preferences::SetString(TitleMenuUserControlBase::ClusterPrefKey, "first");
+    OpenTitle(R"({"clusters": {}})");
+    AwaitCharacterChoice();
+    ASSERT_TRUE(Named("Choices").Find("Server")->IsActive());
+    const auto& start = Named<SelectableButton>("Start");
+    EXPECT_FALSE(start.IsDisabled());
+
+    Title->UserControl->UpdateServerAndPlayerInfo(true);
+    EXPECT_FALSE(start.IsDisabled());
+    Title->UserControl->OnConfirm();
+    RunFrames(1);
+    EXPECT_EQ(Title->CurState(), LoginState::SelectCluster) << "the account has not come yet";
+
+    ASSERT_TRUE(RunUntil([] { return Status() == L10N::ManualTranslator::TouchTheScreen(); })) << Status();
+    Click(Named("Start"));
+    PlayOn();
+    EXPECT_EQ(Scene::Name(), "Main");
+}
+
+TEST_F(LoginTest, WithOneServerTheStartButtonWaitsForTheAccount) {
+    OpenTitle();
+    AwaitCharacterChoice();
+    EXPECT_FALSE(Named("Choices").Find("Server")->IsActive());
+    const auto& start = Named<SelectableButton>("Start");
+    EXPECT_FALSE(start.IsDisabled());
+    Title->UserControl->UpdateServerAndPlayerInfo(true);
+    EXPECT_TRUE(start.IsDisabled());
+    ASSERT_TRUE(RunUntil([&] { return !start.IsDisabled(); }));
+    EXPECT_EQ(Status(), L10N::ManualTranslator::TouchTheScreen());
 }
 
 TEST_F(LoginTest, EveryBadAnswerEndsInAnErrorFromWhichTheLoginStartsOver) {

@@ -151,7 +151,7 @@ void TitleMenuUserControlBase::OnClusterAccountUpdated(std::shared_ptr<Account> 
         return SetExplainLabel(GetSelectedCluster().GetMaintenanceText(LocalizeSystem::Locale(), true), true);
     }
 
-    const bool hasChoice = account && account->MaxPlayerSlotCount >= 2 && account->PlayerSlotCount > 0;
+    const bool hasChoice = OffersCharacterChoice(account.get());
     UpdateButtonLayout(hasChoice);
     if (hasChoice) {
         const std::string summary = account->GetPlayerInfoText(account->GetRecommendedPlayer().first).value_or("");
@@ -160,6 +160,10 @@ void TitleMenuUserControlBase::OnClusterAccountUpdated(std::shared_ptr<Account> 
     }
     _isAccountReady = true;
     SetExplainLabel(Texts::TouchTheScreen());
+}
+
+bool TitleMenuUserControlBase::OffersCharacterChoice(const Account* account) {
+    return account && account->MaxPlayerSlotCount >= 2 && account->PlayerSlotCount > 0;
 }
 
 void TitleMenuUserControlBase::UpdateButtonLayout(bool showPlayerButton) {

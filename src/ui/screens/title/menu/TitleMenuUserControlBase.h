@@ -71,6 +71,8 @@ protected:
     virtual void HideOutlinks();
     virtual void OnReceiveBackMessage();
     void UpdateBottomLayout();
+    /// The account has characters to choose among, so the character button is offered.
+    static bool OffersCharacterChoice(const Account* account);
 
     Logic::Clusters::Clusters _clusters;
     LoginState _lastState = LoginState::Invalid;

@@ -35,11 +35,13 @@ void TitleMenuUserControl_PC::OnStateChanged(LoginState state) {
 }
 
 void TitleMenuUserControl_PC::OnClusterAccountUpdated(std::shared_ptr<Account> account) {
+    _showPlayerButton = OffersCharacterChoice(account.get());
     Base::OnClusterAccountUpdated(std::move(account));
     UpdateStartButton();
 }
 
 void TitleMenuUserControl_PC::UpdateButtonLayout(bool showPlayerButton) {
+    _showClusterButton = _clusters.Count() > 1;
     Base::UpdateButtonLayout(showPlayerButton);
     UpdateStartButton();
 }
@@ -49,7 +51,9 @@ void TitleMenuUserControl_PC::UpdateStartButton() {
     const bool isChoosing = _lastState == LoginState::SelectCluster;
     if (hasFailed) IsLoginProcess = true;
     UIExtension::Show(_startButton, IsLoginProcess);
-    _startButton->SetDisabled(!hasFailed && !(isChoosing && _isAccountReady));
+    const bool canStart = _isAccountReady || (_showClusterButton && _showPlayerButton);
+    // A press while the account still loads does nothing: the confirmation waits for it.
+    _startButton->SetDisabled(!hasFailed && !(isChoosing && canStart));
     _startButton->SetText(!hasFailed ? Texts::Start() : QuitWhenErrorOccurred ? Texts::Close() : Texts::Retry());
     // While the player chooses, the status line would ask for a tap, unless there is no account to start with.
     UIExtension::Show(_explainLabel, !isChoosing || !_isAccountReady);

@@ -31,6 +31,10 @@ private:
     Link<UILabel> _serverSelectionLabel;
     Link<UILabel> _playerSelectionLabel;
     Link<UILabel> _exitGameLabel;
+    // What the last layout and the last account showed. While a server's account loads again, the start button stays
+    // as it was when both choices are on offer, rather than blinking off for the moment of the request.
+    bool _showPlayerButton = false;
+    bool _showClusterButton = false;
 };
 
 } // namespace Tarvish
