@@ -29,6 +29,7 @@
 #include "net/messages/items/Inventory.h"
 #include "net/messages/players/Revival.h"
 #include "net/messages/progression/Skills.h"
+#include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Building.h"
 #include "render/camera/MainCamera.h"
@@ -500,6 +501,26 @@ JOURNEY(interaction_revive) {
     player.WaitFor(ok);
     player.Click(ok);
     player.WaitUntil("the player to live again", [] { return PlayerBehavior::LocalPlayer()->IsAlive(); });
+
+    player.Step("dying as a newcomer, who has no reward to offer and is only asked to go back");
+    world.Push(Messages::Statistics{.Level = 3});
+    world.Push(Messages::EntityDied{.EntityId = GameManager::PlayerId, .At = 0});
+    player.WaitUntil("the player to die again", [] { return !PlayerBehavior::LocalPlayer()->IsAlive(); });
+    player.Wait(1);
+    player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(200, 120));
+    player.WaitUntil("the newcomer's revive ring", [] {
+        const auto entries = Ring::Shown();
+        return std::ranges::find(entries, Interaction::Revive) != entries.end();
+    });
+    player.Wait(0.5);
+    player.Expect(!Ring::Entry(Interaction::SetReviveReward), "no reward to offer a rescuer");
+    player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::Revive).GetNode()));
+    player.WaitFor(cancel);
+    player.Expect(player.Read("MessageBox/Box").find(L10N::T::_("<em>귀환</em> 하시겠습니까?")) != std::string::npos,
+                  Concat("the short question, not ", player.Read("MessageBox/Box")));
+    player.Look("revive_newcomer_question");
+    player.Click(cancel);
+    player.WaitUntilGone(cancel);
 }
 
 } // namespace Tarvish::Testing
