@@ -13,6 +13,7 @@
 #include "core/scene/LayerHelper.h"
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
+#include "data/economy/WalletExtension.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
@@ -22,11 +23,13 @@
 #include "journeys/UnansweredSteps.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/InteractionUtil.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemIcon.h"
 #include "logic/timers/Timer.h"
 #include "net/Connections.h"
 #include "net/messages/combat/Combat.h"
 #include "net/messages/items/Inventory.h"
+#include "net/messages/items/Wallet.h"
 #include "net/messages/players/Revival.h"
 #include "net/messages/progression/Skills.h"
 #include "net/messages/progression/Statistics.h"
@@ -521,6 +524,29 @@ JOURNEY(interaction_revive) {
     player.Look("revive_newcomer_question");
     player.Click(cancel);
     player.WaitUntilGone(cancel);
+
+    player.Step("holding a bought revive and a pass's free daily one: reviving at once takes the free one");
+    world.Push(Messages::WalletUpdated{
+        .EntityId = GameManager::PlayerId,
+        .Wallet = {.Vouchers = {{.VoucherId = "revive", .Count = 1}, {.VoucherId = "revive_daily", .Count = 1}}}});
+    player.WaitUntil("both in the wallet", [] {
+        return WalletExtension::GetVoucherCount(InventorySystem::Wallet(), "revive_daily") == 1 &&
+               WalletExtension::GetVoucherCount(InventorySystem::Wallet(), "revive") == 1;
+    });
+    player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(200, 120));
+    player.WaitUntil("the ring with the free revive", [] {
+        const InteractionMenuWidgetBase* entry = Ring::Entry(Interaction::ReviveImmediately);
+        const Node* label = entry ? entry->GetNode()->Find("Texts/Label") : nullptr;
+        return label && label->Get<UISpriteLabel>()->GetText().find(L10N::T::_("무료")) != std::string::npos;
+    });
+    player.Wait(0.5);
+    player.Look("revive_free_ring");
+    player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::ReviveImmediately).GetNode()));
+    player.WaitFor(cancel);
+    player.Look("revive_free_question");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the player to live again for free", [] { return PlayerBehavior::LocalPlayer()->IsAlive(); });
+    player.Expect(world.TimesGranted("ReviveImmediately") == 1, "the free daily revive to be the one spent");
 }
 
 } // namespace Tarvish::Testing
