@@ -473,7 +473,9 @@ void InventoryContainerBase::OnTabSelect(int index) {
 }
 
 void InventoryContainerBase::SelectTabBy(int step) {
-    const int count = std::max(1, _tabList ? _tabList->Nodes.Count() : 1);
+    // The tabs shown now: a hidden row keeps the nodes of the inventory last beside the bag, and counts as the bag
+    // alone.
+    const int count = std::max(1, static_cast<int>(_tabNames.size()));
     const int next = ((std::max(_selectedTab, 0) + step) % count + count) % count;
     _selectedTab = next;
     _itemList->DeselectAllItems(false);
