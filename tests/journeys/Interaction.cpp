@@ -13,6 +13,7 @@
 #include "core/scene/LayerHelper.h"
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
+#include "data/economy/WalletExtension.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
@@ -22,13 +23,16 @@
 #include "journeys/UnansweredSteps.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/InteractionUtil.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemIcon.h"
 #include "logic/timers/Timer.h"
 #include "net/Connections.h"
 #include "net/messages/combat/Combat.h"
 #include "net/messages/items/Inventory.h"
+#include "net/messages/items/Wallet.h"
 #include "net/messages/players/Revival.h"
 #include "net/messages/progression/Skills.h"
+#include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Building.h"
 #include "render/camera/MainCamera.h"
@@ -500,6 +504,49 @@ JOURNEY(interaction_revive) {
     player.WaitFor(ok);
     player.Click(ok);
     player.WaitUntil("the player to live again", [] { return PlayerBehavior::LocalPlayer()->IsAlive(); });
+
+    player.Step("dying as a newcomer, who has no reward to offer and is only asked to go back");
+    world.Push(Messages::Statistics{.Level = 3});
+    world.Push(Messages::EntityDied{.EntityId = GameManager::PlayerId, .At = 0});
+    player.WaitUntil("the player to die again", [] { return !PlayerBehavior::LocalPlayer()->IsAlive(); });
+    player.Wait(1);
+    player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(200, 120));
+    player.WaitUntil("the newcomer's revive ring", [] {
+        const auto entries = Ring::Shown();
+        return std::ranges::find(entries, Interaction::Revive) != entries.end();
+    });
+    player.Wait(0.5);
+    player.Expect(!Ring::Entry(Interaction::SetReviveReward), "no reward to offer a rescuer");
+    player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::Revive).GetNode()));
+    player.WaitFor(cancel);
+    player.Expect(player.Read("MessageBox/Box").find(L10N::T::_("<em>귀환</em> 하시겠습니까?")) != std::string::npos,
+                  Concat("the short question, not ", player.Read("MessageBox/Box")));
+    player.Look("revive_newcomer_question");
+    player.Click(cancel);
+    player.WaitUntilGone(cancel);
+
+    player.Step("holding a bought revive and a pass's free daily one: reviving at once takes the free one");
+    world.Push(Messages::WalletUpdated{
+        .EntityId = GameManager::PlayerId,
+        .Wallet = {.Vouchers = {{.VoucherId = "revive", .Count = 1}, {.VoucherId = "revive_daily", .Count = 1}}}});
+    player.WaitUntil("both in the wallet", [] {
+        return WalletExtension::GetVoucherCount(InventorySystem::Wallet(), "revive_daily") == 1 &&
+               WalletExtension::GetVoucherCount(InventorySystem::Wallet(), "revive") == 1;
+    });
+    player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(200, 120));
+    player.WaitUntil("the ring with the free revive", [] {
+        const InteractionMenuWidgetBase* entry = Ring::Entry(Interaction::ReviveImmediately);
+        const Node* label = entry ? entry->GetNode()->Find("Texts/Label") : nullptr;
+        return label && label->Get<UISpriteLabel>()->GetText().find(L10N::T::_("무료")) != std::string::npos;
+    });
+    player.Wait(0.5);
+    player.Look("revive_free_ring");
+    player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::ReviveImmediately).GetNode()));
+    player.WaitFor(cancel);
+    player.Look("revive_free_question");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the player to live again for free", [] { return PlayerBehavior::LocalPlayer()->IsAlive(); });
+    player.Expect(world.TimesGranted("ReviveImmediately") == 1, "the free daily revive to be the one spent");
 }
 
 } // namespace Tarvish::Testing

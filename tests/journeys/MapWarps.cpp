@@ -1,6 +1,6 @@
 // The world map's ways out on a dangerous island of the online test world: back to the camp and home by its buttons,
 // each after the warp's timer (home, on another island, after the question about the unstable items that leaving
-// loses), and, after dying, back to life at a warphole chosen on the map for its cost.
+// loses), and, after dying, back to life at a warphole chosen on the map for its cost, once the server knows of one.
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
@@ -9,6 +9,7 @@
 #include "journeys/StructureRing.h"
 #include "logic/map/MapSystem.h"
 #include "logic/timers/PredictTimer.h"
+#include "net/messages/map/Warp.h"
 #include "net/messages/players/Revival.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
@@ -106,11 +107,33 @@ JOURNEY(online_map_warps) {
     player.Click("MessageBox/Box/Content/Button");
     WaitOutTheWarp(player, {63, 71}, "at_home");
 
-    player.Step("dying, and choosing to live again at a warphole");
+    player.Step("dying, and asking to live again at a warphole while the server knows of none found");
+    // The first ask is answered as by a server that has no warphole of this island on the player's record.
+    int costsAsked = 0;
+    world.Answer("GetWarpCosts", [&costsAsked](const Messages::RecordView&) {
+        Messages::WarpCosts costs;
+        if (costsAsked++ > 0) costs.Costs = {{.Tile = {84, 92}, .Cost = 40}, {.Tile = {96, 112}, .Cost = 75}};
+        return std::vector{Messages::AnyRecord(Messages::WarpCosts::CompiledType(),
+                                               std::make_shared<const Messages::WarpCosts>(std::move(costs)))};
+    });
     world.Push(Messages::EntityDied{.EntityId = GameManager::PlayerId, .At = 0});
     player.WaitUntil("the player to die", [] { return !PlayerBehavior::LocalPlayer()->IsAlive(); });
     player.Wait(1);
     const Vector3 feet = MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->CurrentPosition());
+    player.ClickAt(Vector2(feet) + Vector2(200, 120));
+    player.WaitUntil("the ring's revival at a warphole",
+                     [] { return StructureRing::Entry(Interaction::ReviveAtWarphole) != nullptr; });
+    player.Wait(0.5);
+    player.ClickAt(Player::CenterOf(*StructureRing::Entry(Interaction::ReviveAtWarphole)->GetNode()));
+    const std::string noneFound = L10N::T::_("이 섬에서 워프홀을 발견한 적이 없어서, 워프홀에서 부활할 수 없습니다.");
+    player.WaitUntil("the notice that no warphole was found",
+                     [&] { return player.Read().find(noneFound.substr(0, 24)) != std::string::npos; });
+    player.Look("revive_no_warphole");
+    player.Expect(!WorldMap().IsOpened(), "the map to stay closed");
+    player.WaitUntil("the notice gone",
+                     [&] { return player.Read().find(noneFound.substr(0, 24)) == std::string::npos; });
+
+    player.Step("choosing to live again at a warphole");
     player.ClickAt(Vector2(feet) + Vector2(200, 120));
     player.WaitUntil("the ring's revival at a warphole",
                      [] { return StructureRing::Entry(Interaction::ReviveAtWarphole) != nullptr; });

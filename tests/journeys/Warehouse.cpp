@@ -31,6 +31,7 @@
 #include "ui/screens/warehouse/WarehouseTabConfig.h"
 #include "ui/screens/warehouse/WarehouseTabConfigItem.h"
 #include "ui/screens/warehouse/WarehouseTabSelector.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -112,6 +113,16 @@ JOURNEY(online_warehouse) {
     player.WaitFor("InventoryGroup/Content/Bag/Tabs/Config");
     player.Wait(0.4);
     player.Look("warehouse_bag");
+    // With room for more sections, the button that adds one stands just after the last tab.
+    player.Expect(player.Find("InventoryGroup/Content/Bag/Tabs/Add") != nullptr &&
+                      player.Find("InventoryGroup/Content/Bag/Tabs/Add")->IsActive(),
+                  "the button that adds a section");
+    const Node* row = player.Find("InventoryGroup/Content/Bag/Tabs");
+    const float lastTabRight =
+        Ref(player.Find("InventoryGroup/Content/Bag/Tabs/View/Tab_2")->Get<UIRect>())->BoxIn(row).Max.x;
+    const float addLeft = Ref(player.Find("InventoryGroup/Content/Bag/Tabs/Add")->Get<UIRect>())->BoxIn(row).Min.x;
+    player.Expect(addLeft > lastTabRight && addLeft - lastTabRight < 12,
+                  Concat("the add button just after the last tab, not ", addLeft - lastTabRight, " from it"));
     // Each section's tab tells what it holds against the size of a section, on the PC as on the phone.
     player.WaitUntil("the first section's size on its tab", [&] {
         return player.Read("InventoryGroup/Content/Bag/Tabs/View/Tab_1/Pair/Value").find("3 / 100") !=

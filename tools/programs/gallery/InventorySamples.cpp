@@ -1,9 +1,11 @@
 // Shows the bag holding items as the local server makes them, arrived as its records do: one chosen, one worn, one
-// locked and one new; and the character screen's equipment page over the same bag.
+// locked and one new; beside a pet's bag and a warehouse's sections; and the character screen's equipment page over
+// the same bag.
 #include "SampleCharacter.h"
 #include "Samples.h"
 
 #include "app/GameManager.h"
+#include "data/constants/Constants.h"
 #include "data/items/Prototypes.h"
 #include "data/util/Loader.h"
 #include "logic/equipment/EquipSystem.h"
@@ -124,6 +126,19 @@ void ShowBesidePet(Node& screen) {
     bag.Container()->OnTabSelect(1);
 }
 
+/// Beside a warehouse of one section with room for more: the button that adds a section stands after its tab.
+void ShowBesideWarehouse(Node& screen) {
+    FillBag();
+    Inventory& warehouse = InventorySystem::Instance()->TrackingInventory();
+    warehouse.OwnerId = "gallery-warehouse";
+    warehouse.Type = Inventory::InventoryType::Warehouse;
+    warehouse.Capacity = Yaml::Constants::Instance()->Warehouse.SectionSize;
+    warehouse.CategoryCapacity = 10;
+    warehouse.Categories = {{"Tools", 12}};
+    warehouse.Requested();
+    screen.Get<InventoryGroup>()->Open();
+}
+
 /// Three presets, the second worn and the third locked, with the column unfolded.
 void ShowQuickSlots(Node& screen) {
     Yaml::Util::Loader::Load();
@@ -155,6 +170,7 @@ const bool registered =
     AddSample("ui/screens/inventory/InventoryGroup", ShowReins, "reins") &&
     AddSample("ui/screens/inventory/InventoryGroup", &ShowEmptyKind, "empty_kind") &&
     AddSample("ui/screens/inventory/InventoryGroup", &ShowBesidePet, "beside_pet") &&
+    AddSample("ui/screens/inventory/InventoryGroup", &ShowBesideWarehouse, "beside_warehouse") &&
     AddSample("ui/screens/equipment/EquipQuickSlots", &ShowQuickSlots) &&
     AddSample(
         "ui/screens/character/CharacterInfoGroup", [](Node& screen) { ShowEquipment(screen, EquipSystem::Slot::Body); },

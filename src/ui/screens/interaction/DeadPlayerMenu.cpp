@@ -1,10 +1,8 @@
 // The dead player's ways back to life: a ring on the player with revival at the return point, at a warp hole and on
 // the spot, and the choice of what to keep.
 #include "actors/control/PlayerController.h"
-#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
-#include "data/constants/Constants.h"
 #include "data/economy/Costs.h"
 #include "data/economy/CurrencyText.h"
 #include "data/economy/Vouchers.h"
@@ -13,6 +11,7 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/map/MapSystem.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "net/Connections.h"
 #include "net/messages/map/Warp.h"
 #include "ui/framework/screens/UIManager.h"
@@ -28,8 +27,7 @@ using Interaction = InteractionData::Interaction;
 using L10N::T::_;
 
 bool IsNewbie() {
-    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-    return player && player->Level <= Yaml::Constants::Instance()->NewbieLevel;
+    return StatisticsSystem::Instance()->IsNewbie();
 }
 
 bool IsRisky() {

@@ -63,6 +63,7 @@
 #include "ui/screens/warehouse/WarehouseTabSelector.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <algorithm>
@@ -176,7 +177,10 @@ void InventoryContainerBase::Init() {
     }
     _categoryTabList->ResetPosition();
     _selectedCategoryTabIndex = 0;
-    _layout.UpdateOnSizeChange({this, [this] { _itemList->Reposition(); }});
+    _layout.UpdateOnSizeChange({this, [this] {
+                                    _itemList->Reposition();
+                                    PlaceAddButton();
+                                }});
 }
 
 void InventoryContainerBase::OnEnable() {
@@ -195,6 +199,7 @@ void InventoryContainerBase::OnEnable() {
     LateRefresh();
     OnCategorySelect(0);
     _layout.UpdateLayout();
+    PlaceAddButton();
 }
 
 void InventoryContainerBase::OnDisable() {
@@ -260,6 +265,8 @@ void InventoryContainerBase::LateRefresh() {
     UpdateTabList();
     // A row that comes or goes changes the room of the grid below it.
     if (_tabList && _tabList->GetNode()->IsActive() != tabsShown) _layout.UpdateLayout();
+    // Measured in the row that the layout has sized.
+    PlaceAddButton();
     UpdateItemList();
     // A wait given up changes no item, so the list tells nothing of it.
     ShowWhyEmpty(GetCurrentInventory());
@@ -325,6 +332,27 @@ void InventoryContainerBase::UpdateTabList() {
         label->Set(_tabNames[index], size ? L10N::T::Format("{0:0} / {1:0}", size->first, size->second) : "");
     }
     _tabList->ResetPosition();
+}
+
+void InventoryContainerBase::PlaceAddButton() {
+    if (!_warehouseTabAddBtn || !_tabList || _tabList->Nodes.Count() == 0) return;
+    Node* node = _warehouseTabAddBtn->GetNode();
+    auto* button = node->Get<UIRect>();
+    auto* row = node->Parent() ? node->Parent()->Get<UIRect>() : nullptr;
+    if (!node->IsActiveSelf() || !button || !row || !button->RightAnchor.Pin) return;
+    if (!_addButtonRest) _addButtonRest = button->RightAnchor.Absolute;
+    // The tabs are laid out now, where the view would wait for the frame, and measured in the row that holds both.
+    _tabList->LayOutNow();
+    const auto* last = _tabList->Nodes.Get<UIRect>(_tabList->Nodes.Count() - 1);
+    if (!last) return;
+    const Box2 rowBox = row->BoxIn(node->Parent());
+    const float right = last->BoxIn(node->Parent()).Max.x + static_cast<float>(_tabList->Margin()) + button->GetWidth();
+    // Held from the row's left, as the tabs are, while it stands after them; from its right at its own place.
+    if (right - rowBox.Max.x < static_cast<float>(*_addButtonRest))
+        button->RightAnchor.Set(0, std::round(right - rowBox.Min.x));
+    else
+        button->RightAnchor.Set(1, static_cast<float>(*_addButtonRest));
+    button->UpdateAnchors();
 }
 
 std::optional<std::pair<int, int>> InventoryContainerBase::TabSize(int index) const {
@@ -445,7 +473,9 @@ void InventoryContainerBase::OnTabSelect(int index) {
 }
 
 void InventoryContainerBase::SelectTabBy(int step) {
-    const int count = std::max(1, _tabList ? _tabList->Nodes.Count() : 1);
+    // The tabs shown now: a hidden row keeps the nodes of the inventory last beside the bag, and counts as the bag
+    // alone.
+    const int count = std::max(1, static_cast<int>(_tabNames.size()));
     const int next = ((std::max(_selectedTab, 0) + step) % count + count) % count;
     _selectedTab = next;
     _itemList->DeselectAllItems(false);

@@ -122,6 +122,8 @@ protected:
     /// the inventory is not loaded or has no capacity.
     std::optional<std::pair<int, int>> TabSize(int index) const;
     void ShowTabRow(bool shown);
+    /// Puts the add button just right of the last tab, or at its own place in the row once the tabs reach that.
+    void PlaceAddButton();
     void SelectTabBy(int step);
 
     Link<UITitle> _titleWidget;
@@ -151,6 +153,9 @@ protected:
     std::vector<std::string> _tabNames;
 
 private:
+    /// The offset of the add button's right side from the row's in the template: the farthest right it stands.
+    std::optional<int> _addButtonRest;
+
     void DropConfirmed(int index, const std::vector<std::string>& ids, Inventory& source, const std::string& warning);
     /// Asks before dropping on another player's estate or another tribe's land; false when it did not take over.
     static bool DropToEstate(const Logic::Estate::EstateInfo* estate, const std::string& warning,

@@ -1,9 +1,16 @@
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "data/constants/Constants.h"
+#include "data/economy/CurrencyText.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/events/Calendar.h"
 #include "logic/events/EventSystem.h"
+#include "net/Connections.h"
+#include "net/messages/items/Wallet.h"
 #include "net/messages/shop/Attendance.h"
 #include "support/client/GameScreens.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/tabs/IconTabList.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
@@ -81,6 +88,42 @@ TEST_F(EventScreen, ALinkPicksTheCalendarOfAKindWhateverItsCase) {
     UIUtility::OpenUri({}, "ui://Event?Tab=nonsense");
     Frame::Step(0.1);
     EXPECT_EQ(Screen().GetCurrenCategoryType(), CategoryType::Monthly) << "no kind of that name changes nothing";
+}
+
+// A festival with two missed days: the restore button is priced in the constants' currency, or in the attendance
+// voucher while the wallet holds one; with no missed day it cannot be pressed.
+TEST_F(EventScreen, TheRestoreButtonNeedsAMissedDayAndAsksAVoucherWhileOneIsHeld) {
+    EXPECT_EQ(Screen().GetCurrenCategoryType(), CategoryType::Monthly) << "no calendar yet";
+    const auto festival = [](int restorableDays) {
+        Messages::TodayAttendanceRewards today;
+        today.Rewards[CategoryType::Event1] = {.RewardNumber = -1, .RestorableDays = restorableDays};
+        EventSystem::Instance()->OnTodayAttendanceRewards(today);
+        Messages::AttendanceRewards days{.Category = CategoryType::Event1};
+        for (int day = 0; day < 4; ++day) days.Rewards.push_back({.Rewarded = day == 0, .ItemCount = 1});
+        EventSystem::Instance()->Calendars()->front()->OnAttendanceRewards(days);
+        UIUtility::OpenUri({}, "ui://Event?Tab=Event");
+        Frame::Step(0.1);
+    };
+    const auto restore = [] {
+        return Screen().GetNode()->Find("Content/Event/Board/Foot/Restore")->Get<SelectableButton>();
+    };
+    const std::string caption = L10N::T::_("재출석");
+
+    festival(2);
+    ASSERT_TRUE(Screen().IsOpened());
+    EXPECT_EQ(Screen().GetCurrenCategoryType(), CategoryType::Event1);
+    EXPECT_FALSE(restore()->IsDisabled());
+    const auto cost = Yaml::Constants::Instance()->Attendance.RestoreCost;
+    EXPECT_EQ(restore()->GetText(), CurrencyText::ToCurrencyButtonText(caption, cost.Amount, cost.Currency));
+
+    GameManager::PlayerId = "attender";
+    Connections::Frontend().Handle(Messages::WalletUpdated{
+        .EntityId = "attender", .Wallet = {.Vouchers = {{.VoucherId = "voucher_event_attendance", .Count = 1}}}});
+    Frame::Step(0.1);
+    EXPECT_EQ(restore()->GetText(), CurrencyText::ToVoucherButtonText(caption, 1, "voucher_event_attendance"));
+
+    festival(-1);
+    EXPECT_TRUE(restore()->IsDisabled()) << "no missed day to attend again";
 }
 
 TEST_F(EventScreen, EachCalendarsTabShowsThePictureOfItsKind) {

@@ -354,6 +354,40 @@ TEST_P(BagScreen, ControlClickChoosesSeveralAndASidewaysDragPaintsTheChoice) {
     EXPECT_EQ(chosen(), before);
 }
 
+// The PC's keys of the neighbouring tabs: the bag alone is the only tab, though a warehouse was beside it before.
+TEST_P(BagScreen, TheTabKeysKeepTheBagWhenItIsTheOnlyTab) {
+    Land();
+    if (GetParam()) GTEST_SKIP() << "the tab keys are the PC's";
+    Inventory& warehouse = InventorySystem::Instance()->TrackingInventory();
+    warehouse.OwnerId = "shed";
+    warehouse.Type = Inventory::InventoryType::Warehouse;
+    warehouse.CategoryCapacity = 10;
+    warehouse.Categories = {{"Tools", 0}, {"Food", 0}};
+    warehouse.Requested();
+    Bag().Open();
+    RunFor(0.5);
+    EXPECT_EQ(Container().SelectedTab(), 0);
+    Bag().Close();
+    RunFor(0.5);
+
+    warehouse.Reset();
+    Bag().Open();
+    RunFor(0.5);
+    const auto press = [&](KeyCode key) {
+        SetKey(key, true);
+        RunFor(0.1);
+        SetKey(key, false);
+        RunFor(0.3);
+    };
+    for (const KeyCode key : {KeyCode::RightBracket, KeyCode::LeftBracket}) {
+        press(key);
+        EXPECT_EQ(Container().SelectedTab(), 0);
+        EXPECT_EQ(Container().GetItemList()->Count(),
+                  static_cast<int>(InventorySystem::Instance()->PlayerItemList().size()))
+            << "the bag's items still shown";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Interfaces, BagScreen, testing::Bool(),
                          [](const auto& info) { return info.param ? "Mobile" : "PC"; });
 

@@ -1,5 +1,8 @@
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Frame.h"
+#include "engine/templates/Templates.h"
 #include "logic/estates/EstateInfo.h"
 #include "net/Connections.h"
 #include "ui/framework/controls/text/UISpriteLabel.h"
@@ -7,6 +10,7 @@
 #include "ui/screens/map/estate/EstateGridGroup.h"
 #include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/map/estate/EstateInfoWidget.h"
+#include "ui/screens/map/estate/EstateMenuWidget.h"
 #include "ui/screens/map/estate/EstateOwnerWidget.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -124,6 +128,54 @@ TEST(EstateInfoWidget, NeverShowsAnEatenDepositBelowZero) {
     EXPECT_EQ(EstateInfoWidget::DepositLeft(license, 50, Now()), 0);
     license.Deposit = std::pair(1000, Now() - 2 * Day);
     EXPECT_EQ(EstateInfoWidget::DepositLeft(license, 50, Now()), 900);
+}
+
+TEST(EstateMenuWidget, PutsTheEntriesThatCannotBeUsedUnderTheirTitleAndWarnsOfAnEndWithinADay) {
+    Node& root = *Templates::Instantiate("ui/map/estate/estate_menu");
+    auto& menu = *root.Get<EstateMenuWidget>();
+    using Menu = EstateMenuWidget::Menu;
+    // Read after a frame, in which the list lays out what it was given.
+    const auto y = [&](const char* name) {
+        Frame::Step(0.05);
+        return root.Find(Concat("List/View/", name))->Position().y;
+    };
+    const auto shown = [&](const char* name) {
+        Frame::Step(0.05);
+        return root.Find(Concat("List/View/", name))->IsActiveSelf();
+    };
+
+    // A member without the tribe's rights: four entries that only its managers may use.
+    Messages::EstateLicense tribe{.EstateId = "land", .Type = OwnerType::ClanEstate, .Size = 3};
+    tribe.DepositRunsOutAt = Now() + 3 * Day;
+    menu.MenuLoadBegin(OwnerType::ClanEstate, tribe);
+    for (const Menu entry : {Menu::Expand, Menu::Licenses, Menu::Remove, Menu::Extend}) menu.AddMenu(entry, {});
+    menu.AddMenu(Menu::Timeline, [] {});
+    menu.AddMenu(Menu::ClanInfo, [] {});
+    menu.MenuLoadEnd();
+    ASSERT_TRUE(shown("Disabled"));
+    for (const char* usable : {"Timeline", "ClanInfo"}) EXPECT_GT(y(usable), y("Disabled")) << usable;
+    for (const char* unusable : {"Expand", "Licenses", "Remove", "Extend"}) EXPECT_LT(y(unusable), y("Disabled"));
+    EXPECT_FALSE(shown("Warning")) << "no warning without an extension the player may ask for";
+
+    // The town estate's owner, whose deposit runs out within the day: nothing disabled, and the warning last.
+    Messages::EstateLicense town = Town(Hour, Day);
+    menu.MenuLoadBegin(OwnerType::Player, town);
+    for (const Menu entry : {Menu::Timeline, Menu::Expand, Menu::Extend}) menu.AddMenu(entry, [] {});
+    menu.MenuLoadEnd();
+    EXPECT_FALSE(shown("Disabled"));
+    ASSERT_TRUE(shown("Warning"));
+    EXPECT_LT(y("Warning"), y("Extend"));
+    EXPECT_THAT(root.Find("List/View/Warning/Text")->Get<UISpriteLabel>()->GetText(),
+                testing::HasSubstr(EstateMenuWidget::ToString(OwnerType::Player, Menu::Extend)));
+    // Two days left, or a personal island's estate, gives no warning.
+    menu.MenuLoadBegin(OwnerType::Player, Town(2 * Day, 3 * Day));
+    menu.AddMenu(Menu::Extend, [] {});
+    menu.MenuLoadEnd();
+    EXPECT_FALSE(shown("Warning"));
+    menu.MenuLoadBegin(OwnerType::PersonalPlayer, Town(Hour, Day));
+    menu.AddMenu(Menu::Extend, [] {});
+    menu.MenuLoadEnd();
+    EXPECT_FALSE(shown("Warning"));
 }
 
 TEST(EstateOwnerWidget, TimesAWarpholesPeaceThenItsWar) {
