@@ -3,6 +3,8 @@
 #include "offline/world/TerrainLoader.h"
 #include "support/engine/Sandbox.h"
 
+#include <zip.h>
+
 namespace Tarvish::Offline {
 namespace {
 
@@ -19,6 +21,42 @@ TEST(TerrainLoader, GivesAFlatIslandForAMissingOrDamagedArchive) {
         EXPECT_THAT(terrain.GetChunkRiver({15, 15}), AllOf(SizeIs(17 * 17 * 3), Each(0)));
     }
     EXPECT_THAT(Testing::TakeErrors(), HasSubstr("not a zip"));
+}
+
+/// An archive of these entries, made in memory.
+std::string ArchiveOf(const std::vector<std::pair<std::string, std::string>>& entries) {
+    zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+    zip_source_keep(memory);
+    zip_t* writer = zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, body] : entries)
+        zip_file_add(writer, name.c_str(), zip_source_buffer(writer, body.data(), body.size(), 0), 0);
+    zip_close(writer);
+    std::string bytes;
+    if (zip_source_open(memory) == 0) {
+        zip_source_seek(memory, 0, SEEK_END);
+        bytes.resize(static_cast<std::size_t>(zip_source_tell(memory)));
+        zip_source_seek(memory, 0, SEEK_SET);
+        zip_source_read(memory, bytes.data(), bytes.size());
+        zip_source_close(memory);
+    }
+    zip_source_free(memory);
+    return bytes;
+}
+
+TEST(TerrainLoader, KnowsEntriesByTheEndOfTheirNameAndSizesMissingMapsByTheTileCount) {
+    const std::string biomes(256 * 256, '\3');
+    const auto foldered = TerrainLoader::LoadZip(ArchiveOf({{"island/WHOLE.BIOMES", biomes}, {"notes.txt", "x"}}));
+    EXPECT_EQ(foldered.Biomes, Bytes(biomes.begin(), biomes.end())) << "a name in capitals, inside a folder";
+    EXPECT_EQ(foldered.EntryPoint(), Point2(63, 71)) << "and the default metadata without an info.yml";
+
+    const auto small = TerrainLoader::LoadZip(ArchiveOf({{"info.yml", R"({"tile_count": [128, 64]})"}}));
+    EXPECT_EQ(small.Width, 128);
+    EXPECT_EQ(small.Height, 64);
+    EXPECT_THAT(small.Biomes, AllOf(SizeIs(8192), Each(0)));
+    EXPECT_THAT(small.Ocean, AllOf(SizeIs(8385), Each(0)));
+    EXPECT_THAT(small.Rivers, AllOf(SizeIs(25155), Each(0)));
+    EXPECT_THAT(small.Landmarks, IsEmpty());
+    EXPECT_THAT(small.Garden, IsEmpty());
 }
 
 TEST(TerrainData, CutsAChunkWithItsBorderAndRepeatsTheIslandsEdge) {

@@ -26,7 +26,9 @@ bool Listed(std::string_view key) {
 /// Counts its steps.
 struct CountingToDo : Logic::PlayGuide::ManualToDo {
     int Steps = 0;
+    int Removals = 0;
     void Process() override { ++Steps; }
+    void OnRemoveItem() override { ++Removals; }
 };
 
 TEST(PrologueGuide, AnEventBelowTheCurrentPriorityWaitsUntilTheMessageEnds) {
@@ -123,8 +125,15 @@ TEST(PrologueToDoList, KeysAreUniqueAndProgressNeverCompletes) {
     RunFrames(1);
     EXPECT_EQ(eat->Steps, 1) << "a completed to-do rests";
 
+    // One that was never listed is still told it is taken off, and the list still tells of the removal.
+    const auto stranger = make("dodge", 1);
+    list.RemoveItem(stranger);
+    EXPECT_EQ(stranger->Removals, 1);
+    EXPECT_EQ(updates.back(), (std::pair<std::size_t, bool>{1, false}));
+
     list.SetProgress("absent", 4);
     list.RemoveAll();
+    EXPECT_EQ(eat->Removals, 1);
     EXPECT_TRUE(list.List().empty());
     EXPECT_EQ(updates.back(), (std::pair<std::size_t, bool>{0, false}));
 }

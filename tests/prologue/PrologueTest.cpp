@@ -6,6 +6,7 @@
 #include "data/util/Loader.h"
 #include "engine/app/Handset.h"
 #include "engine/base/Time.h"
+#include "engine/window/Screen.h"
 #include "logic/combat/CombatSystem.h"
 #include "net/Connections.h"
 #include "net/messages/combat/Combat.h"
@@ -13,6 +14,7 @@
 #include "prologue/PrologueConnectionHook.h"
 #include "prologue/PrologueManager.h"
 #include "prologue/ScalableGaugeAddon.h"
+#include "prologue/talk/PlayerMark.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
@@ -23,6 +25,7 @@
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/prologue/PrologueWaitDownloadGroup.h"
+#include "ui/screens/prologue/talk/PrologueNPCFloatingGroup.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -222,6 +225,45 @@ TEST_F(PrologueTest, TheWholeContentIsFetchedInTheBackgroundFromTheCharacterChoi
     // The client's own content is all there, so the run ends at once and takes its bar away.
     EXPECT_EQ(std::pair(started, completed), std::pair(1, 1));
     EXPECT_FALSE(UIManager::FindScript<PrologueWaitDownloadGroup>()->PrerequsiteLoader->GetNode()->IsActiveSelf());
+}
+
+TEST_F(PrologueTest, ATalkersLabelIsMadeOnceWearsItsColoursAndKeepsToTheScreenWhenClamped) {
+    Enter();
+    RunFor(1);
+    auto& labels = *UIManager::FindScript<PrologueNPCFloatingGroup>();
+    const auto labelCount = [&labels] { return labels.GetNode()->Children().size(); };
+    const std::size_t before = labelCount();
+
+    auto& far = *Node::Create("FarTalker")->Add<PlayerMark>();
+    far.GetNode()->SetPosition({1e6f, 0, -1e6f});
+    // Copied: the prologue's own talkers may join meanwhile, which moves the entries.
+    const auto entry = labels.Add(far, nullptr, true);
+    // A second registration keeps the first entry, and its clamp flag.
+    EXPECT_EQ(labels.Add(far, nullptr, false).floatingLabel.Get(), entry.floatingLabel.Get());
+    EXPECT_EQ(labelCount(), before + 1);
+    ASSERT_TRUE(entry.clantagLabel && entry.statusLabel && entry.nametagLabel);
+    EXPECT_EQ(entry.clantagLabel->GetColor(), (Color{0, 1, 1, 1})) << "a new tribe tag is cyan";
+    EXPECT_EQ(entry.statusLabel->GetColor(), Colors::White);
+
+    entry.clantagLabel->SetText("[Tribe]");
+    labels.SetNametag(far, "Ada");
+    EXPECT_EQ(entry.nametagLabel->GetText(), "Ada");
+    EXPECT_EQ(entry.clantagLabel->GetText(), "") << "the prologue's talkers have no tribe";
+    EXPECT_EQ(ToColor32(entry.clantagLabel->GetColor()), Color32::FromText("#7fdde9"));
+    EXPECT_EQ(ToColor32(entry.statusLabel->GetColor()), Color32::FromText("#f4efe4"));
+
+    RunFrames(1);
+    ASSERT_TRUE(entry.floatingLabel->IsActiveSelf()) << "clamped, a talker far off the screen keeps its label";
+    const Vector3 place = entry.floatingLabel->LocalPosition();
+    const float halfWidth = Screen::Width() * 0.5f, halfHeight = Screen::Height() * 0.5f;
+    EXPECT_TRUE(std::abs(place.x) == halfWidth || std::abs(place.y) == halfHeight)
+        << "at the screen's edge, not at " << place.x << "," << place.y;
+    EXPECT_LE(std::abs(place.x), halfWidth);
+    EXPECT_LE(std::abs(place.y), halfHeight);
+
+    far.GetNode()->SetActive(false);
+    RunFrames(1);
+    EXPECT_FALSE(entry.floatingLabel->IsActiveSelf()) << "an inactive talker shows no label, clamped or not";
 }
 
 TEST(ConditionalTextTest, FillsTheFirstPlaceholder) {

@@ -3,6 +3,7 @@
 #include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/character/ChatableBase.h"
 #include "actors/model/RootMotionExporter.h"
+#include "actors/player/RidingStabilizer.h"
 #include "actors/player/WorldLineRenderer.h"
 #include "audio/music/MusicManager.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -104,6 +105,19 @@ TEST_F(Player, ItsModelNamesTheBoneThatCarriesItsRootMotion) {
     const Node* root = _player->RootMotionTransform();
     ASSERT_TRUE(root);
     EXPECT_EQ(root->Name, exporter->RootMotionBoneName);
+}
+
+TEST_F(Player, TheBackStabilizerBlendsOutOverHalfASecondBeforeItTurnsOff) {
+    auto* stabilizer = _player->GetNode()->Get<RidingStabilizer>();
+    ASSERT_TRUE(stabilizer);
+    stabilizer->SetActive(true);
+    RunFor(0.6);
+    ASSERT_TRUE(stabilizer->IsEnabled());
+    stabilizer->SetActive(false);
+    RunFor(0.4);
+    EXPECT_TRUE(stabilizer->IsEnabled()) << "still blending out";
+    RunFor(0.2);
+    EXPECT_FALSE(stabilizer->IsEnabled());
 }
 
 TEST_F(Player, AHeldToolFollowsTheHandAndOnlyTheLastRequestCounts) {

@@ -1,7 +1,9 @@
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "logic/explore/Region.h"
 #include "logic/skills/SkillSystem.h"
+#include "logic/skills/SkillUtil.h"
 #include "net/Connections.h"
 #include "net/messages/progression/Guide.h"
 #include "net/messages/progression/Skills.h"
@@ -9,6 +11,7 @@
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/effects/TweenColorRecover.h"
 #include "ui/framework/screens/UIManager.h"
@@ -37,12 +40,14 @@ Messages::Skills Record(int masonry) {
 class SkillTree : public testing::Test {
 protected:
     void SetUp() override {
+        Yaml::Util::Loader::Load();
+        // The game starts, and makes its systems, before the screens that follow them come.
+        RunFrames(1);
         GameManager::ClusterMode = ClusterMode::Online;
         auto region = std::make_shared<Region>();
         region->TemplateId = "pe10gr_1";
         GameManager::Region = region;
-        Yaml::Util::Loader::Load();
-        StartScreens({"skills/", "learningguide/", "messagebox/"});
+        StartScreens({"skills/", "learningguide/", "messagebox/", "alarms/"});
         RunFrames(2);
         Connections::Frontend().Handle(Messages::Statistics{.Level = 30});
         Connections::Frontend().Handle(Record(1));
@@ -165,6 +170,39 @@ TEST_F(SkillTree, ACategoryNotYetBegunIsDimmed) {
     ASSERT_NE(farming->FindDescendant("MaxExp"), nullptr);
     EXPECT_FALSE(farming->FindDescendant("MaxExp")->IsActive());
     EXPECT_TRUE(farming->FindDescendant("Gauge")->IsActive());
+}
+
+/// The texts of the major notice that shows now.
+std::vector<std::string> MajorNotice() {
+    std::vector<std::string> texts;
+    for (const UILabel* label : Named("Major").GetAllInChildren<UILabel>()) texts.push_back(label->GetText());
+    return texts;
+}
+
+TEST_F(SkillTree, CategoriesReadyTogetherAreToldOfInOneNoticeAndALoneOneByNameWhichOpensIt) {
+    auto skills = SkillSystem::Instance();
+    ASSERT_NE(UIManager::Alarm(), nullptr);
+    screen->Close();
+    RunFor(0.5);
+    skills->CategoryResearchReady.Raise(*skills->GetSkillCategory(Category::Constructing));
+    skills->CategoryResearchReady.Raise(*skills->GetSkillCategory(Category::Farming));
+    RunFor(0.3);
+    EXPECT_THAT(MajorNotice(), testing::IsEmpty()) << "told half a second later";
+    RunFor(0.4);
+    EXPECT_THAT(MajorNotice(), testing::Contains(L10N::T::_("<em>연구가능</em>한 스킬계열이 {0}개 있습니다.", 2)));
+    RunFor(3);
+    EXPECT_THAT(MajorNotice(), testing::IsEmpty()) << "shown for under two seconds";
+
+    skills->CategoryResearchReady.Raise(*skills->GetSkillCategory(Category::Farming));
+    RunFor(0.7);
+    const std::string farming = Logic::Skill::Util::CategoryLocalizeName(Category::Farming);
+    EXPECT_THAT(MajorNotice(), testing::Contains(L10N::T::_(
+                                   "<em>{0}</em> 숙련도를 더 올리려면 <em>연구</em>가 필요합니다.", farming)));
+    RunFor(0.4);
+    Click(*Named("Major").Find("Box"));
+    RunFor(1);
+    EXPECT_TRUE(screen->IsOpened());
+    EXPECT_EQ(screen->SelectedCategory(), Category::Farming) << "the tap opens the screen on that category";
 }
 
 // Dragged past its left end, the tree's gauge and its first band's background reach into the gap.

@@ -19,13 +19,20 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PrologueNPCFloatingGroup, _floatingLabel, _playerHeightOffset, _horizontalOffset, inspectingDuringTime,
-                 bubbleSizeOffset);
+                 bubbleSizeOffset, _localPlayerNameColor, _localPlayerClanColor, _localPlayerStatusColor);
 
 namespace {
 
 constexpr float FadeSeconds = 0.2f;
 /// Room left between a lifted bubble and the mark under it.
 constexpr float MarkMargin = 6;
+/// A new label's tribe tag, until its talker's colours are set.
+constexpr Color ClanTagColor{0, 1, 1, 1};
+
+UILabel* LabelNamed(Node& label, std::string_view name) {
+    Node* child = label.Find(name);
+    return child ? child->Get<UILabel>() : nullptr;
+}
 
 } // namespace
 
@@ -47,8 +54,12 @@ PrologueNPCFloatingGroup::PosInfo& PrologueNPCFloatingGroup::Add(IBubbleTalkable
     Node* label = TesselTools::AddChild(GetNode(), _floatingLabel.Get());
     label->SetActive(false);
     info.floatingLabel = label;
-    info.nametagLabel = label->Find("Nametag") ? label->Find("Nametag")->Get<UILabel>() : nullptr;
+    info.nametagLabel = LabelNamed(*label, "Nametag");
     if (info.nametagLabel) info.nametagLabel->GetNode()->SetActive(false);
+    info.clantagLabel = LabelNamed(*label, "Clantag");
+    if (info.clantagLabel) info.clantagLabel->SetColor(ClanTagColor);
+    info.statusLabel = LabelNamed(*label, "Status");
+    if (info.statusLabel) info.statusLabel->SetColor(Colors::White);
     info.chatBubble = label->Find("ChatBubble");
     if (info.chatBubble) {
         info.chatLabel = info.chatBubble->GetInChildren<UILabel>(Inactive::Include);
@@ -63,10 +74,20 @@ PrologueNPCFloatingGroup::PosInfo& PrologueNPCFloatingGroup::Add(IBubbleTalkable
 
 void PrologueNPCFloatingGroup::SetNametag(IBubbleTalkable& talker, const std::string& name) {
     PosInfo* info = Find(talker);
-    if (!info || !info->nametagLabel) return;
-    info->nametagLabel->SetText(name);
-    // Only a word that shows is one for the world's speech bubbles to keep off.
-    info->nametagLabel->GetNode()->SetActive(!name.empty());
+    if (!info) return;
+    if (info->nametagLabel) {
+        info->nametagLabel->SetText(name);
+        // Only a word that shows is one for the world's speech bubbles to keep off.
+        info->nametagLabel->GetNode()->SetActive(!name.empty());
+    }
+    if (info->clantagLabel) info->clantagLabel->SetText(std::string{});
+    RefreshLabelColor(*info);
+}
+
+void PrologueNPCFloatingGroup::RefreshLabelColor(PosInfo& entry) {
+    if (entry.nametagLabel) entry.nametagLabel->SetColor(_localPlayerNameColor);
+    if (entry.clantagLabel) entry.clantagLabel->SetColor(_localPlayerClanColor);
+    if (entry.statusLabel) entry.statusLabel->SetColor(_localPlayerStatusColor);
 }
 
 void PrologueNPCFloatingGroup::ShowChatMsg(IBubbleTalkable& talker, const std::optional<std::string>& message,

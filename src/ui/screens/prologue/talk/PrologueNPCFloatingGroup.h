@@ -2,6 +2,7 @@
 // bubble for a few seconds.
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -26,6 +27,8 @@ public:
         Ref<Component> talker;
         Ref<Node> floatingLabel;
         Ref<UILabel> nametagLabel;
+        Ref<UILabel> clantagLabel;
+        Ref<UILabel> statusLabel;
         Ref<Node> chatBubble;
         Ref<UILabel> chatLabel;
         Ref<UISprite> chatBubbleSprite;
@@ -37,7 +40,9 @@ public:
     };
 
     PosInfo& Add(IBubbleTalkable& talker, TriggerDialog* trigger, bool isClampPos);
+    /// Also empties the tribe tag: the prologue's talkers belong to no tribe.
     void SetNametag(IBubbleTalkable& talker, const std::string& name);
+    void RefreshLabelColor(PosInfo& entry);
     /// Hides the bubbles of that dialogue or talker, then shows the message, if any, in the talker's bubble.
     void ShowChatMsg(IBubbleTalkable& talker, const std::optional<std::string>& message, TriggerDialog* trigger);
     /// The text in the talker's bubble while it shows; empty otherwise.
@@ -57,6 +62,9 @@ private:
     float _horizontalOffset = 0;
     float inspectingDuringTime = 3;
     Vector2 bubbleSizeOffset{32, 20};
+    Color _localPlayerNameColor = Colors::White;
+    Color _localPlayerClanColor = Colors::White;
+    Color _localPlayerStatusColor = Colors::White;
     std::vector<PosInfo> _targets;
     RoutineHandle _bubble;
     /// Moved first in a frame of a cut-scene, so that the labels follow where the camera ends up in it.
