@@ -104,6 +104,32 @@ TEST_F(Shop, MoneyKeepsAmountsBeyondThirtyTwoBitsAndAModularSlotCountsOnce) {
     EXPECT_FALSE(Failure<ModularArtifactContent>(R"({"overridden_textures": {"wall": "a", "wall": "b"}})").empty());
 }
 
+TEST_F(Shop, ContentsTellWhetherTheyGiveAnythingAndWhetherByChance) {
+    struct Case {
+        const char* Json;
+        bool Any, Random;
+    };
+    for (const auto& [json, any, random] : {
+             Case{R"({})", false, false},
+             Case{R"({"motions": ["wave"]})", true, false},
+             Case{R"({"weighted_items": [{"prototype_id": "axe", "level": 2, "weight": 0.5}]})", true, true},
+             Case{R"({"motion_ids": ["dance"]})", true, true},
+             Case{R"({"refill_vouchers": [{"voucher_id": "ticket", "count": 2}]})", true, false},
+             Case{R"({"status_effects": [{"status_effects_id": "warm"}]})", true, false},
+         }) {
+        SCOPED_TRACE(json);
+        const auto contents = ReadRecord<ShopContents>(json);
+        EXPECT_EQ(contents.HasContents(), any);
+        EXPECT_EQ(contents.HasRandomContents(), random);
+    }
+    const auto warmth = ReadRecord<StatusEffectsContent>(R"({"status_effects_id": "warm", "hide_in_shop": true})");
+    EXPECT_EQ(warmth.duration_days, 0);
+    EXPECT_TRUE(warmth.hide_in_shop);
+    const auto banner = ReadRecord<SpecialDealBanner>(R"({"banner_title": "Summer"})");
+    EXPECT_EQ(banner.Title.ToString(), "Summer");
+    EXPECT_TRUE(banner.WarningDescription.ToString().empty());
+}
+
 TEST_F(Shop, PurchaseWindowExcludesItsBounds) {
     const PurchasableTime window{"1970-01-01T00:01:00Z", "1970-01-01T00:02:00Z"};
     EXPECT_FALSE(window.IsValidAt(60));

@@ -1,8 +1,11 @@
 // Estates against the online test world: the estate screen's pages, declaring a town estate on the grid, its lines and
-// the owner's banner on stepping in, growing it by a cell with the confirmation and its cost and shrinking it again,
-// extending its period, the personal island's pioneer grade with its rewards, and another tribe's territory whose
-// banner shows inside and goes, with its lines, outside.
+// the owner's banner on stepping in, the mark beside the name of a structure on it that the player may use, growing it
+// by a cell with the confirmation and its cost and shrinking it again, extending its period, the personal island's
+// pioneer grade with its rewards, and another tribe's territory whose banner shows inside and goes, with its lines,
+// outside.
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
@@ -11,11 +14,15 @@
 #include "logic/estates/EstateSystem.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/ContextBar.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
+#include "ui/screens/hud/helpers/InteractionHelperLabel.h"
+#include "ui/screens/hud/helpers/InteractionHelperList.h"
 #include "ui/screens/map/estate/EstateGridGroup.h"
 #include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -29,6 +36,7 @@ namespace Tarvish::Testing {
 namespace {
 
 constexpr const char* EstateId = "estate-town";
+constexpr uint16_t StorageBox = 6032;
 
 /// The licence the fixture answers with, at that many cells.
 Messages::EstateLicense Town(int size) {
@@ -121,6 +129,40 @@ JOURNEY(online_estate) {
     });
     player.WaitFor("EstateOwner/'Robin'");
     player.Look("owner_banner");
+
+    player.Step("the names of what is near: a chest on the estate with the mark that the player may use it");
+    {
+        const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+        constexpr int Side = EstateSystem::EstateGridSize;
+        // One at the far side of the estate's cell from the player, and one in the free cell past it, both in view.
+        const Point2 corner = cell * Side + Point2(Side - 1, 1);
+        const Point2 inside = corner == here ? corner + Point2(0, 1) : corner;
+        const Point2 outside = inside + Point2(2, 0);
+        world.Push(Ring::Structure("estate-chest", StorageBox, "storage_box", inside));
+        world.Push(Ring::Structure("free-chest", StorageBox, "storage_box", outside));
+        player.WaitUntil("both chests", [] {
+            return ArtifactManager::Instance()->Find("estate-chest") && ArtifactManager::Instance()->Find("free-chest");
+        });
+        player.Click("InteractionHelperGroup/Search");
+        auto* helpers = UIManager::FindScript<InteractionHelperGroupBase>();
+        const auto mark = [&](const char* id) -> const Node* {
+            const Artifact* chest = ArtifactManager::Instance()->Find(id);
+            for (const InteractionHelperLabel* label : helpers->HelperList().Helpers)
+                if (chest && label->Target.Get() == chest->GetNode() && label->IsShow && label->InView &&
+                    label->GetAlpha() >= 1)
+                    return label->GetNode()->Find("Permission");
+            return nullptr;
+        };
+        player.WaitUntil("the chests named", [&] { return mark("estate-chest") && mark("free-chest"); });
+        player.WaitUntil("the mark beside the estate's chest", [&] { return mark("estate-chest")->IsActive(); });
+        player.Wait(0.5);
+        player.Expect(!mark("free-chest")->IsActive(), "no mark beside the chest on no one's land");
+        player.Look("permission_mark");
+        player.Click("InteractionHelperGroup/Search");
+        player.WaitUntil("the names to fade", [&] {
+            return !helpers->HelperList().IsShow && helpers->HelperList().GetNode()->Get<UIWidget>()->GetAlpha() <= 0;
+        });
+    }
 
     player.Step("reading the estate's page, opened from the context bar where the player stands in it");
     Road::AwaitContextButton(player, Road::Interaction::EstateMenu);

@@ -272,10 +272,9 @@ void SocialSystem::ReceiveChatLog(const Messages::ChatLogs& logs, ChannelType ch
     for (const auto& message : logs.Logs) {
         if (message.Body) _chattingList.push_back(MakeChat(message, channel));
     }
+    // The history of every channel is kept whole, so that a busy island's lines do not push a quiet tribe's out of
+    // its tab; the lines said afterwards drop the oldest one each, and the list keeps its length.
     std::ranges::stable_sort(_chattingList, {}, [](const Chat& line) { return line->Time; });
-    // The history is bounded as every other line is: the newest stay.
-    if (_chattingList.size() > MaxChatLogCount)
-        _chattingList.erase(_chattingList.begin(), _chattingList.end() - MaxChatLogCount);
     ChatListChanged.Raise();
 }
 

@@ -51,7 +51,7 @@ protected:
     ScriptedServer Chat;
 };
 
-TEST_F(ChatServer, TheLoginKeepsTheRoomsAndTheNewestOfFiveHistories) {
+TEST_F(ChatServer, TheLoginKeepsTheRoomsAndFiveWholeHistories) {
     LogIn();
     LogInToChat({{.Id = "room",
                   .Messages = {Line("abc", "one", 10), Line(GameManager::PlayerId, "mine", 11), Line("abc", "two", 12)},
@@ -68,6 +68,7 @@ TEST_F(ChatServer, TheLoginKeepsTheRoomsAndTheNewestOfFiveHistories) {
         Messages::ChatLogs logs;
         if (request.ChannelType == ChannelType::Region)
             for (int line = 0; line < 250; ++line) logs.Logs.push_back(Line("mira", std::to_string(line), 100 + line));
+        if (request.ChannelType == ChannelType::Clan) logs.Logs.push_back(Line("oskar", "tribe", 50));
         Chat.Reply(request, logs);
     }
     EXPECT_THAT(asked, testing::ElementsAre(ChannelType::Region, ChannelType::Clan, ChannelType::ClanWar,
@@ -75,12 +76,25 @@ TEST_F(ChatServer, TheLoginKeepsTheRoomsAndTheNewestOfFiveHistories) {
     Chat.Reply(Chat.Expect<Messages::GetClanNotificationEnabled>(),
                Messages::ToggleClanNotification{{{ChannelType::Clan, true}}});
     Frames(2);
-    // The history is bounded as any other lines are: the newest stay.
-    ASSERT_EQ(Social().ChattingList().size(), static_cast<std::size_t>(SocialSystem::MaxChatLogCount));
-    std::vector<std::string> texts;
-    for (const auto& line : Social().ChattingList()) texts.push_back(line->FindText());
-    EXPECT_THAT(texts, testing::Contains("249"));
-    EXPECT_THAT(texts, testing::Not(testing::Contains("50")));
+    // The history is kept whole, the tribe's old line too, in the order of its times; a line said afterwards drops
+    // only the oldest, and the list keeps that length.
+    // The connection's own notice is the one line of more.
+    const auto texts = [&] {
+        std::vector<std::string> said;
+        for (const auto& line : Social().ChattingList())
+            if (line->Type != ChannelType::System) said.push_back(line->FindText());
+        return said;
+    };
+    ASSERT_EQ(Social().ChattingList().size(), 252u);
+    EXPECT_EQ(texts().size(), 251u);
+    EXPECT_EQ(texts().front(), "tribe");
+    EXPECT_EQ(texts().back(), "249");
+    Chat.Push(
+        Messages::SayInExclusiveChannel{.Message = Line("mira", "later", 400), .ChannelType = ChannelType::Region});
+    Frames(1);
+    EXPECT_EQ(Social().ChattingList().size(), 252u);
+    EXPECT_THAT(texts(), testing::Contains("later"));
+    EXPECT_THAT(texts(), testing::Not(testing::Contains("tribe")));
     EXPECT_TRUE(Social().IsClanPushEnabled(ChatFilterType::Clan));
     EXPECT_FALSE(Social().IsClanPushEnabled(ChatFilterType::ClanWar));
     // A switch flips and the chat server is told all of them, the one never set as well.

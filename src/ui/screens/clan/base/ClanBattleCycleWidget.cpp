@@ -64,7 +64,7 @@ void ClanBattleCycleWidget::Set(const Messages::ClanCargoWarphole& warphole) {
     _nextCycleLabel->SetPivot(Pivot::Right);
     _nextCycleLabel->GetNode()->SetLocalPosition({right - Edge, y, 0});
 
-    const int segments = std::max<int>(1, static_cast<int>(OptionSystem::GetLong("clan_battle.repeat_cycle")));
+    const int segments = std::max<int>(1, static_cast<int>(OptionSystem::GetClanBattleCycleRepeat()));
     const float currentWidth = _currentCycleLabel->PrintedSize().x;
     const float start = left + Edge + currentWidth + BarGap;
     const int span = static_cast<int>(right - Edge) - static_cast<int>(left + Edge) - static_cast<int>(currentWidth) -
