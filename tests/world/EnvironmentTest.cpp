@@ -95,6 +95,13 @@ TEST(NightLights, TheNearestThatReachesTurnsTheShading) {
     EXPECT_FLOAT_EQ(grid.GetRotationDegree({}), -Pi / 2);
     EXPECT_EQ(west->GetNode()->ChildCount(), 1);
 
+    // Its height changes nothing, north of a lamp as well as east of it.
+    west->GetNode()->SetPosition({-300, 250, 0});
+    EXPECT_FLOAT_EQ(grid.GetRotationDegree({}), -Pi / 2);
+    west->GetNode()->SetPosition({0.5f, 250, -300});
+    EXPECT_NEAR(std::abs(grid.GetRotationDegree({})), Pi, 0.01f);
+    west->GetNode()->SetPosition({-300, 0, 0});
+
     west->Direction = -Axis::Right;
     EXPECT_EQ(grid.GetRotationDegree({}), 0);
     west->SetEnabled(false);

@@ -27,8 +27,11 @@ struct MoveParam {
 enum class YawType { None, TargetYaw, TargetPosition };
 
 struct YawParam {
+    /// No yaw to reach; yaws lie in [0, 360).
+    static constexpr float InvalidYaw = -999;
+
     Tarvish::YawType YawType = YawType::None;
-    float TargetYaw = 0;
+    float TargetYaw = InvalidYaw;
     Vector3 TargetPosition;
     /// At once, and not at the turning speed.
     bool IsSnapYaw = false;

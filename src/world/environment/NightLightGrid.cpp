@@ -34,6 +34,8 @@ NightLight* NightLightGrid::GetNearestLight(Vector3 position) const {
 float NightLightGrid::GetRotationDegree(Vector3 position) const {
     const NightLight* light = GetNearestLight(position);
     if (!light) return 0;
+    // In the plane: a lamp hangs above the characters it lights, and its height must not swing their shading, which
+    // a heading taken from the slanted offset would do for anyone standing near due north of it.
     const Vector3 towards = light->GetNode()->Position() - position;
     return std::atan2(towards.x, towards.z);
 }
