@@ -136,9 +136,11 @@ void ObjectManager::PlayParticle(std::string entityId, std::string path, std::st
 CharacterBehavior* ObjectManager::FindCharacter(const std::string& entityId) {
     if (entityId.empty() || !PlayerManager::HasInstance()) return nullptr;
     if (CharacterBehavior* player = PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(entityId)) return player;
-    if (const PetAI* pet = PetManager::HasInstance() ? PetManager::Instance()->GetPetObject(entityId) : nullptr)
-        return pet->TargetAnimal;
-    return AnimalManager::HasInstance() ? AnimalManager::Instance()->GetAnimal(entityId) : nullptr;
+    if (AnimalBehavior* animal =
+            AnimalManager::HasInstance() ? AnimalManager::Instance()->GetAnimal(entityId) : nullptr)
+        return animal;
+    const PetAI* pet = PetManager::HasInstance() ? PetManager::Instance()->GetPetObject(entityId) : nullptr;
+    return pet ? pet->TargetAnimal : nullptr;
 }
 
 Artifact* ObjectManager::FindArtifact(const std::string& entityId) {

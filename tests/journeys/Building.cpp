@@ -592,6 +592,31 @@ JOURNEY(building) {
                              holder ? holder->BlueprintId : std::string("nothing")));
     }
     ExpectNoPavilionIn(player, bedTiles.front(), "pavilion_refused_after_the_bed");
+
+    player.Step("decorating, and again after the link came back, then walking off");
+    StructureSteps::WalkInBy(player, houseTile + Point2(1, 1), houseTile + Point2(1, -1));
+    WalkTo(player, houseTile + Point2(1, -2));
+    const auto houseNow = [&]() -> const Artifact& {
+        const std::vector<Artifact*> standing = Standing("house_modular");
+        return **std::ranges::find_if(standing,
+                                      [&](const Artifact* building) { return building->WorldTile == houseTile; });
+    };
+    ChooseFromRing(player, houseNow(), InteractionData::Interaction::AddOnManage);
+    player.WaitFor("ArtifactGodModeGroup/Strip/Items/Entry_0");
+    player.Click("ArtifactGodModeGroup/Close");
+    player.WaitUntilGone("ArtifactGodModeGroup/Strip");
+    // Coming back makes the player's figure and the buildings anew; the screen follows the figure that walks now.
+    const Ref<PlayerBehavior> before(PlayerBehavior::LocalPlayer());
+    Connections::Frontend().Close();
+    player.WaitUntil("the player made anew on the island",
+                     [&] { return !before && PlayerBehavior::LocalPlayer() && GameManager::IsReady; });
+    player.WaitUntilGone("ReconnectCurtain");
+    player.WaitUntil("the house again", [&] { return standsAt("house_modular", houseTile); });
+    ChooseFromRing(player, houseNow(), InteractionData::Interaction::AddOnManage);
+    player.WaitFor("ArtifactGodModeGroup/Strip/Items/Entry_0");
+    WalkTo(player, houseTile + Point2(1, -(ArtifactGodModeGroup::NearAreaTileSize + 3)));
+    player.WaitUntilGone("ArtifactGodModeGroup/Strip");
+    player.Look("walked_off_decorating");
     Road::ReturnToTitle(player);
 }
 

@@ -40,7 +40,7 @@ float MirasGauge(std::string_view bar) {
     const auto* hud = UIManager::FindScript<PlayerHudGroupBase>();
     if (!hud) return -1;
     for (const auto* card : hud->GetNode()->GetAllInChildren<PartyHudPlayerWidget>()) {
-        const Node* name = card->GetNode()->Find("Name");
+        const Node* name = card->GetNode()->Find("Top/Name");
         if (card->GetNode()->IsActive() && name && name->Get<UILabel>()->GetText() == "Mira")
             return card->GetNode()->Find(Concat("Gauge/", bar, "/Value"))->Get<UISprite>()->GetFillAmount();
     }

@@ -1,4 +1,6 @@
+#include "actors/ObjectManager.h"
 #include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/AnimalManager.h"
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
@@ -94,6 +96,19 @@ TEST_F(PetRegistry, APetGoneBeforeItsModelCameIsNotMadeAndTheOwnDeadOneLiesAtThe
     ASSERT_TRUE(RunUntil([] { return Body("pet-3") != nullptr; }));
     EXPECT_EQ(Pets().GetPlayerPetId(), "pet-3");
     EXPECT_LT(glm::distance(Body("pet-3")->GetNode()->Position(), Me().CurrentPosition()), 1);
+}
+
+// Who answers to an id: an animal before a pet of the same id; a pet's id alone finds its body.
+TEST_F(PetRegistry, AnIdKnownAsBothAnAnimalAndAPetFindsTheAnimal) {
+    Push(Appear("pet-4", Me().EntityId, "Twin"));
+    Push(Messages::AppearAnimal{.EntityId = "pet-4", .EntityType = MossbackBody, .IsAlive = true});
+    Push(Appear("pet-5", Me().EntityId, "Alone"));
+    ASSERT_TRUE(
+        RunUntil([] { return Body("pet-4") && Body("pet-5") && AnimalManager::Instance()->GetAnimal("pet-4"); }));
+    AnimalBehavior* animal = AnimalManager::Instance()->GetAnimal("pet-4");
+    ASSERT_NE(animal, Body("pet-4"));
+    EXPECT_EQ(ObjectManager::FindCharacter("pet-4"), animal);
+    EXPECT_EQ(ObjectManager::FindCharacter("pet-5"), Body("pet-5"));
 }
 
 } // namespace

@@ -133,12 +133,14 @@ Messages::PartierStatus Status(const char* id, float life, float stamina, bool o
             .ExpiresAt = online ? Connections::Frontend().GetPredictedServerTime() + 3600 : 0};
 }
 
-/// A party of four led by Friday: the player, a hurt member, and one who has yet to answer; or the player invited.
+/// A party of five led by Friday: the player, a hurt member, one who is offline and one who has yet to answer; or the
+/// player invited.
 void JoinParty(bool accepted) {
     if (GameManager::PlayerId.empty()) GameManager::PlayerId = "sample_me";
     Messages::PartyInfo info{.LeaderRadioId = {"Friday", 42}, .LeaderStatus = Status("sample_friday", 100, 80, true)};
     info.MemberStatus = {{Status(GameManager::PlayerId.c_str(), 90, 60, true), accepted},
                          {Status("sample_turtle", 30, 20, true), true},
+                         {Status("sample_oskar", 70, 50, false), true},
                          {Status("sample_mira", 0, 0, false), false}};
     PartySystem::Instance()->OnParty(Messages::Party{.Info = info});
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "logic/party/Member.h"
 #include "ui/framework/effects/TweenerPlayer.h"
+#include "ui/framework/layout/RectLayoutComponent.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -16,7 +17,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(PartyHudPlayerWidget, _portraitTexture, _portraitMaskTexture, _name, _nameColorLocalPlayer,
                  _nameColorPartyPlayer, _nameColorOffline, _number, _gauge, _life, _stamina, _crown, _statusLabel,
-                 _offlineGaugeAlpha, _offlinePortraitAlpha, _deathEffect);
+                 _offlineLabel, _topRow, _offlineGaugeAlpha, _offlinePortraitAlpha, _deathEffect);
 
 namespace {
 
@@ -70,9 +71,14 @@ void PartyHudPlayerWidget::UpdateMemberInfo() {
                                                     : _nameColorOffline);
     SetAlpha(*_gauge, offline ? _offlineGaugeAlpha : 1);
     _portraitTexture->SetAlpha(offline || !member.IsAccepted ? _offlinePortraitAlpha : 1);
-    const bool noted = offline || !member.IsAccepted;
-    _statusLabel->GetNode()->SetActive(noted);
-    if (noted) _statusLabel->SetText(!member.IsAccepted ? L10N::T::_("수락 대기") : L10N::T::_("오프라인"));
+    // Yet to answer, also when offline: no gauges to fade.
+    _statusLabel->GetNode()->SetActive(!member.IsAccepted);
+    if (!member.IsAccepted) _statusLabel->SetText(L10N::T::_("수락 대기"));
+    const bool away = offline && member.IsAccepted;
+    if (_offlineLabel->GetNode()->IsActiveSelf() != away) {
+        _offlineLabel->GetNode()->SetActive(away);
+        _topRow->UpdateLayout();
+    }
 }
 
 void PartyHudPlayerWidget::UpdatePlayerInfo(const std::shared_ptr<const PlayerInfo>& info) {

@@ -15,6 +15,7 @@ class Member;
 }
 
 class PlayerInfo;
+class RectLayoutComponent;
 class Texture;
 class TweenerPlayer;
 class UILabel;
@@ -46,7 +47,12 @@ private:
     Link<UISprite> _life;
     Link<UISprite> _stamina;
     Link<Node> _crown;
+    /// Yet to answer: in the place of the gauges, which are hidden.
     Link<UILabel> _statusLabel;
+    /// Offline: after the name, since the faded gauges stay.
+    Link<UILabel> _offlineLabel;
+    /// The name and the offline note, laid out again when the note comes or goes.
+    Link<RectLayoutComponent> _topRow;
     float _offlineGaugeAlpha = 0.4f;
     float _offlinePortraitAlpha = 0.5f;
     Ref<TweenerPlayer> _deathEffect;

@@ -1,3 +1,4 @@
+#include "app/GameManager.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "data/progress/Quests.h"
@@ -13,7 +14,6 @@
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/effects/highlights/Emphasis.h"
-#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/chapter/ChapterEffect.h"
@@ -45,6 +45,9 @@ class QuestScreens : public testing::Test {
 protected:
     void SetUp() override {
         Yaml::Util::Loader::Load();
+        // In the game the systems are made at the title, before the island's screens subscribe to them.
+        GameManager::Instance();
+        Frame::Step(0.1);
         StartScreens({"quests/", "chapter/", "pvp/", "alarms/"});
     }
 };
@@ -206,8 +209,6 @@ TEST_F(QuestScreens, AStoppedQuestFinishedCardStillPlaysLater) {
 }
 
 TEST_F(QuestScreens, AQuestThatOpensAChapterShowsTheChapterCard) {
-    // In the game the systems are made before the island's screens; here they were made again after.
-    ScreenHooks::Run(*UIManager::Instance());
     Connections::Frontend().Handle(Messages::QuestCategories{.Categories = {{.Category = "sunset"}}});
     ASSERT_NE(UIManager::FindScript<ChapterGroup>(), nullptr);
     auto& chapter = Named<ChapterEffect>("Chapter");
@@ -222,11 +223,15 @@ TEST_F(QuestScreens, AQuestThatOpensAChapterShowsTheChapterCard) {
 }
 
 TEST_F(QuestScreens, ASurvivorGaugeOfAGameThatBeganWithNobodyIsFull) {
-    auto& widget = Named<PvpIslandSurvivorCountWidget>("Survivors");
-    widget.GetNode()->SetActive(true);
-    Connections::Frontend().Handle(Messages::S02PVPStatus{.RemainSurvivorCount = 0});
-    const float fill = Named<UISprite>("Fill").GetFillAmount();
-    EXPECT_EQ(fill, 1.f);
+    // The HUD's own counter, subscribed to the system as it is in the game.
+    auto* widget = Scene::Find<PvpIslandSurvivorCountWidget>(Inactive::Include);
+    ASSERT_NE(widget, nullptr);
+    widget->GetNode()->SetActive(true);
+    Connections::Frontend().PushPacket(Messages::S02PVPStatus{.RemainSurvivorCount = 0});
+    Pass(0.2);
+    ASSERT_EQ(PvpIslandSystem::Instance()->TotalPlayerCount(), 0) << "the first count is the match's total";
+    EXPECT_EQ(widget->GetNode()->Find("Count")->Get<UILabel>()->GetText(), "0") << "the counter heard it";
+    EXPECT_EQ(widget->GetNode()->Find("Bar/Fill")->Get<UISprite>()->GetFillAmount(), 1.f);
 }
 
 // The developer's aids play a made-up match: counts that come through the connection as the server's would, and a

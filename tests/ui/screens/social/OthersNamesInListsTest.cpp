@@ -149,7 +149,7 @@ TEST_F(OthersNamesInLists, ThePartysPlacesAndCards) {
     member->RegionName = std::string(Typed);
     Node& card = Row("ui/party/hud_card");
     card.Get<PartyHudPlayerWidget>()->Set(member, 1);
-    EXPECT_EQ(Awaited(card, "Name"), Typed);
+    EXPECT_EQ(Awaited(card, "Top/Name"), Typed);
 
     Node& place = Row("ui/party/slot");
     place.Get<PartyPlayerInfoWidget>()->Set(member);
