@@ -259,7 +259,6 @@ TEST_F(QuestScreens, TheMadeUpSurvivorCountsAndWinShowAsARealMatchWould) {
 }
 
 TEST_F(QuestScreens, QuestsThatReachTheirGoalStackOnOneAlarmCountedOnceEach) {
-    ScreenHooks::Run(*UIManager::Instance());
     auto& quests = *Logic::QuestSystem::Instance();
     const auto reach = [&](const std::string& id, bool finished) {
         quests.QuestProceeded.Raise({.QuestId = id, .Progress = 3, .GoalCount = 3, .Finished = finished});
@@ -312,7 +311,6 @@ TEST_F(QuestScreens, AListThatComesAfterAnotherTabWasChosenIsNotShown) {
 }
 
 TEST_F(QuestScreens, TheRewardOfAChaptersLastQuestGoesToTheChapterScreenAlsoWithTheQuestsClosed) {
-    ScreenHooks::Run(*UIManager::Instance());
     ASSERT_FALSE(UIManager::FindScript<QuestGroup>()->IsOpened());
     ASSERT_NE(UIManager::FindScript<ChapterGroup>(), nullptr) << "made on first use";
     auto& finished = Named<QuestFinishedEffect>("QuestFinished");
