@@ -312,8 +312,10 @@ void SkipStuckMission(Player& player, Online::OnlineWorld& world) {
     player.WaitUntil("its card, a herb of three gathered",
                      [] { return Card() && Card()->ToDoList[0]->CurrentProgress == 1; });
     const std::string skip = Concat("ToDoListGroup/Column/Detail/", Player::Label("즉시 완료"));
-    const int rest = Yaml::Constants::Instance()->SkipTutorialMissionses.at("forum-herbs").SkipTime;
-    player.Wait(rest - 10);
+    const auto& skippable = Yaml::Constants::Instance()->SkipTutorialMissionses;
+    const auto entry = skippable.find("forum-herbs");
+    player.Expect(entry != skippable.end(), "the forum's herbs among the missions that may be completed at once");
+    player.Wait(entry->second.SkipTime - 10);
     // The column folds itself away while the player does nothing; the card is opened again to look.
     if (!player.Find("ToDoListGroup/Column/Detail/Help")) player.Click("ToDoListGroup/Column/Icons/Icon");
     player.WaitFor("ToDoListGroup/Column/Detail/Help");
