@@ -1,14 +1,16 @@
 // Faction missions and the attendance calendar against the online test world: the radio station's marker while a
 // mission waits, and the island's own station circled on the world map, the mission screen's offer swapped for another
 // and started through its details, the to-do card counting down with its world marker on the step's tile, progress
-// pushed, the next step's tile, the reward; a second mission stopped at the station, then two at once from its ring;
-// a step done by checking in at another station; the swaps recharged for gems once used up, and a faction's next
-// mission had at once for gems; then a day's attendance taken on the event screen that opened by itself, and its badge
-// gone, and a missed day of a festival attended again.
+// pushed, the next step's tile, the reward; a stuck mission's card that offers, once its step has rested, to complete
+// it at once; a second mission stopped at the station, then two at once from its ring; a step done by checking in at
+// another station; the swaps recharged for gems once used up, and a faction's next mission had at once for gems; then
+// a day's attendance taken on the event screen that opened by itself, and its badge gone, and a missed day of a
+// festival attended again.
 #include "net/messages/clan/Missions.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "core/text/L10N.h"
+#include "data/constants/Constants.h"
 #include "data/economy/CurrencyText.h"
 #include "data/economy/WalletExtension.h"
 #include "engine/base/Strings.h"
@@ -294,6 +296,37 @@ void FollowMission(Player& player, Online::OnlineWorld& world) {
                    Concat(L10N::T::_("다음의 보상을 받았습니다"), "\n", L10N::T::_("경험치 {0:+0;-0}", 25));
         });
     });
+    player.Click("ReceiveRewardsPopup/Footer/Confirm");
+    player.WaitUntilGone("ReceiveRewardsPopup/Footer/Confirm");
+}
+
+/// A player stuck on the forum's first mission: once its herbs have gone untouched for the rest that the constants
+/// give it, its card offers to complete it at once, and the server completes it.
+void SkipStuckMission(Player& player, Online::OnlineWorld& world) {
+    player.Step("a stuck tutorial mission: its herbs left alone for the rest, then completed at once from its card");
+    Messages::Mission herbs = Herbs(1, 0);
+    herbs.StartedAt = Connections::Frontend().GetPredictedServerTime();
+    herbs.TimeLimit.reset();
+    // Taken again on another device: the server tells of it.
+    world.Push(Infos({herbs}));
+    player.WaitUntil("its card, a herb of three gathered",
+                     [] { return Card() && Card()->ToDoList[0]->CurrentProgress == 1; });
+    const std::string skip = Concat("ToDoListGroup/Column/Detail/", Player::Label("즉시 완료"));
+    const auto& skippable = Yaml::Constants::Instance()->SkipTutorialMissionses;
+    const auto entry = skippable.find("forum-herbs");
+    player.Expect(entry != skippable.end(), "the forum's herbs among the missions that may be completed at once");
+    player.Wait(entry->second.SkipTime - 10);
+    // The column folds itself away while the player does nothing; the card is opened again to look.
+    if (!player.Find("ToDoListGroup/Column/Detail/Help")) player.Click("ToDoListGroup/Column/Icons/Icon");
+    player.WaitFor("ToDoListGroup/Column/Detail/Help");
+    player.Expect(!player.Find(skip) && !Card()->IsSkippable(), "no offer before the rest is over");
+    player.WaitFor(skip, 20);
+    player.Wait(0.4);
+    player.Look("mission_skip");
+    player.Click(skip);
+    player.WaitUntil("the skip granted", [&] { return world.TimesGranted("SkipTutorialMission") == 1; });
+    player.WaitFor("ReceiveRewardsPopup/Footer/Confirm");
+    player.WaitUntil("the card gone", [] { return !Card(); });
     player.Click("ReceiveRewardsPopup/Footer/Confirm");
     player.WaitUntilGone("ReceiveRewardsPopup/Footer/Confirm");
 }
@@ -588,6 +621,7 @@ JOURNEY(online_missions) {
     Road::ReachOnlineIsland(player, world);
     TakeMission(player, world);
     FollowMission(player, world);
+    SkipStuckMission(player, world);
     StopMission(player, world);
     StopAllMissions(player, world);
     ReportAtProp(player, world);
