@@ -32,6 +32,7 @@
 #include "render/cutscene/Loader.h"
 #include "render/cutscene/RandomBoxScene.h"
 #include "render/screen/PostProcessVolume.h"
+#include "support/client/journey/DeveloperBar.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
@@ -59,6 +60,8 @@
 
 namespace Tarvish::Testing {
 namespace {
+
+using Road::ShowDeveloperBar;
 
 constexpr std::string_view BagDetails = "InventoryGroup/Content/Info/Details";
 
@@ -89,16 +92,6 @@ Sprite* NearestTree() {
 /// Degrees between the sprite's turn and the one it was made with.
 float Turned(const Sprite& sprite) {
     return glm::degrees(glm::angle(glm::inverse(sprite.InitialRotation()) * sprite.GetNode()->Rotation()));
-}
-
-void ShowDeveloperBar(Player& player) {
-    player.Click("MenuButton");
-    player.Click("Config");
-    player.WaitFor("ConfigGroup/Tabs/default");
-    player.Click("hide_debug_ui/Knob");
-    player.Wait(0.5);
-    player.Click("ConfigGroup/Close");
-    player.WaitFor("DevelopmentGroup/Commands");
 }
 
 /// On a tall display the item page, laid out for the landscape width, gets the strip with its copy: touching the copy's
