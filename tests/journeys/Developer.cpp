@@ -51,6 +51,7 @@
 #include "ui/screens/devtools/cheats/CommandButtonGroup.h"
 #include "ui/screens/devtools/make/MakeCheatGroup.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/web/TestWebBrowserGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "world/sprites/Sprite.h"
 #include "world/terrain/Util.h"
@@ -282,6 +283,21 @@ JOURNEY(developer_tools) {
     player.Look("developer_map_link");
     UIBase::CloseAllUI();
     player.WaitUntil("the map to close", [] { return !UIBase::HasOpenedUI(); });
+
+    player.Step("opening the test web view from the console");
+    player.Click("DevelopmentGroup/Console");
+    player.WaitFor("DevelopmentConsoleGroup/Window/Input");
+    player.Type("web");
+    player.Press(KeyCode::Return);
+    player.WaitUntilGone("DevelopmentConsoleGroup/Window/Input");
+    player.WaitUntil("the test web view to open", [] {
+        const auto* web = UIManager::FindScript<TestWebBrowserGroup>();
+        return web && web->IsOpened();
+    });
+    player.Wait(0.5);
+    player.Look("developer_web_view");
+    UIBase::CloseAllUI();
+    player.WaitUntil("the web view to close", [] { return !UIBase::HasOpenedUI(); });
     // The friends screen is the online service's alone, and its link opens nothing here.
     for (const std::string key : {"Status", "Encyclopedia", "Market", "Research", "Credit", "Config"}) {
         auto* screen = dynamic_cast<UIBase*>(UIManager::Instance()->GetLinkedPrefabs().FindUriInvoker(key));

@@ -741,12 +741,8 @@ void Commands::PlayCutScene(const std::string& type) {
 
 void Commands::OpenWebBrowser() {
     CloseConsole();
-    StartRoutine(OpenWebBrowserLater());
-}
-
-Routine Commands::OpenWebBrowserLater() {
-    co_await NextFrame();
-    UIManager::Open<TestWebBrowserGroup>();
+    // As a link does: the console's window has gone by the time the screen opens.
+    QUtility::DelayedCall(this, [] { UIManager::Open<TestWebBrowserGroup>(); }, LinkDelay);
 }
 
 } // namespace Tarvish::Development
