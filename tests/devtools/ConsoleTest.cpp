@@ -95,8 +95,9 @@ TEST_F(Console, AMadeUpKillArrivesAsTheServersRecord) {
     EXPECT_TRUE(DeveloperConsole::Instance().Execute("kill_msg"));
     Connections::Frontend().Process();
     EXPECT_THAT(victims, ElementsAre("TestVictim"));
-    // The PvP island's made-up ends and counts are there to be asked for, with or without a match to show them in.
-    for (const char* command : {"pvp_result", "pvp_alert", "pvp_normal"})
+    // The PvP island's made-up ends and counts and the warp rush's banners are there to be asked for, with or without
+    // a match to show them in.
+    for (const char* command : {"pvp_result", "pvp_alert", "pvp_normal", "rush_alarms"})
         EXPECT_TRUE(DeveloperConsole::Instance().Execute(command)) << command;
 }
 

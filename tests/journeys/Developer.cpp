@@ -32,6 +32,7 @@
 #include "render/cutscene/Loader.h"
 #include "render/cutscene/RandomBoxScene.h"
 #include "render/screen/PostProcessVolume.h"
+#include "support/client/journey/DeveloperBar.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
@@ -50,6 +51,7 @@
 #include "ui/screens/devtools/cheats/CommandButtonGroup.h"
 #include "ui/screens/devtools/make/MakeCheatGroup.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/web/TestWebBrowserGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "world/sprites/Sprite.h"
 #include "world/terrain/Util.h"
@@ -59,6 +61,8 @@
 
 namespace Tarvish::Testing {
 namespace {
+
+using Road::ShowDeveloperBar;
 
 constexpr std::string_view BagDetails = "InventoryGroup/Content/Info/Details";
 
@@ -89,16 +93,6 @@ Sprite* NearestTree() {
 /// Degrees between the sprite's turn and the one it was made with.
 float Turned(const Sprite& sprite) {
     return glm::degrees(glm::angle(glm::inverse(sprite.InitialRotation()) * sprite.GetNode()->Rotation()));
-}
-
-void ShowDeveloperBar(Player& player) {
-    player.Click("MenuButton");
-    player.Click("Config");
-    player.WaitFor("ConfigGroup/Tabs/default");
-    player.Click("hide_debug_ui/Knob");
-    player.Wait(0.5);
-    player.Click("ConfigGroup/Close");
-    player.WaitFor("DevelopmentGroup/Commands");
 }
 
 /// On a tall display the item page, laid out for the landscape width, gets the strip with its copy: touching the copy's
@@ -289,6 +283,21 @@ JOURNEY(developer_tools) {
     player.Look("developer_map_link");
     UIBase::CloseAllUI();
     player.WaitUntil("the map to close", [] { return !UIBase::HasOpenedUI(); });
+
+    player.Step("opening the test web view from the console");
+    player.Click("DevelopmentGroup/Console");
+    player.WaitFor("DevelopmentConsoleGroup/Window/Input");
+    player.Type("web");
+    player.Press(KeyCode::Return);
+    player.WaitUntilGone("DevelopmentConsoleGroup/Window/Input");
+    player.WaitUntil("the test web view to open", [] {
+        const auto* web = UIManager::FindScript<TestWebBrowserGroup>();
+        return web && web->IsOpened();
+    });
+    player.Wait(0.5);
+    player.Look("developer_web_view");
+    UIBase::CloseAllUI();
+    player.WaitUntil("the web view to close", [] { return !UIBase::HasOpenedUI(); });
     // The friends screen is the online service's alone, and its link opens nothing here.
     for (const std::string key : {"Status", "Encyclopedia", "Market", "Research", "Credit", "Config"}) {
         auto* screen = dynamic_cast<UIBase*>(UIManager::Instance()->GetLinkedPrefabs().FindUriInvoker(key));

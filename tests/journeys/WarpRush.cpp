@@ -10,6 +10,7 @@
 #include "core/text/L10N.h"
 #include "data/structures/Blueprints.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
@@ -24,6 +25,7 @@
 #include "net/messages/social/Notifications.h"
 #include "net/messages/structures/Artifacts.h"
 #include "support/client/journey/ContextBar.h"
+#include "support/client/journey/DeveloperBar.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -36,6 +38,7 @@
 #include "ui/screens/map/MapPlayerIndicator.h"
 #include "ui/screens/playguide/PointTargetWidget.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "world/environment/TimeGauge.h"
 
 #include <algorithm>
 #include <optional>
@@ -270,6 +273,31 @@ JOURNEY(online_warp_rush) {
     player.Click("ReceiveRewardsPopup/Footer/Confirm");
     player.WaitUntilGone("ReceiveRewardsPopup/Footer/Confirm");
     world.Push(Messages::WarpAcceleratorsInRegion{});
+
+    player.Step("the rush's banners queued at once from the developer console take their turns");
+    Road::ShowDeveloperBar(player);
+    player.Click("DevelopmentGroup/Console");
+    player.WaitFor("DevelopmentConsoleGroup/Window/Input");
+    player.Type("rush_alarms");
+    player.Press(KeyCode::Return);
+    player.Click("DevelopmentGroup/Console");
+    player.WaitUntilGone("DevelopmentConsoleGroup/Window/Input");
+    const auto bannerOf = [](const char* source, auto... values) {
+        return Concat("WarpRush/'", L10N::T::_(source, values...), "'");
+    };
+    const std::string newDay = bannerOf("생존 {0}일 차", WarpRushSystem::Instance()->DaysPassed());
+    const std::string phase = bannerOf("새로운 국면에 접어들었습니다");
+    const std::string sun = bannerOf(TimeGauge::IsSunUp() ? "낮이 밝았습니다" : "밤이 찾아왔습니다");
+    player.WaitFor(newDay);
+    player.Expect(!player.Find(phase) && !player.Find(sun), "the others waiting while the day's banner shows");
+    player.WaitUntilGone(newDay, 10);
+    player.WaitFor(phase);
+    player.Wait(0.5);
+    player.Look("warp rush phase banner");
+    player.Expect(!player.Find(sun), "the sun's banner waiting for the phase's");
+    player.WaitUntilGone(phase, 10);
+    player.WaitFor(sun);
+    player.WaitUntilGone(sun, 10);
 
     player.Step("reaching the end of the rush");
     world.Push(

@@ -49,6 +49,7 @@
 #include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/alarms/AlarmWarpRush.h"
 #include "ui/screens/combat/alerts/AreaOfEffectVisualizer.h"
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -538,6 +539,11 @@ void Commands::RegisterConsoleCommands() {
                                }});
     none("help", &Commands::OpenCheatDocument);
     console.Register("kill_msg", {this, [](const std::string&) { AlarmGroup::KillMsgTest(); }});
+    // The warp rush's banners, all queued at once; they stay silent on any other island and before the first day.
+    console.Register("rush_alarms", {this, [](const std::string&) {
+                                         if (auto* alarms = Scene::Find<AlarmWarpRush>(Inactive::Include))
+                                             alarms->Test();
+                                     }});
     // The PvP island's end and its survivor counter, away from any match.
     console.Register("pvp_result", {this, [](const std::string&) {
                                         if (auto* result = UIManager::FindScript<PvpIslandResultGroup>())
@@ -735,12 +741,8 @@ void Commands::PlayCutScene(const std::string& type) {
 
 void Commands::OpenWebBrowser() {
     CloseConsole();
-    StartRoutine(OpenWebBrowserLater());
-}
-
-Routine Commands::OpenWebBrowserLater() {
-    co_await NextFrame();
-    UIManager::Open<TestWebBrowserGroup>();
+    // As a link does: the console's window has gone by the time the screen opens.
+    QUtility::DelayedCall(this, [] { UIManager::Open<TestWebBrowserGroup>(); }, LinkDelay);
 }
 
 } // namespace Tarvish::Development

@@ -2,8 +2,6 @@
 // that a small table of client cheats handles or that go to the game server, whose answer is printed back.
 #pragma once
 
-#include "engine/scene/Routine.h"
-
 #include "core/scene/Singleton.h"
 
 #include <cstdint>
@@ -88,8 +86,6 @@ private:
     void HelpUri();
     void PlayCutScene(const std::string& type);
     void OpenWebBrowser();
-    /// Once the console has closed.
-    Routine OpenWebBrowserLater();
     /// Adds a member path of the local player to the watch list and prints the list's values.
     void Watch(const std::string& path);
     /// Prints the dump of a member path of the local player, or of the whole player.

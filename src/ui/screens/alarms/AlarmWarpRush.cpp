@@ -90,6 +90,12 @@ bool AlarmWarpRush::IsPlaying() const {
     return _curPlayingAlarm && _curPlayingAlarm->IsPlaying();
 }
 
+void AlarmWarpRush::Test() {
+    _alarms |= PhaseChanged;
+    QueueDayOrNight();
+    QueueDate();
+}
+
 void AlarmWarpRush::QueueDayOrNight() {
     _alarms |= TimeGauge::IsSunUp() ? DayCameAlarm : NightCameAlarm;
 }

@@ -35,6 +35,8 @@ public:
     bool IsPlaying() const override;
     void PauseToNext() override { _isPaused = true; }
     void Resume() override { _isPaused = false; }
+    /// For a developer: the phase, day-or-night and date banners queued at once, to be seen one after another.
+    void Test();
 
 private:
     struct AlarmObject {

@@ -11,6 +11,7 @@
 #include "support/toolkit/Interface.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/alarms/AlarmWarpRush.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "world/environment/TimeGauge.h"
 
@@ -22,6 +23,7 @@ namespace Tarvish::Testing {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 
 /// A warp-rush island with its notices, whose day passes in two seconds an hour.
 class WarpRushWarnings : public testing::Test {
@@ -127,6 +129,28 @@ TEST_F(WarpRushWarnings, TheLobbyBeforeTheFirstDayHearsNoWarning) {
     ASSERT_EQ(WarpRushSystem::Instance()->DaysPassed(), 0);
     for (double passed = 0; passed < DaySeconds; passed += Step) PassAStep();
     EXPECT_TRUE(_chatLines.empty());
+}
+
+// Banners queued in one frame take their turns: the new day first, then the phase, then the day or night that came,
+// each once the one before has gone.
+TEST_F(WarpRushWarnings, BannersQueuedTogetherPlayOneAfterAnotherInTheirOrder) {
+    MakeIslandDaysOld(3.5);
+    Node* rush = UIManager::Alarm()->GetNode()->Find("WarpRush");
+    ASSERT_NE(rush, nullptr);
+    rush->Get<AlarmWarpRush>()->Test();
+    std::vector<std::string> shown;
+    for (double passed = 0; passed < 30 && shown.size() < 3; passed += 0.1) {
+        Frame::Step(0.1);
+        for (int i = 0; i < rush->ChildCount(); ++i) {
+            Node* banner = rush->Child(i);
+            const auto* label = banner->Find("Out/Label Main");
+            if (!banner->IsActive() || banner->Name == "Templates" || !label) continue;
+            const std::string text = label->Get<UILabel>()->GetText();
+            if (shown.empty() || shown.back() != text) shown.push_back(text);
+        }
+    }
+    EXPECT_THAT(shown, ElementsAre(L10N::T::_("생존 {0}일 차", 4), L10N::T::_("새로운 국면에 접어들었습니다"),
+                                   L10N::T::_(TimeGauge::IsSunUp() ? "낮이 밝았습니다" : "밤이 찾아왔습니다")));
 }
 
 } // namespace
