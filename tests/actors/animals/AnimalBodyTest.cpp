@@ -1,5 +1,6 @@
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalFrameworkResource.h"
+#include "actors/animation/elements/WeightedMotion.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/assets/AssetBundleManager.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -36,6 +37,23 @@ TEST(AnimalFramework, AMoveSetTakesTheFirstUnconditionedMotionOfTheNearestSpeed)
         EXPECT_EQ(motion->base_move_speed, chosen) << speed;
     }
     EXPECT_EQ(MoveSet{.motions = {Moving(100, "leg_injury")}}.GetMoveMotion(100), nullptr);
+}
+
+TEST(AnimalFramework, AWeightedChoiceFollowsTheWeightsAndDrawsALoopWithinItsDuration) {
+    const std::vector<WeightedMotion> motions{{.weight = 1}, {.weight = 0}, {.weight = 3, .duration = {2, 5}}};
+    int first = 0;
+    constexpr int Draws = 4000;
+    for (int draw = 0; draw < Draws; ++draw) {
+        const WeightedMotion* drawn = WeightedMotion::GetMotion(motions);
+        ASSERT_NE(drawn, nullptr);
+        ASSERT_NE(drawn, &motions[1]) << "a weight of nothing is never drawn";
+        if (drawn == &motions[0]) ++first;
+        const auto length = motions[2].Draw().Duration;
+        ASSERT_TRUE(length.has_value());
+        EXPECT_TRUE(*length >= 2 && *length <= 5) << *length;
+    }
+    EXPECT_NEAR(first, Draws / 4, Draws / 20) << "about one time in four";
+    EXPECT_EQ(WeightedMotion::GetMotion(std::vector<WeightedMotion>{{.weight = 0}, {.weight = -1}}), nullptr);
 }
 
 TEST(AnimalFramework, AModelsMotionsAreFoundByPurposeAndLoadedUnderTheirOwnNames) {

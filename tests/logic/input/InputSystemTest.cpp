@@ -354,6 +354,42 @@ TEST_F(InputSystemTest, AStrokeIsSentToItsVeryEnd) {
     EXPECT_EQ(sent, drawn + 1);
 }
 
+TEST_F(InputSystemTest, ASlowStrokeTakesAPointPastFivePixelsAndIsHandedOutTwiceASecondWhileADoubleTapDrawsNothing) {
+    int drawn = 0, handOuts = 0;
+    System().Draw->DrawLinePointAdded.Add(this, [&] { ++drawn; });
+    System().On(InputCommand::Draw, this, [&](const auto&) { ++handOuts; });
+    System().SetDrawMode(true);
+    int step = 0;
+    const auto moveTo = [&](int last) {
+        for (; step <= last; ++step) {
+            Input::Inject::Finger(1, {600 + step * 3, 300}, true);
+            RunFrames();
+        }
+    };
+    moveTo(1);
+    EXPECT_EQ(drawn, 1) << "a new finger starts its line where it touched";
+    EXPECT_EQ(handOuts, 1) << "the first points go out at once";
+    moveTo(21);
+    // Three pixels a frame: a point every second frame, each one more than five pixels from the last.
+    EXPECT_NEAR(drawn, 1 + 21 * 3 / 6, 1);
+    EXPECT_EQ(handOuts, 1) << "points taken within half a second of the last hand-out wait";
+    moveTo(31);
+    EXPECT_EQ(handOuts, 2);
+    Input::Inject::Finger(1, {800, 300}, false);
+    RunFrames(2);
+
+    drawn = 0;
+    for (const bool touching : {true, false, true}) {
+        Input::Inject::Finger(2, {900, 400}, touching);
+        RunFrames();
+    }
+    EXPECT_EQ(drawn, 1) << "the first tap draws its point, the second tap of a double tap nothing";
+    for (int move = 1; move <= 5; ++move) {
+        Input::Inject::Finger(2, {900 + move * 10, 400}, true);
+        RunFrames();
+    }
+    EXPECT_EQ(drawn, 1) << "nor does the finger that the double tap leaves down";
+}
 TEST_F(InputSystemTest, AMoveLockRunsOutOrWaitsToBeLifted) {
     System().MoveLockTimer(1);
     RunFor(0.9);

@@ -117,6 +117,38 @@ TEST(VirtualList, MeasuresItemsOnlyAsFarAsItHasBeenScrolled) {
     ExpectRowsInPlace(list, *view);
 }
 
+TEST(VirtualList, RedrawBindsEveryVisibleRowAgainAndAShortenedListPoolsTheRestTransparentAndWithoutAnIndex) {
+    auto& list = MakeList<QInfiniteScrollView>(R"(<QInfiniteScrollView base-object="Row" margin="10"/>)");
+    int binds = 0;
+    const auto view = list.Initialize<int, UIWidget>([&](UIWidget& row, int item) {
+        Bind(row, item);
+        ++binds;
+    });
+    view->SetList(Numbers(50));
+    const auto shown = view->List().size();
+    ASSERT_GT(shown, 0u);
+    binds = 0;
+    view->Redraw();
+    EXPECT_EQ(binds, static_cast<int>(shown)) << "unchanged items are bound once more";
+
+    view->SetList(Numbers(2));
+    ASSERT_EQ(view->List().size(), 2u);
+    const auto visible = view->List();
+    int pooled = 0;
+    for (UIWidget* row : list.GetNode()->GetAllInChildren<UIWidget>()) {
+        if (row->GetNode()->Name == "Row" || std::ranges::find(visible, row) != visible.end()) continue;
+        ++pooled;
+        EXPECT_EQ(view->IndexOf(*row), -1) << "a pooled row shows no item";
+        EXPECT_EQ(row->GetAlpha(), 0);
+    }
+    EXPECT_EQ(pooled, static_cast<int>(shown) - 2);
+
+    view->SetList({});
+    EXPECT_TRUE(view->List().empty());
+    for (const UIWidget* row : list.GetNode()->GetAllInChildren<UIWidget>())
+        if (row->GetNode()->Name != "Row") EXPECT_EQ(row->GetAlpha(), 0) << row->GetNode()->Name;
+}
+
 TEST(VirtualList, AGridScalesItsCellsToFillALine) {
     auto& grid =
         MakeList<QGridInfiniteScrollView>(R"(<QGridInfiniteScrollView base-object="Row" row-margin="16" margin="4"/>)");

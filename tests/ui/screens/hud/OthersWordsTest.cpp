@@ -50,6 +50,7 @@
 #include "ui/screens/clan/ClanInfoPopup.h"
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/combat/CombatInspector.h"
+#include "ui/screens/combat/CombatInspectors.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -185,6 +186,38 @@ TEST_F(OthersWords, OverAFoeInAFight) {
     ASSERT_FALSE(inspectors.empty());
     inspectors.front()->Set(foe, true);
     EXPECT_EQ(Drawn(inspectors.front()->GetNode()->Find("Name")), Named);
+}
+
+TEST_F(OthersWords, AFoeKeepsItsGaugeAcrossFillingsAndOnlyTheTargetIsLarge) {
+    Arrive();
+    const auto visitor = Visit();
+    const auto foe = CombatSystem::Instance()->DamageableEntities().Get(visitor.EntityId);
+    ASSERT_NE(foe, nullptr);
+    auto* screen = UIManager::FindScript<CombatGroup>();
+    ASSERT_NE(screen, nullptr);
+    CombatInspectors& inspectors = screen->Inspectors();
+    const auto fill = [&] {
+        inspectors.BeginSetting();
+        inspectors.AddEnemey(foe);
+        inspectors.EndSetting();
+        std::vector<CombatInspector*> shown;
+        for (auto* inspector : Scene::FindAll<CombatInspector>(Inactive::Include))
+            if (inspector->GetNode()->IsActiveSelf() && inspector->Target == foe) shown.push_back(inspector);
+        return shown;
+    };
+    const auto first = fill();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(fill(), first) << "the same gauge object, not a new one";
+
+    CombatInspector& gauge = *first.front();
+    inspectors.TargetChaged(foe);
+    EXPECT_TRUE(gauge.IsSelected());
+    EXPECT_EQ(gauge.GetNode()->LocalScale(), Vector3(1));
+    EXPECT_TRUE(gauge.GetNode()->Find("Name")->IsActiveSelf()) << "the target writes its name";
+    inspectors.TargetChaged(nullptr);
+    EXPECT_FALSE(gauge.IsSelected());
+    EXPECT_EQ(gauge.GetNode()->LocalScale(), Vector3(CombatInspector::UnselectedScale));
+    EXPECT_FALSE(gauge.GetNode()->Find("Name")->IsActiveSelf());
 }
 
 TEST_F(OthersWords, OnABoard) {

@@ -3,9 +3,13 @@
 #include "engine/scene/Frame.h"
 #include "logic/statue/VoxelStatue.h"
 #include "support/client/GameScreens.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/statue/VoxelStatueEditorGroup.h"
 #include "ui/screens/statue/VoxelStatueEditorWidget.h"
+#include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +70,41 @@ TEST_F(StatueEditor, CountsTheUprightLayersFromTheSideTheyAreSeenFrom) {
         Editor().Select(Plane::Xy, layer);
         EXPECT_EQ(Editor().SelectedFloor(), layer);
     }
+}
+
+TEST_F(StatueEditor, AQuickDiagonalDragPaintsTheCellsBetweenAndAStrokeWithinOneCellChangesOnce) {
+    const Node& picture = *Canvas().GetNode()->FindDescendant("Picture");
+    const Box2 box = picture.Get<UIRect>()->LocalBox();
+    const auto cell = [&](int column, int row) {
+        const Vector2 at{(column + 0.5f) / 4, (row + 0.5f) / 4};
+        return NodeSpace::ToScreen(picture, box.Min + at * box.Size());
+    };
+    int changes = 0;
+    Canvas().Changed.Add(&Sandbox::Current(), [&] { ++changes; });
+
+    MoveMouse(cell(0, 0));
+    SetKey(KeyCode::Mouse0, true);
+    EXPECT_EQ(changes, 1);
+    MoveMouse(cell(3, 3));
+    EXPECT_EQ(changes, 2) << "the whole jump is one change";
+    for (const auto [column, row] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 3}})
+        EXPECT_EQ(Statue->GetVoxel(column, 0, row), 1) << column << "," << row;
+    EXPECT_EQ(Statue->GetVoxel(3, 0, 0), 0) << "off the line";
+    Release();
+    RunFrames();
+
+    changes = 0;
+    MoveMouse(cell(2, 0));
+    SetKey(KeyCode::Mouse0, true);
+    MoveMouse(cell(2, 0) + Vector2(2, 1));
+    Release();
+    RunFrames();
+    EXPECT_EQ(changes, 1) << "a stroke that stays within one cell is painted once";
+    MoveMouse(cell(2, 0));
+    SetKey(KeyCode::Mouse0, true);
+    Release();
+    RunFrames();
+    EXPECT_EQ(changes, 1) << "a press on a cell of the chosen colour changes nothing";
 }
 
 } // namespace
