@@ -20,6 +20,8 @@ DEFINE_COMPONENT(ChatBubbleGroup, _chatBubble, _portraitMask, _bubbleSound, _bub
 void ChatBubbleGroup::OnStart() {
     UIBase::OnStart();
     _chatBubble->GetNode()->SetActive(false);
+    // The first bubble pops with its sound, not after its bank has loaded.
+    if (!_bubbleSound.empty()) SoundManager::PrepareEvent(_bubbleSound);
     SocialSystem& social = *SocialSystem::Instance();
     social.ChatAdded.Add(this, &ChatBubbleGroup::OnChatAdded);
     social.ChatHided.Add(this, [this](ChatableBase* chatter) {
