@@ -2,13 +2,16 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "core/text/Utf8.h"
+#include "data/social/Emotions.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Frame.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/ChatStruct.h"
+#include "logic/social/emotions/Emotional.h"
 #include "net/Connections.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/social/Chat.h"
+#include "net/messages/social/Emotions.h"
 #include "net/messages/social/Party.h"
 #include "offline/Limits.h"
 #include "support/client/GameSession.h"
@@ -159,6 +162,43 @@ TEST_F(Chat, QuickChatPassesOncePerSecond) {
     Frame::Step(1.0);
     Social().QuickSay("네", false);
     Server->Expect<Messages::SayInExclusiveChannel>();
+}
+
+// An emoticon shows over the player at once every time, but goes out, and into the chat, once a second at most.
+TEST_F(Chat, AnEmoticonPlayedTwiceWithinASecondShowsTwiceAndGoesOutOnce) {
+    GameManager::ClusterMode = ClusterMode::Offline;
+    LogIn();
+    Frames(1);
+    Yaml::Emotions table;
+    table.Emoticons.push_back({.Id = "wave", .Free = true, .Icon = "emoticon_wave"});
+    Social().Emotional().Init(table);
+    const Logic::Social::Emoticon* wave = Social().Emotional().GetEmoticon("wave");
+    ASSERT_TRUE(wave);
+    std::vector<bool> shown;
+    Social().EmoticonShown.Add(this, [&](const std::string& id, const Logic::Social::Emoticon&, bool own) {
+        EXPECT_EQ(id, GameManager::PlayerId);
+        shown.push_back(own);
+    });
+    std::vector<std::string> played;
+    Social().EmoticonPlayed.Add(this, [&](const std::string& key) { played.push_back(key); });
+
+    Social().PlayEmoticon(wave);
+    Social().PlayEmoticon(wave);
+    EXPECT_THAT(shown, testing::ElementsAre(true, true));
+    EXPECT_THAT(played, testing::ElementsAre("wave"));
+    const auto sent = Server->Expect<Messages::PlayEmoticon>();
+    EXPECT_EQ(sent.EntityId, GameManager::PlayerId);
+    EXPECT_EQ(sent.EmoticonId, "wave");
+    EXPECT_EQ(Server->Expect<Messages::SayInExclusiveChannel>().Message.Body.As<Messages::RadioTalk>()->Text,
+              "[icon=emoticon_wave]");
+    Frames(2);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("PlayEmoticon")));
+
+    // A second later it goes out again.
+    Frame::Step(1.0);
+    Social().PlayEmoticon(wave);
+    Server->Expect<Messages::PlayEmoticon>();
+    EXPECT_THAT(played, testing::ElementsAre("wave", "wave"));
 }
 
 TEST_F(Chat, TheChatServerIsTriedEndpointByEndpointSixTimesThenLoggedIn) {
