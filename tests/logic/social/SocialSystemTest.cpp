@@ -9,12 +9,15 @@
 #include "logic/social/ChatStruct.h"
 #include "logic/social/emotions/Emotional.h"
 #include "net/Connections.h"
+#include "net/messages/items/Equipment.h"
+#include "net/messages/items/Inventory.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/social/Chat.h"
 #include "net/messages/social/Emotions.h"
 #include "net/messages/social/Party.h"
 #include "offline/Limits.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -199,6 +202,45 @@ TEST_F(Chat, AnEmoticonPlayedTwiceWithinASecondShowsTwiceAndGoesOutOnce) {
     Social().PlayEmoticon(wave);
     Server->Expect<Messages::PlayEmoticon>();
     EXPECT_THAT(played, testing::ElementsAre("wave", "wave"));
+}
+
+// A motion that comes with what the player wears leads the list and stays on the quick slots, favourite or not, and
+// goes back to its place once the garment is off.
+TEST_F(Chat, AMotionOfTheWornGarmentSortsFirstAndIsSubscribedWithoutAStar) {
+    LogIn();
+    Yaml::Emotions table;
+    for (const char* key : {"bow", "clap", "wave"})
+        table.Motions.insert({key, {.MotionNames = {"Emotion_Wave"}, .Name = key, .Free = true}});
+    auto& emotional = Social().Emotional();
+    emotional.Init(table);
+    emotional.Set({"bow", "clap", "wave"}, {});
+    emotional.SetMotionFavorite("wave", false);
+    const auto keys = [&] {
+        std::vector<std::string> listed;
+        for (const auto& motion : emotional.Motions()) listed.push_back(motion->Key);
+        return listed;
+    };
+    ASSERT_THAT(keys(), testing::ElementsAre("bow", "clap", "wave"));
+    EXPECT_FALSE(emotional.GetMotion("wave")->IsSubscribe());
+
+    const Messages::Item hat{.Id = "hat", .EmotionalMotions = std::vector<std::string>{"wave"}};
+    Server->Push(Messages::Inventory{.EntityId = "player",
+                                     .InventoryItems = {.EntityId = "player", .Items = {hat}},
+                                     .InventoryInfos = {.EntityId = "player", .MaxSize = 20}});
+    const auto wear = [&](OrderedMap<std::string, Messages::Item> slots) {
+        using Shared::Item::EquipSlotType;
+        Server->Push(Messages::Equipments{.CurrentType = EquipSlotType::Slot1,
+                                          .Presets = {{EquipSlotType::Slot1, {.ItemSlots = std::move(slots)}}}});
+        RunFor(0.2);
+    };
+    wear({{"head", hat}});
+    EXPECT_THAT(keys(), testing::ElementsAre("wave", "bow", "clap"));
+    EXPECT_FALSE(emotional.GetMotion("wave")->Favorite());
+    EXPECT_TRUE(emotional.GetMotion("wave")->IsSubscribe());
+
+    wear({});
+    EXPECT_THAT(keys(), testing::ElementsAre("bow", "clap", "wave"));
+    EXPECT_FALSE(emotional.GetMotion("wave")->IsSubscribe());
 }
 
 TEST_F(Chat, TheChatServerIsTriedEndpointByEndpointSixTimesThenLoggedIn) {
