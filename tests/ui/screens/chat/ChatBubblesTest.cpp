@@ -12,6 +12,7 @@
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,25 @@ TEST_F(ChatBubbles, ASpeakerRightOfTheMiddleHasItOnTheRightUnlessThatLeavesTheSc
     Pass(0.5);
     ASSERT_EQ(Bubbles().size(), 1u);
     EXPECT_EQ(Bubbles().front()->MainPivot(), ChatBubble::TargetPivot::Up);
+}
+
+// A speaker who walks off the screen keeps its bubble at the edge, with no arrow to point past it.
+TEST_F(ChatBubbles, ASpeakerOffTheScreenHasItsBubbleHeldAtTheEdgeWithoutItsArrow) {
+    const float edge = static_cast<float>(UIManager::SafeWidth()) / 2;
+    ASSERT_TRUE(
+        StandVisitorWhere([&](Vector2 at) { return at.x > edge - 60 && at.x < edge - 20 && std::abs(at.y) < 60; }));
+    Say("Wait for me!");
+    Pass(0.3);
+    ASSERT_EQ(Bubbles().size(), 1u);
+    const ChatBubble& bubble = *Bubbles().front();
+    ASSERT_TRUE(StandVisitorWhere([&](Vector2 at) { return at.x > edge + 300 && std::abs(at.y) < 60; }));
+    Pass(0.2);
+    ASSERT_EQ(Bubbles().size(), 1u) << "the bubble stays while its time runs";
+    Node* box = bubble.GetNode()->Find("Box");
+    const float right = bubble.GetNode()->LocalPosition().x + box->Get<UIWidget>()->Width() / 2.0f;
+    EXPECT_LE(right, edge) << "held inside the screen";
+    EXPECT_GT(right, edge - 60) << "at its edge";
+    EXPECT_FALSE(box->Find("Arrow")->IsActiveSelf());
 }
 
 } // namespace
