@@ -154,5 +154,25 @@ TEST_F(ChatBubbles, ASpeakerOffTheScreenHasItsBubbleHeldAtTheEdgeWithoutItsArrow
     EXPECT_FALSE(box->Find("Arrow")->IsActiveSelf());
 }
 
+// Another screen may show an icon over a speaker with no words: it shows, and given no time it stays until hidden.
+// Words that are only an icon's tag say nothing, and show no bubble.
+TEST_F(ChatBubbles, AnIconWithoutWordsShowsAndStaysUntilHiddenButAnIconTagAloneSaysNothing) {
+    auto& group = *UIManager::FindScript<ChatBubbleGroup>();
+    group.Show({.Character = &Visitor()}, "[icon=icon_make_alert]", {.Icon = "icon_unknown_player"}, 1.0f);
+    Pass(0.2);
+    EXPECT_TRUE(Bubbles().empty());
+
+    group.Show({.Character = &Visitor()}, "", {.Icon = "icon_unknown_player", .AlwaysInScreen = false}, std::nullopt);
+    Pass(0.2);
+    ASSERT_EQ(Bubbles().size(), 1u);
+    EXPECT_TRUE(Bubbles().front()->HasPortrait());
+    EXPECT_FALSE(Bubbles().front()->AlwaysInScreen);
+    Pass(8);
+    EXPECT_EQ(Bubbles().size(), 1u) << "with no time of its own, it stays";
+    group.Hide(_visitor->EntityId);
+    Pass(0.1);
+    EXPECT_TRUE(Bubbles().empty());
+}
+
 } // namespace
 } // namespace Tarvish::Testing
