@@ -19,6 +19,8 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+#include <cctype>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -36,6 +38,22 @@ bool Starred(std::string_view titleId) {
     const Node* mark = row ? row->GetNode()->FindDescendant("Mark") : nullptr;
     const UISprite* sprite = mark ? mark->Get<UISprite>() : nullptr;
     return sprite && sprite->GetSpriteName() == "craft_icon_star_enable_big";
+}
+
+/// The number beside the star at the top of the selector, as the player reads it.
+std::string FavoriteCount(Player& player) {
+    std::string digits;
+    for (const char c : player.Read("CharacterTitleSelector/Title/Favorites/Count"))
+        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    return digits;
+}
+
+/// The ids of the listed titles in their order, empty for the row of no title.
+std::vector<std::string> ListedIds() {
+    std::vector<std::string> ids;
+    for (const auto* title : UIManager::Popup()->FindTooltip<CharacterTitleSelector>()->AvailableTitles())
+        ids.push_back(title ? title->Id : std::string());
+    return ids;
 }
 
 /// What the plate over the player's own character shows as its title; empty while it shows none.
@@ -72,6 +90,10 @@ JOURNEY(titles) {
     player.ClickAt(Player::CenterOf(*RowOf("homesteader")->GetNode()->FindDescendant("Star")));
     player.WaitUntil("a favourite",
                      [] { return StatisticsSystem::Instance()->FavoriteTitles().IsFavorite("homesteader"); });
+    // The star and the count change at once; the rows keep their places until the list is opened again.
+    player.Expect(Starred("homesteader"), "the homesteader's star lit");
+    player.Expect(FavoriteCount(player) == "2", Concat("two favourites counted, not ", FavoriteCount(player)));
+    player.Expect(ListedIds() == std::vector<std::string>{"", "castaway", "homesteader"}, "the rows where they were");
 
     player.Step("carrying the homesteader's title");
     player.ClickAt(Player::CenterOf(*RowOf("homesteader")->GetNode()->FindDescendant("Text")));

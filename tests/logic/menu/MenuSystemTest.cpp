@@ -17,6 +17,25 @@ TEST(MenuTree, CategoriesStandForTheirChildren) {
     EXPECT_EQ(MenuContainer::Menus()[1], MenuType::Character);
     EXPECT_EQ(MenuContainer::GetParent(MenuType::Party), MenuType::CategorySocial);
     EXPECT_EQ(MenuContainer::GetParent(MenuType::Shop), std::nullopt);
+    EXPECT_EQ(MenuContainer::GetParent(MenuType::CategoryToDo), std::nullopt);
+    EXPECT_TRUE(MenuContainer::GetChildren(MenuType::Shop).empty());
+    EXPECT_TRUE(MenuContainer::HasChildren(MenuType::CategoryCharacter));
+    EXPECT_FALSE(MenuContainer::HasChildren(MenuType::Shop));
+    EXPECT_EQ(MenuContainer::FirstDepthMenus().size(), 17u);
+    using enum MenuType;
+    EXPECT_EQ(
+        MenuContainer::Menus(),
+        (MenuContainer::List{CharacterOnMenu, Character,       LearningGuide, PlayerSelection, Music,  Skill,  Craft,
+                             Inventory,       Connect,         Pet,           Market,          Estate, Shop,   Quest,
+                             Faction,         MenuType::Event, PvpIsland,     Story,           Clan,   Social, Party,
+                             Encyclopedia,    MusicOnMenu,     StoryOnMenu,   WarpShop}));
+    EXPECT_EQ(MenuContainer::FixedMenus(),
+              (MenuContainer::List{Mail, Config, Notice, OfficialCommunity, Offerwall, MoveToTitle}));
+    // The screenshot, the timeline and the world map stand neither in the tree nor apart from it.
+    for (const MenuType menu : {Screenshot, Timeline, WorldMap}) {
+        EXPECT_EQ(std::ranges::count(MenuContainer::Menus(), menu), 0);
+        EXPECT_EQ(std::ranges::count(MenuContainer::FixedMenus(), menu), 0);
+    }
 }
 
 TEST_F(MenuUnlocks, AHiddenMenuStaysDisabledAndChangesAreAnnouncedOnce) {

@@ -2,16 +2,22 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "core/text/Utf8.h"
+#include "data/social/Emotions.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Frame.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/ChatStruct.h"
+#include "logic/social/emotions/Emotional.h"
 #include "net/Connections.h"
+#include "net/messages/items/Equipment.h"
+#include "net/messages/items/Inventory.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/social/Chat.h"
+#include "net/messages/social/Emotions.h"
 #include "net/messages/social/Party.h"
 #include "offline/Limits.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -159,6 +165,82 @@ TEST_F(Chat, QuickChatPassesOncePerSecond) {
     Frame::Step(1.0);
     Social().QuickSay("네", false);
     Server->Expect<Messages::SayInExclusiveChannel>();
+}
+
+// An emoticon shows over the player at once every time, but goes out, and into the chat, once a second at most.
+TEST_F(Chat, AnEmoticonPlayedTwiceWithinASecondShowsTwiceAndGoesOutOnce) {
+    GameManager::ClusterMode = ClusterMode::Offline;
+    LogIn();
+    Frames(1);
+    Yaml::Emotions table;
+    table.Emoticons.push_back({.Id = "wave", .Free = true, .Icon = "emoticon_wave"});
+    Social().Emotional().Init(table);
+    const Logic::Social::Emoticon* wave = Social().Emotional().GetEmoticon("wave");
+    ASSERT_TRUE(wave);
+    std::vector<bool> shown;
+    Social().EmoticonShown.Add(this, [&](const std::string& id, const Logic::Social::Emoticon&, bool own) {
+        EXPECT_EQ(id, GameManager::PlayerId);
+        shown.push_back(own);
+    });
+    std::vector<std::string> played;
+    Social().EmoticonPlayed.Add(this, [&](const std::string& key) { played.push_back(key); });
+
+    Social().PlayEmoticon(wave);
+    Social().PlayEmoticon(wave);
+    EXPECT_THAT(shown, testing::ElementsAre(true, true));
+    EXPECT_THAT(played, testing::ElementsAre("wave"));
+    const auto sent = Server->Expect<Messages::PlayEmoticon>();
+    EXPECT_EQ(sent.EntityId, GameManager::PlayerId);
+    EXPECT_EQ(sent.EmoticonId, "wave");
+    EXPECT_EQ(Server->Expect<Messages::SayInExclusiveChannel>().Message.Body.As<Messages::RadioTalk>()->Text,
+              "[icon=emoticon_wave]");
+    Frames(2);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("PlayEmoticon")));
+
+    // A second later it goes out again.
+    Frame::Step(1.0);
+    Social().PlayEmoticon(wave);
+    Server->Expect<Messages::PlayEmoticon>();
+    EXPECT_THAT(played, testing::ElementsAre("wave", "wave"));
+}
+
+// A motion that comes with what the player wears leads the list and stays on the quick slots, favourite or not, and
+// goes back to its place once the garment is off.
+TEST_F(Chat, AMotionOfTheWornGarmentSortsFirstAndIsSubscribedWithoutAStar) {
+    LogIn();
+    Yaml::Emotions table;
+    for (const char* key : {"bow", "clap", "wave"})
+        table.Motions.insert({key, {.MotionNames = {"Emotion_Wave"}, .Name = key, .Free = true}});
+    auto& emotional = Social().Emotional();
+    emotional.Init(table);
+    emotional.Set({"bow", "clap", "wave"}, {});
+    emotional.SetMotionFavorite("wave", false);
+    const auto keys = [&] {
+        std::vector<std::string> listed;
+        for (const auto& motion : emotional.Motions()) listed.push_back(motion->Key);
+        return listed;
+    };
+    ASSERT_THAT(keys(), testing::ElementsAre("bow", "clap", "wave"));
+    EXPECT_FALSE(emotional.GetMotion("wave")->IsSubscribe());
+
+    const Messages::Item hat{.Id = "hat", .EmotionalMotions = std::vector<std::string>{"wave"}};
+    Server->Push(Messages::Inventory{.EntityId = "player",
+                                     .InventoryItems = {.EntityId = "player", .Items = {hat}},
+                                     .InventoryInfos = {.EntityId = "player", .MaxSize = 20}});
+    const auto wear = [&](OrderedMap<std::string, Messages::Item> slots) {
+        using Shared::Item::EquipSlotType;
+        Server->Push(Messages::Equipments{.CurrentType = EquipSlotType::Slot1,
+                                          .Presets = {{EquipSlotType::Slot1, {.ItemSlots = std::move(slots)}}}});
+        RunFor(0.2);
+    };
+    wear({{"head", hat}});
+    EXPECT_THAT(keys(), testing::ElementsAre("wave", "bow", "clap"));
+    EXPECT_FALSE(emotional.GetMotion("wave")->Favorite());
+    EXPECT_TRUE(emotional.GetMotion("wave")->IsSubscribe());
+
+    wear({});
+    EXPECT_THAT(keys(), testing::ElementsAre("bow", "clap", "wave"));
+    EXPECT_FALSE(emotional.GetMotion("wave")->IsSubscribe());
 }
 
 TEST_F(Chat, TheChatServerIsTriedEndpointByEndpointSixTimesThenLoggedIn) {

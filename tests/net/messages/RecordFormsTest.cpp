@@ -9,6 +9,7 @@
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/estates/Estate.h"
 #include "net/messages/items/Inventory.h"
+#include "net/messages/map/Cargo.h"
 #include "net/messages/map/Exploration.h"
 #include "net/messages/music/Music.h"
 #include "net/messages/players/Appearance.h"
@@ -180,6 +181,52 @@ TEST(RecordForms, ValuesAreReadAsTheProtocolTakesThem) {
     // Two presets outside the range read as the same none, as a key sent twice.
     EXPECT_THAT(RoundTrip("Equipments", "92 00 82 65 95 80 c2 c0 c0 c0 fb 95 80 c2 c0 c0 c0"),
                 testing::HasSubstr("A map has a key twice"));
+}
+
+// A chat line nests its body with the body's code in front, whatever the line's own hint; a party's members are
+// pairs of a status, written without its code, and the accepted flag.
+TEST(RecordForms, AChatLineAndAPartyNestTheirRecords) {
+    const Message_ talk{.EntityId = "p", .Body = RadioTalk{"hi"}};
+    EXPECT_EQ(ToHex(Packed(talk)), ToHex(FromHex("94 a170 cb0000000000000000 92cd0a29a26869 c0")));
+    EXPECT_EQ(ToHex(Packed(talk, true)), ToHex(Packed(talk))) << "a nested record ignores the hint";
+    ASSERT_TRUE(Unpacked<Message_>(Packed(talk)).Body.As<RadioTalk>());
+
+    const Message_ translated{.Body = TranslatedRadioTalk{.Text = "안녕"}, .Speaker = RadioId{"Friday"}};
+    EXPECT_THAT(ToHex(Packed(translated)), testing::HasSubstr(ToHex(FromHex("94cd80d2"))));
+    const auto back = Unpacked<Message_>(Packed(translated));
+    ASSERT_TRUE(back.Body.As<TranslatedRadioTalk>());
+    EXPECT_EQ(back.Body.As<TranslatedRadioTalk>()->Text, "안녕");
+    ASSERT_TRUE(back.Speaker);
+    const auto silent = Unpacked<Message_>(Packed(Message_{.Speaker = RadioId{"Friday"}}));
+    EXPECT_FALSE(silent.Body);
+    EXPECT_TRUE(silent.Speaker) << "the speaker after a missing body";
+
+    EXPECT_EQ(ToHex(Packed(GetParty{}, true)), ToHex(FromHex("91 cd4e21")));
+    EXPECT_EQ(ToHex(Packed(GetParty{})), ToHex(FromHex("90")));
+    const PartierStatus far{.EntityId = "m", .Tile = Point2(65535, 0)};
+    EXPECT_EQ(Unpacked<PartierStatus>(Packed(far)).Tile, Point2(65535, 0));
+    const Party party{.Id = "x", .Info = PartyInfo{.LeaderStatus = far, .MemberStatus = {{far, false}, {far, true}}}};
+    const std::string info = ToHex(Packed(*party.Info));
+    EXPECT_THAT(info, testing::StartsWith(ToHex(FromHex("93"))));
+    EXPECT_THAT(info, testing::HasSubstr(ToHex(FromHex("92 98 a16d"))))
+        << "a member is a pair whose status is an array of eight without its code";
+    const auto members = Unpacked<Party>(Packed(party)).Info->MemberStatus;
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_FALSE(members[0].second);
+    EXPECT_TRUE(members[1].second);
+}
+
+// The clan's battle and its tax carry codes of their own, but a warphole nests them without.
+TEST(RecordForms, AClanRecordCarriesItsCodeOnlyAtTheTop) {
+    EXPECT_EQ(ToHex(Packed(ClanInfoUpdated{})), ToHex(FromHex("90")));
+    EXPECT_EQ(ToHex(Packed(ClanInfoUpdated{}, true)), ToHex(FromHex("91 ce000aa7ea")));
+    EXPECT_THAT(ToHex(Packed(ClanBattle{}, true)), testing::StartsWith(ToHex(FromHex("97 ce0023b872"))));
+    const ClanCargoWarphole warphole{.BattleInfo = ClanBattle{}};
+    EXPECT_THAT(ToHex(Packed(warphole)), testing::HasSubstr(ToHex(FromHex("00 96 00"))))
+        << "the battle as an array of six after the defended days";
+    EXPECT_EQ(ToHex(Packed(DonateToClanFund{})), ToHex(FromHex("91 80")));
+    EXPECT_EQ(RoundTrip("DonateToClanFund", "91 81 0964"), ToHex(FromHex("91 81 ff64")));
+    EXPECT_THAT(RoundTrip("DonateToClanFund", "91 82 0001 0002"), testing::HasSubstr("key twice"));
 }
 
 } // namespace

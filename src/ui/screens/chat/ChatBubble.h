@@ -50,6 +50,8 @@ public:
         std::optional<Vector3> Offset;
         Color PortraitColor = Colors::White;
         bool IsDictation = false;
+        /// Held inside the screen when its speaker is not.
+        bool AlwaysInScreen = true;
     };
 
     /// The bubble has gone back to its pool.

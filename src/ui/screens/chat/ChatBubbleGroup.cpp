@@ -20,6 +20,8 @@ DEFINE_COMPONENT(ChatBubbleGroup, _chatBubble, _portraitMask, _bubbleSound, _bub
 void ChatBubbleGroup::OnStart() {
     UIBase::OnStart();
     _chatBubble->GetNode()->SetActive(false);
+    // The first bubble pops with its sound, not after its bank has loaded.
+    if (!_bubbleSound.empty()) SoundManager::PrepareEvent(_bubbleSound);
     SocialSystem& social = *SocialSystem::Instance();
     social.ChatAdded.Add(this, &ChatBubbleGroup::OnChatAdded);
     social.ChatHided.Add(this, [this](ChatableBase* chatter) {
@@ -68,7 +70,7 @@ void ChatBubbleGroup::Show(ChatBubble::Speaker speaker, const std::string& text,
 }
 
 void ChatBubbleGroup::Show(ChatBubble::Speaker speaker, const std::string& text, const ChatBubble::Look& look,
-                           float duration) {
+                           std::optional<float> duration) {
     if ((!speaker.Character && !speaker.Chatter) || !On) return;
     // Words made only of markup and icons say nothing.
     if (!text.empty() && !ChatLineText::HasCharacter(text)) return;
@@ -78,9 +80,10 @@ void ChatBubbleGroup::Show(ChatBubble::Speaker speaker, const std::string& text,
     const bool own = chatter.IsLocalPlayer();
     const std::string name =
         own ? std::string() : ChatLineText::Outside(chatter.ChatterName(), ChatLineText::MaxNameLength);
+    bubble->AlwaysInScreen = look.AlwaysInScreen;
     bubble->Set(std::move(speaker), name, text, look);
     bubble->Align = own ? ChatBubble::ChatBubbleAlign::Left : ChatBubble::ChatBubbleAlign::Auto;
-    bubble->Show(duration > 0 ? duration : _bubbleDuration);
+    bubble->Show(!duration ? 0 : *duration > 0 ? *duration : _bubbleDuration);
     if (!_bubbleSound.empty()) SoundManager::PlayEvent(_bubbleSound);
 }
 

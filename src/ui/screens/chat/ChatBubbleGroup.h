@@ -7,6 +7,7 @@
 #include "ui/screens/chat/ChatBubble.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,10 @@ public:
     /// A chat line: the speaker's portrait, with the expression that the line gives or its words suggest.
     void Show(ChatBubble::Speaker speaker, const std::string& text, PortraitEmotion emotion, float duration,
               bool isDictation);
-    /// Any bubble: with no portrait and no icon it shows the words alone.
-    void Show(ChatBubble::Speaker speaker, const std::string& text, const ChatBubble::Look& look, float duration);
+    /// Any bubble: with no portrait and no icon it shows the words alone. A duration of zero or less is the layer's
+    /// own; with none the bubble stays until it is hidden.
+    void Show(ChatBubble::Speaker speaker, const std::string& text, const ChatBubble::Look& look,
+              std::optional<float> duration);
     void Hide(const std::string& entityId);
     ChatBubble* Get(const std::string& entityId, bool make);
     const std::vector<ChatBubble*>& ActiveBubbles() const { return _chatBubbles; }
