@@ -61,6 +61,14 @@ Messages::Recipes StartWithEveryRecipe() {
     return unlocked;
 }
 
+/// The recipe selector opened on the first recipe, and its detail panel.
+Node& OpenDetailPanel(const Messages::Recipes& unlocked) {
+    auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
+    selector.Open(RecipeSelectorGroup::RecipeType::Crafting, unlocked.Ids.front());
+    RunFrames(10);
+    return *selector.GetNode()->Find("Content/Detail/Info");
+}
+
 // The catalogue is rebuilt (the tables load again) while the selector is closed: opened again, it lists the new
 // catalogue and reads nothing of the old one, which is gone.
 TEST(RecipeSelector, OpensAgainOnANewCatalogue) {
@@ -267,9 +275,7 @@ TEST(RecipeSelector, TheDetailPanelStartsAtItsTopAndItsHeartPopsOnlyForTheClick)
     Screen::SetResolution(720, 1280);
     const Messages::Recipes unlocked = StartWithEveryRecipe();
     auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
-    selector.Open(RecipeSelectorGroup::RecipeType::Crafting, unlocked.Ids.front());
-    RunFrames(10);
-    Node& info = *selector.GetNode()->Find("Content/Detail/Info");
+    Node& info = OpenDetailPanel(unlocked);
     auto& panel = *info.Get<RecipeInfoWidget>();
     auto& view = *info.Find("Body/View")->Get<UIScrollView>();
     // The recipe whose panel is the longest.
@@ -325,11 +331,7 @@ TEST(RecipeSelector, TheDetailPanelStartsAtItsTopAndItsHeartPopsOnlyForTheClick)
 // Every recipe's panel tells its own conditions: a timed craft its time, a reform that uses up a modification its
 // slot and any other recipe the work count it takes, and a recipe with a tool a second list of that tool without a pin.
 TEST(RecipeSelector, TheDetailPanelTellsEachRecipesTimeConditionsAndTool) {
-    const Messages::Recipes unlocked = StartWithEveryRecipe();
-    auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
-    selector.Open(RecipeSelectorGroup::RecipeType::Crafting, unlocked.Ids.front());
-    RunFrames(10);
-    Node& info = *selector.GetNode()->Find("Content/Detail/Info");
+    Node& info = OpenDetailPanel(StartWithEveryRecipe());
     auto& panel = *info.Get<RecipeInfoWidget>();
     Node& content = *info.Find("Body/View/Content");
     const auto rows = [&] {
