@@ -1,4 +1,5 @@
 #include "core/values/Gauge.h"
+#include "core/text/Strings.h"
 #include "core/values/Observable.h"
 #include "core/values/ObservableOptions.h"
 
@@ -46,6 +47,30 @@ TEST(Observable, AnnouncesOnlyRealChanges) {
     value.Changed.Add(Forever(), [&] { ++changes; });
     for (const float next : {1.0f, 0.0f, -0.0f, NAN, NAN}) value = next;
     EXPECT_EQ(changes, 2);
+}
+
+// An optional value changes only between empty and a value or between two values; a comparer of its own decides
+// what counts as the same, and then the old value stays. Subscribers already read the new value.
+TEST(Observable, AsksItsOwnComparerAndTellsTheValueOnceStored) {
+    Observable<std::optional<int>> level;
+    std::vector<std::optional<int>> heard;
+    level.Changed.Add(Forever(), [&](const std::optional<int>& value) {
+        EXPECT_EQ(level.Value(), value);
+        heard.push_back(value);
+    });
+    for (const std::optional<int> next : {std::optional<int>(), std::optional<int>(3), std::optional<int>(3),
+                                          std::optional<int>(), std::optional<int>(0)})
+        level = next;
+    EXPECT_THAT(heard, testing::ElementsAre(3, std::nullopt, 0));
+
+    Observable<std::string> name(
+        "Ash", [](const std::string& a, const std::string& b) { return Strings::EqualsIgnoreCase(a, b); });
+    int changes = 0;
+    name.Changed.Add(Forever(), [&] { ++changes; });
+    name = "ASH";
+    EXPECT_EQ(name.Value(), "Ash") << "a value its comparer calls the same is not stored";
+    name = "Birch";
+    EXPECT_EQ(std::pair(name.Value(), changes), std::pair(std::string("Birch"), 1));
 }
 
 TEST(ObservableOptions, TheFirstValueOfANameIsNoChange) {

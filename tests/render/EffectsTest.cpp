@@ -181,6 +181,13 @@ TEST_F(EffectsTest, TheLightCirclesTheViewOnceADay) {
     };
     EXPECT_LT(glm::distance(glm::normalize(lightAt(0) + lightAt(12)), Main().GetNode()->Forward()), 0.001);
     EXPECT_NEAR(glm::dot(lightAt(0), lightAt(12)), 0, 0.001);
+    EXPECT_LT(glm::distance(lightAt(0), lightAt(23.999f)), 0.001) << "a whole day brings it round";
+
+    // The prologue's scenes are lit as they were composed, whatever the hour.
+    GameManager::IsPrologueMode = true;
+    EXPECT_LT(glm::distance(lightAt(6), lightAt(18)), 0.001);
+    EXPECT_LT(glm::distance(lightAt(6), lightAt(0)), 0.001);
+    GameManager::IsPrologueMode = false;
 }
 
 TEST_F(EffectsTest, ACutoffFollowsTimeOnItsOwnMaterial) {

@@ -1,4 +1,6 @@
 #include "net/messages/world/Terrain.h"
+#include "actors/animals/ClientAnimalActor.h"
+#include "actors/animals/ClientAnimalGroup.h"
 #include "actors/naturals/NaturalPrefabObject.h"
 #include "actors/naturals/ShrubComponent.h"
 #include "actors/naturals/TreeComponent.h"
@@ -17,6 +19,8 @@
 #include "world/roads/RoadGrid.h"
 #include "world/roads/RoadManager.h"
 #include "world/sprites/Sprite.h"
+#include "world/terrain/TerrainMeta.h"
+#include "world/terrain/TileObject.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
 
 #include <gmock/gmock.h>
@@ -394,6 +398,50 @@ TEST_F(Island, EachPartOfTheGroundReadsOnlyTheGroundsItShows) {
         }
     }
     EXPECT_GT(mixed, 0) << "the island's grounds meet somewhere in sight";
+}
+
+// A chunk stands each of its landmarks on its tile, turned by twice its rotation in degrees, but leaves those that
+// stand for the whole island to the island; a model shown again after the player has been away comes from the pool.
+TEST_F(Island, StandsTheLandmarksOfAChunkOnTheirTilesAndLeavesTheIslandsOwn) {
+    std::vector<LandmarkInfo> nearby = LandmarkInfo::FromBytes(_stage.Island.Landmarks).value();
+    std::erase_if(nearby, [&](const LandmarkInfo& landmark) {
+        return landmark.Tile().Distance(Entry) > 16 || TerrainMeta::IsGlobalLandmark(landmark.Id);
+    });
+    ASSERT_GE(nearby.size(), 3u) << "the island has landmarks near its entry";
+    const LandmarkInfo islandWide = nearby.back();
+    nearby.pop_back();
+    TerrainMeta::GlobalLandmarks.push_back(islandWide);
+    Enter();
+    EXPECT_FALSE(_terrain.GetTileObject(islandWide.Tile())->LandmarkObject);
+
+    // Animals among them walk off their tiles and are made afresh, so only the ones that stand still are measured.
+    std::vector<std::pair<LandmarkInfo, const Node*>> still;
+    for (const LandmarkInfo& landmark : nearby) {
+        const TileObject* tile = _terrain.GetTileObject(landmark.Tile());
+        ASSERT_TRUE(tile->LandmarkObject) << landmark.Tile().ToString();
+        EXPECT_EQ(tile->LandmarkPoolName, TerrainMeta::GetLandmarkPrefab(landmark.Id));
+        const Node& model = *tile->LandmarkObject;
+        if (model.Get<ClientAnimalActor>() || model.Get<ClientAnimalGroup>()) continue;
+        const Vector3 place = Util::WorldPositionToClientPosition(
+            Util::TilePositionToWorldPosition(landmark.Tile(), true) + landmark.Offset());
+        EXPECT_NEAR(model.Position().x, place.x, 0.01f);
+        EXPECT_NEAR(model.Position().z, place.z, 0.01f);
+        const Vector3 ahead = model.Rotation() * Vector3(0, 0, 1);
+        const Vector3 turned = AngleAxis(landmark.Rotate * 2.0f, Axis::Up) * Vector3(0, 0, 1);
+        EXPECT_NEAR(ahead.x, turned.x, 1e-3f);
+        EXPECT_NEAR(ahead.z, turned.z, 1e-3f);
+        still.emplace_back(landmark, &model);
+    }
+    ASSERT_FALSE(still.empty());
+
+    _stage.MoveTo({Entry.x + 64.f, float(Entry.y)});
+    _stage.Settle();
+    ASSERT_FALSE(_terrain.GetLoadedChunk(EntryChunk));
+    _stage.MoveTo(Entry.ToVector2());
+    _stage.Settle();
+    for (const auto& [landmark, model] : still)
+        EXPECT_EQ(_terrain.GetTileObject(landmark.Tile())->LandmarkObject, model) << "taken again from the pool";
+    EXPECT_FALSE(_terrain.GetTileObject(islandWide.Tile())->LandmarkObject);
 }
 
 TEST(IslandOnThePCRenderer, ShowsModelsAndNoGrass) {

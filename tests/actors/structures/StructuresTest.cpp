@@ -238,6 +238,23 @@ TEST_F(Structures, AHouseBuiltOnItsFloorTilesKeepsNoTroddenEarthUnderThem) {
     EXPECT_NE(house.GetNode()->Find("site"), nullptr) << "a house without floor tiles stands on the trodden earth";
 }
 
+// A size with a side under one is no size: the blueprint's own is taken. Without storeys there are no slots at all;
+// the first storey of a building makes its slots empty.
+TEST_F(Structures, TakesTheBlueprintsSizeForAnEmptyOneAndMakesSlotsForItsStoreys) {
+    Artifact& none = Receive(Appear("none", House, Ground, {0, 0}));
+    const Point2 own = none.Blueprint.Size();
+    ASSERT_TRUE(own.x >= 1 && own.y >= 1);
+    EXPECT_EQ(none.Size, own);
+    EXPECT_EQ(Receive(Appear("flat", House, Ground + Point2(6, 0), {3, 0})).Size, own);
+    EXPECT_FALSE(none.IsAvailableInterior());
+    EXPECT_EQ(none.GetInterior({0, 0}, 0), nullptr);
+
+    Artifact& storeyed = Receive(Appear("storeyed", House, Ground + Point2(0, 6), {2, 2}, 1));
+    ASSERT_TRUE(storeyed.GetInteriors());
+    EXPECT_EQ(storeyed.GetInteriors()->size(), 4u);
+    EXPECT_FALSE(storeyed.HasInterior());
+}
+
 TEST_F(Structures, FurnitureKeepsOffTheTilesThatTheBlueprintBans) {
     auto record = Appear("house", House, Ground, {3, 2}, 1);
     record.Rotation = Rotation::Half;

@@ -2,6 +2,7 @@
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "app/platform/Platform.h"
+#include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
 #include "data/islands/Naturals.h"
 #include "data/items/Prototypes.h"
@@ -20,6 +21,7 @@
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/preview/UIModelViewer.h"
@@ -57,6 +59,14 @@ Messages::Recipes StartWithEveryRecipe() {
         [&](Crafting::Recipe& recipe) { unlocked.Ids.push_back(recipe.Id); });
     Connections::Frontend().Handle(unlocked);
     return unlocked;
+}
+
+/// The recipe selector opened on the first recipe, and its detail panel.
+Node& OpenDetailPanel(const Messages::Recipes& unlocked) {
+    auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
+    selector.Open(RecipeSelectorGroup::RecipeType::Crafting, unlocked.Ids.front());
+    RunFrames(10);
+    return *selector.GetNode()->Find("Content/Detail/Info");
 }
 
 // The catalogue is rebuilt (the tables load again) while the selector is closed: opened again, it lists the new
@@ -265,9 +275,7 @@ TEST(RecipeSelector, TheDetailPanelStartsAtItsTopAndItsHeartPopsOnlyForTheClick)
     Screen::SetResolution(720, 1280);
     const Messages::Recipes unlocked = StartWithEveryRecipe();
     auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
-    selector.Open(RecipeSelectorGroup::RecipeType::Crafting, unlocked.Ids.front());
-    RunFrames(10);
-    Node& info = *selector.GetNode()->Find("Content/Detail/Info");
+    Node& info = OpenDetailPanel(unlocked);
     auto& panel = *info.Get<RecipeInfoWidget>();
     auto& view = *info.Find("Body/View")->Get<UIScrollView>();
     // The recipe whose panel is the longest.
@@ -318,6 +326,66 @@ TEST(RecipeSelector, TheDetailPanelStartsAtItsTopAndItsHeartPopsOnlyForTheClick)
     EXPECT_NEAR(heart.LocalScale().x, 1.f, 0.01f);
     liked(true);
     EXPECT_FALSE(pop.IsEnabled()) << "the heart pops again without a click";
+}
+
+// Every recipe's panel tells its own conditions: a timed craft its time, a reform that uses up a modification its
+// slot and any other recipe the work count it takes, and a recipe with a tool a second list of that tool without a pin.
+TEST(RecipeSelector, TheDetailPanelTellsEachRecipesTimeConditionsAndTool) {
+    Node& info = OpenDetailPanel(StartWithEveryRecipe());
+    auto& panel = *info.Get<RecipeInfoWidget>();
+    Node& content = *info.Find("Body/View/Content");
+    const auto rows = [&] {
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const KeyValueLabel* row : content.GetAllInChildren<KeyValueLabel>()) {
+            if (row->GetNode()->IsActive() && row->GetNode()->Name.starts_with("Row"))
+                shown.emplace_back(row->KeyText(), row->ValueText());
+        }
+        return shown;
+    };
+    const auto lists = [&] {
+        std::vector<const RecipeMaterialInfoWidget*> shown;
+        for (const RecipeMaterialInfoWidget* list : content.GetAllInChildren<RecipeMaterialInfoWidget>())
+            if (list->GetNode()->IsActive()) shown.push_back(list);
+        return shown;
+    };
+    const std::string workCount = L10N::T::Format("[icon=bg_itemview_work_white] {0}", L10N::T::_("가공횟수 소모"));
+    // The island's own recipes neither wait at the bench nor use modifications up, so half of them are made to.
+    std::set<std::string> seen;
+    bool other = false;
+    RecipeSystem::Instance()->RecipeContainer().EnumerateRecipes([&](Crafting::Recipe& recipe) {
+        other = !other;
+        recipe.DurationWait = 90;
+        recipe.Entrusts = other;
+        recipe.DeductModifiableCount = other || dynamic_cast<const Crafting::RecipeReform*>(&recipe);
+        ASSERT_TRUE(panel.Show(RecipeSelectorGroup::RecipeType::Crafting, recipe.Id, true)) << recipe.Id;
+        const bool timed = recipe.Entrusts && recipe.DurationWait > 0;
+        EXPECT_EQ(content.Find("Time")->IsActiveSelf(), timed) << recipe.Id;
+        if (timed) seen.insert("timed");
+        if (!recipe.Entrusts && recipe.DurationWait > 0) seen.insert("waits untimed");
+
+        const bool reform = dynamic_cast<const Crafting::RecipeReform*>(&recipe);
+        const auto shown = rows();
+        const bool slotRow = std::ranges::count(shown, std::pair(L10N::T::_("개조 슬롯 필요"), std::string()));
+        const bool workRow = std::ranges::count(shown, std::pair(workCount, std::string("1")));
+        EXPECT_EQ(slotRow, recipe.DeductModifiableCount && reform) << recipe.Id;
+        EXPECT_EQ(workRow, recipe.DeductModifiableCount && !reform) << recipe.Id;
+        if (slotRow) seen.insert("reform slot");
+        if (workRow) seen.insert("work count");
+
+        const auto shownLists = lists();
+        const bool hasTool = recipe.HasRequiredTool();
+        ASSERT_EQ(shownLists.size(), size_t(hasTool ? 2 : !recipe.Slots.empty())) << recipe.Id;
+        if (!hasTool) return;
+        seen.insert("tool");
+        EXPECT_EQ(shownLists[0]->GetNode()->Find("Title/Text")->Get<UILabel>()->GetText(), L10N::T::_("재료"));
+        EXPECT_TRUE(shownLists[0]->GetNode()->Find("Title/Pin")->IsActiveSelf());
+        EXPECT_EQ(shownLists[1]->GetNode()->Find("Title/Text")->Get<UILabel>()->GetText(), L10N::T::_("도구"));
+        EXPECT_FALSE(shownLists[1]->GetNode()->Find("Title/Pin")->IsActiveSelf());
+        ASSERT_EQ(shownLists[1]->Slots().size(), 1u);
+        EXPECT_EQ(shownLists[1]->Slots()[0].RequiredCount, 1);
+        EXPECT_EQ(shownLists[1]->Slots()[0].RequiredLevel, recipe.AllowedTool.RequiredLevel());
+    });
+    EXPECT_THAT(seen, testing::IsSupersetOf({"timed", "waits untimed", "reform slot", "work count", "tool"}));
 }
 
 } // namespace

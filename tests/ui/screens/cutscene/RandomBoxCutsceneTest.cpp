@@ -1,4 +1,5 @@
 #include "actors/model/AnimatingModel.h"
+#include "app/Preferences.h"
 #include "app/assets/AssetBundleManager.h"
 #include "audio/SoundManager.h"
 #include "engine/animation/AnimationState.h"
@@ -143,6 +144,28 @@ TEST_F(RandomBoxCutscene, SkippingEndsItOnceAndASecondBoxWaitsForNothing) {
     EXPECT_FALSE(Loader::IsPlaying());
     EXPECT_EQ(Group->CurrentCutsceneUI(), nullptr);
     EXPECT_FALSE(Group->IsOpened());
+}
+
+// The hand that shows how to pull the tape is shown while the first three boxes of the device wait, and never again;
+// the count is the device's, kept with its preferences.
+TEST_F(RandomBoxCutscene, TheTapeGuideShowsForTheFirstThreeBoxesOfTheDeviceOnly) {
+    auto* ui = dynamic_cast<RandomBoxCutsceneUI*>(Group->CurrentCutsceneUI());
+    ASSERT_NE(ui, nullptr);
+    const Node& guide = *ui->GetNode()->Find("Guide");
+    for (int box = 1; box <= 5; ++box) {
+        if (box > 1) {
+            Loader::UnloadCutscene();
+            ASSERT_TRUE(RunUntil([] { return !Loader::IsPlaying(); }, FrameSeconds));
+            RandomBoxScene::Load({Group, [] {}}, RandomBoxScene::BoxType::X1);
+            ASSERT_TRUE(RunUntil([] { return Tape() != nullptr; }, FrameSeconds)) << box;
+        }
+        EXPECT_EQ(guide.IsActive(), box <= 3) << box;
+        EXPECT_EQ(Preferences::GetInt(RandomBoxCutsceneUI::GuideCountKey), std::min(box, 3)) << box;
+    }
+    Tape()->SetNormalizedTime(0.75f);
+    Scene()->Unbox(Scene()->TapeLength(), 0);
+    for (int frame = 0; frame < 30 && Tape(); ++frame) Frame::Step(FrameSeconds);
+    EXPECT_FALSE(guide.IsActive()) << "the box has opened";
 }
 
 TEST(CutsceneGroupTest, WithoutAnOverlayItCallsBackAtOnceAndStaysClosed) {
