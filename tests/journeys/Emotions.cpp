@@ -307,8 +307,9 @@ JOURNEY(drawing_chat) {
         const UIWidget& button = *corner.Find("Chat")->Get<UIWidget>();
         return repeat.WorldCorners()[0].x >= button.WorldCorners()[2].x;
     };
-    // The chat button stays in the corner while the chat window is hidden.
-    player.Expect(chat.Visibility == Visibility::Hide, "the chat window hidden at first");
+    // The chat button stays in the corner while the chat window is hidden; the emoticon played above showed its line
+    // in the shrunk window, which hides again once the line has gone.
+    player.WaitUntil("the chat window hidden at first", [&] { return chat.Visibility == Visibility::Hide; }, 40);
     player.Expect(clear(), "the quick buttons beside the chat button while the chat window is hidden");
     player.Press(KeyCode::Return);
     player.WaitUntil("the full chat window", [&] { return chat.Visibility == Visibility::Full; });
