@@ -137,7 +137,7 @@ public:
     static void ToggleClickEventHandler(std::string_view fullPathName, const Owner* owner,
                                         const std::function<void()>& handler, bool add);
     static void HideUIRoot(bool hide, float duration = 1);
-    void RefreshAllUIAnchors();
+    static void RefreshAllUIAnchors();
     /// Blurs the game behind the current screen when it asks for that, and never under a cut-scene.
     void OnCurrentScreenChanged();
 

@@ -4,6 +4,7 @@
 #include "logic/menu/MenuContainer.h"
 #include "logic/menu/MenuSystem.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/display/UIAnchorPolicy.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/menu/MenuHelper.h"
@@ -12,6 +13,7 @@
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Tarvish {
 
@@ -138,6 +140,21 @@ void TitleBarMenuGroup::OpenNeighbour(int step) {
     const std::vector<MenuType> entries = Entries();
     const int count = static_cast<int>(entries.size());
     if (const int index = CurrentIndex(); index >= 0) OpenMenu(entries[(index + count + step) % count]);
+}
+
+void PortraitBottomMenuGroup::OnStart() {
+    MenuStripGroup::OnStart();
+    _fittedHeight = BottomMenuHeight();
+    UIOpened.Add(this, &PortraitBottomMenuGroup::FitScreensAbove);
+    UIClosed.Add(this, &PortraitBottomMenuGroup::FitScreensAbove);
+    MenuSystem::Instance()->EnableMenuUpdated.Add(this, &PortraitBottomMenuGroup::FitScreensAbove);
+}
+
+void PortraitBottomMenuGroup::FitScreensAbove() {
+    const int height = BottomMenuHeight();
+    if (std::exchange(_fittedHeight, height) == height || !UIManager::IsPortraitScreen()) return;
+    UIAnchorPolicy::Instance().CalculateRootAnchors();
+    UIManager::RefreshAllUIAnchors();
 }
 
 int PortraitBottomMenuGroup::BottomMenuHeight() const {

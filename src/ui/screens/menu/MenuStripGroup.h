@@ -64,8 +64,14 @@ public:
     int BottomMenuHeight() const;
 
 private:
+    void OnStart() override;
     bool IsWanted(const UIBase& current) const override;
     bool OpenMenu(MenuType type) override;
+    /// The full screens keep room for the strip by the root anchors, which are otherwise worked out only when the
+    /// display changes: when the strip comes or goes with its entries, they are worked out again.
+    void FitScreensAbove();
+
+    int _fittedHeight = 0;
 };
 
 } // namespace Tarvish

@@ -18,6 +18,7 @@
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/inventory/InventoryActionButtons.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
@@ -26,6 +27,7 @@
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -386,6 +388,40 @@ TEST_P(BagScreen, TheTabKeysKeepTheBagWhenItIsTheOnlyTab) {
                   static_cast<int>(InventorySystem::Instance()->PlayerItemList().size()))
             << "the bag's items still shown";
     }
+}
+
+// The row of tabs that comes with a warehouse starts where its view does from its first frame, not a refresh later.
+TEST_P(BagScreen, TheTabRowStandsAtItsViewsEdgeFromItsFirstFrame) {
+    Land();
+    Bag().Open();
+    Inventory& warehouse = InventorySystem::Instance()->TrackingInventory();
+    warehouse.OwnerId = "shed";
+    warehouse.Type = Inventory::InventoryType::Warehouse;
+    warehouse.CategoryCapacity = 10;
+    warehouse.Categories = {{"Tools", 0}};
+    warehouse.Requested();
+    Bag().Open();
+    RunFrames(2);
+    Node& view = *Bag().GetNode()->Find("Content/Bag/Tabs/View");
+    const Node* row = view.Parent();
+    // Where the first tab stands from the row's left, and from the left of what the view shows.
+    const auto firstTab = [&] {
+        const auto& tabs = view.Get<QScrollView>()->Nodes;
+        if (tabs.Count() == 0) return std::pair(-1.0f, -1.0f);
+        const auto& panel = *view.Get<UIPanel>();
+        const Vector4 shown = panel.FinalClipRegion();
+        const float left = tabs.Get<UIRect>(0)->BoxIn(row).Min.x;
+        const float shownLeft = view.LocalPosition().x + shown.x - shown.z / 2;
+        return std::pair(left - row->Get<UIRect>()->BoxIn(row).Min.x, left - shownLeft);
+    };
+    const auto opened = firstTab();
+    Container().Refresh();
+    RunFor(0.5);
+    const auto refreshed = firstTab();
+    EXPECT_NEAR(opened.first, refreshed.first, 0.5f) << "the first tab moved at the next refresh";
+    EXPECT_NEAR(opened.second, 0, 0.5f) << "the first tab stands inside its view";
+    // The view's own anchors hold it: on the PC it leaves room for the key of the previous tab.
+    EXPECT_NEAR(opened.first, GetParam() ? 0 : 32, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Interfaces, BagScreen, testing::Bool(),

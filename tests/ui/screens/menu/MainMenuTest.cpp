@@ -18,6 +18,7 @@
 #include "ui/screens/masking/BlurMaskingGroup.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/screens/menu/MenuStripGroup.h"
 #include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/shop/PromotionBannerWidget.h"
 #include "ui/toolkit/NodeSpace.h"
@@ -202,6 +203,39 @@ TEST_F(MainMenu, UprightAPinnedMenuOpensAndClosesAsAnyAndIsPinnedAgainLyingDown)
     EXPECT_EQ(hud.Width(), Screen::DefaultResolution.Width - Named<UIWidget>("Locked").Width());
     Tap(Named("Unlock"));
     EXPECT_FALSE(Preferences::GetBool("menu_lock"));
+}
+
+// Upright, a full screen opened while the strip under it had nothing to offer makes room for it once it has.
+TEST_F(MainMenu, UprightAFullScreenMakesRoomForTheStripWhenItsEntriesCome) {
+    Start(true, {"WorkshopGroup"});
+    MenuSystem& menus = *MenuSystem::Instance();
+    const std::vector<MenuType> types = EnumValues<MenuType>();
+    for (const MenuType type : types) menus.EnableMenu(type, false, false);
+    Settle();
+    Screen::SetResolution(720, 1280);
+    Settle();
+    Named("WorkshopGroup").Get<UIBase>()->Open();
+    Settle();
+    const auto* strip = UIManager::FindScript<PortraitBottomMenuGroup>();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_FALSE(strip->IsOpened());
+    const UIWidget& full = *UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen);
+    const float floor = ScreenBoxOf(*full.GetNode()).Min.y;
+
+    for (const MenuType type : types) menus.EnableMenu(type, true, false);
+    Settle();
+    ASSERT_TRUE(strip->IsOpened());
+    const Box2 stripBox = ScreenBoxOf(*Ref(strip->GetNode()->Find("Strip")));
+    EXPECT_NEAR(ScreenBoxOf(*full.GetNode()).Min.y, floor + stripBox.Size().y, 0.5f)
+        << "the screen fills under the strip";
+    EXPECT_NEAR(ScreenBoxOf(*full.GetNode()).Min.y, stripBox.Max.y, 0.5f);
+
+    // And it takes the room back when they go.
+    for (const MenuType type : types) menus.EnableMenu(type, false, false);
+    Settle();
+    EXPECT_NEAR(ScreenBoxOf(*full.GetNode()).Min.y, floor, 0.5f);
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+    Settle();
 }
 
 TEST_F(MainMenu, KeysOpenTheListAndGoFromScreenToScreen) {

@@ -19,6 +19,7 @@
 #include "ui/screens/skills/SkillGroup.h"
 #include "ui/screens/skills/SkillTreeWidget.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 
 #include <gmock/gmock.h>
 
@@ -215,7 +216,8 @@ TEST_F(SkillTree, OverScrollingToTheLeftStretchesTheGaugeAndTheFirstBandIntoTheG
     ASSERT_EQ(firstBack.LeftAnchor.Absolute, 0);
 
     Node& view = *main.Find("View");
-    view.SetLocalPosition(view.LocalPosition() + Vector3(30, 0, 0));
+    // As a drag does: the node one way, its clip the other.
+    view.Get<UIPanel>()->ScrollBy({30, 0, 0});
     RunFrames(1);
     EXPECT_EQ(gauge.Width(), tree->GaugeWidth() + 30);
     EXPECT_EQ(firstBack.LeftAnchor.Absolute, -30);

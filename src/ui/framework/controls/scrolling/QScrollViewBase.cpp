@@ -64,13 +64,21 @@ Vector2 QScrollViewBase::GetBasePosition() {
     return Vector2(_panelClip) - Vector() * (length / 2 - Padding);
 }
 
+Vector2 QScrollViewBase::RestPosition() const {
+    // Scrolling moves the node one way and its clip the other; anchors move both together, so the sum is where the
+    // node stands unscrolled, which is rarely the parent's middle.
+    const UIPanel& panel = Panel();
+    return Vector2(panel.GetNode()->LocalPosition()) + panel.GetClipOffset();
+}
+
 float QScrollViewBase::CurrentOffset() const {
-    return -glm::dot(Vector2(ScrollView().GetNode()->LocalPosition()), Vector());
+    return glm::dot(Panel().GetClipOffset(), Vector());
 }
 
 float QScrollViewBase::GoalOffset() const {
     const auto* spring = ScrollView().GetNode()->Get<PanelSpring>();
-    return spring && spring->IsEnabled() ? -glm::dot(Vector2(spring->Target), Vector()) : CurrentOffset();
+    return spring && spring->IsEnabled() ? -glm::dot(Vector2(spring->Target) - RestPosition(), Vector())
+                                         : CurrentOffset();
 }
 
 float QScrollViewBase::OffsetRatio() {
@@ -241,7 +249,9 @@ void QScrollViewBase::StartMove(float offset, const MoveToOption& move) {
     if (move.RestrictWithinPanel) offset = std::clamp(offset, 0.0f, _maxOffset);
     UIPanel& panel = Panel();
     const Vector2 across = 1.0f - glm::abs(Vector());
-    const Vector3 position(Vector2(panel.GetNode()->LocalPosition()) * across - Vector() * offset, 0);
+    const Vector3 position(Vector2(panel.GetNode()->LocalPosition()) * across +
+                               (RestPosition() * glm::abs(Vector()) - Vector() * offset),
+                           0);
 
     ScrollView().SetCurrentMomentum({});
     if (!move.Instant) {

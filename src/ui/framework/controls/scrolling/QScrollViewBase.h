@@ -47,6 +47,8 @@ public:
     /// Where the first node begins, in the panel's space.
     Vector2 GetBasePosition();
 
+    /// Where the panel's node stands unscrolled, in its parent.
+    Vector2 RestPosition() const;
     float CurrentOffset() const;
     /// Where the content will come to rest.
     float GoalOffset() const;
