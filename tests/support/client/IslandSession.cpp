@@ -112,6 +112,12 @@ void IslandSession::Land() {
     Settle();
 }
 
+void IslandSession::LandPastTheCurtain() {
+    Land();
+    constexpr double Step = 0.05, Patience = 15;
+    for (double waited = 0; waited < Patience && UIManager::IsLoadingCurtain(); waited += Step) Frame::Step(Step);
+}
+
 void IslandSession::GoTo(Point2 tile) {
     PlayerController::Instance()->Teleport(Terrain::Util::TilePositionToClientPosition(tile, true),
                                            PlayerController::TeleportType::Unknown, true);

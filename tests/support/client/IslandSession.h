@@ -19,6 +19,8 @@ protected:
 
     /// Logs the host in, making the character the first time, and waits for the land around it. It stays noon.
     void Land();
+    /// Lands, and runs frames until the loading curtain has lifted, for at most 15 seconds.
+    void LandPastTheCurtain();
     /// Teleports the local player to the middle of a tile, and waits likewise.
     void GoTo(Point2 tile);
     /// Runs frames until the chunks around the player are in.

@@ -12,8 +12,7 @@ void PhoneIsland::SetUp() {
     Platform::Install(std::make_unique<Platform_Android>());
     if (Upright()) ScreenSize = {720, 1280};
     IslandSession::SetUp();
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
 }
 
 void PhoneIsland::TearDown() {

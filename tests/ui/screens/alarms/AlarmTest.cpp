@@ -352,8 +352,7 @@ TEST(SaveFailure, TellsTheFolderAndWhyInThePlayersWords) {
 using AlarmsOnTheIsland = IslandSession;
 
 TEST_F(AlarmsOnTheIsland, AFailedSaveInterruptsAtOnceAndASaveAfterItIsNoticed) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     GameManager::Instance()->IslandSaveFailed.Raise("/home/robin/saves/0",
                                                     std::make_error_code(std::errc::no_space_on_device), 10);
     Pass(0.5);
@@ -373,8 +372,7 @@ TEST_F(AlarmsOnTheIsland, AFailedSaveInterruptsAtOnceAndASaveAfterItIsNoticed) {
 // The menu's entries hold the corner where a major notice stands: one that stood when it opened goes under it, its
 // time running on, and comes back for what is left once it closes, as one that comes while it is open waits for that.
 TEST_F(AlarmsOnTheIsland, AMajorNoticeGoesUnderTheMenuAndComesBackForTheTimeItHasLeft) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     UIManager::Alarm();
     const AlarmNotifyWidget& box = *Named("Major").Find("Box")->Get<AlarmNotifyWidget>();
     MenuListGroupBase& menu = *UIManager::FindScript<MenuListGroupBase>();
@@ -399,8 +397,7 @@ TEST_F(AlarmsOnTheIsland, AMajorNoticeGoesUnderTheMenuAndComesBackForTheTimeItHa
 }
 
 TEST_F(AlarmsOnTheIsland, AMajorNoticeGoesUnderAPopupOverItsPlaceAndComesBackAfter) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     UIManager::Alarm();
     const AlarmNotifyWidget& box = *Named("Major").Find("Box")->Get<AlarmNotifyWidget>();
     UIManager::Alarm()->ShowNotify("A reward waits in the shop.", "alarm_memo", true, 8);
@@ -420,8 +417,7 @@ TEST_F(AlarmsOnTheIsland, AMajorNoticeGoesUnderAPopupOverItsPlaceAndComesBackAft
 }
 
 TEST_F(AlarmsOnTheIsland, AServerNoticeOffersItsArrowOnlyWhenItHasALinkToFollow) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     // Notices of one kind stand in one box, each in turn.
     std::map<std::string, bool> arrows;
     for (const Messages::AlarmNotify& notice :
@@ -440,8 +436,7 @@ TEST_F(AlarmsOnTheIsland, AServerNoticeOffersItsArrowOnlyWhenItHasALinkToFollow)
 
 // The developer's made-up kill goes in where the server's records arrive, so it shows as a real one would.
 TEST_F(AlarmsOnTheIsland, AMadeUpKillShowsAsTheServersKillNotice) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     AlarmGroup::KillMsgTest();
     Pass(0.5);
     EXPECT_THAT(TextsUnder("Minor"), ElementsAre(L10N::T::_("[c=ui_pale_red]{0}[-]님을 처치했습니다.", "TestVictim")));
@@ -449,8 +444,7 @@ TEST_F(AlarmsOnTheIsland, AMadeUpKillShowsAsTheServersKillNotice) {
 }
 
 TEST_F(AlarmsOnTheIsland, AnItemUsedSaysWhatTheServerSaysAndNothingWhenItSaysNothing) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     Pass(4);
     Connections::Frontend().PushPacket(Messages::ItemUsed{.Msg = Messages::LocalizedText("The tea warms you.")});
     Pass(0.2);
@@ -462,8 +456,7 @@ TEST_F(AlarmsOnTheIsland, AnItemUsedSaysWhatTheServerSaysAndNothingWhenItSaysNot
 }
 
 TEST_F(AlarmsOnTheIsland, ServerNewsStartsAtOnceComesBackByItsPeriodAndEndsWhenCancelled) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     const auto shown = [] {
         return Named<UIWidget>("News").GetAlpha() > 0 ? TextsUnder("News") : std::vector<std::string>();
     };

@@ -54,8 +54,7 @@ protected:
 };
 
 TEST_F(GridAreaButtons, TakeATapButLeaveADragToTheWorld) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     std::vector<Point2> selected;
     auto area = std::make_shared<RectGridArea>();
     area->Tile = Me().CurrentTile() + Point2(2, 2);

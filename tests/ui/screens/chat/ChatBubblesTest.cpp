@@ -27,8 +27,7 @@ class ChatBubbles : public IslandSession {
 protected:
     void SetUp() override {
         IslandSession::SetUp();
-        Land();
-        for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+        LandPastTheCurtain();
         _visitor.emplace(Island->EnterAsVisitor("Friday"));
         Pass(1);
         _visitor->Take();

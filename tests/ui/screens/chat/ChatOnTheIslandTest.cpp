@@ -73,8 +73,7 @@ Box2 ScreenBox(const Node& node) {
 using ChatOnTheIsland = IslandSession;
 
 TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     IslandClient visitor = Island->EnterAsVisitor("[size=60]Friday");
     Pass(0.5);
     visitor.Take();
@@ -198,8 +197,7 @@ std::vector<Box2> ShownNotices() {
 // A fast typist goes on past the full field, sends the line and types on, as for the next one: those letters are
 // the next line's words, and open neither the bag, the skills nor a ride.
 TEST_F(ChatOnTheIsland, LettersTypedOnPastAFullLineAndItsSendingOpenNothing) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     const Owner listener;
     std::vector<InputCommand> opened;
     for (const InputCommand command : {InputCommand::Inventory, InputCommand::Skill, InputCommand::Mount})
@@ -240,8 +238,7 @@ TEST_F(ChatOnTheIsland, LettersTypedOnPastAFullLineAndItsSendingOpenNothing) {
 
 TEST_F(ChatOnTheIsland, TheWindowAndTheArrivalNoticeLeaveEachOtherClear) {
     LocalizeSystem::SetLocale("ko_KR");
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     IslandClient visitor = Island->EnterAsVisitor("프라이데이");
     Pass(0.5);
     visitor.Send(Line("안녕하세요, 처음 뵙겠습니다"));
@@ -268,8 +265,7 @@ TEST_F(ChatOnTheIsland, TheWindowAndTheArrivalNoticeLeaveEachOtherClear) {
 
 TEST_F(ChatOnTheIsland, AWordLongerThanALineBreaksAndLeavesTheRestOfTheTextItsSize) {
     const bool spaced = std::exchange(TextBuilder::WrapBySeperatorOnly, true);
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     IslandClient visitor = Island->EnterAsVisitor("프라이데이");
     Pass(0.5);
     std::string laugh;
@@ -301,8 +297,7 @@ TEST_F(ChatOnTheIsland, AWordLongerThanALineBreaksAndLeavesTheRestOfTheTextItsSi
 }
 
 TEST_F(ChatOnTheIsland, TheAllChannelInputStartsAfterTheNameOfItsChannel) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     UIManager::FindScript<ChattingGroup_PC>()->Open(Logic::Social::ChatFilterType::All, {});
     Pass(0.3);
     Node& input = *Named("ChattingGroup").Find("Window/Input");
@@ -315,8 +310,7 @@ TEST_F(ChatOnTheIsland, TheAllChannelInputStartsAfterTheNameOfItsChannel) {
 
 // The quick slots' toggle stood at the left edge's middle, under the full window and over the shrunk one's lines.
 TEST_F(ChatOnTheIsland, TheQuickSlotsToggleLeavesTheWindowClear) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     IslandClient visitor = Island->EnterAsVisitor("Friday");
     Pass(0.5);
     for (int line = 0; line < 6; ++line) visitor.Send(Line(Concat("line ", line)));
@@ -337,8 +331,7 @@ TEST_F(ChatOnTheIsland, TheQuickSlotsToggleLeavesTheWindowClear) {
 // The quick slots' column unfolds upward from its toggle beside the chat button, where the open window stands: it lay
 // over the window's lines and its input, which must stay in sight and reachable while the window is open.
 TEST_F(ChatOnTheIsland, AnUnfoldedQuickSlotColumnLeavesTheOpenWindowsInputClear) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     Node& quick = Named("EquipQuickSlots");
     Click(*quick.Find("Quick/Toggle"));
     Pass(0.5);
@@ -373,8 +366,7 @@ Messages::PartierStatus Member(std::string id) {
 }
 
 TEST_F(ChatOnTheIsland, ThePartysCardsLeaveTheWindowAndItsTabsClear) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     // A party as full as it gets: the leader and four more, the player among them.
     Messages::PartyInfo party{.LeaderRadioId = {"Friday", 42}, .LeaderStatus = Member("friday")};
     for (const char* id : {"turtle", "mira", "oskar"}) party.MemberStatus.push_back({Member(id), true});
@@ -404,8 +396,7 @@ TEST_F(ChatOnTheIsland, ThePartysCardsLeaveTheWindowAndItsTabsClear) {
 // The window's tab strip: its arrows step round the tabs, and a line of a channel whose tab is not the one open marks
 // that tab, and the chat button below, until the tab is opened.
 TEST_F(ChatOnTheIsland, TheTabArrowsGoRoundAndAnUnreadTabIsMarkedUntilOpened) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     IslandClient visitor = Island->EnterAsVisitor("Friday");
     Pass(0.5);
     ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
@@ -460,8 +451,7 @@ TEST_F(ChatOnTheIsland, TheTabArrowsGoRoundAndAnUnreadTabIsMarkedUntilOpened) {
 
 // Choosing another tab while a line is half typed opens that channel in the open window and keeps the words.
 TEST_F(ChatOnTheIsland, ATabChosenWhileTypingKeepsTheWordsTyped) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
     Strike(KeyCode::Return);
     Pass(0.3);
@@ -488,8 +478,7 @@ TEST_F(ChatOnTheIsland, ATabChosenWhileTypingKeepsTheWordsTyped) {
 // Ctrl+Tab goes on to the next tab, round from the last to the first, from a hidden window as from an open one, and
 // leaves the window open with the keys in its field.
 TEST_F(ChatOnTheIsland, TheTabKeyGoesRoundTheTabsAndOpensTheWindow) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
     ASSERT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Hide);
     auto& tabs = *window.GetNode()->Find("Window/Tabs")->Get<ChattingTabList_PC>();
@@ -518,8 +507,7 @@ TEST_F(ChatOnTheIsland, TheTabKeyGoesRoundTheTabsAndOpensTheWindow) {
 // The system's own view, even one narrowed to a speaker, is for reading: Enter opens it, but its field and the
 // position sharer take nothing, and nothing typed is said.
 TEST_F(ChatOnTheIsland, TheSystemsViewTakesNoLine) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     IslandClient visitor = Island->EnterAsVisitor("Friday");
     Pass(0.5);
     visitor.Take();
@@ -552,8 +540,7 @@ class ChatOnAPhone : public IslandSession {
 };
 
 TEST_F(ChatOnAPhone, TheButtonOpensTheInputWhichSaysAndPreviewsTheChannel) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     IslandClient visitor = Island->EnterAsVisitor("Friday");
     Pass(0.5);
     visitor.Send(Line("hello [b]from[/b] the beach"));
@@ -586,8 +573,7 @@ TEST_F(ChatOnAPhone, TheButtonOpensTheInputWhichSaysAndPreviewsTheChannel) {
 }
 
 TEST_F(ChatOnAPhone, OnALocalIslandTheFieldTakesTheRoomOfTheTagsThatItCannotSend) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     Click(*Named("BottomLeftMenuGroup").Find("Chat"));
     Pass(0.5);
     Node& input = *Named("ChattingGroup").Find("Main/Input");

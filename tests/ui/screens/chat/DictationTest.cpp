@@ -34,8 +34,7 @@ protected:
     void SetUp() override {
         IslandSession::SetUp();
         Speech::FeedRecording(SpokenPhrase("hello world", Sandbox::Current().Folder));
-        Land();
-        for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+        LandPastTheCurtain();
         _visitor.emplace(Island->EnterAsVisitor("Friday"));
         Pass(0.5);
         _visitor->Take();

@@ -97,8 +97,7 @@ protected:
         if (std::get<0>(GetParam()) == Held::Upright) ScreenSize = {720, 1280};
         IslandSession::SetUp();
         LocalizeSystem::SetLocale(std::string(std::get<1>(GetParam())));
-        Land();
-        for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+        LandPastTheCurtain();
         _visitor.emplace(Island->EnterAsVisitor("Bartholomew the Second"));
         Pass(1);
         _visitor->Take();

@@ -120,10 +120,7 @@ void Pass(double seconds) {
 
 class OthersWords : public IslandSession {
 protected:
-    void Arrive() {
-        Land();
-        for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
-    }
+    void Arrive() { LandPastTheCurtain(); }
 
     /// A visitor whose every word is markup.
     IslandClient Visit() {

@@ -36,8 +36,7 @@ class Plates : public IslandSession {
 protected:
     void SetUp() override {
         IslandSession::SetUp();
-        Land();
-        for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+        LandPastTheCurtain();
         _visitor.emplace(*Island);
         _visitor->LogIn(Island->OpenSession(&_context, "192.168.0.7"));
         Pass(1);

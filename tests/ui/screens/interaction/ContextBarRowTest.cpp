@@ -17,8 +17,7 @@ class ContextBarRow : public IslandSession {
 protected:
     void SetUp() override {
         IslandSession::SetUp();
-        Land();
-        for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+        LandPastTheCurtain();
     }
 
     static void Pass(double seconds) {

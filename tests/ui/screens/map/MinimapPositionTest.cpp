@@ -45,8 +45,7 @@ protected:
     void SetUp() override {
         if (!GetParam()) Platform::Install(std::make_unique<Platform_Android>());
         IslandSession::SetUp();
-        Land();
-        for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+        LandPastTheCurtain();
     }
     void TearDown() override {
         IslandSession::TearDown();

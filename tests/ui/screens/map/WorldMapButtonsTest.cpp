@@ -17,8 +17,7 @@ void Pass(double seconds) {
 using WorldMapButtons = IslandSession;
 
 TEST_F(WorldMapButtons, ShowOnlyOnceTheEstateLicencesHaveCome) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     auto* worldMap = UIManager::FindScript<WorldMapGroup>();
     ASSERT_NE(worldMap, nullptr);
     const auto* column = worldMap->GetNode()->Find("Buttons");

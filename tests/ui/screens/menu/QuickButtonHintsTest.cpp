@@ -25,8 +25,7 @@ void Pass(double seconds) {
 class QuickButtonHints : public IslandSession {};
 
 TEST_F(QuickButtonHints, TheLastItemFoundNamesItselfAndItsKey) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     const Inventory& bag = InventorySystem::Instance()->PlayerInventory();
     ASSERT_FALSE(bag.Items.empty());
     InventorySystem::Instance()->ItemAdded.Raise(*bag.Items.front());

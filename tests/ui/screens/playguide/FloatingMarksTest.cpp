@@ -23,8 +23,7 @@ class FloatingMarks : public IslandSession {
 protected:
     void SetUp() override {
         IslandSession::SetUp();
-        Land();
-        for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+        LandPastTheCurtain();
         auto* navigation = UIManager::FindScript<NavigateGroup>();
         ASSERT_NE(navigation, nullptr);
         Floating = &navigation->Floating();

@@ -22,8 +22,7 @@ void Pass(double seconds) {
 class PlayerInfoPopupPlacement : public IslandSession {};
 
 TEST_F(PlayerInfoPopupPlacement, ShownCentredItStandsInTheMiddleAfterAShowingPlacedElsewhere) {
-    Land();
-    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    LandPastTheCurtain();
     auto other = std::make_shared<PlayerInfo>();
     other->Valid = true;
     other->EntityId = "other";
