@@ -1,4 +1,6 @@
 // Where a hovering balloon may come down: over loaded, dry ground that nothing stands on and nobody owns.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleAirBalloon.h"
 #include "core/scene/LayerHelper.h"
 #include "core/shared/TileBiome.h"
@@ -6,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
 #include "logic/estates/EstateSystem.h"
+#include "logic/input/InputSystem.h"
 #include "net/messages/estates/Estate.h"
 #include "support/client/IslandSession.h"
 #include "support/engine/Sandbox.h"
@@ -66,6 +69,17 @@ TEST_F(BalloonLanding, OnlyOverFreeDryGroundOfNobodysEstate) {
     EstateSystem::Instance()->ReceiveEstateGrids(grids);
     ASSERT_TRUE(EstateSystem::GetEstateInfo(free));
     EXPECT_FALSE(MayLandOver(free)) << "inside an estate";
+}
+
+TEST_F(BalloonLanding, ABalloonTakenAwayAsItLandsLetsItsRiderWalk) {
+    Driver& seat = *Me().Driver;
+    seat.Mount(_balloon.Get());
+    RunFor(8);
+    ASSERT_TRUE(seat.ReserveUnmount({}));
+    InputSystem& input = *InputSystem::Instance();
+    EXPECT_TRUE(input.MoveLock()) << "held still while it comes down";
+    _balloon->GetNode()->DestroyNow();
+    EXPECT_FALSE(input.MoveLock()) << "the landing that was to free the rider is gone with the balloon";
 }
 
 } // namespace
