@@ -80,6 +80,7 @@ TEST_F(BalloonLanding, ABalloonTakenAwayAsItLandsLetsItsRiderWalk) {
     EXPECT_TRUE(input.MoveLock()) << "held still while it comes down";
     _balloon->GetNode()->DestroyNow();
     EXPECT_FALSE(input.MoveLock()) << "the landing that was to free the rider is gone with the balloon";
+    EXPECT_FALSE(seat.IsRiding());
 }
 
 } // namespace
