@@ -9,6 +9,7 @@
 #include "engine/templates/Templates.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/input/InputSystem.h"
+#include "logic/input/InputTouch.h"
 #include "net/messages/estates/Estate.h"
 #include "support/client/IslandSession.h"
 #include "support/engine/Sandbox.h"
@@ -81,6 +82,7 @@ TEST_F(BalloonLanding, ABalloonTakenAwayAsItLandsLetsItsRiderWalk) {
     _balloon->GetNode()->DestroyNow();
     EXPECT_FALSE(input.MoveLock()) << "the landing that was to free the rider is gone with the balloon";
     EXPECT_FALSE(seat.IsRiding());
+    EXPECT_FALSE(input.Touch->IgnoreTouchPicking) << "a tap picks on the ground again";
 }
 
 } // namespace
