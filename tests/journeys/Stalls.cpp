@@ -58,9 +58,11 @@ JOURNEY(online_stalled_teleport) {
     StallChunksAbout(world, far);
     world.Push(Messages::Teleported{.Tile = far, .Type = Shared::Teleport::TeleportType::Unknown});
     player.WaitUntil("the curtain of the move", IsCurtainUp);
+    player.Wait(2);
+    player.Look("stalled_teleport_waiting");
 
     player.Step("the curtain lifting with a word of the land that did not come");
-    const std::string failed = L10N::T::_("지형 정보를 불러오는데 실패하였습니다.");
+    const std::string failed = L10N::T::_("이곳의 땅을 불러오지 못했습니다.");
     player.WaitUntil("the curtain lifted", [] { return !IsCurtainUp(); }, 90);
     player.WaitUntil("the word of the land", [&] { return player.Read().find(failed) != std::string::npos; });
     player.Look("stalled_teleport");

@@ -45,7 +45,7 @@ Routine TeleportLoadingCurtain::CoShowRoutine() {
     // is told, while the chunks are asked for again.
     bool isMissing = false;
     co_await AwaitLand([] { return !IsChunkLoading(); }, &isMissing);
-    if (isMissing) UIManager::SystemMsg(L10N::T::_("지형 정보를 불러오는데 실패하였습니다."));
+    if (isMissing) UIManager::SystemMsg(L10N::T::_("이곳의 땅을 불러오지 못했습니다."));
     co_await FadeOutAndClose();
 }
 
