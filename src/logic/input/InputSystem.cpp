@@ -85,7 +85,8 @@ void InputSystem::SetMoveLock(bool locked, const Owner* holder) {
     }
     if (!holder) return MoveLockTimer(0);
     std::erase_if(_moveLockHolders, [](const Lifetime& life) { return !life.IsAlive(); });
-    _moveLockHolders.push_back(holder->GetLifetime());
+    if (std::ranges::find(_moveLockHolders, holder->GetLifetime()) == _moveLockHolders.end())
+        _moveLockHolders.push_back(holder->GetLifetime());
     _moveLockedUntil = std::numeric_limits<double>::infinity();
     MoveLocked.Raise();
 }

@@ -1,5 +1,5 @@
-// Where a hovering balloon may come down: over loaded, dry ground that nothing stands on and nobody owns; and what holds
-// its rider still while it lands or the rider steps down lets go when the balloon or the figure goes first.
+// Where a hovering balloon may come down: over loaded, dry ground that nothing stands on and nobody owns; and what
+// holds its rider still while it lands or the rider steps down lets go when the balloon or the figure goes first.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleAirBalloon.h"
