@@ -14,9 +14,10 @@ Node* SelectableObject::FindSelectable(const Node* node) {
     return prop && prop->Selectable ? prop->GetNode() : nullptr;
 }
 
-void SelectableObject::PlayMotion(std::string motion, float seconds, std::string equipment, ItemColor colors) {
+void SelectableObject::PlayMotion(std::string motion, float seconds, std::string equipment, ItemColor colors) const {
     PrologueInteractionButtonGroupBase::ShowInteractionButton("Subject", false);
-    InputSystem::Instance()->SetMoveLock(true);
+    // The end of the motion lifts it, unless this goes first and takes the end with it.
+    InputSystem::Instance()->SetMoveLock(true, this);
     if (PlayerController::HasInstance()) PlayerController::Instance()->StopMove();
     PlayerController::MotionUpdater().Motion(std::move(motion),
                                              {.Time = seconds, .Equip = std::move(equipment), .EquipColor = colors});

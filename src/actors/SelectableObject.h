@@ -17,8 +17,9 @@ public:
 
     /// The node of the nearest one at or above `node`, if that can be picked; else null.
     static Node* FindSelectable(const Node* node);
-    /// The local player plays the motion for so long, holding the equipment, and cannot walk away meanwhile.
-    static void PlayMotion(std::string motion, float seconds, std::string equipment = {}, ItemColor colors = {});
+    /// The local player plays the motion for so long, holding the equipment, and cannot walk away meanwhile, or until
+    /// this prop is gone.
+    void PlayMotion(std::string motion, float seconds, std::string equipment = {}, ItemColor colors = {}) const;
     /// The motion is over: the player may walk again.
     static void OnPlayMotionFinished();
 

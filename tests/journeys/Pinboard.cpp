@@ -1,10 +1,13 @@
 // The island's pin-board against the online world: the board's ring opens it with what others pinned, grouped by
-// writer; a line of one's own is pinned, and the board read again shows it.
+// writer; a line of one's own is pinned, and the board read again shows it. A board that the gateway never sends says
+// so once its answer's time is over, rather than that nobody has pinned anything.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "core/json/JsonValue.h"
+#include "core/web/Http.h"
 #include "data/structures/Blueprints.h"
+#include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/interaction/InteractionObject.h"
@@ -98,6 +101,20 @@ JOURNEY(online_pinboard) {
     player.Wait(0.3);
     player.Look("pinboard_refused");
     player.Press(KeyCode::Escape);
+    player.WaitUntil("the board closed", [] { return Screen() == nullptr; });
+
+    player.Step("a board that the gateway never sends says it could not be read, within the bound of its answers");
+    world.SetWeb(Board, JsonValue(JsonValue::Object{{"unanswered", true}}));
+    StructureRing::Choose(player, board, Interaction::ReadPinboard);
+    player.WaitUntil("the board open", [] { return Screen() != nullptr; });
+    player.WaitFor(Concat("CampPinboardGroup/", Player::Label("게시판의 글을 불러오지 못했습니다.")),
+                   Http::Answers::TotalSeconds + Player::Patience);
+    player.Expect(!player.Find(Concat("CampPinboardGroup/", Player::Label("아직 아무도 글을 남기지 않았습니다."))),
+                  "no word of an empty board");
+    player.Wait(0.3);
+    player.Look("pinboard_unread");
+    player.Click("CampPinboardGroup/Title/Close");
+    player.WaitUntil("the board closed again", [] { return Screen() == nullptr; });
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

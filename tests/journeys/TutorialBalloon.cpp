@@ -1,7 +1,8 @@
 // The tutorial island's balloon against the online test world: a player without a personal island who boards it is
 // first asked to choose the island's terrain on the estate screen; once the server has made the island, the balloon
 // carries the player up and leaves a few seconds later, and the player lands there, free to walk. A departure that the
-// server leaves unanswered brings the balloon back down, so that the player can walk and board again.
+// server leaves unanswered, or grants without ever moving the player, brings the balloon back down, so that the player
+// can walk and board again.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleAirBalloon.h"
@@ -11,6 +12,7 @@
 #include "journeys/StructureRing.h"
 #include "journeys/UnansweredSteps.h"
 #include "logic/input/InputSystem.h"
+#include "net/Connection.h"
 #include "support/client/journey/Road.h"
 #include "ui/screens/creator/SelectPersonalRegion.h"
 #include "ui/screens/map/estate/EstateGroup.h"
@@ -71,6 +73,19 @@ JOURNEY(online_tutorial_balloon) {
     });
     AwaitNoticeGone(player);
 
+    player.Step("a departure that the server grants without ever moving the player brings the balloon down");
+    StructureRing::Choose(player, port, InteractionData::Interaction::DepartTutorialAirballoon);
+    player.WaitUntil("the departure granted", [&] { return world.TimesGranted("DepartTutorial") == 2; });
+    player.WaitUntil(
+        "the notice that the server did not answer", [&] { return Says(player, NoAnswer); },
+        Network::Connection::ReplySeconds + Player::Patience);
+    player.WaitUntil("the player back on the ground, free to walk", [] {
+        const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
+        return me && me->Driver && !me->Driver->IsRiding() && !InputSystem::Instance()->MoveLock();
+    });
+    player.Look("tutorial_balloon_never_left");
+    AwaitNoticeGone(player);
+
     player.Step("boarding again, with the island made: the balloon leaves at once");
     StructureRing::Choose(player, port, InteractionData::Interaction::DepartTutorialAirballoon);
     player.WaitUntil("the player rising again", [] {
@@ -78,7 +93,7 @@ JOURNEY(online_tutorial_balloon) {
         return me && me->Driver && me->Driver->IsRiding() && InputSystem::Instance()->MoveLock();
     });
     player.Expect(!estate.IsOpened(), "no terrain to choose a second time");
-    player.WaitUntil("the departure asked for again", [&] { return heard("DepartTutorial") == 2; });
+    player.WaitUntil("the departure asked for again", [&] { return heard("DepartTutorial") == 3; });
     Road::LandOn(player, "7");
     player.Expect(!InputSystem::Instance()->MoveLock(), "the player free to walk on arrival");
     player.Wait(1);

@@ -1,7 +1,7 @@
 // The tutorial island's raft against the online test world: K first says a word on the quest that the server says
 // is done, touching the raft joins its session, the others' materials are announced, and leaving on it plays K's
-// parting word, after which the request takes the player off the island; one that the server leaves unanswered lifts
-// the curtain again over the island.
+// parting word, after which the request takes the player off the island; one that the server leaves unanswered, or
+// grants without ever moving the player, lifts the curtain again over the island.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -14,6 +14,7 @@
 #include "logic/interaction/InteractionObject.h"
 #include "logic/items/SlotInfo.h"
 #include "logic/tutorial/TutorialIslandSystem.h"
+#include "net/Connection.h"
 #include "net/messages/progression/Tutorial.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Ring.h"
@@ -188,8 +189,32 @@ JOURNEY(online_tutorial_raft) {
         const auto* curtains = UIManager::FindScript<LoadingCurtainGroup>();
         return curtains && !curtains->IsVisible();
     });
+    AwaitNoticeGone(player);
     TouchRaft(player);
     player.WaitUntil("the raft's ring again", [] { return Ring::Entry(Interaction::DepartTutorial) != nullptr; });
+    player.Wait(0.6);
+
+    player.Step("a departure that the server grants without ever moving the player lifts the curtain again");
+    player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::DepartTutorial)->GetNode()));
+    player.WaitUntil("the second request to leave", [&] { return world.TimesGranted("DepartTutorial") == 2; });
+    player.WaitFor("Talk/Box/Text");
+    player.Wait(TypedOut);
+    HearOutReading(player);
+    player.WaitUntil("the departure granted", [&] { return world.TimesGranted("DepartTutorialFor") == 2; });
+    player.WaitUntil("the curtain down for the departure", [] {
+        const auto* curtains = UIManager::FindScript<LoadingCurtainGroup>();
+        return curtains && curtains->IsVisible();
+    });
+    player.WaitUntil(
+        "the notice that the server did not answer", [&] { return Says(player, NoAnswer); },
+        Network::Connection::ReplySeconds + Player::Patience);
+    player.WaitUntil("the curtain lifted", [] {
+        const auto* curtains = UIManager::FindScript<LoadingCurtainGroup>();
+        return curtains && !curtains->IsVisible();
+    });
+    player.Look("departure_never_made");
+    TouchRaft(player);
+    player.WaitUntil("the raft's ring once more", [] { return Ring::Entry(Interaction::DepartTutorial) != nullptr; });
 }
 
 } // namespace Tarvish::Testing

@@ -138,7 +138,8 @@ void Driver::Unmount(Finished onFinishUnmount, bool immediately) {
         if (!immediately) {
             if (CameraController* camera = Camera())
                 camera->Target(PlayerBehavior::LocalPlayer()->CameraOrigin(), CameraMoveSeconds);
-            InputSystem::Instance()->SetMoveLock(true);
+            // The dismount's end lifts it: a figure replaced meanwhile never gets there, and lets it go.
+            InputSystem::Instance()->SetMoveLock(true, this);
             delay = PlayerController::MotionUpdater().GetDisMountMotionLength() - UnmountLead;
         }
     }

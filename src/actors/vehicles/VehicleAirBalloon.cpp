@@ -182,7 +182,8 @@ bool VehicleAirBalloon::ReserveUnmount(Finished onFinishUnmount) {
     if (_state != AirBalloonState::TakeOff) return false;
     SetState(AirBalloonState::Landing);
     SetAirballoonZoomView(false);
-    if (IsLocalPlayers()) InputSystem::Instance()->SetMoveLock(true);
+    // The landing lifts the lock as it touches down; a balloon taken away before then takes its lock with it.
+    if (IsLocalPlayers()) InputSystem::Instance()->SetMoveLock(true, this);
     _onFinishUnmount = std::move(onFinishUnmount);
     if (BgmManager::HasInstance()) BgmManager::Instance()->LandingAirBalloon();
     return true;

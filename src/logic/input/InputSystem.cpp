@@ -16,6 +16,9 @@
 #include "ui/screens/devtools/DevelopmentConsoleGroup.h"
 #include "ui/toolkit/text/UIInput.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(InputSystem);
@@ -69,16 +72,28 @@ void InputSystem::Dispatch(const InputCommandMessage& message) {
 }
 
 bool InputSystem::MoveLock() const {
-    return Time::Now() < _moveLockedUntil;
+    return Time::Now() < _moveLockedUntil &&
+           (_isMoveLockHeldByNone || std::ranges::any_of(_moveLockHolders, &Lifetime::IsAlive));
 }
 
-void InputSystem::SetMoveLock(bool locked) {
-    if (locked) return MoveLockTimer(0);
-    _moveLockedUntil = 0;
+void InputSystem::SetMoveLock(bool locked, const Owner* holder) {
+    if (!locked) {
+        _moveLockedUntil = 0;
+        _isMoveLockHeldByNone = false;
+        _moveLockHolders.clear();
+        return;
+    }
+    if (!holder) return MoveLockTimer(0);
+    std::erase_if(_moveLockHolders, [](const Lifetime& life) { return !life.IsAlive(); });
+    if (std::ranges::find(_moveLockHolders, holder->GetLifetime()) == _moveLockHolders.end())
+        _moveLockHolders.push_back(holder->GetLifetime());
+    _moveLockedUntil = std::numeric_limits<double>::infinity();
+    MoveLocked.Raise();
 }
 
 void InputSystem::MoveLockTimer(float duration) {
     _moveLockedUntil = duration > 0 ? Time::Now() + duration : std::numeric_limits<double>::infinity();
+    _isMoveLockHeldByNone = true;
     MoveLocked.Raise();
 }
 

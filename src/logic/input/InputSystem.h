@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace Tarvish {
 
@@ -43,7 +44,9 @@ public:
 
     /// Those who move the player look at the lock; commands are sent regardless.
     bool MoveLock() const;
-    void SetMoveLock(bool locked);
+    /// A lock taken for a holder lapses once no holder is left, since whatever was to lift it may have gone with its
+    /// holder; one taken for none waits to be lifted. Lifting it lifts every lock.
+    void SetMoveLock(bool locked, const Owner* holder = nullptr);
     /// A duration of zero or less locks until it is unlocked.
     void MoveLockTimer(float duration);
     Event<> MoveLocked;
@@ -84,6 +87,9 @@ private:
     std::map<InputCommand, std::array<Handlers, static_cast<int>(Priority::Lowest) + 1>> _handlers;
     bool _stopPropagation = false;
     double _moveLockedUntil = 0;
+    /// Whether a lock was taken for none, or by the timer; else it lasts only while one of its holders does.
+    bool _isMoveLockHeldByNone = false;
+    std::vector<Lifetime> _moveLockHolders;
     bool _movedByManual = false;
     bool _drawMode = false;
 };

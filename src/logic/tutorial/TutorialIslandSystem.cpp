@@ -15,6 +15,7 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
+#include "net/Connection.h"
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
@@ -270,11 +271,22 @@ Routine TutorialIslandSystem::CoDepart(Messages::DepartTutorialReady record) {
     const UIWidget* widget = curtain ? curtain->GetNode()->Get<UIWidget>() : nullptr;
     while (widget && widget->GetAlpha() < 1) co_await NextFrame();
     // The curtain stays up until the server moves the player; a departure that it refuses or leaves unanswered (which
-    // the connection tells the player) lifts it again over the tutorial island.
+    // the connection tells the player), or grants without moving the player, lifts it again over the tutorial island.
+    const Callback<> stay{this, [curtain] {
+                              if (curtain) curtain->Close();
+                          }};
     SendDepartTutorialFor(record.TargetRegionId, record.EntryPointOffset)
-        .All(this, [curtain](const Network::Packet& reply) {
-            if (!Network::Packet::IsSuccess(reply) && curtain) curtain->Close();
+        .All(this, [this, stay](const Network::Packet& reply) {
+            if (!Network::Packet::IsSuccess(reply)) return stay();
+            StartRoutine(AwaitLeaving(stay));
         });
+}
+
+Routine TutorialIslandSystem::AwaitLeaving(Callback<> stay) {
+    co_await RealSeconds(Network::Connection::ReplySeconds);
+    if (GameManager::Emigrated != GameManager::EmigratedType::None) co_return;
+    UIManager::SystemMsg(_("서버가 제때 응답하지 않았습니다."));
+    stay();
 }
 
 } // namespace Tarvish

@@ -67,6 +67,9 @@ public:
     static Network::ReplyMessageHandlerRegistrar SendDepartTutorialFor(const std::string& regionId,
                                                                        int entryPointOffset);
     static void SendParticipateTutorialBoat(const std::string& entityId, Point2 tile);
+    /// A departure that the server grants moves the player once the server says that the player has left; when that
+    /// does not come within the time of an answer, the player is told, and `stay` gives the island back.
+    static Routine AwaitLeaving(Callback<> stay);
     void SendPutTutorialBoatMaterials(const OrderedMap<std::string, std::vector<std::string>>& materials);
 
     void OnAppearTutorialBoat(const Messages::AppearTutorialBoat& record);

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 namespace Tarvish {
 namespace {
 
@@ -399,6 +401,30 @@ TEST_F(InputSystemTest, AMoveLockRunsOutOrWaitsToBeLifted) {
     System().SetMoveLock(true);
     RunFor(2);
     EXPECT_TRUE(System().MoveLock());
+}
+
+TEST_F(InputSystemTest, AMoveLockTakenForHoldersLapsesWithTheLastOfThem) {
+    auto first = std::make_unique<Owner>();
+    auto second = std::make_unique<Owner>();
+    System().SetMoveLock(true, first.get());
+    System().SetMoveLock(true, second.get());
+    first.reset();
+    EXPECT_TRUE(System().MoveLock()) << "the second still holds it";
+    second.reset();
+    EXPECT_FALSE(System().MoveLock()) << "nothing is left to lift it";
+
+    auto holder = std::make_unique<Owner>();
+    System().SetMoveLock(true, holder.get());
+    System().SetMoveLock(true);
+    holder.reset();
+    EXPECT_TRUE(System().MoveLock()) << "one taken for none waits to be lifted";
+    System().SetMoveLock(false);
+    EXPECT_FALSE(System().MoveLock());
+
+    holder = std::make_unique<Owner>();
+    System().SetMoveLock(true, holder.get());
+    System().SetMoveLock(false);
+    EXPECT_FALSE(System().MoveLock()) << "lifted while its holder is there";
 }
 
 struct KeyboardOfAShare : Handset {

@@ -107,18 +107,26 @@ void LoadingCurtainBase::LetGoOfPicturesOutOfView() const {
     if (_drewWorld) Texture::LetGoOfWaitingPictures(0);
 }
 
-Routine LoadingCurtainBase::WaitForChunkLoading() {
-    IsChunkLoadFailed = false;
+Routine LoadingCurtainBase::AwaitLand(bool (*isIn)(), bool* isMissing) {
+    *isMissing = false;
     const double beginTime = Time::Real();
     double progressAt = beginTime;
     for (int progress = 0; Time::Real() - beginTime <= TerrainTimeOut && Time::Real() - progressAt <= StallSeconds();) {
-        if (IsTerrainReady()) co_return;
+        if (isIn()) co_return;
         if (const int now = TerrainProgress(); now != progress) {
             progress = now;
             progressAt = Time::Real();
         }
         co_await NextFrame();
     }
+    *isMissing = true;
+}
+
+Routine LoadingCurtainBase::WaitForChunkLoading() {
+    IsChunkLoadFailed = false;
+    bool isMissing = false;
+    co_await AwaitLand(&IsTerrainReady, &isMissing);
+    if (!isMissing) co_return;
     IsChunkLoadFailed = true;
     GameManager::LastEvictedMsg = TimeOutMessage();
     GameManager::Instance()->MoveToTitle();

@@ -38,6 +38,8 @@ protected:
     /// Waits for the land around the player, for at most a minute of real time, and a quarter of one without any
     /// progress.
     static Routine WaitForChunkLoading();
+    /// Waits until `isIn` holds, as WaitForChunkLoading waits for the land, and tells whether it gave up instead.
+    static Routine AwaitLand(bool (*isIn)(), bool* isMissing);
     /// For a curtain that fills the screen with an opaque picture: from its OnEnable, the world under it is not drawn
     /// while it is up and opaque, but in the frames that DrawWorldUnder asks for. Its OnDisable calls Uncover.
     void Cover();

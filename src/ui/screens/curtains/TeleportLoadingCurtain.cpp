@@ -1,6 +1,8 @@
 #include "ui/screens/curtains/TeleportLoadingCurtain.h"
 
+#include "core/text/L10N.h"
 #include "engine/base/Time.h"
+#include "ui/framework/screens/UIManager.h"
 #include "world/terrain/TerrainBase.h"
 
 #include <utility>
@@ -39,7 +41,11 @@ Routine TeleportLoadingCurtain::CoShowRoutine() {
 
     const double giveUpAt = Time::Now() + SecondsToStartLoading;
     while (!IsChunkLoading() && Time::Now() < giveUpAt) co_await NextFrame();
-    while (IsChunkLoading()) co_await NextFrame();
+    // Land that stops coming lifts the curtain all the same, as the landing gives it up: the player keeps the menus and
+    // is told, while the chunks are asked for again.
+    bool isMissing = false;
+    co_await AwaitLand([] { return !IsChunkLoading(); }, &isMissing);
+    if (isMissing) UIManager::SystemMsg(L10N::T::_("이곳의 땅을 불러오지 못했습니다."));
     co_await FadeOutAndClose();
 }
 

@@ -26,8 +26,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(CampPinboardGroup, _titleWidget, _mainWidget, _pinboardLineList, _noData, _inputLayout, _textInput,
-                 _submitButton);
+DEFINE_COMPONENT(CampPinboardGroup, _titleWidget, _mainWidget, _pinboardLineList, _noData, _unread, _inputLayout,
+                 _textInput, _submitButton);
 
 namespace {
 
@@ -111,18 +111,22 @@ void CampPinboardGroup::RequestPinboardContents(bool clear) {
         return;
     }
     _noData->SetActive(false);
+    _unread->SetActive(false);
     UIManager::Popup()->LoadingRing()->AttachToWidget(_noData.Get(), _mainWidget->GetNode());
     const std::string region = GameManager::Region ? GameManager::Region->Id : std::string();
-    // A reload after a write must see the new line, so it never comes from the cache.
+    // A reload after a write must see the new line, so it never comes from the cache. The board is one of the
+    // gateway's small answers, which a gateway that stalls or trickles does not hold beyond their bound.
     Http::RequestYml<PinboardLineList::ReadPinboard>(PinboardUrl(GameManager::GatewayUrl, region),
                                                      {this,
                                                       [this](std::optional<PinboardLineList::ReadPinboard> board) {
                                                           _pinboardLineList->Refresh(board);
-                                                          _noData->SetActive(_pinboardLineList->Count() == 0);
+                                                          const bool isEmpty = _pinboardLineList->Count() == 0;
+                                                          _noData->SetActive(board && isEmpty);
+                                                          _unread->SetActive(!board && isEmpty);
                                                           UIManager::Popup()->LoadingRing()->DetachFromWidget(
                                                               _mainWidget->GetNode());
                                                       }},
-                                                     !clear);
+                                                     Http::SmallAnswer({.DisableCache = !clear}, false));
 }
 
 void CampPinboardGroup::OnSubmit() {

@@ -42,6 +42,8 @@ private:
     Link<UIWidget> _mainWidget;
     Link<PinboardLineList> _pinboardLineList;
     Link<Node> _noData;
+    /// In place of the lines, when the gateway refused or stalled: that is no empty board.
+    Link<Node> _unread;
     RectLayout _inputLayout;
     Link<UIInput> _textInput;
     Link<SelectableButton> _submitButton;

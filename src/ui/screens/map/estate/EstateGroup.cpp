@@ -362,9 +362,11 @@ Routine EstateGroup::DepartLater(Ref<Artifact> structure) {
         co_return;
     }
     // The player has been held still in the air since boarding: a departure that the server refuses or leaves
-    // unanswered (which the connection tells the player) lands again, so that the player can walk and board anew.
+    // unanswered (which the connection tells the player), or grants without moving the player, lands again, so that
+    // the player can walk and board anew.
     TutorialIslandSystem::SendDepartTutorial(*structure).All(this, [this](const Network::Packet& reply) {
-        if (!Network::Packet::IsSuccess(reply)) LandAirBalloon();
+        if (!Network::Packet::IsSuccess(reply)) return LandAirBalloon();
+        _departing = StartRoutine(TutorialIslandSystem::AwaitLeaving({this, [this] { LandAirBalloon(); }}));
     });
 }
 
