@@ -412,6 +412,58 @@ TEST(Refusals, AnswerWhatCannotBeDone) {
     }
 }
 
+// An order that finds its structure as it asks, as when another player has just opened the gate or silenced the box,
+// changes nothing and tells nobody else; its sender, whose client waits for the structure's news, is told how the
+// structure stands. An order of a structure or tile that the island does not have is refused with the reason.
+TEST(CreativeIsland, AnOrderFoundDoneOrImpossibleIsAnswered) {
+    using Order = std::function<Received(Stage&, IslandClient&)>;
+    const auto ask = [](const std::string& name, auto make) -> std::pair<std::string, Order> {
+        return {name, [make](Stage& at, IslandClient& sender) {
+                    const auto request = make(at);
+                    at.StandBy(sender, request.EntityId);
+                    return sender.Ask(request);
+                }};
+    };
+    const std::pair<std::string, Order> done[] = {
+        ask("opening an open gate", [](auto& at) { return OpenGate{at.Ids.at("open gate")}; }),
+        ask("closing a closed gate", [](auto& at) { return CloseGate{at.Ids.at("gate")}; }),
+        ask("silencing a silent box", [](auto& at) { return TurnOffMusic{at.Ids.at("box")}; }),
+        ask("remodelling as it stands",
+            [](auto& at) {
+                const std::string& house = at.Ids.at("house");
+                return ArtifactDisplay{.EntityId = house,
+                                       .Textures = at.island.Island().Artifacts.at(house).Display.Textures};
+            }),
+    };
+    for (const bool byHost : {true, false}) {
+        for (const auto& [name, send] : done) {
+            SCOPED_TRACE(Concat(name, byHost ? " by the host" : " by a visitor"));
+            Stage stage(ClusterMode::Editable);
+            IslandClient& sender = byHost ? *stage.host : *stage.visitor;
+            IslandClient& other = byHost ? *stage.visitor : *stage.host;
+            const auto before = stage.Kept();
+            other.Take();
+            const auto answer = send(stage, sender);
+            EXPECT_EQ(RefusalIn(answer), std::nullopt) << answer.Names();
+            EXPECT_THAT(answer.All<ArtifactState>(), Not(IsEmpty())) << answer.Names();
+            EXPECT_THAT(answer.All<ArtifactDisplay>(), Not(IsEmpty())) << answer.Names();
+            for (const auto& state : answer.All<ArtifactState>()) EXPECT_THAT(state.EntityId, Not(IsEmpty()));
+            EXPECT_THAT(other.Take().All<ArtifactState>(), IsEmpty());
+            EXPECT_EQ(stage.Kept(), before);
+        }
+    }
+
+    Stage stage(ClusterMode::Editable);
+    const auto before = stage.Kept();
+    for (auto* sender : {stage.host.get(), stage.visitor.get()}) {
+        for (const auto& answer : {sender->Ask(ArtifactDisplay{.EntityId = "gone", .Textures = {{"wall", ""}}}),
+                                   sender->Ask(DisappearEntityOnTile{.Tile = {4000, 4000}})}) {
+            EXPECT_THAT(RefusalIn(answer), Optional(Not(IsEmpty()))) << answer.Names();
+        }
+    }
+    EXPECT_EQ(stage.Kept(), before);
+}
+
 namespace Tiles {
 
 /// Tiles of the creative island's own map, clear of what the stage puts up.
