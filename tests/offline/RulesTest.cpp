@@ -25,6 +25,7 @@
 #include "net/messages/structures/Farming.h"
 #include "net/messages/structures/Storage.h"
 #include "net/messages/world/Terrain.h"
+#include "offline/Limits.h"
 #include "offline/player/Player.h"
 #include "offline/world/Cheats.h"
 #include "support/engine/Sandbox.h"
@@ -462,6 +463,36 @@ TEST(CreativeIsland, AnOrderFoundDoneOrImpossibleIsAnswered) {
         }
     }
     EXPECT_EQ(stage.Kept(), before);
+}
+
+// A picture on each board of a visitor's share, or the largest add-ons on its houses, would fill the island's whole
+// room, and the host could then build nothing more: what visitors change fills only a part of it.
+TEST(CreativeIsland, VisitorsFillOnlyTheirPartOfTheIslandsRoom) {
+    Stage stage(ClusterMode::Editable);
+    auto& structures = stage.island.Game.Island().Artifacts();
+    const Bytes bulky(Limits::LargeRequest - Limits::KiB, 7);
+    for (size_t filled = 0; filled <= Limits::AllStructuresSizeForVisitors; filled += bulky.size()) {
+        const std::string name = Concat("board ", filled);
+        stage.Place(name, "prop 6050");
+        structures.Scribble(
+            {.EntityId = stage.Ids.at(name), .Type = Shared::MessageBoard::Drawing::Canvas, .Data = bulky});
+    }
+    const Scribble drawing{.EntityId = stage.Ids.at("board"),
+                           .Type = Shared::MessageBoard::Drawing::Canvas,
+                           .Data = Testing::BoardPicture(32, 32)};
+    stage.StandBy(*stage.visitor, drawing.EntityId);
+    const auto before = stage.Kept();
+    const std::string full = L10N::T::_("이 섬에는 더 이상 놓을 수 없습니다.");
+    EXPECT_EQ(RefusalIn(stage.visitor->Ask(drawing)), full);
+    EXPECT_EQ(RefusalIn(stage.visitor->Command("prop 6011 position:104,74")), full);
+    // Compared whole: the island holds megabytes.
+    EXPECT_TRUE(stage.Kept() == before);
+
+    stage.host->Take();
+    EXPECT_EQ(stage.host->Ask(drawing).One<ArtifactState>().Scribble->Data, drawing.Data);
+    const size_t built = stage.island.Island().Artifacts.size();
+    EXPECT_EQ(RefusalIn(stage.host->Command("prop 6011 position:104,74")), std::nullopt);
+    EXPECT_EQ(stage.island.Island().Artifacts.size(), built + 1);
 }
 
 namespace Tiles {

@@ -94,7 +94,7 @@ bool ArtifactManager::Store(OrderedMap<std::string, Record>& table, const std::s
     const Record* stored = Find(table, entityId);
     const size_t before = stored ? Weigh(*stored) : 0, after = Weigh(record);
     if (after > before) {
-        const auto fits = [&] { return _size - before + after <= Limits::AllStructuresSize; };
+        const auto fits = [&] { return _size - before + after <= Room; };
         if (!fits()) ForgetRemovedMannequins();
         if (after > Limits::StructureRecordSize || !fits()) return false;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "offline/Limits.h"
 #include "offline/saves/WorldContext.h"
 
 namespace Tarvish::Messages {
@@ -22,6 +23,10 @@ public:
     Event<const Messages::ArtifactState&> ArtifactStateUpdated;
 
     explicit ArtifactManager(WorldContext& context);
+
+    /// What the records of all structures may take after a change: the island's whole room while the host's request is
+    /// handled, and a part of it while a visitor's is, so that the host always has room for its own whoever has come.
+    size_t Room = Limits::AllStructuresSize;
 
     /// By entity id, the oldest first.
     const OrderedMap<std::string, Messages::AppearArtifact>& All() const { return _context.Artifacts; }
