@@ -142,6 +142,9 @@ public:
     std::string GetLastErrors() const;
     /// A server's text, cut to what a system message can hold.
     static std::string LimitText(std::string_view text);
+    /// A server's words as the game shows them: cut as above, and on a visit without markup, since another player's
+    /// device sent them and may style them, put icons in them or link them to the game's own screens.
+    static std::string ServerWords(std::string_view text);
 
 private:
     bool CheckDontDestroyOnLoad() const override { return true; }

@@ -48,8 +48,7 @@ constexpr std::string_view ErrorCodeMarker = "오류코드: "; // check-texts: s
 constexpr std::size_t ErrorCodeLength = 6;
 
 void ShowServerText(std::string_view text) {
-    const std::string cut = GameManager::LimitText(text);
-    UIManager::SystemMsg(GameManager::IsVisiting() ? EscapeMarkup(cut) : cut, MessageSeconds);
+    UIManager::SystemMsg(GameManager::ServerWords(text), MessageSeconds);
 }
 
 std::string DisconnectedText() {
@@ -133,9 +132,7 @@ void GameManager::SendReady() {
     const auto refused = [this, request](const std::string& reason) {
         if (request != _readyRequest || IsSceneClosing || IsTitleScene()) return;
         Log::Warning("The game server did not get ready: " + reason);
-        LastEvictedMsg = reason.empty() ? DisconnectedText()
-                         : IsVisiting() ? EscapeMarkup(LimitText(reason))
-                                        : LimitText(reason);
+        LastEvictedMsg = reason.empty() ? DisconnectedText() : ServerWords(reason);
         MoveToTitle();
     };
     Connections::Frontend()
@@ -263,10 +260,7 @@ void GameManager::OnReauthenticated() {
 
 void GameManager::GiveUpReconnecting(const std::string& reason) {
     if (!_isReconnecting) return;
-    if (Emigrated == EmigratedType::None)
-        LastEvictedMsg = reason.empty() ? DisconnectedText()
-                         : IsVisiting() ? EscapeMarkup(LimitText(reason))
-                                        : LimitText(reason);
+    if (Emigrated == EmigratedType::None) LastEvictedMsg = reason.empty() ? DisconnectedText() : ServerWords(reason);
     QUtility::DelayedCall(this, [this] { MoveToTitle(); }, SecondsBeforeGivingUp);
 }
 
@@ -312,6 +306,11 @@ std::string GameManager::GetLastErrors() const {
 
 std::string GameManager::LimitText(std::string_view text) {
     return Utf8::Substring(text, 0, MaxMessageLength);
+}
+
+std::string GameManager::ServerWords(std::string_view text) {
+    const std::string cut = LimitText(text);
+    return IsVisiting() ? EscapeMarkup(cut) : cut;
 }
 
 } // namespace Tarvish

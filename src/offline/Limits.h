@@ -36,6 +36,9 @@ inline constexpr size_t ChatLineLength = 100;
 /// One structure, its add-ons or its mannequin; then all of them together.
 inline constexpr size_t StructureRecordSize = 320 * KiB;
 inline constexpr size_t AllStructuresSize = 16 * 1024 * KiB;
+/// What visitors change may fill of that room: a picture on every board of a visitor's share, or add-ons of the
+/// largest items on its houses, would fill all of it. A creative island built up to its count takes a fifth of this.
+inline constexpr size_t AllStructuresSizeForVisitors = AllStructuresSize / 2;
 inline constexpr size_t GrazedPets = 200;
 
 /// Of what the creative island shares, each visitor may take a little and all of them together half, so that the host

@@ -361,8 +361,13 @@ JOURNEY(hostile_island) {
     player.Step("reading the host's words");
     stranger.Choose("marked_words");
     player.WaitFor("'Leave now'", HostPatience);
-    player.Look("marked_words");
     player.Expect(player.Read().find("size=300") != std::string::npos, "the host's words to carry no markup");
+    // Nor do the notices that only the online service sends, which a visitor's client shows all the same.
+    for (const char* words : {"size=301]Go home", "size=302]Closing time", "size=303]A gift for you"}) {
+        player.WaitUntil(
+            Concat("'", words, "'"), [&] { return player.Read().find(words) != std::string::npos; }, HostPatience);
+    }
+    player.Look("marked_words");
 
     player.Step("receiving a record that makes no sense");
     player.ExpectsErrors = true;

@@ -362,8 +362,11 @@ TEST_F(Requests, StructuresOfferWhatTheirStateAllows) {
                 ElementsAre(Interaction::DestructArtifact, Interaction::Wash, Interaction::Rest));
     EXPECT_TRUE(host.Ask(OpenGate{gate.EntityId}).One<ArtifactState>().GateOpened);
     EXPECT_THAT(MenuOf(host, gate), Contains(Interaction::CloseGate));
-    // An order that changes nothing tells nobody; the ring offers it only when it would change something.
-    EXPECT_EQ(host.Ask(OpenGate{gate.EntityId}).Names(), "");
+    // An order that changes nothing tells nobody else; its sender, whose ring offered it from a state gone stale,
+    // hears how the gate stands.
+    visitor.Take();
+    EXPECT_TRUE(host.Ask(OpenGate{gate.EntityId}).One<ArtifactState>().GateOpened);
+    EXPECT_THAT(visitor.Take().All<ArtifactState>(), IsEmpty());
     EXPECT_FALSE(host.Ask(CloseGate{gate.EntityId}).One<ArtifactState>().GateOpened);
 
     const auto musicBox = Build(host, "6043");
@@ -403,9 +406,9 @@ TEST_F(Requests, RemodellingChangesOnlyAStructuresTextures) {
     EXPECT_EQ(seen.Color, house.Display.Color);
     EXPECT_FALSE(seen.Music);
     EXPECT_EQ(seen.Parts, house.Display.Parts);
-    // The same textures again change nothing, and tell nobody (the popup sends none such).
-    EXPECT_EQ(host.Ask(asked).Names(), "");
-    EXPECT_EQ(host.Ask(ArtifactDisplay{.EntityId = "none such"}).Names(), "");
+    // The same textures again change nothing and tell nobody else: only their sender hears how the structure stands.
+    EXPECT_EQ(host.Ask(asked).One<ArtifactDisplay>().Textures.at("wall"), "stone_granite_01");
+    EXPECT_THAT(host.Ask(ArtifactDisplay{.EntityId = "none such"}).One<Abort>().Text, Not(IsEmpty()));
     EXPECT_THAT(visitor.Take().All<ArtifactDisplay>(), IsEmpty());
 }
 

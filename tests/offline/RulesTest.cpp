@@ -25,6 +25,7 @@
 #include "net/messages/structures/Farming.h"
 #include "net/messages/structures/Storage.h"
 #include "net/messages/world/Terrain.h"
+#include "offline/Limits.h"
 #include "offline/player/Player.h"
 #include "offline/world/Cheats.h"
 #include "support/engine/Sandbox.h"
@@ -410,6 +411,88 @@ TEST(Refusals, AnswerWhatCannotBeDone) {
             EXPECT_EQ(stage.Kept(), before);
         }
     }
+}
+
+// An order that finds its structure as it asks, as when another player has just opened the gate or silenced the box,
+// changes nothing and tells nobody else; its sender, whose client waits for the structure's news, is told how the
+// structure stands. An order of a structure or tile that the island does not have is refused with the reason.
+TEST(CreativeIsland, AnOrderFoundDoneOrImpossibleIsAnswered) {
+    using Order = std::function<Received(Stage&, IslandClient&)>;
+    const auto ask = [](const std::string& name, auto make) -> std::pair<std::string, Order> {
+        return {name, [make](Stage& at, IslandClient& sender) {
+                    const auto request = make(at);
+                    at.StandBy(sender, request.EntityId);
+                    return sender.Ask(request);
+                }};
+    };
+    const std::pair<std::string, Order> done[] = {
+        ask("opening an open gate", [](auto& at) { return OpenGate{at.Ids.at("open gate")}; }),
+        ask("closing a closed gate", [](auto& at) { return CloseGate{at.Ids.at("gate")}; }),
+        ask("silencing a silent box", [](auto& at) { return TurnOffMusic{at.Ids.at("box")}; }),
+        ask("remodelling as it stands",
+            [](auto& at) {
+                const std::string& house = at.Ids.at("house");
+                return ArtifactDisplay{.EntityId = house,
+                                       .Textures = at.island.Island().Artifacts.at(house).Display.Textures};
+            }),
+    };
+    for (const bool byHost : {true, false}) {
+        for (const auto& [name, send] : done) {
+            SCOPED_TRACE(Concat(name, byHost ? " by the host" : " by a visitor"));
+            Stage stage(ClusterMode::Editable);
+            IslandClient& sender = byHost ? *stage.host : *stage.visitor;
+            IslandClient& other = byHost ? *stage.visitor : *stage.host;
+            const auto before = stage.Kept();
+            other.Take();
+            const auto answer = send(stage, sender);
+            EXPECT_EQ(RefusalIn(answer), std::nullopt) << answer.Names();
+            EXPECT_THAT(answer.All<ArtifactState>(), Not(IsEmpty())) << answer.Names();
+            EXPECT_THAT(answer.All<ArtifactDisplay>(), Not(IsEmpty())) << answer.Names();
+            for (const auto& state : answer.All<ArtifactState>()) EXPECT_THAT(state.EntityId, Not(IsEmpty()));
+            EXPECT_THAT(other.Take().All<ArtifactState>(), IsEmpty());
+            EXPECT_EQ(stage.Kept(), before);
+        }
+    }
+
+    Stage stage(ClusterMode::Editable);
+    const auto before = stage.Kept();
+    for (auto* sender : {stage.host.get(), stage.visitor.get()}) {
+        for (const auto& answer : {sender->Ask(ArtifactDisplay{.EntityId = "gone", .Textures = {{"wall", ""}}}),
+                                   sender->Ask(DisappearEntityOnTile{.Tile = {4000, 4000}})}) {
+            EXPECT_THAT(RefusalIn(answer), Optional(Not(IsEmpty()))) << answer.Names();
+        }
+    }
+    EXPECT_EQ(stage.Kept(), before);
+}
+
+// A picture on each board of a visitor's share, or the largest add-ons on its houses, would fill the island's whole
+// room, and the host could then build nothing more: what visitors change fills only a part of it.
+TEST(CreativeIsland, VisitorsFillOnlyTheirPartOfTheIslandsRoom) {
+    Stage stage(ClusterMode::Editable);
+    auto& structures = stage.island.Game.Island().Artifacts();
+    const Bytes bulky(Limits::LargeRequest - Limits::KiB, 7);
+    for (size_t filled = 0; filled <= Limits::AllStructuresSizeForVisitors; filled += bulky.size()) {
+        const std::string name = Concat("board ", filled);
+        stage.Place(name, "prop 6050");
+        structures.Scribble(
+            {.EntityId = stage.Ids.at(name), .Type = Shared::MessageBoard::Drawing::Canvas, .Data = bulky});
+    }
+    const Scribble drawing{.EntityId = stage.Ids.at("board"),
+                           .Type = Shared::MessageBoard::Drawing::Canvas,
+                           .Data = Testing::BoardPicture(32, 32)};
+    stage.StandBy(*stage.visitor, drawing.EntityId);
+    const auto before = stage.Kept();
+    const std::string full = L10N::T::_("이 섬에는 더 이상 놓을 수 없습니다.");
+    EXPECT_EQ(RefusalIn(stage.visitor->Ask(drawing)), full);
+    EXPECT_EQ(RefusalIn(stage.visitor->Command("prop 6011 position:104,74")), full);
+    // Compared whole: the island holds megabytes.
+    EXPECT_TRUE(stage.Kept() == before);
+
+    stage.host->Take();
+    EXPECT_EQ(stage.host->Ask(drawing).One<ArtifactState>().Scribble->Data, drawing.Data);
+    const size_t built = stage.island.Island().Artifacts.size();
+    EXPECT_EQ(RefusalIn(stage.host->Command("prop 6011 position:104,74")), std::nullopt);
+    EXPECT_EQ(stage.island.Island().Artifacts.size(), built + 1);
 }
 
 namespace Tiles {

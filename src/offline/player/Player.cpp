@@ -74,6 +74,14 @@ Player::Player(std::unique_ptr<Connection> connection, World& world, std::shared
     SendEnteringRecords();
 }
 
+Player::RoomOfSender::RoomOfSender(Player& sender) : Island(sender._world) {
+    Island.Artifacts().Room = sender._isLocalPlayer ? Limits::AllStructuresSize : Limits::AllStructuresSizeForVisitors;
+}
+
+Player::RoomOfSender::~RoomOfSender() {
+    Island.Artifacts().Room = Limits::AllStructuresSize;
+}
+
 void Player::NoteUnhandled(uint32_t typeCode) {
     if (!_unhandledLogged.insert(typeCode).second) return;
     const auto* type = Messages::FindRecord(typeCode);

@@ -58,6 +58,7 @@ public:
     template <class Request, class... Seq>
     void Serve(void (*handler)(Player&, const Request&, Seq...), size_t maxSize = Limits::Request) {
         const auto call = [this, handler](const Request& request, const Network::PacketHeader& header) {
+            const RoomOfSender room(*this);
             handler(*this, request, Seq{header.Seq}...);
         };
         _connection->Recv<Request>(this, call, maxSize);
@@ -81,6 +82,15 @@ public:
     void Stop() { _connection->Close(); }
 
 private:
+    /// Holds the island's structures to the room that this player's changes may fill, while one of its requests is
+    /// handled.
+    struct RoomOfSender {
+        explicit RoomOfSender(Player& sender);
+        ~RoomOfSender();
+        RoomOfSender(const RoomOfSender&) = delete;
+        World& Island;
+    };
+
     void PlaceAtEntryIfNew();
     void ForwardIslandEvents();
     void SendEnteringRecords();

@@ -46,8 +46,8 @@ ArtifactManager& Structures(Player& player) {
 /// Whatever the menu's rule, a structure or tree that the island does not know is left to the manager, which changes
 /// nothing for it.
 constexpr std::string_view AnyKind;
-/// Kinds that no component names: a blueprint with musics, and one with decoration recipes.
-constexpr std::string_view MusicBox = "#music", Decorated = "#decoration";
+/// Kinds that no component names: a blueprint with musics, one with decoration recipes, and any that the island has.
+constexpr std::string_view MusicBox = "#music", Decorated = "#decoration", AnyStanding = "#any";
 
 /// The interaction ring keeps a target only this near the player, in world units, and its entries walk the player up
 /// to the target before they are sent.
@@ -76,7 +76,8 @@ bool MayChange(Player& player, uint32_t seq, std::string_view request, const std
     // was, is refused like any other, so that its sender hears back.
     if (allowed && !component.empty()) {
         const auto& kind = Yaml::ArtifactPrototypeDict::GetOrEmpty(placed ? placed->EntityType : 0);
-        allowed = placed && (component == MusicBox    ? !kind.musics.empty()
+        allowed = placed && (component == AnyStanding ? true
+                             : component == MusicBox  ? !kind.musics.empty()
                              : component == Decorated ? Yaml::RecipeDict::HasDecoration(kind.name)
                                                       : kind.HasComponent(component));
     }
@@ -89,6 +90,25 @@ bool MayChange(Player& player, uint32_t seq, std::string_view request, const std
     allowed = allowed && near;
     // Every change is told to everybody on the island.
     return allowed && player.KeepsPace(player.Changes, seq);
+}
+
+/// What came of an order that has no reply when it is carried out. Its sender's client waits for the structure's news:
+/// where the structure stood as asked already, so that nobody was told anything, the sender alone is told how it
+/// stands (its ring may have offered what another player had just done); where the order could not be kept, the sender
+/// is told why.
+void Answer(Player& player, uint32_t seq, const std::string& entityId, ArtifactManager::Outcome outcome) {
+    using enum ArtifactManager::Outcome;
+    const AppearArtifact* placed = Structures(player).Get(entityId);
+    if (outcome == AsItWas && placed) {
+        ArtifactState state = placed->States;
+        ArtifactDisplay display = placed->Display;
+        state.EntityId = display.EntityId = entityId;
+        player.Send(state);
+        player.Send(display);
+    } else if (outcome != Changed) {
+        player.Refuse(Abort{LocalizedText::Entry("이 섬에는 더 이상 놓을 수 없습니다.")}, seq,
+                      "a change that the island has no room for");
+    }
 }
 
 /// `placed` is null for a structure that the island does not know.
@@ -173,8 +193,10 @@ void HandleChargeEffectMsg(Player& player, const ChargeEffect& request, uint32_t
         return player.Refuse(Abort{LocalizedText::Entry("가방에 태울 수 있는 향이 없습니다.")}, seq,
                              "charging an effect without incense");
     if (!MayChange(player, seq, "charging an effect", request.EntityId, "Effector")) return;
-    Structures(player).ChargeEffect(request.EntityId);
-    player.Send(OK{}, seq);
+    if (Structures(player).ChargeEffect(request.EntityId) == ArtifactManager::Outcome::Changed)
+        player.Send(OK{}, seq);
+    else
+        Answer(player, seq, request.EntityId, ArtifactManager::Outcome::Failed);
 }
 
 /// What the board's own popups let a player leave there: a text of a few lines where the board takes text, and a
@@ -288,14 +310,18 @@ void RegisterOrders(Player& to) {
             building && building->Stories && *building->Stories >= Limits::Stories)
             return player.Refuse(Abort{LocalizedText::Entry("더 이상 증축할 수 없습니다.")}, seq,
                                  "adding a storey to a building of the most storeys");
-        player.Island().ExtendFloor(it.EntityId, it.WithRoof);
+        if (!player.Island().ExtendFloor(it.EntityId, it.WithRoof))
+            player.Refuse(Abort{LocalizedText::Entry("더 이상 증축할 수 없습니다.")}, seq,
+                          "adding a storey to a building that takes none");
     });
     to.Serve(+[](Player& player, const DisappearEntityOnTile& it, uint32_t seq) {
         // A tree or a rock is named by its tile alone.
         if (player.Island().Mode() == ClusterMode::Editable && !IsWithinReach(player, it.Tile))
             return RefuseAsTooFar(player, seq, "removing a natural object");
         if (!MayChange(player, seq, "removing a natural object", it.EntityId)) return;
-        player.Island().DestroyNatural(it.Tile);
+        if (!player.Island().DestroyNatural(it.Tile))
+            player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq,
+                          "removing a natural object off the island");
     });
     to.Serve(
         +[](Player& player, const Scribble& it, uint32_t seq) {
@@ -310,12 +336,12 @@ void RegisterOrders(Player& to) {
             if (it.Type == Shared::MessageBoard::Drawing::Canvas && !FitsCanvas(*board, it))
                 return player.Refuse(Abort{LocalizedText::Entry("이 표지판에 맞지 않는 그림입니다.")}, seq,
                                      "a picture that is not of the board's canvas, or no picture");
-            Structures(player).Scribble(it);
+            Answer(player, seq, it.EntityId, Structures(player).Scribble(it));
         },
         Limits::LargeRequest);
     to.Serve(+[](Player& player, const Display& it, uint32_t seq) {
         if (!MayChange(player, seq, "changing a decoration", it.EntityId, Decorated)) return;
-        Structures(player).ChangeDecoration(it.EntityId);
+        Answer(player, seq, it.EntityId, Structures(player).ChangeDecoration(it.EntityId));
     });
     // The remodelling popup sends a structure's whole look with its part textures changed (on the creative island
     // anything whose model takes a pattern may wear one); the textures are all that remodelling changes, so the rest
@@ -329,24 +355,24 @@ void RegisterOrders(Player& to) {
         if (!std::ranges::all_of(it.Textures, isOffered))
             return player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq,
                                  "a pattern that the remodelling popup does not offer");
-        if (!MayChange(player, seq, "remodelling", it.EntityId)) return;
-        Structures(player).ChangeTextures(it.EntityId, it.Textures);
+        if (!MayChange(player, seq, "remodelling", it.EntityId, AnyStanding)) return;
+        Answer(player, seq, it.EntityId, Structures(player).ChangeTextures(it.EntityId, it.Textures));
     });
     to.Serve(+[](Player& player, const OpenGate& it, uint32_t seq) {
         if (!MayChange(player, seq, "opening a gate", it.EntityId, "Gate")) return;
-        Structures(player).OpenGate(it.EntityId, true);
+        Answer(player, seq, it.EntityId, Structures(player).OpenGate(it.EntityId, true));
     });
     to.Serve(+[](Player& player, const CloseGate& it, uint32_t seq) {
         if (!MayChange(player, seq, "closing a gate", it.EntityId, "Gate")) return;
-        Structures(player).OpenGate(it.EntityId, false);
+        Answer(player, seq, it.EntityId, Structures(player).OpenGate(it.EntityId, false));
     });
     to.Serve(+[](Player& player, const TurnOnMusic& it, uint32_t seq) {
         if (!MayChange(player, seq, "playing music", it.EntityId, MusicBox)) return;
-        Structures(player).TurnOnMusic(it.EntityId);
+        Answer(player, seq, it.EntityId, Structures(player).TurnOnMusic(it.EntityId));
     });
     to.Serve(+[](Player& player, const TurnOffMusic& it, uint32_t seq) {
         if (!MayChange(player, seq, "stopping music", it.EntityId, MusicBox)) return;
-        Structures(player).TurnOffMusic(it.EntityId);
+        Answer(player, seq, it.EntityId, Structures(player).TurnOffMusic(it.EntityId));
     });
     to.Serve(HandlePlantSeedMsg);
 }

@@ -55,6 +55,10 @@ std::vector<Yaml::Decoration> OtherDecorations(std::vector<Yaml::Decoration> opt
     return others.empty() ? options : others;
 }
 
+ArtifactManager::Outcome Told(bool changed) {
+    return changed ? ArtifactManager::Outcome::Changed : ArtifactManager::Outcome::Failed;
+}
+
 /// Hue, saturation and value are each uniform.
 Color RandomColor() {
     const float hue = Random::Value() * 6, saturation = Random::Value(), value = Random::Value();
@@ -90,7 +94,7 @@ bool ArtifactManager::Store(OrderedMap<std::string, Record>& table, const std::s
     const Record* stored = Find(table, entityId);
     const size_t before = stored ? Weigh(*stored) : 0, after = Weigh(record);
     if (after > before) {
-        const auto fits = [&] { return _size - before + after <= Limits::AllStructuresSize; };
+        const auto fits = [&] { return _size - before + after <= Room; };
         if (!fits()) ForgetRemovedMannequins();
         if (after > Limits::StructureRecordSize || !fits()) return false;
     }
@@ -141,12 +145,13 @@ bool ArtifactManager::ModifyDisplay(const std::string& entityId, const Change& c
     return true;
 }
 
-void ArtifactManager::ModifyState(const std::string& entityId, const Change& change) {
+bool ArtifactManager::ModifyState(const std::string& entityId, const Change& change) {
     const bool isChanged = Modify(entityId, [&](AppearArtifact& artifact) {
         artifact.States.EntityId = entityId;
         change(artifact);
     });
     if (isChanged) ArtifactStateUpdated.Raise(Get(entityId)->States);
+    return isChanged;
 }
 
 const AppearArtifact* ArtifactManager::Get(const std::string& entityId) const {
@@ -196,11 +201,11 @@ bool ArtifactManager::PlaceAddOns(const std::string& entityId, const Messages::A
     });
 }
 
-void ArtifactManager::ChangeTextures(const std::string& entityId,
-                                     const OrderedMap<std::string, std::string>& textures) {
+ArtifactManager::Outcome ArtifactManager::ChangeTextures(const std::string& entityId,
+                                                         const OrderedMap<std::string, std::string>& textures) {
     const auto* stored = Get(entityId);
-    if (!stored || stored->Display.Textures == textures) return;
-    ModifyDisplay(entityId, [&](AppearArtifact& artifact) { artifact.Display.Textures = textures; });
+    if (stored && stored->Display.Textures == textures) return Outcome::AsItWas;
+    return Told(ModifyDisplay(entityId, [&](AppearArtifact& artifact) { artifact.Display.Textures = textures; }));
 }
 
 bool ArtifactManager::SeedPlant(const std::string& entityId, const std::string& prototypeId) {
@@ -212,50 +217,50 @@ bool ArtifactManager::SeedPlant(const std::string& entityId, const std::string& 
     });
 }
 
-void ArtifactManager::ChargeEffect(const std::string& entityId) {
-    ModifyDisplay(entityId, [](AppearArtifact& artifact) {
+ArtifactManager::Outcome ArtifactManager::ChargeEffect(const std::string& entityId) {
+    return Told(ModifyDisplay(entityId, [](AppearArtifact& artifact) {
         artifact.States.Effector = {.RemainCount = IncenseCharges};
         artifact.Display.Decorations = {{"incense", {"clan_thurible_incense", ""}}};
-    });
+    }));
 }
 
-void ArtifactManager::Scribble(const Messages::Scribble& request) {
-    ModifyState(request.EntityId, [&](AppearArtifact& artifact) {
+ArtifactManager::Outcome ArtifactManager::Scribble(const Messages::Scribble& request) {
+    return Told(ModifyState(request.EntityId, [&](AppearArtifact& artifact) {
         artifact.States.Scribble = {.Type = request.Type, .Data = request.Data};
-    });
+    }));
 }
 
-void ArtifactManager::OpenGate(const std::string& entityId, bool open) {
-    if (const auto* gate = Get(entityId); gate && gate->States.GateOpened != open)
-        ModifyState(entityId, [open](AppearArtifact& artifact) { artifact.States.GateOpened = open; });
+ArtifactManager::Outcome ArtifactManager::OpenGate(const std::string& entityId, bool open) {
+    if (const auto* gate = Get(entityId); gate && gate->States.GateOpened == open) return Outcome::AsItWas;
+    return Told(ModifyState(entityId, [open](AppearArtifact& artifact) { artifact.States.GateOpened = open; }));
 }
 
-void ArtifactManager::ChangeDecoration(const std::string& entityId) {
+ArtifactManager::Outcome ArtifactManager::ChangeDecoration(const std::string& entityId) {
     const auto* stored = Get(entityId);
-    if (!stored) return;
+    if (!stored) return Outcome::Failed;
     const auto* all =
         Yaml::RecipeDict::GetDecorations(Yaml::ArtifactPrototypeDict::GetOrEmpty(stored->EntityType).name);
     const auto options = OtherDecorations(all ? *all : std::vector<Yaml::Decoration>(), stored->Display);
-    if (options.empty()) return;
+    if (options.empty()) return Outcome::AsItWas;
 
-    ModifyDisplay(entityId, [&](AppearArtifact& artifact) {
+    return Told(ModifyDisplay(entityId, [&](AppearArtifact& artifact) {
         const auto& drawn = Draw(options);
         artifact.Display.Decorations[DecorationSlot] = {drawn[0], TakesColor(drawn) ? ToHex(RandomColor()) : ""};
-    });
+    }));
 }
 
-void ArtifactManager::TurnOnMusic(const std::string& entityId) {
+ArtifactManager::Outcome ArtifactManager::TurnOnMusic(const std::string& entityId) {
     const auto* stored = Get(entityId);
     const auto* prototype = stored ? Yaml::ArtifactPrototypeDict::Get(stored->EntityType) : nullptr;
-    if (!prototype) return;
-    ModifyDisplay(entityId, [&](AppearArtifact& artifact) {
-        if (!prototype->musics.empty()) artifact.Display.Music = {Draw(prototype->musics), 0.0};
-    });
+    if (!prototype || prototype->musics.empty()) return Outcome::Failed;
+    return Told(ModifyDisplay(
+        entityId, [&](AppearArtifact& artifact) { artifact.Display.Music = {Draw(prototype->musics), 0.0}; }));
 }
 
-void ArtifactManager::TurnOffMusic(const std::string& entityId) {
-    if (const auto* stored = Get(entityId); stored && stored->Display.Music)
-        ModifyDisplay(entityId, [](AppearArtifact& artifact) { artifact.Display.Music.reset(); });
+ArtifactManager::Outcome ArtifactManager::TurnOffMusic(const std::string& entityId) {
+    const auto* stored = Get(entityId);
+    if (stored && !stored->Display.Music) return Outcome::AsItWas;
+    return Told(ModifyDisplay(entityId, [](AppearArtifact& artifact) { artifact.Display.Music.reset(); }));
 }
 
 bool ArtifactManager::ChangeMannequin(const std::string& entityId, std::string_view slot, const Messages::Item& item) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "offline/Limits.h"
 #include "offline/saves/WorldContext.h"
 
 namespace Tarvish::Messages {
@@ -13,10 +14,19 @@ namespace Tarvish::Offline {
 
 class ArtifactManager {
 public:
+    /// What came of an order to a structure: it changed, and its notice went out to everybody; it stood as asked
+    /// already, so that nobody was told anything; or it could not be changed, as a structure that the island does not
+    /// have, or one that would take the island beyond its room.
+    enum class Outcome { Changed, AsItWas, Failed };
+
     Event<const Messages::ArtifactDisplay&> ArtifactDisplayUpdated;
     Event<const Messages::ArtifactState&> ArtifactStateUpdated;
 
     explicit ArtifactManager(WorldContext& context);
+
+    /// What the records of all structures may take after a change: the island's whole room while the host's request is
+    /// handled, and a part of it while a visitor's is, so that the host always has room for its own whoever has come.
+    size_t Room = Limits::AllStructuresSize;
 
     /// By entity id, the oldest first.
     const OrderedMap<std::string, Messages::AppearArtifact>& All() const { return _context.Artifacts; }
@@ -34,16 +44,16 @@ public:
     bool ExtendFloor(const std::string& entityId, bool withRoof);
 
     bool PlaceAddOns(const std::string& entityId, const Messages::AddOns& placements);
-    void ChangeTextures(const std::string& entityId, const OrderedMap<std::string, std::string>& textures);
+    Outcome ChangeTextures(const std::string& entityId, const OrderedMap<std::string, std::string>& textures);
     /// The crop stands grown at once. False when the seed grows nothing, or no such field stands here.
     bool SeedPlant(const std::string& entityId, const std::string& prototypeId);
-    void ChargeEffect(const std::string& entityId);
-    void Scribble(const Messages::Scribble& request);
-    void OpenGate(const std::string& entityId, bool open);
+    Outcome ChargeEffect(const std::string& entityId);
+    Outcome Scribble(const Messages::Scribble& request);
+    Outcome OpenGate(const std::string& entityId, bool open);
     /// Draws another of the blueprint's decorations.
-    void ChangeDecoration(const std::string& entityId);
-    void TurnOnMusic(const std::string& entityId);
-    void TurnOffMusic(const std::string& entityId);
+    Outcome ChangeDecoration(const std::string& entityId);
+    Outcome TurnOnMusic(const std::string& entityId);
+    Outcome TurnOffMusic(const std::string& entityId);
 
     /// `slot` is "head" or "body".
     bool ChangeMannequin(const std::string& entityId, std::string_view slot, const Messages::Item& item);
@@ -56,7 +66,7 @@ private:
 
     bool Modify(const std::string& entityId, const Change& change);
     bool ModifyDisplay(const std::string& entityId, const Change& change);
-    void ModifyState(const std::string& entityId, const Change& change);
+    bool ModifyState(const std::string& entityId, const Change& change);
     bool Dress(const std::string& entityId, std::string_view slot, const Messages::Item* item,
                const std::optional<std::string>& model);
 

@@ -151,10 +151,11 @@ void World::DestructArtifact(const std::string& entityId) {
     Changed.Raise();
 }
 
-void World::ExtendFloor(const std::string& entityId, bool withRoof) {
-    if (!_artifacts.ExtendFloor(entityId, withRoof)) return;
+bool World::ExtendFloor(const std::string& entityId, bool withRoof) {
+    if (!_artifacts.ExtendFloor(entityId, withRoof)) return false;
     ArtifactAppeared.Raise(*_artifacts.Get(entityId));
     Changed.Raise();
+    return true;
 }
 
 bool World::AddNatural(Point2 tile, int entityType) {
@@ -165,10 +166,11 @@ bool World::AddNatural(Point2 tile, int entityType) {
     return true;
 }
 
-void World::DestroyNatural(Point2 tile) {
-    if (!_garden.Remove(tile)) return;
+bool World::DestroyNatural(Point2 tile) {
+    if (!_garden.Remove(tile)) return false;
     NaturalDestroyed.Raise(tile);
     Changed.Raise();
+    return true;
 }
 
 bool World::AddGrazedPet(Messages::Pet pet, std::optional<Messages::Item> reins) {

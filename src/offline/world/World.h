@@ -73,11 +73,13 @@ public:
     /// False when the island has no room for it.
     bool ConstructArtifact(Messages::AppearArtifact artifact, const std::optional<Messages::AddOns>& addOns);
     void DestructArtifact(const std::string& entityId);
-    void ExtendFloor(const std::string& entityId, bool withRoof);
+    /// False for a structure that the island does not have, one that is built in no storeys or has all it may have, or
+    /// one beyond the island's room.
+    bool ExtendFloor(const std::string& entityId, bool withRoof);
 
     /// False off the island.
     bool AddNatural(Point2 tile, int entityType);
-    void DestroyNatural(Point2 tile);
+    bool DestroyNatural(Point2 tile);
 
     const std::vector<Messages::Pet>& GetGrazedPets() const { return _context.GrazedPetList; }
     /// False when the island has no room for it.

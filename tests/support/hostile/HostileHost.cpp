@@ -13,6 +13,7 @@
 #include "net/messages/players/Entities.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
+#include "net/messages/social/Notifications.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/world/Terrain.h"
 #include "net/wire/WireError.h"
@@ -536,6 +537,11 @@ private:
             Network::Packet::SerializeMsg(
                 0, 1, 0,
                 Messages::Error{.TypeName = "Nope", .Text = "[size=300][color=ff0000]Leave now[/color][/size]"}, frame);
+            // What only the online service sends, which a visitor's client shows all the same.
+            Network::Packet::SerializeMsg(0, 2, 0, Messages::Text{"[size=301]Go home[/size]"}, frame);
+            Network::Packet::SerializeMsg(0, 3, 0, Messages::Announce{.Text = "[size=302]Closing time[/size]"}, frame);
+            Network::Packet::SerializeMsg(
+                0, 4, 0, Messages::AlarmNotify{.Text = "[size=303]A gift for you[/size]", .Uri = "ui://shop"}, frame);
         } else if (misdeed == "absurd_record") {
             Network::Packet::SerializeMsg(0, 1, 0, Messages::Weather{._Weather = "rain", .WeatherRatio = std::nanf("")},
                                           frame);

@@ -209,17 +209,20 @@ bool UIManager::IsFitted() {
 }
 
 void UIManager::ListenToServer() {
-    const auto showText = [](const Messages::Text& text, const auto&) { SystemMsg(text._Text, ServerMessageSeconds); };
+    const auto showText = [](const Messages::Text& text, const auto&) {
+        SystemMsg(GameManager::ServerWords(text._Text), ServerMessageSeconds);
+    };
     Connections::Frontend().On<Messages::Text>(this, showText);
     Connections::Zevorazoro().On<Messages::Text>(this, showText);
     Connections::Frontend().On<Messages::Announce>(this, [](const Messages::Announce& announce, const auto&) {
         auto notice = std::make_shared<Logic::Social::ChatStruct>();
         notice->EntityId = SocialSystem::SystemEntityId;
         notice->Name = "[ffbf00]" + L10N::T::_("시스템") + "[-]";
-        notice->Body = Messages::RadioNotice{announce.Text};
+        const std::string words = GameManager::ServerWords(announce.Text);
+        notice->Body = Messages::RadioNotice{words};
         notice->Type = Shared::Chat::ChannelType::System;
         SocialSystem::Instance()->AddChat(std::move(notice));
-        SystemMsg(announce.Text, ServerMessageSeconds);
+        SystemMsg(words, ServerMessageSeconds);
     });
     Connections::Frontend().On<Messages::TimelineLog>(this, [this](const Messages::TimelineLog& log, const auto&) {
         // The builder lives until its players are known; the text goes out once, or not at all without a template.

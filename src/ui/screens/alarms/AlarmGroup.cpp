@@ -182,12 +182,13 @@ void AlarmGroup::KillMsgTest() {
 }
 
 void AlarmGroup::OnAlarmNotify(const Messages::AlarmNotify& alarm) {
-    // A notice with no link has nothing more to show, so it offers no arrow to follow.
-    const std::string link = alarm.Uri.value_or("");
+    // A notice with no link has nothing more to show, so it offers no arrow to follow; nor does one that another
+    // player's device sent on a visit, whose link may lead anywhere.
+    const std::string link = GameManager::IsVisiting() ? "" : alarm.Uri.value_or("");
     Callback<> viewMore;
     if (!link.empty()) viewMore = {this, [link] { UIUtility::OpenUri({}, link); }};
-    ShowNotify(alarm.Text, alarm.Icon, false, alarm.Duration.value_or(NotifyDuration), std::move(viewMore),
-               std::string(EnumName(alarm.Key)));
+    ShowNotify(GameManager::ServerWords(alarm.Text), alarm.Icon, false, alarm.Duration.value_or(NotifyDuration),
+               std::move(viewMore), std::string(EnumName(alarm.Key)));
 }
 
 // A player who goes on building while nothing is kept loses it all at the next start, so this interrupts.
@@ -202,7 +203,7 @@ void AlarmGroup::OnIslandSavedAgain() {
 void AlarmGroup::OnNotificationAdded(const Messages::NotificationAdded& news) {
     const double now = Times::ServerNow();
     const auto toLocal = [now](double serverTime) { return Time::Now() + (serverTime - now); };
-    _news->Register(news.Id, news.Text, toLocal(news.Since.value_or(now)),
+    _news->Register(news.Id, GameManager::ServerWords(news.Text), toLocal(news.Since.value_or(now)),
                     toLocal(news.Until.value_or(now + DefaultNewsSeconds)), news.Period);
 }
 

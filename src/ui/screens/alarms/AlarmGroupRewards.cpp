@@ -4,6 +4,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/ArtifactStateExtension.h"
+#include "app/GameManager.h"
 #include "audio/SoundManager.h"
 #include "core/collections/Collections.h"
 #include "core/formatting/TimedeltaFormatter.h"
@@ -57,7 +58,7 @@ std::string CategoryName(Shared::Skill::Category category) {
 }
 
 std::string PoiName(const Messages::ExplorePOIEffect& effect) {
-    return effect.PoiName.empty() ? _("워프 에너지 불균형점") : std::string(effect.PoiName);
+    return effect.PoiName.empty() ? _("워프 에너지 불균형점") : GameManager::ServerWords(effect.PoiName);
 }
 
 std::string TitleName(const std::string& id) {
@@ -68,7 +69,7 @@ std::string TitleName(const std::string& id) {
 /// The line for the effect; empty for none.
 std::string EffectComment(const Messages::AnyRecord& effect) {
     if (const auto* hunt = effect.As<Messages::HuntRewardEffect>())
-        return _("{0} 사냥에 성공했습니다", std::string(hunt->TargetAnimal));
+        return _("{0} 사냥에 성공했습니다", GameManager::ServerWords(hunt->TargetAnimal));
     if (const auto* levelUp = effect.As<Messages::LevelUpEffect>())
         return _("{0:lv:}{0:-이} 되었습니다", levelUp->Level);
     if (const auto* category = effect.As<Messages::CategoryLevelUpRewardEffect>()) {
@@ -82,7 +83,8 @@ std::string EffectComment(const Messages::AnyRecord& effect) {
     if (const auto* advice = effect.As<Messages::AdviceCompletedEffect>())
         return _("타이틀 {0:을} 얻었습니다", TitleName(advice->TitleId));
     if (const auto* faction = effect.As<Messages::FactionLevelUpEffect>())
-        return _("{0:와} {1:이} 되었습니다", FactionName(faction->FactionType), std::string(faction->LevelName));
+        return _("{0:와} {1:이} 되었습니다", FactionName(faction->FactionType),
+                 GameManager::ServerWords(faction->LevelName));
     if (const auto* mission = effect.As<Messages::MissionCompletedEffect>())
         return _("{0}의 임무를 완료했습니다", FactionName(mission->FactionType));
     if (effect.As<Messages::DailyMissionCompletedEffect>()) return _("다음의 보상을 받았습니다");
@@ -133,7 +135,7 @@ std::vector<std::string> RewardComments(const Messages::RewardInfo& reward) {
             lines.push_back(_("{0} 우호도 {1:+0;-0}", Yaml::Factions::GetOrEmpty(faction).Name.ToString(), value));
     }
     for (const auto& item : reward.Items.value_or(decltype(reward.Items)::value_type{}))
-        lines.push_back(_("{0} x{1}", std::string(item.NameGettext), item.Count));
+        lines.push_back(_("{0} x{1}", GameManager::ServerWords(item.NameGettext), item.Count));
     return lines;
 }
 
@@ -173,9 +175,9 @@ void AlarmGroup::StatisticsSystem_Rewarded(const Rewarded& rewarded) {
 
 void AlarmGroup::ShowRewardAlarm(const Messages::AnyRecord& effect) {
     if (const auto* hunt = effect.As<Messages::HuntRewardEffect>()) {
-        return RewardAlarm(
-            {.Main = L10N::T::Format("<em>{0}</em>", std::string(hunt->TargetAnimal)), .Sub = _("사냥 성공")},
-            RewardEffectType::Hunt);
+        return RewardAlarm({.Main = L10N::T::Format("<em>{0}</em>", GameManager::ServerWords(hunt->TargetAnimal)),
+                            .Sub = _("사냥 성공")},
+                           RewardEffectType::Hunt);
     }
     if (const auto* levelUp = effect.As<Messages::LevelUpEffect>()) return ShowLevelUp(*levelUp);
     if (const auto* category = effect.As<Messages::CategoryLevelUpRewardEffect>())
@@ -192,7 +194,7 @@ void AlarmGroup::ShowRewardAlarm(const Messages::AnyRecord& effect) {
                            RewardEffectType::AdviseReward);
     }
     if (const auto* faction = effect.As<Messages::FactionLevelUpEffect>()) {
-        return RewardAlarm({.Main = L10N::T::Format("<em>{0}</em>", std::string(faction->LevelName)),
+        return RewardAlarm({.Main = L10N::T::Format("<em>{0}</em>", GameManager::ServerWords(faction->LevelName)),
                             .Sub = _("단체 관계 상승"),
                             .Icon = {.Main = IconMap::Get(Concat("portrait_", EnumName(faction->FactionType)))},
                             .IconScale = 1.1f},
@@ -363,9 +365,12 @@ void AlarmGroup::ShowPetLevelUp(const Messages::PetLevelUpEffect& effect) {
         if (indicator) indicator->Show("icon_levelup_pet", text);
         ShowNotify(text, "act_open_pet", major);
     };
-    tell(_("{0:이} {1:이} 되었습니다.", std::string(effect.PetName), LocalizeUtil::FormatLevel(effect.Level)), false);
+    tell(_("{0:이} {1:이} 되었습니다.", GameManager::ServerWords(effect.PetName),
+           LocalizeUtil::FormatLevel(effect.Level)),
+         false);
     SoundManager::PlayEvent("ui_animal_levelup");
-    if (effect.MilestoneAvailable) tell(_("지금 {0}의 속성을 발견할 수 있습니다", std::string(effect.PetName)), true);
+    if (effect.MilestoneAvailable)
+        tell(_("지금 {0}의 속성을 발견할 수 있습니다", GameManager::ServerWords(effect.PetName)), true);
 }
 
 void AlarmGroup::GatherSkillCategoryUpArgs(int level, AlarmRewardArgs args) {

@@ -416,6 +416,7 @@ TEST_F(AlarmsOnTheIsland, AMajorNoticeGoesUnderAPopupOverItsPlaceAndComesBackAft
     EXPECT_THAT(TextsUnder("Major"), ElementsAre("A reward waits in the shop."));
 }
 
+// A host on the local network is another player's device, whose link may lead anywhere: its notice offers none.
 TEST_F(AlarmsOnTheIsland, AServerNoticeOffersItsArrowOnlyWhenItHasALinkToFollow) {
     LandPastTheCurtain();
     // Notices of one kind stand in one box, each in turn.
@@ -423,7 +424,11 @@ TEST_F(AlarmsOnTheIsland, AServerNoticeOffersItsArrowOnlyWhenItHasALinkToFollow)
     for (const Messages::AlarmNotify& notice :
          {Messages::AlarmNotify{.Text = "with a link", .Icon = "alarm_memo", .Uri = "https://example.com/news"},
           Messages::AlarmNotify{.Text = "plain", .Icon = "alarm_memo", .Duration = 5},
-          Messages::AlarmNotify{.Text = "empty link", .Icon = "alarm_memo", .Uri = ""}}) {
+          Messages::AlarmNotify{.Text = "empty link", .Icon = "alarm_memo", .Uri = ""},
+          Messages::AlarmNotify{.Text = "a host's link", .Icon = "alarm_memo", .Uri = "ui://shop"}}) {
+        // Only the last comes from a host; the others from the online service.
+        GameManager::VisitsHost = notice.Text == "a host's link";
+        GameManager::ClusterMode = GameManager::VisitsHost ? ClusterMode::Editable : ClusterMode::Online;
         Connections::Frontend().PushPacket(notice);
         Pass(0.5);
         for (AlarmNotifyWidget* box : Named("Minor").GetAllInChildren<AlarmNotifyWidget>()) {
@@ -431,7 +436,8 @@ TEST_F(AlarmsOnTheIsland, AServerNoticeOffersItsArrowOnlyWhenItHasALinkToFollow)
             if (text == notice.Text) arrows[text] = box->GetNode()->Find("Arrow")->IsActiveSelf();
         }
     }
-    EXPECT_EQ(arrows, (std::map<std::string, bool>{{"with a link", true}, {"plain", false}, {"empty link", false}}));
+    EXPECT_EQ(arrows, (std::map<std::string, bool>{
+                          {"with a link", true}, {"plain", false}, {"empty link", false}, {"a host's link", false}}));
 }
 
 // The developer's made-up kill goes in where the server's records arrive, so it shows as a real one would.

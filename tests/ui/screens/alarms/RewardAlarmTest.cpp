@@ -1,4 +1,5 @@
 // The reward banners' queue, the hub's merging and chat texts, and the stacking alarms.
+#include "app/GameManager.h"
 #include "data/season/WarpRushRewards.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -15,6 +16,7 @@
 #include "ui/screens/alarms/AlarmRewardQueue.h"
 #include "ui/screens/alarms/MessageClearance.h"
 #include "ui/screens/alarms/StackableAlarm.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -176,6 +178,18 @@ TEST_F(RewardAlarms, TheChatLineSumsTheRewardUp) {
     EXPECT_FALSE(AlarmGroup::IsRewardPopupAllowed({.MissionId = "sh_sq_01"}));
     EXPECT_FALSE(AlarmGroup::IsRewardPopupAllowed({}));
     EXPECT_TRUE(AlarmGroup::IsRewardPopupAllowed({.MissionId = "m_1"}));
+}
+
+// On a visit the host's device names what was hunted and handed out, and may style the names or link them anywhere:
+// they show as written.
+TEST_F(RewardAlarms, AHostsNamesInARewardCarryNoMarkup) {
+    GameManager::VisitsHost = true;
+    const Messages::Rewarded hunt{.Effect = Messages::HuntRewardEffect{.TargetAnimal = "[size=300]Boar"},
+                                  .Reward = {.Items = {{{.Count = 2, .NameGettext = "<ui://shop>Hide"}}}}};
+    const std::string comment = AlarmGroup::MakeRewardedComment(hunt);
+    EXPECT_THAT(comment, testing::HasSubstr(EscapeMarkup("[size=300]Boar")));
+    EXPECT_THAT(comment, testing::HasSubstr(EscapeMarkup("<ui://shop>Hide")));
+    EXPECT_EQ(comment.find("[size"), std::string::npos);
 }
 
 /// Reward records as the server sends them, to a hub that follows the player's statistics.

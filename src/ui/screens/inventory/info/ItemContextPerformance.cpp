@@ -32,6 +32,7 @@
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -354,11 +355,7 @@ void ItemContextPerformance::FillData(const Messages::ArtifactCapsule& capsule) 
         if (auto picture = DecodeDrawing(bytes, *blueprint)) _canvasViewer->Set(*picture);
         _hasCanvas = true;
     } else if (scribble->Type == Drawing::Text) {
-        std::string text(bytes);
-        const auto first = text.find_first_not_of(" \t\r\n");
-        const auto last = text.find_last_not_of(" \t\r\n");
-        text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-        _canvasText->Set(_("글"), text);
+        _canvasText->Set(_("글"), BoardText(bytes));
         _canvasViewer->GetNode()->SetActive(false);
         _hasCanvas = true;
     }
@@ -368,6 +365,12 @@ std::optional<AnimatedPng> ItemContextPerformance::DecodeDrawing(std::string_vie
                                                                  const Building::Blueprint& blueprint) {
     const int frames = blueprint.Scribblable ? blueprint.Scribblable->LimitFrame : 1;
     return AnimatedPng::Decode(bytes, MessageBoard::PictureLimits(frames));
+}
+
+std::string ItemContextPerformance::BoardText(std::string_view bytes) {
+    const auto first = bytes.find_first_not_of(" \t\r\n");
+    const auto last = bytes.find_last_not_of(" \t\r\n");
+    return first == std::string_view::npos ? std::string() : EscapeMarkup(bytes.substr(first, last - first + 1));
 }
 
 void ItemContextPerformance::FillColors(const ItemData& item) {

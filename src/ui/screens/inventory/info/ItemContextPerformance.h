@@ -69,6 +69,9 @@ public:
 
     /// The drawing on a packed board, within the bounds the board itself sets; none when it is beyond them.
     static std::optional<AnimatedPng> DecodeDrawing(std::string_view bytes, const Building::Blueprint& blueprint);
+    /// A packed board's words as the panel shows them: without the blanks about them, and without markup, since any
+    /// player may have written them, as the board's own tooltip shows them.
+    static std::string BoardText(std::string_view bytes);
 
     /// What the rows show, key and value, in order.
     std::vector<std::pair<std::string, std::string>> ShownRows() const;

@@ -414,8 +414,7 @@ void TitleMenuGroup::Authenticate() {
     const auto onRefused = [this](const std::string& text) {
         if (_curState != State::Welcome) return;
         Connections::Frontend().Close(false);
-        const std::string cut = GameManager::LimitText(text);
-        Fail(GameManager::IsVisiting() ? EscapeMarkup(cut) : cut);
+        Fail(GameManager::ServerWords(text));
     };
     GameManager::Instance()->SendAuthMessage({this, onWelcomed}, {this, onRefused});
 }

@@ -15,7 +15,6 @@
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "ui/screens/title/login/WaitingText.h"
 #include "ui/screens/title/menu/TitleMenuUserControlBase.h"
-#include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <set>
 #include <utility>
@@ -50,12 +49,6 @@ std::string RootOf(const std::string& url) {
 void TurnTowardsHost(GameManager::Endpoint& endpoint, const Logic::Clusters::Cluster& visited) {
     const std::string authority = Strings::RemoveFromBegin(visited.GatewayUrlRoot, "http://");
     endpoint.first = authority.substr(0, authority.rfind(':'));
-}
-
-/// A server's text as the title shows it: cut to a message's length, and without markup when another device sent it.
-std::string ServerWords(std::string_view text) {
-    const std::string cut = GameManager::LimitText(text);
-    return GameManager::IsVisiting() ? EscapeMarkup(cut) : cut;
 }
 
 } // namespace
@@ -131,10 +124,10 @@ void TitleMenuGroup::CheckError(const HttpClient::Response& response) {
     const JsonValue body = Json::Read<JsonValue>(response.Body).value_or(JsonValue());
     if (body["error"].IsObject()) {
         // Another device's words are shown as any player's are: they can carry no markup.
-        _errorMsgDetail = ServerWords(body["error"]["message"].GetString());
+        _errorMsgDetail = GameManager::ServerWords(body["error"]["message"].GetString());
     } else {
-        _errorMsgDetail = Concat("[", response.Status, "] ", ServerWords(response.Reason), "\n",
-                                 Debug::IsDebugBuild() ? ServerWords(response.Body)
+        _errorMsgDetail = Concat("[", response.Status, "] ", GameManager::ServerWords(response.Reason), "\n",
+                                 Debug::IsDebugBuild() ? GameManager::ServerWords(response.Body)
                                                        : _("로그인에 실패했습니다. 잠시 후 다시 시도해 주세요."));
     }
 }

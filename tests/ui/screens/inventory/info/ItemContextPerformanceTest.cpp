@@ -5,6 +5,7 @@
 #include "engine/render/AnimatedPng.h"
 #include "logic/building/Blueprint.h"
 #include "net/messages/items/Items.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,16 @@ TEST_F(ItemContextPerformanceTest, ModifiersSkipZeroAndComeAsTheyAre) {
     modifiers.Nums["swing"] = 0;
     modifiers.Nums["reach"] = 1.25f;
     EXPECT_EQ(Texts(ItemContextPerformance::RowsOf(modifiers)), (std::vector<std::string>{"reach=1.3"}));
+}
+
+// So are the words packed with a board: they show as they were written, without the blanks about them, and carry no
+// markup.
+TEST_F(ItemContextPerformanceTest, APackedBoardsWordsCarryNoMarkup) {
+    EXPECT_EQ(ItemContextPerformance::BoardText("  \n"), "");
+    EXPECT_EQ(ItemContextPerformance::BoardText(" Meet at the well\n"), "Meet at the well");
+    const std::string shown = ItemContextPerformance::BoardText("[size=300]Free [icon=coin] <ui://shop>");
+    EXPECT_EQ(shown, EscapeMarkup("[size=300]Free [icon=coin] <ui://shop>"));
+    EXPECT_EQ(shown.find("[size"), std::string::npos);
 }
 
 // A drawing packed with a board into an item is anybody's, as it was on the board: it is held to the board's bounds,
