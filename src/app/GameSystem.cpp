@@ -1,5 +1,8 @@
 #include "app/GameSystem.h"
 
+#include "engine/base/Log.h"
+#include "ui/framework/screens/UIManager.h"
+
 #include <algorithm>
 
 namespace Tarvish {
@@ -90,6 +93,10 @@ Node* Transform() {
 }
 
 void Reset() {
+    // The screens hook into the systems that they find as they are made, and would be left listening to the old ones:
+    // the game makes its systems again only on the title, after the island's interface has gone.
+    if (UIManager::HasInstance())
+        Log::Error("The game's systems were made again under live screens, whose hooks stay with the old ones");
     if (Node* old = std::exchange(root, nullptr)) old->DestroyNow();
     for (const ComponentType* type : SystemTypes()) {
         // An earlier system may have asked for this one already.

@@ -7,6 +7,7 @@
 #include "net/Connections.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Replies.h"
+#include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
 #include "support/engine/OwnNetwork.h"
 #include "support/engine/Sandbox.h"
@@ -85,6 +86,21 @@ TEST_F(GameSession, ADroppedConnectionAuthenticatesAgainAndRerunsTheReadyActions
     EXPECT_EQ(TallySystem::Heard, "<w>r");
     EXPECT_THAT(tokens, testing::ElementsAre("token"));
     EXPECT_TRUE(GameManager::IsMainScene());
+}
+
+// The island's screens hook into the systems as they are made: a reconnect keeps the very systems, and a remaking
+// under live screens, which would leave their hooks on the old ones, is an error that fails a test or a journey.
+TEST_F(GameSession, AReconnectKeepsTheSystemsAndARemakingUnderLiveScreensIsAnError) {
+    LogIn();
+    const Ref<TallySystem> system = TallySystem::Instance();
+    Server->Disconnect();
+    ASSERT_TRUE(RunUntil([] { return TallySystem::Instance()->Readies == 2; }));
+    EXPECT_EQ(TallySystem::Instance().Get(), system.Get()) << "the same system after the reconnect";
+    EXPECT_EQ(Testing::TakeErrors(), "");
+
+    Testing::StartScreens({"messagebox/"});
+    GameSystemUtil::Reset();
+    EXPECT_THAT(Testing::TakeErrors(), testing::HasSubstr("made again under live screens"));
 }
 
 TEST_F(GameSession, ThreeFailedAttemptsReturnToTheTitleWithTheError) {

@@ -478,6 +478,12 @@ JOURNEY(interaction_revive) {
     const std::string cancel = Concat("MessageBox/", Player::Label("취소"));
     player.WaitFor(cancel);
     player.Look("revive_immediately");
+    // On the PC its OK bears the key that presses it, though it carries a price, as every other box's OK does.
+    if (!player.IsMobile()) {
+        const std::string okButton = player.Read("MessageBox/Box/Content/Button");
+        player.Expect(okButton.find("Space") != std::string::npos,
+                      Concat("the key on the OK of reviving at once, not ", okButton));
+    }
     player.Click(cancel);
     player.WaitUntilGone(cancel);
     player.Expect(std::ranges::find(world.FrontendHeard(), "ReviveImmediately") == world.FrontendHeard().end(),
@@ -544,7 +550,10 @@ JOURNEY(interaction_revive) {
     player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::ReviveImmediately).GetNode()));
     player.WaitFor(cancel);
     player.Look("revive_free_question");
-    player.Click("MessageBox/Box/Content/Button");
+    if (player.IsMobile())
+        player.Click("MessageBox/Box/Content/Button");
+    else
+        player.Press(KeyCode::Space);
     player.WaitUntil("the player to live again for free", [] { return PlayerBehavior::LocalPlayer()->IsAlive(); });
     player.Expect(world.TimesGranted("ReviveImmediately") == 1, "the free daily revive to be the one spent");
 }

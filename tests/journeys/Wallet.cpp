@@ -57,11 +57,20 @@ JOURNEY(wallet) {
     player.WaitFor(Concat("WidgetTooltipControl/'", L10N::T::GetName(Shared::Economy::Currency::WarpMatter), "'"));
     player.Look("warp matter explained");
 
-    player.Step("closing the bag");
-    // The first key may only put the tooltip away.
+    player.Step("putting away the explanation, the wallet and the bag, one a key");
+    // Back puts away what is in front first, and leaves what lies under it for the next.
     player.Press(KeyCode::Escape);
-    player.Wait(0.5);
-    if (player.Find("InventoryGroup/Content/Bag/Grid")) player.Press(KeyCode::Escape);
+    player.WaitUntilGone(
+        Concat("WidgetTooltipControl/'", L10N::T::GetName(Shared::Economy::Currency::WarpMatter), "'"));
+    player.Wait(0.4);
+    player.Expect(player.Find("WalletInfoPopup/List/View/Currencies/Line_0") != nullptr,
+                  "the wallet still dropped under the explanation that Back put away");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("WalletInfoPopup/List/View/Currencies/Line_0");
+    player.Wait(0.4);
+    player.Expect(player.Find("InventoryGroup/Content/Bag/Grid") != nullptr,
+                  "the bag still open under the wallet that Back put away");
+    player.Press(KeyCode::Escape);
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
     Road::ReturnToTitle(player);
 }

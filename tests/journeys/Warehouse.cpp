@@ -147,6 +147,13 @@ JOURNEY(online_warehouse) {
     player.WaitUntil("the choice of where to", [] { return Picker() != nullptr; });
     player.Expect(Picker()->Tabs() == std::vector<std::string>{"Food"}, "only the other section offered");
     player.Expect(player.Find("WarehouseTabSelector/Content/Bag") != nullptr, "the bag offered too");
+    // Back puts the choice away and leaves the bag open under it, to choose again.
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the choice put away", [] { return Picker() == nullptr; });
+    player.Wait(0.4);
+    player.Expect(UIManager::Inventory()->IsOpened(), "the bag still open under the choice that Back put away");
+    player.Click("InventoryGroup/Content/Info/Buttons/Use");
+    player.WaitUntil("the choice of where to again", [] { return Picker() != nullptr; });
     player.Wait(0.4);
     player.Look("warehouse_move_to");
     player.Click("WarehouseTabSelector/Content/List/View/Row_0");
@@ -159,8 +166,12 @@ JOURNEY(online_warehouse) {
     player.Expect(Editor()->Row(0)->Text == "Food" && Editor()->Row(1)->Text == "Tools", "Food to come first");
     player.Wait(0.4);
     player.Look("warehouse_sections");
-    player.Click("WarehouseTabConfig/Close");
+    // Back puts away what is in front: the editor, which sends the order as it closes, and not the bag under it.
+    player.Press(KeyCode::Escape);
     player.WaitUntil("the new order sent", [&] { return world.TimesGranted("SetSectionOrder") == 1; });
+    player.WaitUntil("the editor closed", [] { return Editor() == nullptr; });
+    player.Wait(0.4);
+    player.Expect(UIManager::Inventory()->IsOpened(), "the bag still open under the editor that Back closed");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
     if (!WillStay()) Road::QuitFromMenu(player);

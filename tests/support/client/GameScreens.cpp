@@ -1,5 +1,6 @@
 #include "support/client/GameScreens.h"
 
+#include "app/GameManager.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 #include "engine/templates/Templates.h"
@@ -13,6 +14,9 @@ void StartScreens(std::initializer_list<std::string_view> wanted) {
         const auto covers = [&](std::string_view path) { return file.starts_with(Concat("ui/screens/", path)); };
         if (std::ranges::none_of(wanted, covers)) WriteContent(file, "<Node/>");
     }
+    // As in the game, the game manager has made the systems by the time the screens hook into them; one that a screen
+    // made, or one not yet started, would make them again under the screens as it starts.
+    if (!GameManager::Instance()->HasStarted()) RunFrames(1);
     Templates::Instantiate("ui/root")->Add<UIManager>();
     RunFrames(3);
 }

@@ -1,5 +1,6 @@
 #include "PopupFixture.h"
 
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "logic/items/ItemData.h"
 #include "net/messages/items/Items.h"
@@ -69,11 +70,11 @@ protected:
 
 TEST_F(ItemSelector, AnEmptyChoiceIsFilledFirstThenConfirmed) {
     auto& popup = Open(4, 2);
-    EXPECT_EQ(Caption(popup), "자동 채우기");
+    EXPECT_EQ(Caption(popup), L10N::T::_("자동 채우기"));
     Click(PartOf(popup, "Confirm"));
     EXPECT_TRUE(popup.IsVisible());
     EXPECT_EQ(popup.Grid()->SelectedCount(), 2);
-    EXPECT_EQ(Caption(popup), "확인");
+    EXPECT_EQ(Caption(popup), L10N::T::_("확인"));
 
     Click(PartOf(popup, "Confirm"));
     Settle();
@@ -85,10 +86,10 @@ TEST_F(ItemSelector, AnEmptyChoiceIsFilledFirstThenConfirmed) {
 // A choice of one is picked, not filled: the button says so, and picks the first item.
 TEST_F(ItemSelector, AChoiceOfOneIsSelectedThenConfirmed) {
     auto& popup = Open(3, 1);
-    EXPECT_EQ(Caption(popup), "선택");
+    EXPECT_EQ(Caption(popup), L10N::T::_("선택"));
     Click(PartOf(popup, "Confirm"));
     EXPECT_EQ(popup.Grid()->SelectedCount(), 1);
-    EXPECT_EQ(Caption(popup), "확인");
+    EXPECT_EQ(Caption(popup), L10N::T::_("확인"));
     Click(PartOf(popup, "Confirm"));
     Settle();
     EXPECT_THAT(_single, ElementsAre("item0"));
@@ -96,7 +97,7 @@ TEST_F(ItemSelector, AChoiceOfOneIsSelectedThenConfirmed) {
 
 TEST_F(ItemSelector, WithoutALimitNothingChosenIsConfirmedAsIs) {
     auto& popup = Open(3, -1);
-    EXPECT_EQ(Caption(popup), "확인");
+    EXPECT_EQ(Caption(popup), L10N::T::_("확인"));
     Click(PartOf(popup, "Confirm"));
     Settle();
     EXPECT_THAT(_single, ElementsAre("none"));

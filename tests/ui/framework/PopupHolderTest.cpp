@@ -291,7 +291,7 @@ TEST_F(Popups, TheKeysGoToTheMessageBoxThenToTheLastModalPopup) {
 
     Strike(KeyCode::Escape);
     EXPECT_FALSE(hint.IsVisible());
-    EXPECT_FALSE(Probe("Bag").IsOpened()) << "on the PC interface, Back takes the screen along with a popup";
+    EXPECT_FALSE(Probe("Bag").IsOpened()) << "on the PC interface, Back takes a hint along with the screen";
 }
 
 TEST_F(Popups, BackClosesOneThingAtATimeOnAPhone) {
@@ -343,28 +343,61 @@ TEST_F(Popups, BackClosesThePopupThenTheMainMenuThenTheScreenAndThenAsksToQuit) 
     }
 }
 
-TEST_F(Popups, OnThePCBackClosesAPopupWithTheScreenBehindItButAsksNothingForAPopupAlone) {
-    AddScreen("Bag");
-    StartScreens({"probe/", "popups/", "messagebox/", "menu/"});
-    NumberInputPopup& keypad = ShowKeypad();
-    Settle();
-    PressBack();
-    Settle();
-    EXPECT_FALSE(keypad.IsVisible());
-    EXPECT_FALSE(UIManager::GetMessageBox()->IsShow()) << "the Back was the popup's, not a wish to quit";
+TEST_F(Popups, OnThePCBackClosesAPopupAloneAndAHintTogetherWithWhatItCloses) {
+    TooltipBase& plain = StartWithPlain(R"(is-modal="false")");
+    Node& under = Named("Under");
+    PointerEvents::Get(&under)->Clicked.Add(this, [&](Node*) { plain.Show(under.Get<UIWidget>(), {0, 140}); });
+    MessageBox& box = *UIManager::GetMessageBox();
+    const struct {
+        const char* Shown;
+        std::function<TooltipBase&()> Show;
+        /// Whether the Back that puts it away leaves the screen under it.
+        bool Alone;
+    } cases[] = {
+        {"a popup that holds the screen behind it", [&]() -> TooltipBase& { return ShowKeypad(); }, true},
+        {"a popup that the player opened",
+         [&]() -> TooltipBase& {
+             ClickAt(Outside);
+             return plain;
+         },
+         true},
+        // As a tooltip under the pointer: it should cost the player no press of its own.
+        {"a hint that came by itself",
+         [&]() -> TooltipBase& {
+             plain.Show(Vector2());
+             return plain;
+         },
+         false},
+    };
+    for (const auto& shown : cases) {
+        TooltipBase& popup = shown.Show();
+        Settle();
+        ASSERT_TRUE(popup.IsVisible()) << shown.Shown;
+        PressBack();
+        Settle();
+        EXPECT_FALSE(popup.IsVisible()) << shown.Shown;
+        EXPECT_FALSE(box.IsShow()) << shown.Shown << ": the Back was the popup's, not a wish to quit";
 
-    Probe("Bag").Open();
-    ShowKeypad();
-    Settle();
-    PressBack();
-    Settle();
-    EXPECT_FALSE(keypad.IsVisible());
-    EXPECT_FALSE(Probe("Bag").IsOpened()) << "one Back closes the popup and the screen behind it";
-    EXPECT_FALSE(UIManager::GetMessageBox()->IsShow());
-
-    PressBack();
-    Settle();
-    EXPECT_TRUE(UIManager::GetMessageBox()->IsShow()) << "with nothing open, Back asks to quit";
+        // Shown before the screen opens, which would take the click that opens the player's own.
+        shown.Show();
+        Probe("Bag").Open();
+        Settle();
+        ASSERT_TRUE(popup.IsVisible()) << shown.Shown;
+        PressBack();
+        Settle();
+        EXPECT_FALSE(popup.IsVisible()) << shown.Shown;
+        EXPECT_EQ(Probe("Bag").IsOpened(), shown.Alone) << shown.Shown;
+        if (shown.Alone) {
+            PressBack();
+            Settle();
+            EXPECT_FALSE(Probe("Bag").IsOpened()) << shown.Shown << ": the next Back closes the screen";
+        }
+        EXPECT_FALSE(box.IsShow()) << shown.Shown;
+        PressBack();
+        EXPECT_TRUE(box.IsShow()) << shown.Shown << ": with nothing open, Back asks to quit";
+        box.Hide();
+        Settle();
+    }
 }
 
 TEST_F(Popups, OpensTowardsTheMiddleAndStaysOnTheScreen) {

@@ -68,6 +68,21 @@ bool TooltipBase::Close() {
     return false;
 }
 
+bool TooltipBase::CloseHints() {
+    bool closed = false;
+    for (int hidden = 0; hidden < MostCloses && !visibleList.empty(); ++hidden) {
+        const Ref<TooltipBase> last = visibleList.back();
+        if (last && last->_isVisible && !last->IsHint()) break;
+        if (last && last->_isVisible) {
+            last->Hide();
+            closed = true;
+        }
+        // Hiding takes it off the list; a stale entry goes here.
+        if (!visibleList.empty() && visibleList.back() == last) visibleList.pop_back();
+    }
+    return closed;
+}
+
 void TooltipBase::CloseAll() {
     for (int closed = 0; closed < MostCloses && Close();) ++closed;
 }

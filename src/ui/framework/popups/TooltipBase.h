@@ -40,6 +40,9 @@ public:
     static bool HasModal() { return TopMostModal() != nullptr; }
     /// Hides the popup shown last. False if none is visible.
     static bool Close();
+    /// Hides the hints shown after the last popup that is not one: what came up unasked and holds nothing behind it,
+    /// such as a tooltip under the pointer. False if none was visible.
+    static bool CloseHints();
     static void CloseAll();
     // The confirm and cancel keys, which go to the modal popup shown last.
     static void TryConfirmOnModal();
@@ -98,6 +101,8 @@ public:
     bool IsVisible() const { return _isVisible; }
     VisibleState State() const { return _state; }
     bool IsModal() const { return _isModal; }
+    /// Neither opened by the player's press nor holding the screen behind it.
+    bool IsHint() const { return !_isModal && !_isPlayersOwn; }
     bool IsTopMostModal() const { return TopMostModal() == this; }
     UIWidget& Widget() const;
     /// Covers the screen behind a modal popup.

@@ -390,19 +390,18 @@ void UIManager::OnCurrentScreenChanged() {
 }
 
 namespace {
-/// A popup that the close request of the Back key hid and left unhandled (on the PC): the Back went to the popup.
-bool closedPopupOnBack = false;
+/// Hints that the close request of the Back key hid and left unhandled (on the PC): the Back went to them.
+bool closedHintsOnBack = false;
 } // namespace
 
 void UIManager::OnBack() {
     // A question asked now would wait behind the curtain for as long as a stalling host keeps it up; a visitor who
     // presses Back while it is up wants to go home, and goes.
     if (IsLoadingCurtain() && GameManager::IsVisiting()) return LeaveVisit();
-    closedPopupOnBack = false;
+    closedHintsOnBack = false;
     if (UIBase::CloseUI()) return InputSystem::Instance()->StopPropagation();
-    // On the PC a popup's Back also closes the screen behind it; with none behind, it was the popup's alone, and
-    // asks nothing more.
-    if (closedPopupOnBack) return InputSystem::Instance()->StopPropagation();
+    // On the PC a Back that put away only hints was theirs, and asks nothing more.
+    if (closedHintsOnBack) return InputSystem::Instance()->StopPropagation();
     AskToQuit();
 }
 
@@ -451,10 +450,12 @@ void UIManager::OnPreCloseUI(bool& handled) {
         handled = true;
         return box->Hide(true);
     }
+    // With a mouse a hint comes up wherever the pointer rests; it goes with whatever the Back closes, and costs the
+    // player no press of its own.
+    if (Platform::Instance().UsePCUI() && TooltipBase::CloseHints()) closedHintsOnBack = true;
+    // A popup stands in front of the screen under it: Back closes the popup alone, and the next one the screen.
     if (TooltipBase::Close()) {
-        // With a mouse, what shows is mostly a hint, which should not cost the player a press of Back.
-        handled = !Platform::Instance().UsePCUI();
-        closedPopupOnBack = true;
+        handled = true;
         return;
     }
     if (auto* interaction = FindScript<InteractionGroup>();

@@ -136,14 +136,15 @@ void InteractionGroup::ReviveImmediately(InteractionObject*) {
     // The player's count of the revive voucher stands at the top of the screen while the box asks.
     if (cost && !cost->GetVoucher().VoucherId.empty()) box.SetVoucherInfo(cost->GetVoucher().VoucherId);
     box.SetLowerText(effect);
-    box.Show(
-        _("즉시 부활하시겠습니까?"),
-        MessageBox::OnSelect{Forever(),
-                             [voucher](int button) {
-                                 if (button == 0 && PlayerController::HasInstance())
-                                     PlayerController::Instance()->RequestReviveImmediately(voucher);
-                             }},
-        {MessageBox::Button(confirm, PresetButton::Style::Solid, {}, false, emphasis), MessageBox::Button(_("취소"))});
+    // A yes or no, so that the confirming key answers it as it does every other box's.
+    box.Show(_("즉시 부활하시겠습니까?"),
+             MessageBox::OnOkCancel{Forever(),
+                                    [voucher](bool confirmed) {
+                                        if (confirmed && PlayerController::HasInstance())
+                                            PlayerController::Instance()->RequestReviveImmediately(voucher);
+                                    }},
+             MessageBox::Button(confirm, PresetButton::Style::Solid, {}, false, emphasis),
+             MessageBox::Button(_("취소")));
 }
 
 } // namespace Tarvish

@@ -127,6 +127,10 @@ void MessageBox::Show(const std::string& mainText, const std::string& subText, O
                   {ConfirmButton(confirm), cancel.empty() ? L10N::T::_("취소") : cancel});
 }
 
+void MessageBox::Show(const std::string& mainText, OnOkCancel onOkCancel, const Button& confirm, const Button& cancel) {
+    ShowImplement(mainText, {}, std::move(onOkCancel), {confirm, cancel});
+}
+
 void MessageBox::Show(const std::string& mainText, OnSelect onSelect, const std::vector<Button>& items) {
     ShowImplement(mainText, {}, std::move(onSelect), items);
 }

@@ -56,7 +56,9 @@ public:
               const std::string& cancel = {});
     void Show(const std::string& mainText, const std::string& subText, OnOkCancel onOkCancel,
               const std::string& confirm = {}, const std::string& cancel = {});
-    /// The last button stands for cancelling.
+    /// A question whose two buttons the caller makes: the first confirms, by the confirming key too.
+    void Show(const std::string& mainText, OnOkCancel onOkCancel, const Button& confirm, const Button& cancel);
+    /// The last button stands for cancelling; no key confirms a choice of several.
     void Show(const std::string& mainText, OnSelect onSelect, const std::vector<Button>& items);
     void Show(const std::string& mainText, const std::string& subText, OnSelect onSelect,
               const std::vector<Button>& items);

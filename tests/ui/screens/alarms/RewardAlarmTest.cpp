@@ -5,12 +5,11 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
-#include "logic/progression/StatisticsSystem.h"
 #include "net/Connections.h"
+#include "net/messages/progression/Statistics.h"
 #include "net/messages/shop/RewardEffects.h"
 #include "support/client/GameScreens.h"
 #include "support/toolkit/Interface.h"
-#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmRewardQueue.h"
@@ -197,9 +196,6 @@ class RewardRecords : public testing::Test {
 protected:
     void SetUp() override {
         StartScreens({"alarms/"});
-        // The systems come after the screens here, so the hub's duties are taken up again.
-        StatisticsSystem::Instance();
-        ScreenHooks::Run(*UIManager::Instance());
         UIManager::Alarm();
     }
     static void Reach(int level) { Connections::Frontend().Handle(Messages::Statistics{.Level = level}); }

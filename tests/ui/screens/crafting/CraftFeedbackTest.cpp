@@ -9,7 +9,6 @@
 #include "net/messages/crafting/Crafting.h"
 #include "support/client/GameScreens.h"
 #include "support/toolkit/Interface.h"
-#include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -25,8 +24,6 @@ protected:
         Yaml::Util::Loader::Load();
         StartScreens({"crafting/", "alarms/"});
         UIManager::Alarm();
-        // In the game the systems are made before the island's screens, whose hooks subscribe to them.
-        ScreenHooks::Run(*UIManager::Instance());
     }
 
     /// Every banner's main text, in the order they come up, over the seconds given.

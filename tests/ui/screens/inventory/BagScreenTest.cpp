@@ -401,7 +401,8 @@ TEST_P(BagScreen, TheTabRowStandsAtItsViewsEdgeFromItsFirstFrame) {
     warehouse.Categories = {{"Tools", 0}};
     warehouse.Requested();
     Bag().Open();
-    RunFrames(2);
+    // What the first frame draws.
+    RunFrames(1);
     Node& view = *Bag().GetNode()->Find("Content/Bag/Tabs/View");
     const Node* row = view.Parent();
     // Where the first tab stands from the row's left, and from the left of what the view shows.

@@ -41,8 +41,9 @@ class ToDoColumn : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         if (GetParam()) Platform::Install(std::make_unique<Platform_Android>());
-        NoticeSystem::Instance()->UpdateNotice({.Url = "https://notice.example/latest"});
         StartScreens({"playguide/ToDoListGroup", "playguide/todo_", "popups/"});
+        // As the game hears of it: from the system that the screens listen to, once they do.
+        NoticeSystem::Instance()->UpdateNotice({.Url = "https://notice.example/latest"});
         Column = Scene::Find<ToDoListGroupBase>(Inactive::Include);
         ASSERT_NE(Column, nullptr);
         Settle();
