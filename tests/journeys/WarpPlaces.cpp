@@ -16,6 +16,8 @@
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 
+#include <functional>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -41,10 +43,11 @@ float FromPlayer(Vector3 place) {
     return glm::distance(PlayerBehavior::LocalPlayer()->CurrentPosition(), place);
 }
 
-/// Walks the player towards the place until it stands within that many units of it, stepping aside where a tree or a
-/// rock holds it back.
-void WalkUpTo(Player& player, Vector3 place, float units) {
-    for (int stretch = 0; stretch < 160 && FromPlayer(place) > units; ++stretch) {
+/// Walks the player towards the place until it stands within that many units of it, or until what it waits for has
+/// come, stepping aside where a tree or a rock holds it back. The guide's lines come up over the phone's stick, and a
+/// step more would press on through them.
+void WalkUpTo(Player& player, Vector3 place, float units, const std::function<bool()>& arrived = [] { return false; }) {
+    for (int stretch = 0; stretch < 160 && FromPlayer(place) > units && !arrived(); ++stretch) {
         const Vector3 from = PlayerBehavior::LocalPlayer()->CurrentPosition();
         Road::StepToward(player, from, place, 0.25);
         if (glm::distance(from, PlayerBehavior::LocalPlayer()->CurrentPosition()) > 40) continue;
@@ -53,8 +56,19 @@ void WalkUpTo(Player& player, Vector3 place, float units) {
         Road::StepToward(player, from, aside, 0.4);
     }
     player.Wait(0.5);
-    player.Expect(FromPlayer(place) <= units + 50,
+    player.Expect(arrived() || FromPlayer(place) <= units + 50,
                   Concat("the player within ", units, " units, not ", FromPlayer(place)));
+}
+
+/// The middle of the tile beside that one on the player's side: the search looks about as the player steps from tile
+/// to tile, so a player who walks there crosses tiles within its reach.
+Vector3 BesideOnTheNearSide(Point2 tile) {
+    Vector3 nearest{};
+    for (const Point2 step : {Point2(1, 0), Point2(-1, 0), Point2(0, 1), Point2(0, -1)}) {
+        const Vector3 beside = Terrain::Util::TilePositionToClientPosition(tile + step, true);
+        if (nearest == Vector3{} || FromPlayer(beside) < FromPlayer(nearest)) nearest = beside;
+    }
+    return nearest;
 }
 
 /// The map's icon of that kind on the tile, as a player reads it: shown in full colour once the point is explored.
@@ -79,7 +93,13 @@ const ImmovableBase& AnUnfoundPlace(Player& player, Point2 tile, uint16_t type, 
 }
 
 void HearTheGuide(Player& player, std::string_view event, std::string_view shot) {
-    player.WaitUntil(Concat("the guide's event ", event), [&] { return CurrentEvent() == event; });
+    for (double waited = 0; waited < Player::Patience && CurrentEvent() != event; waited += 0.25) player.Wait(0.25);
+    const auto& guide = *PlayGuideSystem::Instance();
+    player.Expect(
+        CurrentEvent() == event,
+        Concat("the guide's event ", event, ", not ", CurrentEvent(), guide.IsGuideBegin ? "" : ", the guide not begun",
+               guide.IsFlowProgressed(Concat(event.substr(0, event.find('_')), "_flow")) ? ", its flow already told"
+                                                                                         : ""));
     player.Look(shot);
     HearOut(player);
 }
@@ -90,9 +110,10 @@ void FindTheWarphole(Player& player, Online::OnlineWorld& world) {
     WalkUpTo(player, warphole.Center(), 700);
     player.Look("warphole_ahead");
     player.Expect(CurrentEvent() != "warphole_found", "nothing said of the warphole from afar");
-    // The search counts a point within 500 units of its middle.
-    WalkUpTo(player, warphole.Center(), 380);
-    player.WaitUntil("the warphole reported", [&] { return world.TimesGranted("ExplorePOI") == 1; });
+    // The search counts a point within 500 units of its middle, as the player steps onto another tile.
+    const auto reported = [&] { return world.TimesGranted("ExplorePOI") == 1; };
+    WalkUpTo(player, BesideOnTheNearSide(WarpholeTile), 60, reported);
+    player.WaitUntil("the warphole reported", reported);
     player.WaitUntil("the warphole marked explored on the map",
                      [] { return ShowsExplored(Marker(WarpholeTile, IndicatorType::Warphole)); });
     player.Expect(MapSystem::Instance()->GetPOICount(Shared::System::PointOfInterest::Warphole) == 2,
@@ -109,8 +130,9 @@ void FindTheCrater(Player& player, Online::OnlineWorld& world) {
     const ImmovableBase& crater = AnUnfoundPlace(player, CraterTile, CraterType, IndicatorType::POIBiocom);
     WalkUpTo(player, crater.Center(), 700);
     player.Look("crater_ahead");
-    WalkUpTo(player, crater.Center(), 380);
-    player.WaitUntil("the crater reported", [&] { return world.TimesGranted("ExplorePOI") == 2; });
+    const auto reported = [&] { return world.TimesGranted("ExplorePOI") == 2; };
+    WalkUpTo(player, BesideOnTheNearSide(CraterTile), 60, reported);
+    player.WaitUntil("the crater reported", reported);
     player.WaitUntil("the crater marked on the map with its name", [&] {
         const MapIconIndicator* marker = Marker(CraterTile, IndicatorType::POIBiocom);
         return ShowsExplored(marker) && marker->Tooltip == world.Say("잉걸불 분화구");

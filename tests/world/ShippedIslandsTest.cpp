@@ -135,12 +135,13 @@ TEST_P(ShippedIsland, CallsTheSeaWhatItDrawsAsSea) {
 }
 
 // A saved world keeps only what its players changed of the island's plants, so a generator that draws them anew moves
-// trees under their houses: a change of the islands that must move plants says so here.
+// trees under their houses: a change of the islands that must move plants says so here. The warp places came last, each
+// with the few plants right round it cleared.
 TEST_P(ShippedIsland, KeepsItsPlantsWhereSavedWorldsLeftThem) {
-    const std::map<std::string_view, uint64_t> gardens = {{"pe10gr_1", 17262908087880209549u},
-                                                          {"pe10tr_2", 7530267198738688947u},
-                                                          {"pe10sn_3", 312271176952050872u},
-                                                          {"pe10vo_4", 2590670949585695497u}};
+    const std::map<std::string_view, uint64_t> gardens = {{"pe10gr_1", 11106592993840819595u},
+                                                          {"pe10tr_2", 223481429586105373u},
+                                                          {"pe10sn_3", 14603137396997781244u},
+                                                          {"pe10vo_4", 13070024117109819271u}};
     EXPECT_EQ(XXH64(_island.Garden.data(), _island.Garden.size(), 0), gardens.at(GetParam()))
         << NaturalInfo::FromBytes(_island.Garden).size() << " plants";
 }
