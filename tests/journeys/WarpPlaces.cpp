@@ -1,7 +1,11 @@
-// The island's warpholes and craters, found on foot in the online test world: walking up to one that the map does not
-// know yet reports it, the map marks it with its found effect, and the guide begins the flow that the find starts.
+// The island's points of interest, found on foot in the online test world: its harbour's dock and its cargo
+// warpholes, which the island's server sets there, and the warpholes and craters that stand on the land. Walking up to
+// one that the map does not know yet reports it, the map marks it with its found effect, and the guide begins the flow
+// that the find starts.
 #include "actors/ImmovableBase.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "journeys/DialogueSteps.h"
 #include "journeys/IslandClock.h"
 #include "journeys/Journey.h"
@@ -92,6 +96,43 @@ const ImmovableBase& AnUnfoundPlace(Player& player, Point2 tile, uint16_t type, 
     return *StandingOn(tile);
 }
 
+/// Walks up to what stands on the tile until the island has taken it as the nth find of the journey, and the map marks
+/// it explored.
+void WalkUpAndFind(Player& player, Online::OnlineWorld& world, Point2 tile, IndicatorType marker, long nth) {
+    player.Expect(!MapIndicators::Instance()->ContainsIndicator(tile.ToString(), marker), "no mark before it is found");
+    const auto reported = [&] { return world.TimesGranted("ExplorePOI") == nth; };
+    // The search counts a point within 500 units of its middle, as the player steps onto another tile.
+    WalkUpTo(player, BesideOnTheNearSide(tile), 60, reported);
+    player.WaitUntil(Concat("the find on ", tile.ToString(), " reported"), reported);
+    player.WaitUntil(Concat("the find on ", tile.ToString(), " marked explored on the map"),
+                     [&] { return ShowsExplored(Marker(tile, marker)); });
+}
+
+/// The structure that the island's server shows there, of that blueprint.
+void AStructureStands(Player& player, const std::string& id, std::string_view blueprint) {
+    player.WaitUntil(Concat("the ", blueprint, " that the island sets there"), [&] {
+        const Artifact* found = ArtifactManager::Instance()->Find(id);
+        return found && found->BlueprintId == blueprint;
+    });
+}
+
+/// The harbour's dock, by the shore a few steps from the landing, and the island's two cargo warpholes further on.
+void FindTheHarbourAndTheCargoWarpholes(Player& player, Online::OnlineWorld& world) {
+    player.Step("walking down to the harbour's dock");
+    AStructureStands(player, "harbour-dock", "dock");
+    player.Look("dock_ahead");
+    WalkUpAndFind(player, world, {61, 69}, IndicatorType::Dock, 1);
+    player.Look("dock_found");
+
+    player.Step("walking on to the island's cargo warpholes");
+    AStructureStands(player, "arrival-warphole", "cargo_warphole_in");
+    WalkUpAndFind(player, world, {63, 77}, IndicatorType::Warphole, 2);
+    player.Look("arrival_warphole_found");
+    AStructureStands(player, "neutral-warphole", "neutral_warphole");
+    WalkUpAndFind(player, world, {72, 69}, IndicatorType::Warphole, 3);
+    player.Look("neutral_warphole_found");
+}
+
 void HearTheGuide(Player& player, std::string_view event, std::string_view shot) {
     for (double waited = 0; waited < Player::Patience && CurrentEvent() != event; waited += 0.25) player.Wait(0.25);
     const auto& guide = *PlayGuideSystem::Instance();
@@ -110,15 +151,11 @@ void FindTheWarphole(Player& player, Online::OnlineWorld& world) {
     WalkUpTo(player, warphole.Center(), 700);
     player.Look("warphole_ahead");
     player.Expect(CurrentEvent() != "warphole_found", "nothing said of the warphole from afar");
-    // The search counts a point within 500 units of its middle, as the player steps onto another tile.
-    const auto reported = [&] { return world.TimesGranted("ExplorePOI") == 1; };
-    WalkUpTo(player, BesideOnTheNearSide(WarpholeTile), 60, reported);
-    player.WaitUntil("the warphole reported", reported);
-    player.WaitUntil("the warphole marked explored on the map",
-                     [] { return ShowsExplored(Marker(WarpholeTile, IndicatorType::Warphole)); });
+    WalkUpAndFind(player, world, WarpholeTile, IndicatorType::Warphole, 4);
     player.Expect(MapSystem::Instance()->GetPOICount(Shared::System::PointOfInterest::Warphole) == 2,
                   "the island's second explored warphole");
-    // The second warphole of the map begins the guide's flow; the first, found before, did not.
+    // The second warphole of the map begins the guide's flow; the first, found before, did not, nor do the cargo
+    // warpholes.
     HearTheGuide(player, "warphole_found", "warphole_found");
     player.WaitUntil("the warphole's flow told", [] {
         return CurrentEvent() != "warphole_found" && PlayGuideSystem::Instance()->IsFlowProgressed("warphole_flow");
@@ -130,13 +167,9 @@ void FindTheCrater(Player& player, Online::OnlineWorld& world) {
     const ImmovableBase& crater = AnUnfoundPlace(player, CraterTile, CraterType, IndicatorType::POIBiocom);
     WalkUpTo(player, crater.Center(), 700);
     player.Look("crater_ahead");
-    const auto reported = [&] { return world.TimesGranted("ExplorePOI") == 2; };
-    WalkUpTo(player, BesideOnTheNearSide(CraterTile), 60, reported);
-    player.WaitUntil("the crater reported", reported);
-    player.WaitUntil("the crater marked on the map with its name", [&] {
-        const MapIconIndicator* marker = Marker(CraterTile, IndicatorType::POIBiocom);
-        return ShowsExplored(marker) && marker->Tooltip == world.Say("잉걸불 분화구");
-    });
+    WalkUpAndFind(player, world, CraterTile, IndicatorType::POIBiocom, 5);
+    player.Expect(Marker(CraterTile, IndicatorType::POIBiocom)->Tooltip == world.Say("잉걸불 분화구"),
+                  "the crater's name on its mark");
     HearTheGuide(player, "crater_found", "crater_found");
     player.Look("crater_by_day");
 }
@@ -150,6 +183,7 @@ JOURNEY(online_warp_places) {
     Road::ReachOnlineIsland(player, world);
     player.WaitUntil("the explored warphole of the island on the map",
                      [] { return ShowsExplored(Marker({88, 144}, IndicatorType::Warphole)); });
+    FindTheHarbourAndTheCargoWarpholes(player, world);
     FindTheWarphole(player, world);
     FindTheCrater(player, world);
 
@@ -165,7 +199,7 @@ JOURNEY(online_warp_places) {
     SetIslandHour(23.5);
     player.Wait(3);
     player.Look("crater_at_night");
-    Road::ExpectNotRefused(player, world, "ExplorePOI", 2);
+    Road::ExpectNotRefused(player, world, "ExplorePOI", 5);
 }
 
 } // namespace Tarvish::Testing
