@@ -195,10 +195,14 @@ JOURNEY(online_warp_places) {
     player.Click("WorldMapGroup/Close");
     player.WaitUntilGone("WorldMapGroup/Close");
 
-    player.Step("the crater's glow by night");
+    player.Step("the crater's and the warphole's glow by night");
     SetIslandHour(23.5);
     player.Wait(3);
     player.Look("crater_at_night");
+    // Back to the warphole, whose swirl lights the night too; both are known now, and nothing more is reported.
+    WalkUpTo(player, BesideOnTheNearSide(WarpholeTile), 200);
+    player.Wait(1);
+    player.Look("warphole_at_night");
     Road::ExpectNotRefused(player, world, "ExplorePOI", 5);
 }
 
