@@ -6,6 +6,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "core/text/L10N.h"
 #include "journeys/DialogueSteps.h"
 #include "journeys/IslandClock.h"
 #include "journeys/Journey.h"
@@ -191,6 +192,12 @@ JOURNEY(online_warp_places) {
     player.Click("MinimapGroup/Frame");
     player.WaitFor("WorldMapGroup/Close");
     player.Wait(0.5);
+    // Every warphole, cargo warphole and crater explored, of the three warpholes and two craters that the server counts
+    // for the island that it was asked for.
+    const std::string worldMap = player.Read("WorldMapGroup");
+    const auto found = worldMap.find(L10N::T::_("발견한 탐험지점"));
+    player.Expect(found != std::string::npos && worldMap.find("5/5", found) != std::string::npos,
+                  Concat("five of the island's five points of exploration found, in ", worldMap));
     player.Look("warp_places_on_the_world_map");
     player.Click("WorldMapGroup/Close");
     player.WaitUntilGone("WorldMapGroup/Close");
