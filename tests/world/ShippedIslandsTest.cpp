@@ -138,10 +138,10 @@ TEST_P(ShippedIsland, CallsTheSeaWhatItDrawsAsSea) {
 // trees under their houses: a change of the islands that must move plants says so here. The warp places came last, each
 // with the few plants right round it cleared.
 TEST_P(ShippedIsland, KeepsItsPlantsWhereSavedWorldsLeftThem) {
-    const std::map<std::string_view, uint64_t> gardens = {{"pe10gr_1", 11106592993840819595u},
-                                                          {"pe10tr_2", 223481429586105373u},
-                                                          {"pe10sn_3", 14603137396997781244u},
-                                                          {"pe10vo_4", 13070024117109819271u}};
+    const std::map<std::string_view, uint64_t> gardens = {{"pe10gr_1", 848496519070419396u},
+                                                          {"pe10tr_2", 17762830165449200716u},
+                                                          {"pe10sn_3", 12444923101730376555u},
+                                                          {"pe10vo_4", 7679517946123202890u}};
     EXPECT_EQ(XXH64(_island.Garden.data(), _island.Garden.size(), 0), gardens.at(GetParam()))
         << NaturalInfo::FromBytes(_island.Garden).size() << " plants";
 }

@@ -9,7 +9,10 @@ from .model import COLLIDABLE, NOT_PLANTABLE, Biome, at_tiles
 NATURALS = {name: 10001 + index for index, name in enumerate("""
     oak birch maple cherry pine snow_fir palm banyan acacia willow dead_tree cactus bush berry_bush flower_bush fern
     reed banana dry_bush snow_bush heather agave glow_mushroom boulder sandstone snow_rock basalt shore_rock stones
-    driftwood shells fallen_log puddle""".split())} | {"warphole": 10036, "crater": 10037}
+    driftwood shells fallen_log puddle""".split())}
+# The warp places are natural objects too, but no plant: the garden's random draws go over the plants alone, so that
+# giving an island its warp places moves none of them.
+WARP_NATURALS = {"warphole": 10036, "crater": 10037}
 
 # Biome -> (share of tiles with a tree, the trees, share with undergrowth, the undergrowth), by weight.
 FLORA = {
@@ -179,7 +182,7 @@ def open_warp_places(island):
             for dx in range(-WARP_CLEARING, WARP_CLEARING + 1):
                 for dy in range(-WARP_CLEARING, WARP_CLEARING + 1):
                     island.naturals.pop((place[0] + dx, place[1] + dy), None)
-            island.naturals[place] = NATURALS[name]
+            island.naturals[place] = WARP_NATURALS[name]
             taken.append(place)
 
 
