@@ -233,6 +233,7 @@ def models():
     made["Prop/system/warp_accelerator"] = p.warp_accelerator()
     made["Prop/facility/cargo_warphole"] = p.cargo_warphole()
     made["Prop/facility/cargo_receiver"] = p.cargo_receiver()
+    made["Prop/facility/dock"] = p.dock()
     made["Prop/decoration/mannequin_male"] = p.mannequin_stand()
     made["Prop/decoration/mannequin_female"] = p.mannequin_stand()
     made["Prop/decoration/torch_stand"] = p.torch_stand(False)

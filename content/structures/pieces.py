@@ -417,6 +417,27 @@ def cargo_warphole():
     return shape
 
 
+def dock():
+    """A harbour's landing stage: a plank deck on stout posts, mooring bollards at its end, a coil of rope and a crate
+    waiting to be loaded."""
+    shape = []
+    for index in range(14):
+        z = -182 + index * 28
+        shape += box((0, 34, z), (170, 10, 26), PALE_WOOD.shaded((1.0, 0.9, 1.06)[index % 3]))
+    for side in (-1, 1):
+        shape += box((side * 80, 26, 0), (14, 10, 390), DARK_WOOD)
+        for z in (-170, -40, 90, 180):
+            shape += tube(((side * 80, -20, z, 11), (side * 80, 48, z, 11)), DARK_WOOD)
+    for x in (-56, 56):
+        shape += tube(((x, 38, 170, 12), (x, 70, 170, 12)), IRON) + blob((x, 74, 170), (15, 8, 15), IRON, 6, 2)
+    shape += tube(((56, 58, 170, 13), (56, 60, 170, 13)), ROPE)
+    for turn in range(3):
+        shape += tube([(math.cos(a) * (26 - turn * 6) - 40, 42 + turn * 4, math.sin(a) * (26 - turn * 6) + 40, 5)
+                       for a in np.linspace(0, math.tau, 9)], ROPE)
+    shape += box((40, 66, -120), (56, 56, 56), WOOD) + box((40, 66, -120), (58, 6, 58), DARK_WOOD)
+    return shape
+
+
 def cargo_receiver():
     """A low stone basin with a ring of teal light over its mouth, where sent things come down."""
     light = paint("4fb8b0")

@@ -135,12 +135,13 @@ TEST_P(ShippedIsland, CallsTheSeaWhatItDrawsAsSea) {
 }
 
 // A saved world keeps only what its players changed of the island's plants, so a generator that draws them anew moves
-// trees under their houses: a change of the islands that must move plants says so here.
+// trees under their houses: a change of the islands that must move plants says so here. The warp places came last, each
+// with the few plants right round it cleared.
 TEST_P(ShippedIsland, KeepsItsPlantsWhereSavedWorldsLeftThem) {
-    const std::map<std::string_view, uint64_t> gardens = {{"pe10gr_1", 17262908087880209549u},
-                                                          {"pe10tr_2", 7530267198738688947u},
-                                                          {"pe10sn_3", 312271176952050872u},
-                                                          {"pe10vo_4", 2590670949585695497u}};
+    const std::map<std::string_view, uint64_t> gardens = {{"pe10gr_1", 848496519070419396u},
+                                                          {"pe10tr_2", 17762830165449200716u},
+                                                          {"pe10sn_3", 12444923101730376555u},
+                                                          {"pe10vo_4", 7679517946123202890u}};
     EXPECT_EQ(XXH64(_island.Garden.data(), _island.Garden.size(), 0), gardens.at(GetParam()))
         << NaturalInfo::FromBytes(_island.Garden).size() << " plants";
 }

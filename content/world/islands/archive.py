@@ -26,7 +26,7 @@ def generate(recipe):
     island = Island(recipe, noise.seeded(recipe.id))
     for step in (waters.shape_coast, waters.shape_lakes, waters.shape_rivers, biomes.assign,
                  furnishing.place_landmarks, furnishing.plant, furnishing.release_animals,
-                 furnishing.clear_first_plot):
+                 furnishing.clear_first_plot, furnishing.open_warp_places):
         step(island)
     return island
 

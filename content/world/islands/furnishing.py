@@ -10,6 +10,9 @@ NATURALS = {name: 10001 + index for index, name in enumerate("""
     oak birch maple cherry pine snow_fir palm banyan acacia willow dead_tree cactus bush berry_bush flower_bush fern
     reed banana dry_bush snow_bush heather agave glow_mushroom boulder sandstone snow_rock basalt shore_rock stones
     driftwood shells fallen_log puddle""".split())}
+# The warp places are natural objects too, but no plant: the garden's random draws go over the plants alone, so that
+# giving an island its warp places moves none of them.
+WARP_NATURALS = {"warphole": 10036, "crater": 10037}
 
 # Biome -> (share of tiles with a tree, the trees, share with undergrowth, the undergrowth), by weight.
 FLORA = {
@@ -52,6 +55,14 @@ ANIMALS = {
 # A flock runs this many tiles along its heading, which must be dry ground all the way.
 FLOCK_RUN = 13
 ENTRY_LANTERN = (2, 1)
+# The island's warp places, found on foot: name -> how many. The first of each lies a walk from the entry, past the
+# ground that a newcomer's first house may take; the others anywhere on firm land, apart from each other.
+WARP_PLACES = {"warphole": 3, "crater": 2}
+WARP_NEAREST = 18
+WARP_FIRST_REACH = 26
+WARP_SPACING = 12
+# Kept clear of plants round a warp place, in tiles from it.
+WARP_CLEARING = 1
 # A newcomer's first house goes up a few steps from the entry: the nearest square of open dry land this wide that
 # keeps the welcome plants is left bare, within this many tiles of the entry.
 FIRST_PLOT = 6
@@ -146,6 +157,33 @@ def clear_first_plot(island):
         raise ValueError(f"{recipe.id}: no open ground for a first house near the entry")
     for tile in best[1]:
         island.naturals.pop(tile, None)
+
+
+def open_warp_places(island):
+    """Sets the warpholes and craters where nothing else stands, from a random stream of their own, so that the rest of
+    the island stays as it was; the plants right round each give way."""
+    rng = noise.seeded(island.recipe.id + "/warps")
+    firm = _dry(island) & (island.biomes != Biome.VOLCANIC) & (island.flags == 0)
+    firm &= at_tiles(island.sea) < -4
+    for x, y, *_ in island.landmarks:
+        firm &= island.distance_from((x, y)) > 4
+    from_entry = island.distance_from(island.recipe.entry)
+    firm &= from_entry >= WARP_NEAREST
+    taken = []
+    for name, count in WARP_PLACES.items():
+        for index in range(count):
+            free = firm.copy()
+            for other in taken:
+                free &= island.distance_from(other) > WARP_SPACING
+            near = free & (from_entry <= WARP_FIRST_REACH)
+            places = np.argwhere(near if index == 0 and near.any() else free)
+            y, x = places[rng.integers(len(places))]
+            place = (int(x), int(y))
+            for dx in range(-WARP_CLEARING, WARP_CLEARING + 1):
+                for dy in range(-WARP_CLEARING, WARP_CLEARING + 1):
+                    island.naturals.pop((place[0] + dx, place[1] + dy), None)
+            island.naturals[place] = WARP_NATURALS[name]
+            taken.append(place)
 
 
 def _dry(island):

@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from . import crops, grass, rocks, shrubs, trees
+from . import crops, grass, rocks, shrubs, trees, warps
 
 
 @dataclass(frozen=True)
@@ -65,6 +65,9 @@ COLLECTIONS = {
     "Rock/Common": [_solid(rocks.boulder, 3), _solid(rocks.shore_rock)],
     "Rock/Arid": [_solid(rocks.sandstone), _solid(rocks.basalt)],
     "Rock/Cold": [_solid(rocks.snow_rock)],
+    # Every island has its warp places, whatever its climate.
+    "Rock/Warp": [Species("warphole", warps.warphole, sizes=(0.95, 1.05)),
+                  Species("crater", warps.crater, sizes=(0.95, 1.05))],
     "Pebble/Common": [_solid(rocks.stones), _solid(rocks.driftwood), _solid(rocks.shells), _solid(rocks.fallen_log),
                       _solid(shrubs.glow_mushroom)],
     "Puddle/Common": [_solid(rocks.puddle)],

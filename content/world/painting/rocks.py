@@ -27,8 +27,9 @@ def _on_face(rng, corners, count):
     return rng.dirichlet((1, 1, 1), count) @ corners
 
 
-def stone(canvas, foot, radius, height, ramp, cover=None, veins=None):
-    """One faceted stone; `cover` is the ramp of moss or snow on its top, `veins` the colour of glowing cracks."""
+def stone(canvas, foot, radius, height, ramp, cover=None, veins=None, depth=None, grounded=True):
+    """One faceted stone; `cover` is the ramp of moss or snow on its top, `veins` the colour of glowing cracks. A stone
+    that is not `grounded` stands on others and casts no shade on the ground."""
     rng = canvas.rng
     points = []
     for count, spread, level in ((8, 0.95, 0.0), (7, 1.0, 0.42), (5, 0.66, 0.86), (2, 0.25, 1.0)):
@@ -36,8 +37,9 @@ def stone(canvas, foot, radius, height, ramp, cover=None, veins=None):
             reach = radius * spread * rng.uniform(0.84, 1.1)
             rise = height * (level * rng.uniform(0.84, 1.14) + rng.uniform(0, 0.01))
             points.append((np.cos(angle) * reach, rise, np.sin(angle) * reach * 0.85))
-    canvas.contact(radius * 1.2, (foot[0] + radius * 0.08, foot[1]))
-    depth = -foot[1]
+    if grounded:
+        canvas.contact(radius * 1.2, (foot[0] + radius * 0.08, foot[1]))
+    depth = -foot[1] if depth is None else depth
     for corners, normal in _hull(np.array(points)):
         facing = VIEW @ normal
         if facing[2] <= 0:
