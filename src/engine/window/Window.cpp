@@ -123,7 +123,10 @@ void Window::Create(const WindowOptions& requested) {
     current = this;
     // SDL cannot resize an offscreen surface, so there the screen is a texture of ours.
     Device::Open(_offscreen ? Device::ScreenKind::Texture : Device::ScreenKind::Window);
-    if (!_offscreen) SDL_SetWindowMinimumSize(_window, MinimumSize.Width, MinimumSize.Height);
+    if (!_offscreen) {
+        SDL_SetWindowMinimumSize(_window, MinimumSize.Width, MinimumSize.Height);
+        _x11.WatchCovering();
+    }
     SetVerticalSync(options.VerticalSync);
     RefreshSize();
 }

@@ -5,6 +5,7 @@
 #include "engine/window/X11Window.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ public:
     SDL_Window* Native() const { return _window; }
     /// What the display shows of the window, as its server has it; empty offscreen.
     Image Shown() const { return _x11.Picture(); }
+    /// Whether a message of the window system says that other windows now cover this one wholly; empty for others.
+    std::optional<bool> CoveredBy(const SDL_SysWMmsg& message) const { return _x11.Covered(message); }
 
 private:
     Window() = default;

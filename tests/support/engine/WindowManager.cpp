@@ -41,6 +41,55 @@ bool SetFocused(const X11Window& window, bool focused) {
     return true;
 }
 
+namespace {
+
+/// The other program, with a connection of its own, and its window while it has one.
+struct Cover {
+    ::Display* Connection = nullptr;
+    ::Window Id = 0;
+};
+
+Cover& TheCover() {
+    static Cover cover;
+    return cover;
+}
+
+void TakeCoverAway() {
+    Cover& cover = TheCover();
+    if (!cover.Connection) return;
+    XDestroyWindow(cover.Connection, cover.Id);
+    XCloseDisplay(cover.Connection);
+    cover = {};
+}
+
+} // namespace
+
+bool SetCovered(const X11Window& window, bool covered) {
+    auto* display = static_cast<::Display*>(window.Connection);
+    if (!display || window.Id == 0) return false;
+    TakeCoverAway();
+    if (!covered) return true;
+    XWindowAttributes attributes{};
+    int x = 0;
+    int y = 0;
+    ::Window child = 0;
+    if (!XGetWindowAttributes(display, window.Id, &attributes) ||
+        !XTranslateCoordinates(display, window.Id, attributes.root, 0, 0, &x, &y, &child))
+        return false;
+    Cover& cover = TheCover();
+    cover.Connection = XOpenDisplay(DisplayString(display));
+    if (!cover.Connection) return false;
+    // A margin on each side, as another program's window is rarely the very size of the game's.
+    constexpr int Margin = 8;
+    const int screen = DefaultScreen(cover.Connection);
+    cover.Id = XCreateSimpleWindow(cover.Connection, RootWindow(cover.Connection, screen), x - Margin, y - Margin,
+                                   attributes.width + 2 * Margin, attributes.height + 2 * Margin, 0, 0,
+                                   WhitePixel(cover.Connection, screen));
+    XMapRaised(cover.Connection, cover.Id);
+    XSync(cover.Connection, False);
+    return true;
+}
+
 Screen::Resolution IconSize(const X11Window& window) {
     auto* display = static_cast<::Display*>(window.Connection);
     if (!display || window.Id == 0) return {};
