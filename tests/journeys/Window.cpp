@@ -142,19 +142,40 @@ void Cover(Player& player) {
     player.WaitUntil("the game to know that it is seen again", [] { return !Application::IsCovered(); });
 }
 
-/// The close button on the window's frame asks, as the menu's quit does; kept from quitting, the game goes on.
-void PressCloseButton(Player& player) {
-    player.Step("pressing the window's close button");
-    player.Expect(WindowManager::PressCloseButton(X11Window::Of(Window::Current()->Native())),
-                  "the window manager's message to reach the window");
+/// The game asks whether to quit, as the menu's quit does; kept from quitting, it goes on.
+void KeepFromQuitting(Player& player, const std::string& picture) {
     const std::string question = Concat("MessageBox/", Player::Label("종료하시겠습니까?"));
     player.WaitFor(question);
-    player.Look("close_button");
+    player.Look(picture);
     player.Expect(!Application::IsQuitRequested(), "the game to ask before it ends");
     player.Click(Concat("MessageBox/", Player::Label("취소")));
     player.WaitUntilGone(question);
     player.Wait(0.5);
     player.Expect(!Application::IsQuitRequested(), "the game to go on when it is kept from quitting");
+}
+
+/// The close button on the window's frame asks, as the menu's quit does.
+void PressCloseButton(Player& player) {
+    player.Step("pressing the window's close button");
+    player.Expect(WindowManager::PressCloseButton(X11Window::Of(Window::Current()->Native())),
+                  "the window manager's message to reach the window");
+    KeepFromQuitting(player, "close_button");
+}
+
+/// Closed from the desktop's list of programs while minimised, the game asks to be brought forward, and asks there.
+void PressCloseButtonWhileMinimised(Player& player) {
+    player.Step("closing the minimised window from the desktop's list of programs");
+    const X11Window window = X11Window::Of(Window::Current()->Native());
+    player.Expect(WindowManager::ListenForRequests(window), "the desktop to listen to the window");
+    player.Expect(WindowManager::SetMinimised(window, true), "the window manager's mark to reach the window");
+    player.WaitUntil("the game to know that it is minimised", [] { return Application::IsMinimised(); });
+    player.Expect(WindowManager::PressCloseButton(window), "the window manager's message to reach the window");
+    player.WaitUntil("the game to ask the desktop to bring it forward",
+                     [&] { return WindowManager::WasAskedToActivate(window); });
+    // As the desktop grants it.
+    player.Expect(WindowManager::SetMinimised(window, false), "the window manager's mark to reach the window");
+    player.WaitUntil("the game to know that it is shown again", [] { return !Application::IsMinimised(); });
+    KeepFromQuitting(player, "close_button_minimised");
 }
 
 Vector3 PlayerPosition() {
@@ -397,6 +418,7 @@ JOURNEY(window) {
     ExpectAgreement(player, "house at night");
     if (player.IsMobile()) HoldUpright(player);
     PressCloseButton(player);
+    PressCloseButtonWhileMinimised(player);
     Road::QuitFromMenu(player);
 
     player.Step("coming back");

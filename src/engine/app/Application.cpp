@@ -49,10 +49,10 @@ void SetMinimised(bool value) {
 }
 
 void RequestClose() {
-    if (CloseRequested().HasSubscribers())
-        CloseRequested().Raise();
-    else
-        Quit();
+    if (!CloseRequested().HasSubscribers()) return Quit();
+    // Closed from the desktop's list of programs while nobody sees it, the game would ask where nobody sees.
+    if (IsUnseen()) Window::Current()->BringForward();
+    CloseRequested().Raise();
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {

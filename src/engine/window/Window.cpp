@@ -177,6 +177,12 @@ void Window::SetVerticalSync(bool enabled) {
     if (!_offscreen) SDL_GL_SetSwapInterval(enabled ? 1 : 0);
 }
 
+void Window::BringForward() {
+    if (_offscreen) return;
+    SDL_RestoreWindow(_window);
+    SDL_RaiseWindow(_window);
+}
+
 void Window::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(_window, title.c_str());
 }

@@ -59,6 +59,8 @@ public:
     void SetSize(int width, int height, bool fullScreen);
     void SetVerticalSync(bool enabled);
     void SetTitle(const std::string& title);
+    /// Asks the desktop to show the window again if it is minimised, over the others, and to give it the focus.
+    void BringForward();
     /// What the desktop shows for the game beside its title and among its running programs.
     void SetIcon(const Image& picture);
     /// The hot spot is measured from the picture's top-left corner.

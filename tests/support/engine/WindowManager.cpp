@@ -3,6 +3,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace Tarvish::Testing::WindowManager {
 
 bool PressCloseButton(const X11Window& window) {
@@ -63,6 +66,48 @@ void TakeCoverAway() {
 }
 
 } // namespace
+
+namespace {
+
+/// The window manager's ear, with a connection of its own, and whom it heard ask to be brought forward.
+struct Listener {
+    ::Display* Connection = nullptr;
+    std::vector<::Window> Activated;
+};
+
+Listener& TheListener() {
+    static Listener listener;
+    return listener;
+}
+
+} // namespace
+
+bool ListenForRequests(const X11Window& window) {
+    auto* display = static_cast<::Display*>(window.Connection);
+    if (!display || window.Id == 0) return false;
+    Listener& listener = TheListener();
+    if (listener.Connection) XCloseDisplay(listener.Connection);
+    listener = {.Connection = XOpenDisplay(DisplayString(display))};
+    if (!listener.Connection) return false;
+    // What a window asks of the desktop is sent to the root for those who listen to its children.
+    XSelectInput(listener.Connection, DefaultRootWindow(listener.Connection), SubstructureNotifyMask);
+    XSync(listener.Connection, False);
+    return true;
+}
+
+bool WasAskedToActivate(const X11Window& window) {
+    Listener& listener = TheListener();
+    if (!listener.Connection) return false;
+    const Atom activate = XInternAtom(listener.Connection, "_NET_ACTIVE_WINDOW", False);
+    XSync(listener.Connection, False);
+    while (XPending(listener.Connection) > 0) {
+        XEvent event{};
+        XNextEvent(listener.Connection, &event);
+        if (event.type == ClientMessage && event.xclient.message_type == activate)
+            listener.Activated.push_back(event.xclient.window);
+    }
+    return std::ranges::find(listener.Activated, window.Id) != listener.Activated.end();
+}
 
 bool SetCovered(const X11Window& window, bool covered) {
     auto* display = static_cast<::Display*>(window.Connection);
