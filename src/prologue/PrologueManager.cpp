@@ -269,7 +269,9 @@ void PrologueManager::OnPrerequisitesLoaded(bool succeeded) {
 void PrologueManager::ReturnToTitle() {
     _fadeTexture->SetActive(true);
     GameManager::IsPlayerIdSelected = true;
-    ConfigInstance::RefreshValue("fps");
+    // The player's own frame rate takes the place of the scene's again: the phone's menu names it "fps" and the PC's
+    // "max_frame_rate", and each menu holds only its own.
+    for (const char* key : {"fps", "max_frame_rate"}) ConfigInstance::RefreshValue(key);
     GameManager::Instance()->MoveToTitle();
 }
 

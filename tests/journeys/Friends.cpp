@@ -439,6 +439,15 @@ JOURNEY(online_friends) {
     player.Click("SocialGroup/List/Search/Clear");
     player.WaitUntil("every friend again", [&] { return page.ShownIds().size() == 3; });
 
+    player.Step("emptying the search by Escape");
+    player.Click("SocialGroup/List/Search");
+    player.Type("Osk");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("Oskar alone", [&] { return page.ShownIds() == std::vector<std::string>{"online-oskar"}; });
+    player.Click("SocialGroup/List/Search");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("every friend again under the emptied field", [&] { return page.ShownIds().size() == 3; });
+
     player.Step("making Oskar a best friend");
     player.ClickAt(Player::CenterOf(*RowOf(page, "online-oskar")->Find("Relation")));
     player.WaitFor(Concat("AccessRightsSettingPopup/", Player::Label("친한 친구")));

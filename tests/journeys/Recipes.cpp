@@ -50,6 +50,15 @@ JOURNEY(recipes) {
     player.WaitFor(Player::Label("검색 결과가 없습니다"));
     player.WaitFor(Player::Label("제작법이나 건설법을 선택하세요"));
 
+    player.Step("emptying the search by Escape");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the field emptied", [&] {
+        return player.Read("RecipeSelectorGroup/Content/Recipes/Search").find("zzzz") == std::string::npos;
+    });
+    player.WaitFor(Player::Label("표지판"));
+    player.Expect(!player.Find(Player::Label("검색 결과가 없습니다")), "the whole list again under an empty field");
+    player.Look("search_emptied");
+
     player.Step("closing");
     player.Click("RecipeSelectorGroup/Title/Close");
     player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");

@@ -105,6 +105,19 @@ void HoldUpright(Player& player) {
                          Screen::Height()));
 }
 
+/// While nobody sees the window, the game draws nothing and goes on at its resting pace.
+void ExpectUnseenFrames(Player& player, std::string_view unseen) {
+    const int draws = CameraPass::DrawCount();
+    const int frames = Time::FrameCount();
+    constexpr double Seconds = 2;
+    player.PlayInRealTime(Seconds);
+    player.Expect(CameraPass::DrawCount() == draws,
+                  Concat("nothing drawn while ", unseen, ", not ", CameraPass::DrawCount() - draws, " draws"));
+    const int framesUnseen = Time::FrameCount() - frames;
+    player.Expect(framesUnseen > 0 && framesUnseen <= Application::RestingFrameRate * Seconds * 1.5,
+                  Concat("the game to go on at its resting pace, not ", framesUnseen, " frames in ", Seconds, " s"));
+}
+
 /// A minimised window draws nothing while the game goes on at its resting pace; brought back, it shows the moment
 /// afresh.
 void Minimise(Player& player) {
@@ -112,32 +125,57 @@ void Minimise(Player& player) {
     const X11Window window = X11Window::Of(Window::Current()->Native());
     player.Expect(WindowManager::SetMinimised(window, true), "the window manager's mark to reach the window");
     player.WaitUntil("the game to know that it is minimised", [] { return Application::IsMinimised(); });
-    const int draws = CameraPass::DrawCount();
-    const int frames = Time::FrameCount();
-    constexpr double Seconds = 2;
-    player.PlayInRealTime(Seconds);
-    player.Expect(CameraPass::DrawCount() == draws,
-                  Concat("nothing drawn while minimised, not ", CameraPass::DrawCount() - draws, " draws"));
-    const int framesMinimised = Time::FrameCount() - frames;
-    player.Expect(framesMinimised > 0 && framesMinimised <= Application::RestingFrameRate * Seconds * 1.5,
-                  Concat("the game to go on at its resting pace, not ", framesMinimised, " frames in ", Seconds, " s"));
+    ExpectUnseenFrames(player, "minimised");
     player.Expect(WindowManager::SetMinimised(window, false), "the window manager's mark to reach the window");
     player.WaitUntil("the game to know that it is shown again", [] { return !Application::IsMinimised(); });
 }
 
-/// The close button on the window's frame asks, as the menu's quit does; kept from quitting, the game goes on.
-void PressCloseButton(Player& player) {
-    player.Step("pressing the window's close button");
-    player.Expect(WindowManager::PressCloseButton(X11Window::Of(Window::Current()->Native())),
-                  "the window manager's message to reach the window");
+/// Another program's window laid over the whole of the game's, with no compositor to keep the game's picture: the game
+/// draws nothing under it, and once it is taken away shows the moment afresh.
+void Cover(Player& player) {
+    player.Step("covering the window with another program's");
+    const X11Window window = X11Window::Of(Window::Current()->Native());
+    player.Expect(WindowManager::SetCovered(window, true), "the other window to be laid over the game's");
+    player.WaitUntil("the game to know that it is covered", [] { return Application::IsCovered(); });
+    ExpectUnseenFrames(player, "covered");
+    player.Expect(WindowManager::SetCovered(window, false), "the other window to be taken away");
+    player.WaitUntil("the game to know that it is seen again", [] { return !Application::IsCovered(); });
+}
+
+/// The game asks whether to quit, as the menu's quit does; kept from quitting, it goes on.
+void KeepFromQuitting(Player& player, const std::string& picture) {
     const std::string question = Concat("MessageBox/", Player::Label("종료하시겠습니까?"));
     player.WaitFor(question);
-    player.Look("close_button");
+    player.Look(picture);
     player.Expect(!Application::IsQuitRequested(), "the game to ask before it ends");
     player.Click(Concat("MessageBox/", Player::Label("취소")));
     player.WaitUntilGone(question);
     player.Wait(0.5);
     player.Expect(!Application::IsQuitRequested(), "the game to go on when it is kept from quitting");
+}
+
+/// The close button on the window's frame asks, as the menu's quit does.
+void PressCloseButton(Player& player) {
+    player.Step("pressing the window's close button");
+    player.Expect(WindowManager::PressCloseButton(X11Window::Of(Window::Current()->Native())),
+                  "the window manager's message to reach the window");
+    KeepFromQuitting(player, "close_button");
+}
+
+/// Closed from the desktop's list of programs while minimised, the game asks to be brought forward, and asks there.
+void PressCloseButtonWhileMinimised(Player& player) {
+    player.Step("closing the minimised window from the desktop's list of programs");
+    const X11Window window = X11Window::Of(Window::Current()->Native());
+    player.Expect(WindowManager::ListenForRequests(window), "the desktop to listen to the window");
+    player.Expect(WindowManager::SetMinimised(window, true), "the window manager's mark to reach the window");
+    player.WaitUntil("the game to know that it is minimised", [] { return Application::IsMinimised(); });
+    player.Expect(WindowManager::PressCloseButton(window), "the window manager's message to reach the window");
+    player.WaitUntil("the game to ask the desktop to bring it forward",
+                     [&] { return WindowManager::WasAskedToActivate(window); });
+    // As the desktop grants it.
+    player.Expect(WindowManager::SetMinimised(window, false), "the window manager's mark to reach the window");
+    player.WaitUntil("the game to know that it is shown again", [] { return !Application::IsMinimised(); });
+    KeepFromQuitting(player, "close_button_minimised");
 }
 
 Vector3 PlayerPosition() {
@@ -371,6 +409,8 @@ JOURNEY(window) {
     player.WaitUntilGone("WorldMapGroup/Close");
     Minimise(player);
     ExpectAgreement(player, "island, brought back");
+    Cover(player);
+    ExpectAgreement(player, "island, uncovered");
 
     // A house beside the player at night: lamps and the night's light, which the window draws by another way.
     Homestead::Build(player);
@@ -378,6 +418,7 @@ JOURNEY(window) {
     ExpectAgreement(player, "house at night");
     if (player.IsMobile()) HoldUpright(player);
     PressCloseButton(player);
+    PressCloseButtonWhileMinimised(player);
     Road::QuitFromMenu(player);
 
     player.Step("coming back");

@@ -1,9 +1,11 @@
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
+#include "app/settings/ConfigInstance.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
+#include "engine/app/Application.h"
 #include "engine/app/Handset.h"
 #include "engine/base/Time.h"
 #include "engine/window/Screen.h"
@@ -121,6 +123,19 @@ TEST_F(PrologueTest, EveryFailureIsExplainedAndTheNextTryCanWork) {
     const WebServer::Request created = Gateway.Requests().back();
     EXPECT_EQ(created.Fields.at("name"), "Robin");
     EXPECT_THAT(created.Fields.at("model_info"), testing::StartsWith(R"({"hair":"Models/)"));
+}
+
+TEST_F(PrologueTest, ThePlayersFrameRateComesBackOnceTheCharacterIsMade) {
+    ConfigInstance::ChangeValue("max_frame_rate", 40.f);
+    ReachNamePage();
+    EXPECT_EQ(Application::TargetFrameRate(), 60) << "the scene's own";
+    Type("Robin");
+    Gateway.Answer("/sessions", R"({"session_token": "secret"})");
+    Gateway.Answer("/players", R"({"entity_id": "robin"})");
+    Press("NamePage");
+    Box().ClickOkButton();
+    AwaitScene("Title");
+    EXPECT_EQ(Application::TargetFrameRate(), 40) << "the PC's menu's limit";
 }
 
 TEST_F(PrologueTest, NothingIsSentWithoutANameOrAYes) {

@@ -31,6 +31,8 @@ constexpr double CalendarTolerance = 2;
 std::atomic<bool> quitRequested = false;
 bool focused = true;
 bool minimised = false;
+/// Wholly under other windows, with no compositor to keep its picture: nothing drawn there is seen.
+bool covered = false;
 int targetFrameRate = 60;
 bool resting = false;
 
@@ -38,15 +40,19 @@ bool HasDisplay() {
     return Window::Current() && !Window::Current()->IsOffscreen();
 }
 
+bool IsUnseen() {
+    return minimised || covered;
+}
+
 void SetMinimised(bool value) {
     if (std::exchange(minimised, value) != value) Paused().Raise(minimised);
 }
 
 void RequestClose() {
-    if (CloseRequested().HasSubscribers())
-        CloseRequested().Raise();
-    else
-        Quit();
+    if (!CloseRequested().HasSubscribers()) return Quit();
+    // Closed from the desktop's list of programs while nobody sees it, the game would ask where nobody sees.
+    if (IsUnseen()) Window::Current()->BringForward();
+    CloseRequested().Raise();
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -67,6 +73,8 @@ void PumpEvents() {
             Quit();
         else if (event.type == SDL_WINDOWEVENT)
             HandleWindowEvent(event.window);
+        else if (event.type == SDL_SYSWMEVENT)
+            covered = Window::Current()->CoveredBy(*event.syswm.msg).value_or(covered);
         else
             Input::ReportDeviceEvent(event);
     }
@@ -114,6 +122,7 @@ const bool allocatorSet = [] {
 
 void Start() {
     quitRequested = false;
+    covered = false;
     std::signal(SIGPIPE, SIG_IGN);
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { Quit(); });
     if (!HasDisplay()) return;
@@ -125,8 +134,8 @@ void Start() {
 
 void RunFrame(double seconds) {
     if (Window::Current()) PumpEvents();
-    // Nobody sees a minimised window: its frames go on, since friends may be visiting, but draw nothing.
-    const bool unseen = minimised && !Graphics::IsSuspended();
+    // Nobody sees a minimised or covered window: its frames go on, since friends may be visiting, but draw nothing.
+    const bool unseen = IsUnseen() && !Graphics::IsSuspended();
     if (unseen) Graphics::SetEnabled(false);
     Frame::Step(seconds); // Its last phase shows the frame.
     if (unseen) Graphics::SetEnabled(true);
@@ -142,7 +151,7 @@ void Run(double maxSeconds) {
         const double calendar = CalendarNow() + calendarOffset - seconds;
         if (std::abs(calendar - Time::Unix()) > CalendarTolerance) Time::SetUnix(calendar);
         RunFrame(seconds);
-        const bool slow = resting || minimised;
+        const bool slow = resting || IsUnseen();
         const int rate =
             slow && (targetFrameRate <= 0 || targetFrameRate > RestingFrameRate) ? RestingFrameRate : targetFrameRate;
         if (rate <= 0) continue;
@@ -200,6 +209,10 @@ Event<bool>& FocusChanged() {
 
 bool IsMinimised() {
     return minimised;
+}
+
+bool IsCovered() {
+    return covered;
 }
 
 Event<bool>& Paused() {

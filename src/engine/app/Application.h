@@ -35,12 +35,15 @@ Event<bool>& FocusChanged();
 /// rate and drawing nothing.
 Event<bool>& Paused();
 bool IsMinimised();
+/// Whether other windows cover the window wholly, so that nothing drawn in it is seen. Its frames go on as a minimised
+/// window's do.
+bool IsCovered();
 
 /// Zero or less lifts the cap.
 void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();
 
-/// While the program rests or is minimised, Run's frames come at most this often, and an event from the desktop brings
+/// While the program rests or is unseen, Run's frames come at most this often, and an event from the desktop brings
 /// the next at once: each frame costs the software rasteriser much, and a picture in which only the water and the grass
 /// move does not need sixty of them a second.
 inline constexpr int RestingFrameRate = 20;

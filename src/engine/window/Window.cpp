@@ -123,7 +123,10 @@ void Window::Create(const WindowOptions& requested) {
     current = this;
     // SDL cannot resize an offscreen surface, so there the screen is a texture of ours.
     Device::Open(_offscreen ? Device::ScreenKind::Texture : Device::ScreenKind::Window);
-    if (!_offscreen) SDL_SetWindowMinimumSize(_window, MinimumSize.Width, MinimumSize.Height);
+    if (!_offscreen) {
+        SDL_SetWindowMinimumSize(_window, MinimumSize.Width, MinimumSize.Height);
+        _x11.WatchCovering();
+    }
     SetVerticalSync(options.VerticalSync);
     RefreshSize();
 }
@@ -172,6 +175,12 @@ void Window::SetSize(int width, int height, bool fullScreen) {
 
 void Window::SetVerticalSync(bool enabled) {
     if (!_offscreen) SDL_GL_SetSwapInterval(enabled ? 1 : 0);
+}
+
+void Window::BringForward() {
+    if (_offscreen) return;
+    SDL_RestoreWindow(_window);
+    SDL_RaiseWindow(_window);
 }
 
 void Window::SetTitle(const std::string& title) {

@@ -5,6 +5,7 @@
 #include "engine/window/X11Window.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,6 +59,8 @@ public:
     void SetSize(int width, int height, bool fullScreen);
     void SetVerticalSync(bool enabled);
     void SetTitle(const std::string& title);
+    /// Asks the desktop to show the window again if it is minimised, over the others, and to give it the focus.
+    void BringForward();
     /// What the desktop shows for the game beside its title and among its running programs.
     void SetIcon(const Image& picture);
     /// The hot spot is measured from the picture's top-left corner.
@@ -76,6 +79,8 @@ public:
     SDL_Window* Native() const { return _window; }
     /// What the display shows of the window, as its server has it; empty offscreen.
     Image Shown() const { return _x11.Picture(); }
+    /// Whether a message of the window system says that other windows now cover this one wholly; empty for others.
+    std::optional<bool> CoveredBy(const SDL_SysWMmsg& message) const { return _x11.Covered(message); }
 
 private:
     Window() = default;

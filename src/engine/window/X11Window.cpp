@@ -71,6 +71,29 @@ int IgnoreError(Display*, XErrorEvent*) {
 } // namespace
 #endif
 
+void X11Window::WatchCovering() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (!Connection || Id == 0) return;
+    auto* display = static_cast<Display*>(Connection);
+    // The mask is SDL's as well: the events that it asked for are kept.
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, Id, &attributes)) return;
+    XSelectInput(display, Id, attributes.your_event_mask | VisibilityChangeMask);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+#endif
+}
+
+std::optional<bool> X11Window::Covered(const SDL_SysWMmsg& message) const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (message.subsystem != SDL_SYSWM_X11) return {};
+    const XEvent& event = message.msg.x11.event;
+    if (event.type != VisibilityNotify || event.xvisibility.window != Id) return {};
+    return event.xvisibility.state == VisibilityFullyObscured;
+#else
+    return {};
+#endif
+}
+
 Image X11Window::Picture() const {
 #if defined(SDL_VIDEO_DRIVER_X11)
     const auto [width, height] = Size();

@@ -4,7 +4,10 @@
 #include "engine/render/Image.h"
 #include "engine/window/Screen.h"
 
+#include <optional>
+
 struct SDL_Window;
+struct SDL_SysWMmsg;
 
 namespace Tarvish {
 
@@ -17,6 +20,13 @@ struct X11Window {
     /// What the X server shows of the window, with an opaque alpha; an empty picture away from X11 or when the server
     /// cannot say. With no compositor that is what is on the display; what lies off it is black.
     Image Picture() const;
+
+    /// Asks the server to tell the window when other windows come to cover it wholly, or no longer do. SDL passes
+    /// that on only as a message of the window system's own, which Covered reads.
+    void WatchCovering() const;
+    /// Whether such a message says that the window is now wholly covered; empty for any other message. A compositor
+    /// keeps every window's picture whole, so that under one a window is never covered.
+    std::optional<bool> Covered(const SDL_SysWMmsg& message) const;
 
     /// The connection's `Display*`.
     void* Connection = nullptr;

@@ -3,6 +3,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace Tarvish::Testing::WindowManager {
 
 bool PressCloseButton(const X11Window& window) {
@@ -38,6 +41,97 @@ bool SetFocused(const X11Window& window, bool focused) {
     // Focus given to nothing is what the window sees when another program takes it.
     XSetInputFocus(display, focused ? window.Id : None, RevertToNone, CurrentTime);
     XFlush(display);
+    return true;
+}
+
+namespace {
+
+/// The other program, with a connection of its own, and its window while it has one.
+struct Cover {
+    ::Display* Connection = nullptr;
+    ::Window Id = 0;
+};
+
+Cover& TheCover() {
+    static Cover cover;
+    return cover;
+}
+
+void TakeCoverAway() {
+    Cover& cover = TheCover();
+    if (!cover.Connection) return;
+    XDestroyWindow(cover.Connection, cover.Id);
+    XCloseDisplay(cover.Connection);
+    cover = {};
+}
+
+} // namespace
+
+namespace {
+
+/// The window manager's ear, with a connection of its own, and whom it heard ask to be brought forward.
+struct Listener {
+    ::Display* Connection = nullptr;
+    std::vector<::Window> Activated;
+};
+
+Listener& TheListener() {
+    static Listener listener;
+    return listener;
+}
+
+} // namespace
+
+bool ListenForRequests(const X11Window& window) {
+    auto* display = static_cast<::Display*>(window.Connection);
+    if (!display || window.Id == 0) return false;
+    Listener& listener = TheListener();
+    if (listener.Connection) XCloseDisplay(listener.Connection);
+    listener = {.Connection = XOpenDisplay(DisplayString(display))};
+    if (!listener.Connection) return false;
+    // What a window asks of the desktop is sent to the root for those who listen to its children.
+    XSelectInput(listener.Connection, DefaultRootWindow(listener.Connection), SubstructureNotifyMask);
+    XSync(listener.Connection, False);
+    return true;
+}
+
+bool WasAskedToActivate(const X11Window& window) {
+    Listener& listener = TheListener();
+    if (!listener.Connection) return false;
+    const Atom activate = XInternAtom(listener.Connection, "_NET_ACTIVE_WINDOW", False);
+    XSync(listener.Connection, False);
+    while (XPending(listener.Connection) > 0) {
+        XEvent event{};
+        XNextEvent(listener.Connection, &event);
+        if (event.type == ClientMessage && event.xclient.message_type == activate)
+            listener.Activated.push_back(event.xclient.window);
+    }
+    return std::ranges::find(listener.Activated, window.Id) != listener.Activated.end();
+}
+
+bool SetCovered(const X11Window& window, bool covered) {
+    auto* display = static_cast<::Display*>(window.Connection);
+    if (!display || window.Id == 0) return false;
+    TakeCoverAway();
+    if (!covered) return true;
+    XWindowAttributes attributes{};
+    int x = 0;
+    int y = 0;
+    ::Window child = 0;
+    if (!XGetWindowAttributes(display, window.Id, &attributes) ||
+        !XTranslateCoordinates(display, window.Id, attributes.root, 0, 0, &x, &y, &child))
+        return false;
+    Cover& cover = TheCover();
+    cover.Connection = XOpenDisplay(DisplayString(display));
+    if (!cover.Connection) return false;
+    // A margin on each side, as another program's window is rarely the very size of the game's.
+    constexpr int Margin = 8;
+    const int screen = DefaultScreen(cover.Connection);
+    cover.Id = XCreateSimpleWindow(cover.Connection, RootWindow(cover.Connection, screen), x - Margin, y - Margin,
+                                   attributes.width + 2 * Margin, attributes.height + 2 * Margin, 0, 0,
+                                   WhitePixel(cover.Connection, screen));
+    XMapRaised(cover.Connection, cover.Id);
+    XSync(cover.Connection, False);
     return true;
 }
 

@@ -12,6 +12,12 @@ bool PressCloseButton(const X11Window& window);
 bool SetMinimised(const X11Window& window, bool minimised);
 /// Gives the window the keyboard's focus, or takes it away to the desktop, as switching to another program does.
 bool SetFocused(const X11Window& window, bool focused);
+/// Starts listening on the display's root, as a window manager does, for what windows ask of the desktop.
+bool ListenForRequests(const X11Window& window);
+/// Whether the window has asked, since the listening began, to be brought forward with the focus.
+bool WasAskedToActivate(const X11Window& window);
+/// Lays another program's window over the whole of the window, or takes it away again.
+bool SetCovered(const X11Window& window, bool covered);
 /// The size of the icon that the window gives the desktop to show for it; zero without one.
 Screen::Resolution IconSize(const X11Window& window);
 

@@ -17,7 +17,14 @@ void RecipeFilterWidget::Init() {
         _searchText = _inputFilter->GetValue();
         SearchTextSubmitted.Raise();
     });
-    _inputFilter->OnChange.Add(this, &RecipeFilterWidget::RefreshClearButton);
+    _inputFilter->OnChange.Add(this, [this] {
+        RefreshClearButton();
+        // A field emptied by any means (Escape empties a focused one) lists everything again, as the clear button
+        // does: the list would otherwise say that nothing matches a search that is no longer there.
+        if (!_inputFilter->GetValue().empty() || _searchText.empty()) return;
+        _searchText.clear();
+        SearchTextSubmitted.Raise();
+    });
     _inputFilter->OnFocus.Add(this, [this](bool focused) {
         if (_focusingEffect) _focusingEffect->SetActive(focused);
     });

@@ -58,13 +58,17 @@ void FriendListPage::OnAwake() {
     _parent = GetNode()->GetInParents<SocialGroup>();
     if (_parent) _parent->AddOnUpdated(this, [this](const Messages::Social& social) { Refresh(social); });
     _searchInput->OnSubmit.Add(this, &FriendListPage::OnSubmit);
-    _searchInput->OnChange.Add(this, [this] { _searchClearButton->SetActive(!_searchInput->GetValue().empty()); });
-    _searchClearButton->SetActive(false);
-    PointerEvents::Get(_searchClearButton.Get())->Clicked.Add(this, [this](Node*) {
-        _searchInput->SetValue("");
+    _searchInput->OnChange.Add(this, [this] {
+        const bool empty = _searchInput->GetValue().empty();
+        _searchClearButton->SetActive(!empty);
+        // A field emptied, by its clear button or by Escape (which empties a focused one), lists every friend again:
+        // the list would otherwise stay filtered by a search that is no longer there.
+        if (!empty || _searchName.empty()) return;
         _searchName.clear();
         Refresh(_social);
     });
+    _searchClearButton->SetActive(false);
+    PointerEvents::Get(_searchClearButton.Get())->Clicked.Add(this, [this](Node*) { _searchInput->SetValue(""); });
     OnScreenResized();
 }
 
