@@ -273,8 +273,10 @@ TEST_F(LoginTest, WaitsInTheQueueAndAsksAgainEveryFifteenSeconds) {
     Await(LoginState::IdleInHardcapPosition);
     EXPECT_THAT(Status(), HasSubstr("Estimated wait"));
 
+    // The queue's text goes with the wait: the failure after it is told as a failure.
     Gateway.Answer("/admission", "{}");
     Await(LoginState::Error);
+    EXPECT_THAT(Status(), testing::Not(HasSubstr("waiting")));
     EXPECT_THAT(LastWarning, testing::EndsWith("GetAdmission"));
     EXPECT_THAT(Detail(), HasSubstr("too busy"));
     EXPECT_TRUE(Title->UserControl->QuitWhenErrorOccurred);
