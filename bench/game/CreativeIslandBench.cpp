@@ -573,6 +573,8 @@ void Stay(const Scale& scale) {
         Walk(SecondsOnIsland / 4);
     }
     Report("peak_rss_mb", PeakResidentMegabytes());
+    ReportResidentByMapping("resident_");
+    ReportTextures();
     // Along the avenue, across the town, in as many stretches, steering round what stands in the way.
     const auto whereNow = [] {
         return Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
