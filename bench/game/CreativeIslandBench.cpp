@@ -549,6 +549,9 @@ void Stay(const Scale& scale) {
     Arrive(player);
     const auto [pressFrame, revealFrame] = StepAshoreDrawn(player);
     Report("reveal_longest_frame_ms", revealFrame);
+    // The high-water mark as it climbs: once ashore, after standing still, after walking alone, and then with the
+    // visitors about (`peak_rss_mb`).
+    Report("peak_rss_ashore_mb", PeakResidentMegabytes());
     player.Look("town");
     HoldNoon();
     IslandStage::HoldCloudOverhead();
@@ -556,12 +559,14 @@ void Stay(const Scale& scale) {
     Graphics::SetEnabled(true);
     Application::Run(2);
     if (scale.Still) StandStill("still_");
+    Report("peak_rss_still_mb", PeakResidentMegabytes());
 
     Application::SetTargetFrameRate(0);
     Graphics::SetEnabled(true);
     Walk(SecondsOnIsland / 4);
     const double alone = WalkServed(LegSeconds, LegSeconds / 2).second;
     Report("host_alone_ms", alone);
+    Report("peak_rss_alone_mb", PeakResidentMegabytes());
 
     pid_t visitors = 0;
     if (scale.Visitors > 0) {
@@ -573,6 +578,8 @@ void Stay(const Scale& scale) {
         Walk(SecondsOnIsland / 4);
     }
     Report("peak_rss_mb", PeakResidentMegabytes());
+    ReportResidentByMapping("resident_");
+    ReportTextures();
     // Along the avenue, across the town, in as many stretches, steering round what stands in the way.
     const auto whereNow = [] {
         return Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());

@@ -27,11 +27,7 @@
 #include "engine/render/CameraPass.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Shader.h"
-#include "engine/render/Texture.h"
-#include "engine/render/gl/DriverCensus.h"
 #include "engine/render/gl/PassTimer.h"
-#include "engine/render/gl/ShaderProgram.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/menu/MenuType.h"
 #include "logic/music/Music.h"
@@ -85,7 +81,6 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <malloc.h>
 #include <regex>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -797,39 +792,6 @@ void PlayPrologue(bool measureTrain) {
     Report("prologue_rain_main_thread_ms", Walk(MeasuredSeconds, {}, false).MainThreadMilliseconds);
     Graphics::SetEnabled(true);
     player.Expect(PrologueTrainManager::Instance()->IsRaining(), "the rain");
-}
-
-/// What the live textures hold, and the largest of them on the error stream for whoever cuts memory.
-void ReportTextures() {
-    DriverCensus::Note("report");
-    constexpr double Megabyte = 1024.0 * 1024.0;
-    constexpr int Largest = 30;
-    const std::vector<Texture::Holding> census = Texture::Census();
-    double pixels = 0, uploaded = 0;
-    for (const Texture::Holding& holding : census) {
-        pixels += holding.PixelBytes / Megabyte;
-        uploaded += holding.UploadedBytes / Megabyte;
-    }
-    Report("texture_pixels_mb", pixels);
-    Report("texture_uploaded_mb", uploaded);
-    Report("texture_count", static_cast<double>(census.size()));
-    const struct mallinfo2 heap = mallinfo2();
-    Report("heap_in_use_mb", (heap.uordblks + heap.hblkhd) / Megabyte);
-    Report("heap_free_mb", heap.fordblks / Megabyte);
-    // Each linked program costs the driver about a megabyte, however small. Variants of the same code share one, so
-    // the list may be the longer.
-    const std::vector<std::string> programs = Shader::LinkedPrograms();
-    Report("program_count", static_cast<double>(ShaderProgram::LinkedCount()));
-    for (const std::string& program : programs) std::cerr << "program " << program << "\n";
-    for (size_t index = 0; index < census.size() && index < Largest; ++index) {
-        const Texture::Holding& holding = census[index];
-        std::cerr << "texture " << holding.Name << " " << holding.Width << "x" << holding.Height << " pixels "
-                  << holding.PixelBytes / Megabyte << " MB, uploaded " << holding.UploadedBytes / Megabyte << " MB, "
-                  << (holding.FramesSinceDrawn
-                          ? Concat("drawn ", std::to_string(*holding.FramesSinceDrawn), " frames ago")
-                          : std::string("never drawn"))
-                  << "\n";
-    }
 }
 
 /// Seconds of the title that pass before it is measured, for its film to have faded in and its music to have begun.

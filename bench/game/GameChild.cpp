@@ -8,7 +8,10 @@
 #include "engine/render/CameraLayer.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/DriverCensus.h"
+#include "engine/render/gl/ShaderProgram.h"
 #include "engine/scene/Scene.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/environment/TimeGauge.h"
@@ -17,7 +20,10 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <fstream>
+#include <iostream>
+#include <malloc.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -250,6 +256,68 @@ double PeakResidentMegabytes() {
         if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
     }
     throw std::runtime_error("no peak memory size");
+}
+
+void ReportTextures() {
+    DriverCensus::Note("report");
+    constexpr double Megabyte = 1024.0 * 1024.0;
+    constexpr int Largest = 30;
+    const std::vector<Texture::Holding> census = Texture::Census();
+    double pixels = 0, uploaded = 0;
+    for (const Texture::Holding& holding : census) {
+        pixels += holding.PixelBytes / Megabyte;
+        uploaded += holding.UploadedBytes / Megabyte;
+    }
+    Report("texture_pixels_mb", pixels);
+    Report("texture_uploaded_mb", uploaded);
+    Report("texture_count", static_cast<double>(census.size()));
+    const struct mallinfo2 heap = mallinfo2();
+    Report("heap_in_use_mb", (heap.uordblks + heap.hblkhd) / Megabyte);
+    Report("heap_free_mb", heap.fordblks / Megabyte);
+    // Each linked program costs the driver about a megabyte, however small. Variants of the same code share one, so
+    // the list may be the longer.
+    const std::vector<std::string> programs = Shader::LinkedPrograms();
+    Report("program_count", static_cast<double>(ShaderProgram::LinkedCount()));
+    for (const std::string& program : programs) std::cerr << "program " << program << "\n";
+    for (size_t index = 0; index < census.size() && index < Largest; ++index) {
+        const Texture::Holding& holding = census[index];
+        std::cerr << "texture " << holding.Name << " " << holding.Width << "x" << holding.Height << " pixels "
+                  << holding.PixelBytes / Megabyte << " MB, uploaded " << holding.UploadedBytes / Megabyte << " MB, "
+                  << (holding.FramesSinceDrawn
+                          ? Concat("drawn ", std::to_string(*holding.FramesSinceDrawn), " frames ago")
+                          : std::string("never drawn"))
+                  << "\n";
+    }
+}
+
+void ReportResidentByMapping(const std::string& prefix) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    const auto kindOf = [&](const std::string& name) -> std::string {
+        if (name == "[heap]") return "heap";
+        if (name.empty()) return "anonymous";
+        if (name.find("libLLVM") != std::string::npos) return "compiler";
+        if (name.find("_dri.so") != std::string::npos || name.find("libgallium") != std::string::npos) return "driver";
+        if (name == program) return "program";
+        if (name.find(".so") != std::string::npos) return "libraries";
+        return "other";
+    };
+    std::map<std::string, double> resident;
+    std::ifstream maps("/proc/self/smaps");
+    std::string kind = "other";
+    for (std::string line; std::getline(maps, line);) {
+        if (line.starts_with("Rss:")) {
+            resident[kind] += std::stod(line.substr(4)) / 1024;
+        } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+                   line.find('-') < line.find(' ')) {
+            // "start-end perms offset device inode   name": the name, where there is one, after five fields.
+            std::istringstream fields(line);
+            std::string skipped, name;
+            for (int field = 0; field < 5; ++field) fields >> skipped;
+            std::getline(fields >> std::ws, name);
+            kind = kindOf(name);
+        }
+    }
+    for (const auto& [name, megabytes] : resident) Report(Concat(prefix, name, "_mb"), megabytes);
 }
 
 } // namespace Tarvish::GameChild

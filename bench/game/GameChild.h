@@ -118,6 +118,12 @@ double Median(std::vector<double> values);
 std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, double seconds = MeasuredSeconds,
                                   double legSeconds = LegSeconds);
 double PeakResidentMegabytes();
+/// What the live textures and the heap hold, and the largest textures and the linked programs on the error stream, for
+/// whoever cuts memory.
+void ReportTextures();
+/// The resident memory now by what is mapped, each as a figure named `prefix` and the kind: the heap, the driver's
+/// compiler library, the driver, this program, the other libraries, and other memory mapped without a file.
+void ReportResidentByMapping(const std::string& prefix);
 
 /// Plays the creative island's parts, whose roles begin "creative_"; false for any other.
 bool PlayCreative(const std::string& role);

@@ -1,6 +1,7 @@
 #include "engine/audio/SpeechRecognizer.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SharedLibrary.h"
 #include "engine/base/Strings.h"
 
 #include <SDL.h>
@@ -175,8 +176,32 @@ Shared& State() {
     return shared;
 }
 
+/// The recogniser's library, with the one beneath it that it brings, loaded when a listening first needs it: it brings
+/// the numerical libraries it is built on, which most runs never need in memory.
+struct PocketSphinx {
+    SharedLibrary Library{"libpocketsphinx.so.3"};
+    decltype(&err_set_logfp) SetLogFile = Library.Find<decltype(err_set_logfp)>("err_set_logfp");
+    decltype(&ps_args) Arguments = Library.Find<decltype(ps_args)>("ps_args");
+    decltype(&cmd_ln_init) InitConfig = Library.Find<decltype(cmd_ln_init)>("cmd_ln_init");
+    decltype(&cmd_ln_free_r) FreeConfig = Library.Find<decltype(cmd_ln_free_r)>("cmd_ln_free_r");
+    decltype(&ps_init) Init = Library.Find<decltype(ps_init)>("ps_init");
+    decltype(&ps_free) Free = Library.Find<decltype(ps_free)>("ps_free");
+    decltype(&ps_get_feat) Features = Library.Find<decltype(ps_get_feat)>("ps_get_feat");
+    decltype(&cmn_live_get) GetMean = Library.Find<decltype(cmn_live_get)>("cmn_live_get");
+    decltype(&cmn_live_set) SetMean = Library.Find<decltype(cmn_live_set)>("cmn_live_set");
+    decltype(&ps_get_logmath) LogMath = Library.Find<decltype(ps_get_logmath)>("ps_get_logmath");
+    decltype(&logmath_exp) Exp = Library.Find<decltype(logmath_exp)>("logmath_exp");
+    decltype(&ps_get_prob) Probability = Library.Find<decltype(ps_get_prob)>("ps_get_prob");
+    decltype(&ps_start_utt) StartUtterance = Library.Find<decltype(ps_start_utt)>("ps_start_utt");
+    decltype(&ps_end_utt) EndUtterance = Library.Find<decltype(ps_end_utt)>("ps_end_utt");
+    decltype(&ps_process_raw) ProcessRaw = Library.Find<decltype(ps_process_raw)>("ps_process_raw");
+    decltype(&ps_get_in_speech) InSpeech = Library.Find<decltype(ps_get_in_speech)>("ps_get_in_speech");
+    decltype(&ps_get_hyp) Hypothesis = Library.Find<decltype(ps_get_hyp)>("ps_get_hyp");
+};
+
 /// Only the worker touches the decoder.
 struct Decoder {
+    const PocketSphinx* Sphinx = nullptr;
     ps_decoder_t* Ps = nullptr;
     /// The acoustic model's folder, which names the model that is read.
     std::string Read;
@@ -185,12 +210,12 @@ struct Decoder {
     std::vector<mfcc_t> InitialMean;
 
     void Rewind() {
-        if (!InitialMean.empty()) cmn_live_set(ps_get_feat(Ps)->cmn_struct, InitialMean.data());
+        if (!InitialMean.empty()) Sphinx->SetMean(Sphinx->Features(Ps)->cmn_struct, InitialMean.data());
     }
 
     ~Decoder() { Free(); }
     void Free() {
-        if (Ps) ps_free(Ps);
+        if (Ps) Sphinx->Free(Ps);
         Ps = nullptr;
         Read.clear();
     }
@@ -198,19 +223,21 @@ struct Decoder {
         if (Ps && Read == model.Acoustic.string()) return true;
         Free();
         if (!model.Exists()) return false;
-        err_set_logfp(nullptr); // Its progress would fill the console.
+        Sphinx = LoadOnce<PocketSphinx>();
+        if (!Sphinx) return false;
+        Sphinx->SetLogFile(nullptr); // Its progress would fill the console.
         const std::string acoustic = model.Acoustic.string(), lm = model.Language.string(),
                           dictionary = model.Dictionary.string();
-        cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acoustic.c_str(), "-lm", lm.c_str(), "-dict",
-                                       dictionary.c_str(), "-samprate", "16000", nullptr);
+        cmd_ln_t* config = Sphinx->InitConfig(nullptr, Sphinx->Arguments(), TRUE, "-hmm", acoustic.c_str(), "-lm",
+                                              lm.c_str(), "-dict", dictionary.c_str(), "-samprate", "16000", nullptr);
         if (!config) return false;
-        Ps = ps_init(config);
-        cmd_ln_free_r(config);
+        Ps = Sphinx->Init(config);
+        Sphinx->FreeConfig(config);
         if (!Ps) return false;
         Read = acoustic;
-        cmn_t* mean = ps_get_feat(Ps)->cmn_struct;
+        cmn_t* mean = Sphinx->Features(Ps)->cmn_struct;
         InitialMean.resize(mean ? static_cast<std::size_t>(mean->veclen) : 0);
-        if (mean) cmn_live_get(mean, InitialMean.data());
+        if (mean) Sphinx->GetMean(mean, InitialMean.data());
         return true;
     }
 };
@@ -232,17 +259,18 @@ bool StillListening(const Session& session, bool& stop) {
     return session.Id == shared.Current;
 }
 
-std::string Confidence(ps_decoder_t* ps) {
-    const double probability = logmath_exp(ps_get_logmath(ps), ps_get_prob(ps));
+std::string Confidence(const PocketSphinx& sphinx, ps_decoder_t* ps) {
+    const double probability = sphinx.Exp(sphinx.LogMath(ps), sphinx.Probability(ps));
     char text[16];
     std::snprintf(text, sizeof text, "%.2f", std::clamp(probability, 0.0, 1.0));
     return text;
 }
 
 void Listen(Decoder& decoder, const Session& session, std::unique_ptr<Source> source) {
+    const PocketSphinx& sphinx = *decoder.Sphinx;
     ps_decoder_t* ps = decoder.Ps;
     decoder.Rewind();
-    if (ps_start_utt(ps) < 0) {
+    if (sphinx.StartUtterance(ps) < 0) {
         Tell(session, [](Listener& heard) { heard.OnError(ClientError); });
         return;
     }
@@ -253,45 +281,45 @@ void Listen(Decoder& decoder, const Session& session, std::unique_ptr<Source> so
     std::vector<std::int16_t> chunk;
     while (!ended) {
         if (!StillListening(session, stop)) {
-            ps_end_utt(ps);
+            sphinx.EndUtterance(ps);
             return;
         }
         if (stop) break;
         if (!source->Read(chunk)) {
-            ps_end_utt(ps);
+            sphinx.EndUtterance(ps);
             Tell(session, [](Listener& heard) { heard.OnError(AudioError); });
             return;
         }
-        ps_process_raw(ps, chunk.data(), chunk.size(), FALSE, FALSE);
+        sphinx.ProcessRaw(ps, chunk.data(), chunk.size(), FALSE, FALSE);
         const float level = LevelOf(chunk);
         Tell(session, [level](Listener& heard) { heard.OnRmsChanged(level); });
-        const bool inSpeech = ps_get_in_speech(ps);
+        const bool inSpeech = sphinx.InSpeech(ps);
         const auto now = Clock::now();
         if (!began) {
             if (inSpeech) {
                 began = now;
                 Tell(session, [](Listener& heard) { heard.OnBeginningOfSpeech(); });
             } else if (std::chrono::duration<double>(now - started).count() > SpeechTimeoutSeconds) {
-                ps_end_utt(ps);
+                sphinx.EndUtterance(ps);
                 Tell(session, [](Listener& heard) { heard.OnError(SpeechTimeout); });
                 return;
             }
             continue;
         }
         std::int32_t score = 0;
-        const char* hypothesis = ps_get_hyp(ps, &score);
+        const char* hypothesis = sphinx.Hypothesis(ps, &score);
         if (hypothesis && *hypothesis && partial != hypothesis) {
             partial = hypothesis;
             Tell(session, [&partial](Listener& heard) { heard.OnPartialResult(partial); });
         }
         ended = !inSpeech || std::chrono::duration<double>(now - *began).count() > LongestSpeechSeconds;
     }
-    ps_end_utt(ps);
+    sphinx.EndUtterance(ps);
     if (began) Tell(session, [](Listener& heard) { heard.OnEndOfSpeech(); });
     std::int32_t score = 0;
-    const char* hypothesis = ps_get_hyp(ps, &score);
+    const char* hypothesis = sphinx.Hypothesis(ps, &score);
     const std::string text = hypothesis ? hypothesis : "";
-    const std::string confidence = Confidence(ps);
+    const std::string confidence = Confidence(sphinx, ps);
     Tell(session, [&](Listener& heard) {
         if (text.empty())
             heard.OnError(NoMatch);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Voice.h"
 #include "engine/base/Log.h"
+#include "engine/base/SharedLibrary.h"
 #include "engine/base/Strings.h"
 
 #include <AL/al.h>
@@ -37,6 +38,31 @@ constexpr auto FadeBeforeStop = std::chrono::milliseconds(150);
 constexpr int Polyphony = 96;
 constexpr int PercussionKits = 128;
 constexpr int PercussionBank = 128;
+
+/// The synthesizer's library, loaded with the first instrument played: it brings some twenty libraries of its own
+/// (sound files' codecs, the sound servers' clients), which most runs never need in memory.
+struct FluidSynth {
+    SharedLibrary Library{"libfluidsynth.so.3"};
+    decltype(&fluid_set_log_function) SetLogFunction =
+        Library.Find<decltype(fluid_set_log_function)>("fluid_set_log_function");
+    decltype(&new_fluid_settings) NewSettings = Library.Find<decltype(new_fluid_settings)>("new_fluid_settings");
+    decltype(&delete_fluid_settings) DeleteSettings =
+        Library.Find<decltype(delete_fluid_settings)>("delete_fluid_settings");
+    decltype(&fluid_settings_setint) SetInt = Library.Find<decltype(fluid_settings_setint)>("fluid_settings_setint");
+    decltype(&fluid_settings_setnum) SetNumber = Library.Find<decltype(fluid_settings_setnum)>("fluid_settings_setnum");
+    decltype(&new_fluid_synth) NewSynth = Library.Find<decltype(new_fluid_synth)>("new_fluid_synth");
+    decltype(&delete_fluid_synth) DeleteSynth = Library.Find<decltype(delete_fluid_synth)>("delete_fluid_synth");
+    decltype(&fluid_synth_sfload) LoadFont = Library.Find<decltype(fluid_synth_sfload)>("fluid_synth_sfload");
+    decltype(&fluid_synth_set_channel_type) SetChannelType =
+        Library.Find<decltype(fluid_synth_set_channel_type)>("fluid_synth_set_channel_type");
+    decltype(&fluid_synth_program_select) SelectProgram =
+        Library.Find<decltype(fluid_synth_program_select)>("fluid_synth_program_select");
+    decltype(&fluid_synth_all_sounds_off) AllSoundsOff =
+        Library.Find<decltype(fluid_synth_all_sounds_off)>("fluid_synth_all_sounds_off");
+    decltype(&fluid_synth_noteon) NoteOn = Library.Find<decltype(fluid_synth_noteon)>("fluid_synth_noteon");
+    decltype(&fluid_synth_noteoff) NoteOff = Library.Find<decltype(fluid_synth_noteoff)>("fluid_synth_noteoff");
+    decltype(&fluid_synth_process) Process = Library.Find<decltype(fluid_synth_process)>("fluid_synth_process");
+};
 
 struct Stream {
     StreamId Id = 0;
@@ -84,33 +110,35 @@ public:
                 std::this_thread::sleep_for(Pause);
         }
         for (Stream& stream : _streams) Delete(stream);
-        delete_fluid_synth(_synth);
-        delete_fluid_settings(_settings);
+        _fluid->DeleteSynth(_synth);
+        _fluid->DeleteSettings(_settings);
     }
 
 private:
     bool Open() {
+        _fluid = LoadOnce<FluidSynth>();
+        if (!_fluid) return false;
         for (const int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, nullptr, nullptr);
-        _settings = new_fluid_settings();
-        fluid_settings_setnum(_settings, "synth.sample-rate", _rate);
-        fluid_settings_setint(_settings, "synth.midi-channels", Channels);
-        fluid_settings_setint(_settings, "synth.audio-channels", Channels);
-        fluid_settings_setint(_settings, "synth.audio-groups", Channels);
-        fluid_settings_setint(_settings, "synth.dynamic-sample-loading", 1);
-        fluid_settings_setint(_settings, "synth.polyphony", Polyphony);
-        fluid_settings_setint(_settings, "synth.lock-memory", 0);
-        fluid_settings_setint(_settings, "synth.reverb.active", 0);
-        fluid_settings_setint(_settings, "synth.chorus.active", 0);
-        fluid_settings_setnum(_settings, "synth.gain", 0.6);
-        _synth = new_fluid_synth(_settings);
-        _font = _synth ? fluid_synth_sfload(_synth, soundFontRead.c_str(), 0) : FLUID_FAILED;
+            _fluid->SetLogFunction(level, nullptr, nullptr);
+        _settings = _fluid->NewSettings();
+        _fluid->SetNumber(_settings, "synth.sample-rate", _rate);
+        _fluid->SetInt(_settings, "synth.midi-channels", Channels);
+        _fluid->SetInt(_settings, "synth.audio-channels", Channels);
+        _fluid->SetInt(_settings, "synth.audio-groups", Channels);
+        _fluid->SetInt(_settings, "synth.dynamic-sample-loading", 1);
+        _fluid->SetInt(_settings, "synth.polyphony", Polyphony);
+        _fluid->SetInt(_settings, "synth.lock-memory", 0);
+        _fluid->SetInt(_settings, "synth.reverb.active", 0);
+        _fluid->SetInt(_settings, "synth.chorus.active", 0);
+        _fluid->SetNumber(_settings, "synth.gain", 0.6);
+        _synth = _fluid->NewSynth(_settings);
+        _font = _synth ? _fluid->LoadFont(_synth, soundFontRead.c_str(), 0) : FLUID_FAILED;
         // Reading the font's tables leaves megabytes free in this thread's heap, which would stay resident.
         malloc_trim(0);
         if (_font != FLUID_FAILED) return true;
         Log::Error(Concat("The instruments' sound font \"", soundFontRead, "\" cannot be read; they stay silent"));
-        if (_synth) delete_fluid_synth(_synth);
-        delete_fluid_settings(_settings);
+        if (_synth) _fluid->DeleteSynth(_synth);
+        _fluid->DeleteSettings(_settings);
         return false;
     }
 
@@ -161,9 +189,9 @@ private:
             *channel = true;
             stream.Channel = static_cast<int>(channel - _channelTaken.begin());
             const bool percussion = stream.Program >= PercussionKits;
-            fluid_synth_set_channel_type(_synth, stream.Channel, percussion ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
-            fluid_synth_program_select(_synth, stream.Channel, _font, percussion ? PercussionBank : 0,
-                                       stream.Program % PercussionKits);
+            _fluid->SetChannelType(_synth, stream.Channel, percussion ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
+            _fluid->SelectProgram(_synth, stream.Channel, _font, percussion ? PercussionBank : 0,
+                                  stream.Program % PercussionKits);
         }
         stream.StartFrame = _clock;
         const std::uint64_t last = stream.Posts.empty() ? 0 : stream.Posts.back().Offset;
@@ -177,7 +205,7 @@ private:
     void Finish(Stream& stream) {
         if (stream.Finished) return;
         stream.Finished = true;
-        fluid_synth_all_sounds_off(_synth, stream.Channel);
+        _fluid->AllSoundsOff(_synth, stream.Channel);
         _channelTaken[static_cast<std::size_t>(stream.Channel)] = false;
     }
 
@@ -225,9 +253,9 @@ private:
         auto& held = stream.Held[static_cast<std::size_t>(key)];
         if (post.Type == Audio::NoteOn && velocity > 0) {
             if (held < 255) ++held;
-            fluid_synth_noteon(_synth, stream.Channel, key, velocity);
+            _fluid->NoteOn(_synth, stream.Channel, key, velocity);
         } else if (held > 0 && --held == 0) {
-            fluid_synth_noteoff(_synth, stream.Channel, key);
+            _fluid->NoteOff(_synth, stream.Channel, key);
         }
     }
 
@@ -245,7 +273,7 @@ private:
             }
             std::array<float*, 2 * Channels> out{};
             for (std::size_t index = 0; index < out.size(); ++index) out[index] = _output[index].data() + step;
-            fluid_synth_process(_synth, StepFrames, 0, nullptr, static_cast<int>(out.size()), out.data());
+            _fluid->Process(_synth, StepFrames, 0, nullptr, static_cast<int>(out.size()), out.data());
         }
         _clock += BlockFrames;
         for (Stream& stream : _streams) Queue(stream);
@@ -271,6 +299,7 @@ private:
     }
 
     const int _rate = renderRate;
+    const FluidSynth* _fluid = nullptr;
     fluid_settings_t* _settings = nullptr;
     fluid_synth_t* _synth = nullptr;
     int _font = FLUID_FAILED;
