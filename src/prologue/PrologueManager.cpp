@@ -1,5 +1,6 @@
 #include "prologue/PrologueManager.h"
 
+#include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
@@ -12,6 +13,7 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/app/Application.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/render/model/Model.h"
 #include "engine/scene/Scene.h"
@@ -27,12 +29,14 @@
 #include "prologue/scenery/TrainTrexController.h"
 #include "prologue/triggers/TriggerDialog.h"
 #include "render/camera/CameraController.h"
+#include "render/camera/MainCamera.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
 #include "ui/framework/controls/gauges/PrerequisiteLoader.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/creator/EditPlayerDisplayGroup.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/hud/JoystickGroup.h"
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/movie/FullScreenMovieGroupBase.h"
@@ -96,6 +100,8 @@ void PrologueManager::OnStart() {
         stand->SetAlive(true, true);
         stand->GetNode()->SetActive(false);
     }
+    // Nobody walks yet: a finger dragged over the train would only bring up a stick that moves no one.
+    if (JoystickGroup* stick = UIManager::VirtualStick()) stick->GetNode()->SetActive(false);
     if (auto* grading = CustomColorCorrectionEffect::Instance().Get()) grading->PauseTime = true;
     if (_triggersGroup) _triggersGroup->SetActive(true);
     if (const auto plates = ScreenOf<PlayerFloatingGroup>()) plates->HideLocalPlayer();
@@ -150,9 +156,15 @@ void PrologueManager::PrologueFinished() {
     if (const auto hud = ScreenOf<ProloguePlayerHudGroup>()) hud->GetNode()->SetActive(false);
     VisibleController::Hide(VisibleType::Base, true, "CreatePlayer");
     if (const auto menu = ScreenOf<PrologueLeftMenuListGroupBase>()) menu->GetNode()->SetActive(false);
+    // The character who played the train is not the one about to be made: it leaves with the train.
+    if (PlayerBehavior* played = PlayerBehavior::LocalPlayer()) played->GetNode()->SetActive(false);
     if (ToBeSkipped) return SetNextState(State::CreatePlayer);
 
     _nextState = State::PlayMovie;
+    // The train is over: the film and then the creation screen stand on black, and nothing of the train is drawn
+    // under them any more, nor does the T-rex's hold on the player outlast it.
+    if (MainCamera::HasInstance()) MainCamera::Instance()->GetCamera().SetEnabled(false);
+    if (PlayerController::HasInstance()) PlayerController::Instance()->SetCutScenePlayMode(false);
     QUtility::DelayedCall(
         this,
         [this] {

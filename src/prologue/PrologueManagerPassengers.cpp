@@ -19,6 +19,7 @@
 #include "render/camera/CameraController.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/creator/EditPlayerDisplayProxy.h"
+#include "ui/screens/hud/JoystickGroup.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
 
@@ -109,6 +110,7 @@ void PrologueManager::BeginPlayer(const CostumeActorBehavior& actor, Vector3 des
 
     PlayerBehavior* previous = PlayerBehavior::LocalPlayer();
     if (previous) previous->GetNode()->SetActive(true);
+    if (JoystickGroup* stick = UIManager::VirtualStick()) stick->GetNode()->SetActive(true);
     const bool male = actor.IsMale();
     PlayerBehavior& player = *PlayerManager::MakePlayerObject(male, {}, {}, PlayerBehavior::DefaultMotion, false);
     SetPrologueModelAnimation(player, male);

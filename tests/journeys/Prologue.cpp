@@ -5,6 +5,7 @@
 #include "actors/ObjectManager.h"
 #include "actors/animation/PlayerAnimationCondition.h"
 #include "actors/character/CostumeActorBehavior.h"
+#include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/scene/QUtility.h"
 #include "core/shared/Player.h"
@@ -51,6 +52,7 @@
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/hud/JoystickGroup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
@@ -279,6 +281,16 @@ void ExpectMenuPanelPutAway(Player& player) {
             return !ground || Player::PointOn(*ground, {1, 0.5f}).x <= 0;
         },
         2);
+}
+
+/// Once the train is over, whether by its end or by the skip, nothing of it is drawn under the film and the creation
+/// screen, the character who played it is gone with it, and the T-rex's hold on the walk is let go.
+void ExpectTrainPutAway(Player& player) {
+    player.Expect(!MainCamera::Instance()->GetCamera().IsEnabled(), "the train no longer drawn under the film");
+    const PlayerBehavior* played = PlayerBehavior::LocalPlayer();
+    player.Expect(!played || !played->GetNode()->IsActiveSelf(), "the character who played the train put away");
+    player.Expect(!PlayerController::Instance()->CutScenePlayMode(),
+                  "the T-rex's cut-scene no longer holding the walk");
 }
 
 InteractionMenuListWidgetBase& Ring() {
@@ -731,12 +743,15 @@ JOURNEY(prologue) {
     }
 
     player.Step("the chosen passenger becomes the player");
+    // Until then nobody walks, and a finger dragged over the train brings up no stick.
+    player.Expect(!UIManager::VirtualStick()->GetNode()->IsActive(), "no walking stick before a passenger is chosen");
     player.Click(SelectScreen(player) + "/Card/Select");
     player.WaitUntilGone(SelectScreen(player) + "/Card/Job");
     player.WaitUntil("the passenger to stand up as the player", [] {
         const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
         return me && me->GetNode()->IsActive() && !me->IsMale() && !Scene::FindNamed("Passenger07");
     });
+    player.Expect(UIManager::VirtualStick()->GetNode()->IsActive(), "the walking stick there for the chosen passenger");
     player.WaitFor(GuideText);
     player.Expect(LitByTheCarsLamps(*PlayerBehavior::LocalPlayer()->GetNode()),
                   "the player lit by the car's lamps as the passenger was");
@@ -1288,6 +1303,7 @@ JOURNEY(prologue) {
 
     player.Step("the movie plays, then the creation screen");
     player.WaitFor("FullScreenMovieGroup/Screen/Film", 10);
+    ExpectTrainPutAway(player);
     player.Wait(2);
     player.Look("prologue_movie");
     player.WaitUntilGone("FullScreenMovieGroup/Screen/Film", 30);
@@ -1481,6 +1497,7 @@ JOURNEY(prologue_passenger_skipped) {
     player.Step("the rest skipped: the looks page's portrait wears the waiter's hair and beard");
     Creator::SkipPrologue(player);
     player.WaitFor("RegionPage");
+    ExpectTrainPutAway(player);
     Creator::ChooseIsland(player, 0);
     Creator::Next(player);
     Creator::Next(player);
