@@ -1,0 +1,60 @@
+// The player search's bottom bar as each opener meets it: a single pick hides it until a player is chosen, several
+// picks show it from the start whatever the screen was opened for before, and its strip keeps the last pick in view.
+#include "engine/scene/Frame.h"
+#include "engine/scene/Node.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Sandbox.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/search/PlayerSearchBottomBar.h"
+#include "ui/screens/search/PlayerSearchGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Tarvish::Testing {
+namespace {
+
+class PlayerSearchPicks : public testing::Test {
+protected:
+    void SetUp() override {
+        StartScreens({"search/"});
+        Frame::Step(0.05);
+    }
+    static PlayerSearchGroup& Screen() { return *UIManager::FindScript<PlayerSearchGroup>(); }
+    static Node& Bar() { return *Screen().GetNode()->Find("Content/Bar"); }
+    static void OpenForParty(int free) {
+        PlayerSearchGroup::OpenForMultiple(free, "party", {}, {}, "invite", PlayerInfoWidget::Visible::Clan);
+        Frame::Step(0.05);
+    }
+};
+
+TEST_F(PlayerSearchPicks, SeveralPicksShowTheBarAfterASinglePickLeftItHidden) {
+    PlayerSearchGroup::OpenForPersonalSailing({});
+    Frame::Step(0.05);
+    EXPECT_FALSE(Bar().IsActive()) << "no confirmation before a player is chosen";
+    Screen().Close();
+    Frame::Step(0.05);
+
+    OpenForParty(3);
+    ASSERT_TRUE(Bar().IsActive()) << "the party's invitation could not be confirmed";
+    EXPECT_TRUE(Bar().Find("Picked")->IsActive());
+    EXPECT_TRUE(Bar().Find("Confirm")->Get<SelectableButton>()->IsDisabled()) << "nobody picked yet";
+}
+
+TEST_F(PlayerSearchPicks, TheStripKeepsTheLastPickInView) {
+    OpenForParty(0);
+    std::vector<std::string> picked;
+    for (int index = 0; index < 12; ++index) picked.push_back("player" + std::to_string(index));
+    Bar().Get<PlayerSearchBottomBar>()->SetPlayers(picked);
+    for (int frame = 0; frame < 5; ++frame) Frame::Step(0.05);
+
+    auto& strip = *Bar().Find("Picked/Strip")->Get<QInfiniteScrollView>();
+    EXPECT_GT(strip.GetGoalNodeIndex(), 0) << "the strip stayed at its first pick";
+}
+
+} // namespace
+} // namespace Tarvish::Testing
