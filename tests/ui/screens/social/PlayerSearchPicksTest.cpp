@@ -1,14 +1,19 @@
 // The player search's bottom bar as each opener meets it: a single pick hides it until a player is chosen, several
 // picks show it from the start whatever the screen was opened for before, and its strip keeps the last pick in view.
+// Its list shows the last thing asked for, also when what came before is answered after it.
+#include "core/text/L10N.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
+#include "net/messages/social/Friends.h"
 #include "support/client/GameScreens.h"
+#include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/search/PlayerSearchBottomBar.h"
 #include "ui/screens/search/PlayerSearchGroup.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +59,25 @@ TEST_F(PlayerSearchPicks, TheStripKeepsTheLastPickInView) {
 
     auto& strip = *Bar().Find("Picked/Strip")->Get<QInfiniteScrollView>();
     EXPECT_GT(strip.GetGoalNodeIndex(), 0) << "the strip stayed at its first pick";
+}
+
+TEST_F(GameSession, PlayerSearchTheFriendsAnsweredAfterTheSearchTabWasChosenAgainStayUnshown) {
+    LogIn();
+    StartScreens({"search/"});
+    PlayerSearchGroup::OpenForMultiple(3, "party", {}, {}, "invite", PlayerInfoWidget::Visible::Clan);
+    auto& screen = *UIManager::FindScript<PlayerSearchGroup>();
+    screen.SelectTab(static_cast<int>(PlayerSearchGroup::Tab::Friends));
+    const auto asked = Server->Expect<Messages::GetSocial>();
+    screen.SelectTab(static_cast<int>(PlayerSearchGroup::Tab::Search));
+    Messages::Social social;
+    social.FriendEntities.insert_or_assign("friend-1", Shared::Player::FriendType{});
+    Server->Reply(asked, social);
+    RunFor(0.1);
+
+    const auto* title = screen.GetNode()->Find("Content/Results/Title")->Get<UILabel>();
+    EXPECT_EQ(title->GetText(), L10N::T::Format(L10N::T::_("검색 결과 {0}"), 0))
+        << "the friends shown on the search tab";
+    EXPECT_TRUE(screen.GetNode()->Find("Content/Results/NoData")->IsActive());
 }
 
 } // namespace
