@@ -7,7 +7,9 @@
 #include "logic/options/OptionSystem.h"
 #include "logic/season/SeasonSystem.h"
 #include "logic/shop/Purchase.h"
+#include "net/Connections.h"
 #include "net/messages/items/Wallet.h"
+#include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Options.h"
 #include "net/messages/session/Replies.h"
 #include "support/client/GameSession.h"
@@ -114,6 +116,28 @@ protected:
     ShopSystem* Shops = nullptr;
     std::vector<std::string> ready;
 };
+
+TEST_F(Shop, LevelsBoundWhoMayBuyAndWhoSeesAndADlcOnlyOneWithoutThemShowsOffSteam) {
+    auto fromTen = Record(1, Currency::Gem, 10);
+    fromTen.PurchaseCondition = Yaml::CommodityCondition{.MinLevel = 10};
+    auto untilTen = Record(1, Currency::Gem, 10);
+    untilTen.PurchaseCondition = Yaml::CommodityCondition{.MaxLevel = 10};
+    const Commodity forTheGrown("grown", fromTen), forTheYoung("young", untilTen);
+    struct Case {
+        int Level;
+        bool Purchasable, Visible;
+    };
+    for (const Case& at : {Case{9, false, true}, Case{10, true, true}, Case{11, true, false}}) {
+        Connections::Frontend().Handle(Messages::Statistics{.Level = at.Level});
+        EXPECT_EQ(forTheGrown.IsPurchasable(), at.Purchasable) << "level " << at.Level;
+        EXPECT_EQ(forTheYoung.IsVisible(), at.Visible) << "level " << at.Level;
+    }
+    auto dlcOnly = Record(1, Currency::Gem, 10);
+    dlcOnly.PurchaseLimit.IsSteamDlcOnly = true;
+    EXPECT_TRUE(Commodity("dlc", dlcOnly).IsVisible()) << "without a condition the store is not asked";
+    dlcOnly.PurchaseCondition = Yaml::CommodityCondition{};
+    EXPECT_FALSE(Commodity("dlc", dlcOnly).IsVisible());
+}
 
 TEST_F(Shop, ReadyAsksForTheListsOnceAndTheFirstListCountsAsSeen) {
     Server->Reply(Server->Expect<Messages::GetCommodities>(),

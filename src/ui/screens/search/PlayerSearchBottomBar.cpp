@@ -56,6 +56,9 @@ void PlayerSearchBottomBar::SetConfirmButton(const std::string& text, bool disab
 void PlayerSearchBottomBar::SetPlayers(const std::vector<std::string>& entityIds) {
     Init();
     _view->SetList(entityIds);
+    // The one picked last is the one the player looks for: the strip keeps it in view at its end.
+    _scrollView->Reposition();
+    if (!entityIds.empty()) _scrollView->MoveToEnd(static_cast<int>(entityIds.size()) - 1);
     SetDescription(_maxCount >= 1 ? L10N::T::Format("<em>{0}</em> / {1}", static_cast<int>(entityIds.size()), _maxCount)
                                   : std::string());
     _confirm->SetDisabled(entityIds.empty());

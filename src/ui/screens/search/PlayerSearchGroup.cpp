@@ -51,6 +51,8 @@ void PlayerSearchGroup::OpenForMultiple(int maxCount, const std::string& title,
     screen->_searchResultList->SetMode(true, PlayerInfoWidget::Visible::Connected | secondColumn,
                                        ColumnName(PlayerInfoWidget::Visible::Connected), ColumnName(secondColumn),
                                        disabled, maxCount);
+    // A single pick hides the bar until a player is chosen; several picks count and confirm there from the start.
+    screen->_searchBottomBar->GetNode()->SetActive(true);
     screen->_searchBottomBar->EnableSelectedView(true);
     screen->_searchBottomBar->SetMaxCount(maxCount);
     screen->_searchBottomBar->SetPlayers({});

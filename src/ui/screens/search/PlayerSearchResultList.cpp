@@ -142,12 +142,12 @@ void PlayerSearchResultList::SetResult(const std::vector<std::string>& ids, cons
 
 void PlayerSearchResultList::SearchPlayers(const std::string& key, const std::string& freq) {
     const std::string title = _("검색 결과 {0}");
+    const int version = Supersede();
     // The island's directory is searched by name; a frequency only tells apart those of one name.
     if (key.empty() && !freq.empty())
         return SetResult({}, title, _("이름도 입력해 주세요. 주파수는 같은 이름 중에서 찾을 때 씁니다."));
     if (key.empty()) return SetResult({}, title);
     SetLoading();
-    const int version = ++_verision;
     PlayerInfoManager::Instance()->SearchPlayerInfos(
         key, freq.empty() ? std::nullopt : std::optional(freq),
         {this, [this, version, title](const std::optional<std::vector<FoundPlayerInfo>>& found) {
@@ -171,9 +171,9 @@ void PlayerSearchResultList::SearchFriends(const std::string& key, const std::st
         if (key.empty() && freq.empty()) return SetResult(ids, title);
         RequestPlayerInfos(ids, title, key, freq);
     };
+    const int version = Supersede();
     SocialSystem& system = *SocialSystem::Instance();
     if (system.HasSocial() && !reload) return show(system.Social());
-    const int version = ++_verision;
     system.GetSocial({this, [this, version, show, title](const Messages::Social* social) {
                           if (version != _verision) return;
                           if (!social) return SetResult({}, title, _("친구 목록을 불러오지 못했습니다."));
@@ -190,11 +190,11 @@ void PlayerSearchResultList::SearchClan(const std::string& key, const std::strin
         if (ids.empty()) return SetResult({}, title);
         RequestPlayerInfos(ids, title, key, freq);
     };
+    const int version = Supersede();
     const auto& known = ClanSystem::Instance()->PlayerClan();
     if (!reload && known) return show(known);
     const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
     if (!local || !local->HasClan()) return show(nullptr);
-    const int version = ++_verision;
     ClanSystem::GetClanInfo(local->ClanId(),
                             {this,
                              [this, version, show](const ClanSystem::ClanPtr& clan) {
@@ -203,10 +203,15 @@ void PlayerSearchResultList::SearchClan(const std::string& key, const std::strin
                             false, true);
 }
 
+int PlayerSearchResultList::Supersede() {
+    // A result shown at once from what is known is as new as an answer: whatever was asked before it is stale too.
+    return ++_verision;
+}
+
 void PlayerSearchResultList::RequestPlayerInfos(const std::vector<std::string>& ids, const std::string& titleFormat,
                                                 const std::string& key, const std::string& freq) {
     if (ids.empty()) return SetResult({}, titleFormat);
-    const int version = ++_verision;
+    const int version = Supersede();
     PlayerInfoManager::Instance()->RequestPlayerInfos(
         ids, {this, [this, version, ids, titleFormat, key, freq](const std::vector<PlayerInfoManager::Info>& infos) {
                   if (version != _verision) return;

@@ -61,6 +61,8 @@ public:
                    const std::string& emptyText = {});
 
 private:
+    /// Takes the next request version, so that every answer still on its way is dropped.
+    int Supersede();
     void RequestPlayerInfos(const std::vector<std::string>& ids, const std::string& titleFormat, const std::string& key,
                             const std::string& freq);
     void Bind(PlayerSearchInfoWidget& row, const std::string& id);
