@@ -17,6 +17,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Scalar.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/window/Screen.h"
 #include "journeys/IslandClock.h"
@@ -211,6 +212,19 @@ JOURNEY(building) {
                   "the grid to speak of no estate on an island that has none");
     player.Look("placing");
     auto& locator = *BuildLocator::Instance();
+    // A structure pictured by its look stands as a ghost in the colour of the ground it would take, not as a house
+    // already built.
+    const auto drawnAsGhost = [&] {
+        int solid = 0, ghosts = 0;
+        for (Renderer* renderer : locator.Preview()->GetAllInChildren<Renderer>()) {
+            if (renderer->GetNode()->GetInParents<BuildGrid>() || renderer->Materials().empty()) continue;
+            ++solid;
+            ghosts += renderer->Materials().size() == 1 &&
+                      renderer->Materials().front()->GetShader()->Name() == "Tarvish/World/Preview";
+        }
+        return solid > 0 && ghosts == solid;
+    };
+    player.Expect(drawnAsGhost(), "the house's preview drawn in the preview's one material");
     // The house faces one way, its width and depth chosen on the panel: no turn is offered that would do nothing.
     const Node* rotate = player.Find("BuildGridGroup/Buttons/Rotate");
     player.Expect(!rotate || !rotate->IsActive(), "no rotate button for a house that does not turn");

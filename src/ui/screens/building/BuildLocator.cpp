@@ -16,6 +16,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/Renderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/window/Screen.h"
 #include "logic/building/Blueprint.h"
 #include "logic/estates/EstateSystem.h"
@@ -59,6 +60,8 @@ namespace Util = Terrain::Util;
 
 constexpr float TileSize = Util::SingleTileSize;
 constexpr int AreaTiles = GridAreaViewer::TileCount;
+/// The last queue of the solid materials that a preview of a structure's look draws in its own colour.
+constexpr int OpaqueQueueEnd = 2100;
 
 Point2 TileUnder(Vector3 client) {
     const Vector3 world = Util::ClientPositionToWorldPosition(client);
@@ -91,6 +94,7 @@ void BuildLocator::OnAwake() {
     _previewObject = Node::Create("Preview", GetNode());
     _previewModel = std::make_unique<ModelComponent>(_previewObject.Get(), 0);
     if (_previewMaterial) _previewMaterial = _previewMaterial->Clone();
+    _previewModel->ModelLoaded.Add(this, &BuildLocator::OnModelLoaded);
     _previewModel->LoadCompleted.Add(this, &BuildLocator::OnLoadCompleted);
     _previewObject->SetActive(false);
 }
@@ -392,6 +396,23 @@ void BuildLocator::FillDefaultPreview() {
                                     _arguments.HasRoof, {0.5f, 0.5f});
     } else {
         Artifact::FillModels(*_previewModel, display, Vector3(0), RotationType::None);
+    }
+}
+
+void BuildLocator::OnModelLoaded(IModelHandle& model) {
+    if (_isReplacePreivewMaterial && _previewMaterial && model.GetObject())
+        UsePreviewMaterial(*model.GetObject(), _previewMaterial);
+}
+
+void BuildLocator::UsePreviewMaterial(Node& object, const std::shared_ptr<Material>& preview) {
+    // Only the solid parts take the preview's colour: glass, water and glows keep their own materials.
+    const auto solid = [](const std::shared_ptr<Material>& material) {
+        return material && material->Queue() >= RenderQueue::Opaque && material->Queue() <= OpaqueQueueEnd;
+    };
+    for (Renderer* renderer : object.GetAllInChildren<Renderer>()) {
+        if (!dynamic_cast<MeshRenderer*>(renderer) && !dynamic_cast<SkinnedMeshRenderer*>(renderer)) continue;
+        if (std::ranges::none_of(renderer->Materials(), solid)) continue;
+        renderer->SetMaterials({preview});
     }
 }
 

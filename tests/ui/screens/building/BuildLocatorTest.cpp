@@ -2,6 +2,9 @@
 
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
+#include "engine/render/Material.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "logic/building/Blueprint.h"
 #include "ui/screens/building/GridArea.h"
 #include "ui/screens/building/RecipeBuildCheatWidget.h"
@@ -92,6 +95,45 @@ TEST(BuildLocator, KeepsTheFootprintInsideTheArea) {
     const auto huge = MakeBlueprint({12, 1}, 1);
     narrow.Start(*huge, {{10, 10}, {8, 8}});
     EXPECT_EQ(narrow.locator->ToIntoArea({13, 12}), Point2(10, 12)) << "wider than the area: at its low edge";
+}
+
+TEST(BuildLocator, PicturesOnlyTheSolidPartsOfALookInThePreviewMaterial) {
+    const auto queued = [](int queue) {
+        auto material = Material::Create("Tarvish/Lit");
+        material->SetQueue(queue);
+        return material;
+    };
+    const auto preview = Material::Create("Tarvish/Lit");
+    const struct {
+        std::vector<std::shared_ptr<Material>> Materials;
+        bool Replaced;
+    } cases[] = {
+        {{queued(2000)}, true},
+        {{queued(2100)}, true},
+        {{queued(2101)}, false},
+        {{queued(1999)}, false},
+        {{queued(3000), queued(2050)}, true},
+        {{nullptr, queued(3000)}, false},
+    };
+    Node* model = Node::Create("Model");
+    for (const auto& [materials, replaced] : cases) {
+        auto* renderer = Node::Create("Part", model)->Add<MeshRenderer>();
+        renderer->SetMaterials(materials);
+    }
+    auto* sprite = Node::Create("Sign", model)->Add<SpriteRenderer>();
+    sprite->SetMaterials({queued(2000)});
+
+    BuildLocator::UsePreviewMaterial(*model, preview);
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const auto& drawn = model->Child(static_cast<int>(index))->Get<MeshRenderer>()->Materials();
+        if (cases[index].Replaced) {
+            EXPECT_EQ(drawn, std::vector{preview}) << "case " << index;
+        } else {
+            EXPECT_EQ(drawn, cases[index].Materials) << "case " << index;
+        }
+    }
+    EXPECT_NE(sprite->SharedMaterial(), preview) << "only mesh renderers take it";
+    model->DestroyNow();
 }
 
 TEST(BuildLocator, NothingStandsWhereThereIsNoLand) {

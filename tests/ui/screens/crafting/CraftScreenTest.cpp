@@ -13,6 +13,7 @@
 #include "support/engine/Sandbox.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/crafting/RecipeStepSelectWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -32,7 +33,7 @@ class CraftScreenOnASite : public testing::Test, public Owner {
 protected:
     void SetUp() override {
         Yaml::Util::Loader::Load();
-        StartScreens({"crafting/", "messagebox/", "inventory/item_icon"});
+        StartScreens({"crafting/", "messagebox/", "inventory/item_icon", "alarms/"});
         _screen = UIManager::FindScript<CraftGroupBase>();
         ASSERT_NE(_screen, nullptr);
         _slots.push_back({.slot_id = "wood", .count = 2, .required_tags = {{"wood", 1}}});
@@ -101,6 +102,26 @@ TEST_F(CraftScreenOnASite, TheButtonFillsThenPutsInAndBuildsForTheFounderOnly) {
     Confirm();
     EXPECT_EQ(_work, (std::vector<std::string>{"put", "build"})) << "nothing guarded: no question";
     EXPECT_FALSE(_screen->IsOpened());
+}
+
+// With nothing in the bag for the site, the button stays "put in", greyed, and a press says what is missing; the line
+// under the result tells how a building gets the look the player wants.
+TEST_F(CraftScreenOnASite, AnEmptyBagLeavesTheButtonGreyAndAPressSaysWhatIsMissing) {
+    Open("me");
+    EXPECT_EQ(_container.State, BuildSlotContainer::BuildState::MaterialsNotReady);
+    EXPECT_EQ(Button().GetText(), L10N::T::_("재료 넣기"));
+    EXPECT_TRUE(Button().IsDisabled());
+    const std::string warning = _screen->GetNode()->Find("Content/Result/Warning")->Get<UILabel>()->GetText();
+    EXPECT_NE(warning.find("<help>comment='"), std::string::npos) << "a help mark: " << warning;
+    EXPECT_NE(warning, L10N::T::_("<weak>제작 실패시 재료가 없어집니다.</weak>"));
+
+    Confirm();
+    std::vector<std::string> messages;
+    for (const UILabel* label : UIManager::Alarm()->GetNode()->GetAllInChildren<UILabel>())
+        messages.push_back(label->GetText());
+    EXPECT_NE(std::ranges::find(messages, L10N::T::_("재료가 선택되지 않았습니다.")), messages.end());
+    EXPECT_TRUE(_work.empty());
+    EXPECT_TRUE(_screen->IsOpened());
 }
 
 TEST_F(CraftScreenOnASite, AGuardedMaterialIsPutInOnlyAfterAnOk) {

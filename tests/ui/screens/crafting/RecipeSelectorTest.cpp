@@ -16,6 +16,7 @@
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeContainer.h"
 #include "logic/crafting/RecipeSystem.h"
+#include "logic/items/ItemUtil.h"
 #include "net/Connections.h"
 #include "net/messages/crafting/Recipes.h"
 #include "support/client/GameScreens.h"
@@ -28,6 +29,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UICursorChangable.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/crafting/RecipeInfoWidget.h"
 #include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
@@ -386,6 +389,44 @@ TEST(RecipeSelector, TheDetailPanelTellsEachRecipesTimeConditionsAndTool) {
         EXPECT_EQ(shownLists[1]->Slots()[0].RequiredLevel, recipe.AllowedTool.RequiredLevel());
     });
     EXPECT_THAT(seen, testing::IsSupersetOf({"timed", "waits untimed", "reform slot", "work count", "tool"}));
+}
+
+// The craft button refuses, saying why, a recipe whose required recipe is not learned and one whose workbench is
+// nowhere near; nothing opens either way.
+TEST(RecipeSelector, TheCraftButtonSaysWhichRecipeOrWorkbenchIsMissing) {
+    Yaml::Util::Loader::Load();
+    StartScreens({"crafting/", "popups/", "messagebox/", "alarms/"});
+    RunFrames(2);
+    Messages::Recipes unlocked;
+    RecipeSystem::Instance()->RecipeContainer().EnumerateRecipes([&](Crafting::Recipe& recipe) {
+        if (recipe.Id != "rope") unlocked.Ids.push_back(recipe.Id);
+    });
+    Connections::Frontend().Handle(unlocked);
+    RunFrames(2);
+    const auto messages = [] {
+        std::vector<std::string> texts;
+        for (const UILabel* label : UIManager::Alarm()->GetNode()->GetAllInChildren<UILabel>())
+            texts.push_back(label->GetText());
+        return texts;
+    };
+
+    const Crafting::Recipe& fabric = *RecipeSystem::GetRecipe("fabric");
+    ASSERT_EQ(fabric.RequiredRecipe, "rope");
+    ASSERT_TRUE(fabric.Available);
+    EXPECT_EQ(RecipeSelectorGroup::OpenItemCraftingUI("fabric", false), nullptr);
+    RunFrames(2);
+    EXPECT_THAT(messages(), testing::Contains(L10N::T::_("<em>{0}</em> 제작법이 필요합니다.",
+                                                         RecipeSystem::GetRecipe("rope")->Name)));
+
+    const Crafting::Recipe& jar = *RecipeSystem::GetRecipe("clay_jar");
+    ASSERT_TRUE(jar.HasRequiredWorkbench());
+    ASSERT_TRUE(jar.HasRequiredRecipe());
+    EXPECT_EQ(RecipeSelectorGroup::OpenItemCraftingUI("clay_jar", false), nullptr);
+    RunFrames(2);
+    const std::string benches = ItemUtil::LocalizedTagRequiredMsg(&jar.AllowedWorkbench, true);
+    ASSERT_FALSE(benches.empty());
+    EXPECT_THAT(messages(), testing::Contains(L10N::T::_("주변에 제작대가 필요합니다.\n<alert>{0}</alert>", benches)));
+    EXPECT_FALSE(UIManager::FindScript<CraftGroupBase>()->IsOpened());
 }
 
 } // namespace
