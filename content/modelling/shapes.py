@@ -228,9 +228,13 @@ def _area(face):
 def seen_from_above(shape):
     """Leaves out the faces of a model standing on its foot that cover no pixel: those without area, and those that
     lie on the ground looking down, since every camera is above them, so they are always turned away from it, and
-    from the sun, which leaves their shadow to the sides."""
-    return [face for face in shape if _area(face) > 1e-6 and (
+    from the sun, which leaves their shadow to the sides. The rest come highest first: seen from above, what lies
+    higher up covers what lies under it, whose pixels the rasteriser then turns away by their depth before shading
+    them, where in the order they were made (a site's lighter middle laid over its rim, a roof's courses over its
+    slope) it shaded both."""
+    seen = [face for face in shape if _area(face) > 1e-6 and (
         face.flat_normal()[1] > -0.99 or any(point[1] > GROUND_LEVEL for point in face.points))]
+    return sorted(seen, key=lambda face: -sum(point[1] for point in face.points) / len(face.points))
 
 
 def moved(shape, offset=(0, 0, 0), rotation=np.eye(3)):

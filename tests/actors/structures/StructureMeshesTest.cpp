@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <regex>
 
 namespace Tarvish {
@@ -104,6 +105,35 @@ TEST(StructureMeshes, SendNoFaceThatNoCameraSees) {
         const std::shared_ptr<Mesh> mesh = Mesh::Load(name);
         ASSERT_TRUE(mesh) << name;
         found += UnseenFaces(name, *mesh);
+    }
+    EXPECT_EQ(found, "");
+}
+
+// Every camera looks down on a structure, so what lies higher covers what lies under it: drawn first, it has the
+// rasteriser turn the pixels under it away by their depth rather than shade them twice. A site drew its rim's slab
+// whole and then its lighter middle over it.
+TEST(StructureMeshes, LayWhatLiesHigherFirst) {
+    std::string found;
+    for (const std::string& name : StructureMeshes()) {
+        if (std::ranges::find(ShowingTheirFoot, name) != ShowingTheirFoot.end()) continue;
+        const std::shared_ptr<Mesh> mesh = Mesh::Load(name);
+        ASSERT_TRUE(mesh) << name;
+        const auto& positions = mesh->Positions();
+        float lastHeight = std::numeric_limits<float>::infinity();
+        for (size_t i = 0; i + 2 < mesh->Triangles(0).size(); i += 3) {
+            const std::vector<int>& indices = mesh->Triangles(0);
+            const std::array corners{positions[indices[i]], positions[indices[i + 1]], positions[indices[i + 2]]};
+            const Vector3 across = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+            // A level face that looks up, which no level face before it may lie under.
+            const float height = corners[0].y;
+            const bool level = std::abs(corners[1].y - height) < Tiny && std::abs(corners[2].y - height) < Tiny;
+            if (glm::length(across) < Tiny || !level || across.y <= 0) continue;
+            if (height > lastHeight + Tiny) {
+                found += Concat(name, ": a face at ", height, " after one at ", lastHeight, "\n");
+                break;
+            }
+            lastHeight = height;
+        }
     }
     EXPECT_EQ(found, "");
 }
