@@ -210,7 +210,10 @@ void MusicSheetEditor::OnKeyboardPress(int midi, bool press) {
 }
 
 void MusicSheetEditor::ShowEdit(const Editing::Edit& edit) {
-    for (const Note& removed : edit.Removed) _musicSheet->RemoveNote(removed);
+    // As in RemoveAtNote: the sheet finds a bar by its start, so an Off entry given to it would take away the bar of
+    // the next note of that pitch, which starts where the Off entry stood and stays.
+    for (const Note& removed : edit.Removed)
+        if (removed.On) _musicSheet->RemoveNote(removed);
     if (edit.Appended || !edit.Removed.empty()) RefreshRunningTime();
 }
 
