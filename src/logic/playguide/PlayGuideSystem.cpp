@@ -384,7 +384,9 @@ void PlayGuideSystem::StartEvent(const std::shared_ptr<FlowStack>& stack, const 
 }
 
 void PlayGuideSystem::ChangeEvent(const EventPtr& event) {
-    const bool sameFlow = event->FlowStack && _currentEvent->FlowStack == event->FlowStack;
+    // Two events without a flow are of one flow too: a reloaded flow's event, cut loose from it, gives way to the
+    // blank one even while its lines are being told.
+    const bool sameFlow = _currentEvent->FlowStack == event->FlowStack;
     if (!_isOverlappedEventAllowed && !sameFlow) {
         if (event != BlankEvent() && std::ranges::find(_delayedEventQueue, event) == _delayedEventQueue.end())
             _delayedEventQueue.push_back(event);
@@ -537,6 +539,7 @@ void PlayGuideSystem::ReloadFlow(const std::string& name, Callback<> finished) {
     std::ranges::replace(_flowStacks, old, fresh);
     if (_currentEvent->FlowStack == old) {
         _currentEvent->FlowStack = nullptr;
+        BlankEvent()->FlowStack = nullptr;
         ChangeEvent(BlankEvent());
     }
     SaveGuideProgress();

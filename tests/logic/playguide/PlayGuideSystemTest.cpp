@@ -208,6 +208,27 @@ TEST_F(GuideSession, AReturnerIsGreetedOnceForEachComingBack) {
     EXPECT_EQ(guide.GetCurrentEvent()->Name, "returner_greeting") << "a new coming back starts the guide over";
 }
 
+TEST_F(GuideSession, AFlowReloadedWhileItsLinesAreToldStepsBackToTheBlankEvent) {
+    GameManager::ClusterMode = ClusterMode::Online;
+    PlayGuideSystem& guide = *PlayGuideSystem::Instance();
+    guide.Initialize(GuideRole::Rural, {}, false);
+    guide.BeginGuide();
+    Server->Push(Messages::ReturnerInfo{.IsReturner = true, .ReturnerCount = 1});
+    const auto greeting = guide.GetCurrentEvent();
+    ASSERT_EQ(greeting->Name, "returner_greeting");
+    ASSERT_FALSE(greeting->Messages.empty()) << "its lines are being told, so no other flow may step in";
+
+    std::string shown;
+    guide.EventChanged.Add(this, [&](const auto&, const auto& current) { shown = current->Name; });
+    guide.ReloadFlow("returner_guide");
+    EXPECT_EQ(guide.GetCurrentEvent()->Name, "blank");
+    EXPECT_EQ(shown, "blank") << "the dialogue is told to take the reloaded event down";
+    EXPECT_TRUE(guide.FindFlowStack("returner_guide")->GetCurrent().empty());
+
+    guide.BeginFlow("returner_guide", true);
+    EXPECT_EQ(guide.GetCurrentEvent()->Name, "returner_greeting") << "begun again, the flow starts from its first";
+}
+
 /// On the player's own island the guide waits for the factions: whoever has met the Lama out on the islands is
 /// welcomed home, and a newcomer is shown round.
 class OwnIslandGuide : public GuideSession {
