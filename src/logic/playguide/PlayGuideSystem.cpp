@@ -181,9 +181,11 @@ void PlayGuideSystem::Initialize(GuideRole role, const OrderedMap<std::string, B
 }
 
 void PlayGuideSystem::LoadFlows(const OrderedMap<std::string, Bytes>& stored) {
+    // A guide whose own file does not read is left out whole, its common part too, also where only that part is
+    // wanted.
     const bool onlyCommon = _currentGuideRole == GuideRole::Personal && !_isMyPersonalRegion;
-    if (!onlyCommon) LoadFlowFile(_currentGuideRole, false);
-    if (HasCommonGuide(_currentGuideRole)) LoadFlowFile(GuideRole::Common, true);
+    if (LoadFlowFile(_currentGuideRole, false, !onlyCommon) && HasCommonGuide(_currentGuideRole))
+        LoadFlowFile(GuideRole::Common, true);
 
     const GuideStorageData own = ReadRecord(stored, StorageKey(_currentGuideRole));
     const GuideStorageData common = ReadRecord(stored, StorageKey(GuideRole::Common));
@@ -199,14 +201,15 @@ void PlayGuideSystem::LoadFlows(const OrderedMap<std::string, Bytes>& stored) {
     }
 }
 
-void PlayGuideSystem::LoadFlowFile(GuideRole role, bool common) {
+bool PlayGuideSystem::LoadFlowFile(GuideRole role, bool common, bool add) {
     const std::string file = FlowFile(role);
     const auto flows = Json::ReadFromFile<OrderedMap<std::string, FlowJson>>(file);
     if (!flows) {
         Log::Error(Concat("Deserialize PlayGuideFlow failed: ", file));
-        return;
+        return false;
     }
-    LoadPlayGuideFlowJson(*flows, _flowDict, _remainFlowConditions, common);
+    if (add) LoadPlayGuideFlowJson(*flows, _flowDict, _remainFlowConditions, common);
+    return true;
 }
 
 void PlayGuideSystem::LoadPlayGuideFlowJson(const OrderedMap<std::string, FlowJson>& flows, FlowDictionary& dictionary,
@@ -223,7 +226,7 @@ void PlayGuideSystem::LoadEvents() {
     _eventOrder.clear();
     _eventDictionary.emplace(GuideEvent::Blank, BlankEvent());
     const bool onlyCommon = _currentGuideRole == GuideRole::Personal && !_isMyPersonalRegion;
-    if (!onlyCommon) LoadEventFile(_currentGuideRole);
+    if (!LoadEventFile(_currentGuideRole, !onlyCommon)) return;
     if (HasCommonGuide(_currentGuideRole)) LoadEventFile(GuideRole::Common);
     if (onlyCommon || HasCommonGuide(_currentGuideRole)) return;
     // Loads the bank of the guide's voices, when it has any.
@@ -238,14 +241,15 @@ void PlayGuideSystem::LoadEvents() {
     }
 }
 
-void PlayGuideSystem::LoadEventFile(GuideRole role) {
+bool PlayGuideSystem::LoadEventFile(GuideRole role, bool add) {
     const std::string file = EventFile(role);
     const auto events = Json::ReadFromFile<JsonValue>(file);
     if (!events || !events->IsObject()) {
         Log::Error(Concat("Deserialize PlayGuideEvent failed: ", file));
-        return;
+        return false;
     }
-    LoadPlayGuideEventJson(*events, _eventDictionary, &_eventOrder);
+    if (add) LoadPlayGuideEventJson(*events, _eventDictionary, &_eventOrder);
+    return true;
 }
 
 void PlayGuideSystem::LoadPlayGuideEventJson(const JsonValue& events, EventDictionary& dictionary,
@@ -384,7 +388,9 @@ void PlayGuideSystem::StartEvent(const std::shared_ptr<FlowStack>& stack, const 
 }
 
 void PlayGuideSystem::ChangeEvent(const EventPtr& event) {
-    const bool sameFlow = event->FlowStack && _currentEvent->FlowStack == event->FlowStack;
+    // Two events without a flow are of one flow too: a reloaded flow's event, cut loose from it, gives way to the
+    // blank one even while its lines are being told.
+    const bool sameFlow = _currentEvent->FlowStack == event->FlowStack;
     if (!_isOverlappedEventAllowed && !sameFlow) {
         if (event != BlankEvent() && std::ranges::find(_delayedEventQueue, event) == _delayedEventQueue.end())
             _delayedEventQueue.push_back(event);
@@ -537,6 +543,7 @@ void PlayGuideSystem::ReloadFlow(const std::string& name, Callback<> finished) {
     std::ranges::replace(_flowStacks, old, fresh);
     if (_currentEvent->FlowStack == old) {
         _currentEvent->FlowStack = nullptr;
+        BlankEvent()->FlowStack = nullptr;
         ChangeEvent(BlankEvent());
     }
     SaveGuideProgress();

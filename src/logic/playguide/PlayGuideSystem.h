@@ -180,9 +180,10 @@ private:
     Routine AskReturnerAgain(double seconds);
     void OnMainSceneLoaded();
     void LoadFlows(const OrderedMap<std::string, Bytes>& stored);
-    void LoadFlowFile(GuideRole role, bool common);
+    /// Reads a role's file, and adds what it holds when asked to; false, after logging, when it does not read.
+    bool LoadFlowFile(GuideRole role, bool common, bool add = true);
     void LoadEvents();
-    void LoadEventFile(GuideRole role);
+    bool LoadEventFile(GuideRole role, bool add = true);
     void SetUpFlowStack(const FlowCondition& condition, const std::vector<std::string>& progress);
     bool RestoreProgress(const std::vector<std::string>& names, FlowStack& stack);
     void StartEvent(const std::shared_ptr<FlowStack>& stack, const std::string& name);

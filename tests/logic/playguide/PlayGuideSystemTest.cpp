@@ -208,6 +208,55 @@ TEST_F(GuideSession, AReturnerIsGreetedOnceForEachComingBack) {
     EXPECT_EQ(guide.GetCurrentEvent()->Name, "returner_greeting") << "a new coming back starts the guide over";
 }
 
+TEST_F(GuideSession, AFlowReloadedWhileItsLinesAreToldStepsBackToTheBlankEvent) {
+    GameManager::ClusterMode = ClusterMode::Online;
+    PlayGuideSystem& guide = *PlayGuideSystem::Instance();
+    guide.Initialize(GuideRole::Rural, {}, false);
+    guide.BeginGuide();
+    Server->Push(Messages::ReturnerInfo{.IsReturner = true, .ReturnerCount = 1});
+    const auto greeting = guide.GetCurrentEvent();
+    ASSERT_EQ(greeting->Name, "returner_greeting");
+    ASSERT_FALSE(greeting->Messages.empty()) << "its lines are being told, so no other flow may step in";
+
+    std::string shown;
+    guide.EventChanged.Add(this, [&](const auto&, const auto& current) { shown = current->Name; });
+    guide.ReloadFlow("returner_guide");
+    EXPECT_EQ(guide.GetCurrentEvent()->Name, "blank");
+    EXPECT_EQ(shown, "blank") << "the dialogue is told to take the reloaded event down";
+    EXPECT_TRUE(guide.FindFlowStack("returner_guide")->GetCurrent().empty());
+
+    guide.BeginFlow("returner_guide", true);
+    EXPECT_EQ(guide.GetCurrentEvent()->Name, "returner_greeting") << "begun again, the flow starts from its first";
+}
+
+TEST_F(GuideSession, AnotherPlayersIslandShowsOnlyTheCommonGuideAndNoneWhenItsOwnFileDoesNotRead) {
+    GameManager::ClusterMode = ClusterMode::Online;
+    PlayGuideSystem& guide = *PlayGuideSystem::Instance();
+    guide.Initialize(GuideRole::Personal, {}, false);
+    EXPECT_TRUE(guide.IsCommonFlow("returner_guide"));
+    EXPECT_NE(guide.FindEvent("returner_greeting"), nullptr);
+    EXPECT_EQ(guide.FindFlow("normal_new_user"), nullptr) << "the island's own guide is its owner's";
+    EXPECT_EQ(guide.FindEvent("personal_first_arrival"), nullptr);
+
+    for (const std::string& file :
+         {PlayGuideSystem::FlowFile(GuideRole::Personal), PlayGuideSystem::EventFile(GuideRole::Personal)}) {
+        Testing::WriteContent(file + ".json", "{ torn");
+        guide.Initialize(GuideRole::Personal, {}, false);
+        const std::string errors = Testing::TakeErrors();
+        EXPECT_THAT(errors, testing::HasSubstr(file)) << file;
+        if (file == PlayGuideSystem::FlowFile(GuideRole::Personal)) {
+            EXPECT_THAT(errors, testing::HasSubstr("Deserialize PlayGuideFlow failed: "));
+            EXPECT_EQ(guide.GetFlowStackCount(), 0);
+            EXPECT_EQ(guide.FindFlow("returner_guide"), nullptr);
+        } else {
+            EXPECT_THAT(errors, testing::HasSubstr("Deserialize PlayGuideEvent failed: "));
+            EXPECT_EQ(guide.FindEvent("returner_greeting"), nullptr);
+            EXPECT_FALSE(guide.Enabled()) << "a guide without events is not one";
+        }
+        Testing::WriteContent(file + ".json", "{}");
+    }
+}
+
 /// On the player's own island the guide waits for the factions: whoever has met the Lama out on the islands is
 /// welcomed home, and a newcomer is shown round.
 class OwnIslandGuide : public GuideSession {
