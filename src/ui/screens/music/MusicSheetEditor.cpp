@@ -210,8 +210,8 @@ void MusicSheetEditor::OnKeyboardPress(int midi, bool press) {
 }
 
 void MusicSheetEditor::ShowEdit(const Editing::Edit& edit) {
-    // As in RemoveAtNote: the sheet finds a bar by its start, so an Off entry given to it would take away the bar of
-    // the next note of that pitch, which starts where the Off entry stood and stays.
+    // Only an On entry has a bar of its own: the sheet finds a bar by its start, so an Off entry given to it would take
+    // away the bar of the next note of that pitch, which starts where the Off entry stood and stays.
     for (const Note& removed : edit.Removed)
         if (removed.On) _musicSheet->RemoveNote(removed);
     if (edit.Appended || !edit.Removed.empty()) RefreshRunningTime();
@@ -240,16 +240,6 @@ void MusicSheetEditor::FinishMakeNote(Note off) {
     // The bar being recorded becomes a finished one before what it covered goes.
     _musicSheet->FinishMakeNote(off);
     ShowEdit(edit);
-}
-
-void MusicSheetEditor::RemoveAtNote(int index) {
-    if (!_music || index < 0 || index >= static_cast<int>(_music->Notes.size())) return;
-    const Note removed = _music->Notes[static_cast<std::size_t>(index)];
-    const bool last = index + 1 == static_cast<int>(_music->Notes.size());
-    _music->Notes.erase(_music->Notes.begin() + index);
-    // Only an On entry has a bar of its own; an Off entry leaves the bar of a note that starts where it stood.
-    if (removed.On) _musicSheet->RemoveNote(removed);
-    if (last) RefreshRunningTime();
 }
 
 void MusicSheetEditor::OnChangeNoteTick(Note begin, int beginTick, Note end, int endTick) {

@@ -77,7 +77,6 @@ private:
     void OnSpacePress(bool press) { _isSpacePress = press; }
     void BeginMakeNote(Note note, DuplicatedNoteProcess process);
     void FinishMakeNote(Note off);
-    void RemoveAtNote(int index);
     void ShowEdit(const Logic::Music::SheetEditing::Edit& edit);
     void OnChangeNoteTick(Note begin, int beginTick, Note end, int endTick);
     void OnSelectInstrument(const std::string& id);
