@@ -55,6 +55,20 @@ TEST_F(CurrencyWidgets, AMobileHolderShowsAWalletOnlyOnAnOnlineWorld) {
     GameManager::ClusterMode = ClusterMode::Online;
 }
 
+TEST_F(CurrencyWidgets, TheExtraButtonHidesWhileItsScreenIsPutAway) {
+    Node& screen = *MakeInterface(R"(<Node><Node name="Gem" extends="ui/controls/currency_holder"/></Node>)");
+    auto& holder = *screen.Find("Gem")->Get<CurrencyWidget>();
+    Frame::Step(0.1);
+    Node* extra = screen.Find("Gem")->FindDescendant("Extra");
+    ASSERT_TRUE(extra && extra->IsActiveSelf());
+    screen.SetActive(false);
+    holder.HideExtraButton(true);
+    screen.SetActive(true);
+    EXPECT_FALSE(extra->IsActiveSelf()) << "the screen was hidden when it was asked";
+    holder.HideExtraButton(false);
+    EXPECT_TRUE(extra->IsActiveSelf());
+}
+
 } // namespace
 
 } // namespace Tarvish::Testing

@@ -84,6 +84,8 @@ float SumOf(const std::vector<ItemData>& items, float (*value)(const ItemData&))
 void PetItemInteractionPopup::OnAwake() {
     TooltipBase::OnAwake();
     _itemList->FixedIconSize = true;
+    // A long press on a food chooses all of its kind, or lets them all go.
+    _itemList->OnLongPress.Add(this, [this](const ItemData& item) { _itemList->DefaultLongPress(item); });
     _itemList->OnUpdateSelectItem.Add(this, &PetItemInteractionPopup::OnUpdateSelectItem);
     _cancelBtn->SetText(_("취소"));
     _cancelBtn->Clicked.Add(this, [this] { Hide(); });
@@ -240,6 +242,9 @@ void PetItemInteractionPopup::FillTaskInfo() {
     const auto& [pet, task] = *_petTask;
     _titleLabel->SetText(_("먹이를 주시겠습니까?"));
     FillProfile(pet);
+    // The popup is shared with the taming cage, whose status and room would otherwise stay in view.
+    if (_domesticationStatus) _domesticationStatus->GetNode()->SetActive(false);
+    if (_cageSizeLabel) _cageSizeLabel->GetNode()->SetActive(false);
     _taskStatus->GetNode()->SetActive(task.has_value());
     if (task) _taskStatus->Set(pet, *task);
     _ageWidget->GetNode()->SetActive(true);
@@ -251,6 +256,7 @@ void PetItemInteractionPopup::FillTaskInfo() {
 }
 
 void PetItemInteractionPopup::FillProfile(const Messages::Pet& pet) {
+    if (_noAnimalLabel) _noAnimalLabel->GetNode()->SetActive(false);
     _profileWidget->SetAlpha(1);
     _portraitSprite->SetSprite(Yaml::AnimalYaml::GetPortrait(PetExtension::GetAnimalType(pet)));
     _nameLabel->SetText(PetExtension::GetPetName(pet, true));
@@ -381,6 +387,7 @@ void PetItemInteractionPopup::UpdatePetFeeding() {
     const auto& [pet, task] = *_petTask;
     const auto items = Selected();
     const float energyBonus = SumOf(items, &PetUtil::GetPetFoodEnergy);
+    _itemList->UpdateSelectedItems(false);
     _petFeedTagsPredictWidget->Set(items);
     const float days = SumOf(items, &PetUtil::GetPetFoodRejuvenatingDays);
     _ageLabel->SetText(GetAgeString(pet, days * SecondsADay));

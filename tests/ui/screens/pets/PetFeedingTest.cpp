@@ -136,5 +136,28 @@ TEST_F(PetFeeding, ShowsTheTaskOfAPetInAGrowCage) {
     EXPECT_FALSE(popup->TaskProgress().GetNode()->IsActiveSelf()) << "a pet at hand has no task";
 }
 
+TEST_F(PetFeeding, PutsAwayWhatTheTamingCageShowedInTheSharedPopup) {
+    popup = PopupGroup::Take<PetItemInteractionPopup>();
+    popup->SetAsReinSelection(Messages::DomesticCage{.Size = 4, .RemainSize = 2}, {});
+    popup->Show();
+    Frame::Step(0.1);
+    Node& root = *popup->GetNode();
+    ASSERT_TRUE(root.Find("NoAnimal")->IsActiveSelf()) << "no rein chosen yet";
+    ASSERT_TRUE(root.Find("CageSize")->IsActiveSelf());
+    popup->Hide();
+
+    Open();
+    for (const char* part : {"NoAnimal", "CageSize", "Taming"})
+        EXPECT_FALSE(root.Find(part)->IsActiveSelf()) << part << " belongs to the taming cage";
+}
+
+TEST_F(PetFeeding, ALongPressChoosesAllFoodOfItsKind) {
+    Open();
+    popup->Grid()->OnLongPress.Raise(*InventorySystem::Instance()->PlayerInventory().Items.front());
+    Frame::Step(0.1);
+    EXPECT_EQ(popup->Grid()->SelectedCount(), 3) << "every leaf offered, the elixir among them";
+    EXPECT_FALSE(popup->ConfirmButton().IsDisabled());
+}
+
 } // namespace
 } // namespace Tarvish

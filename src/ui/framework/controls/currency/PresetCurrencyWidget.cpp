@@ -234,7 +234,8 @@ void PresetCurrencyWidget::UpdateLayout() {
 }
 
 void PresetCurrencyWidget::HideExtraButton(bool hide) {
-    if (!_extraButton || _extraButton->IsActive() != hide) return;
+    // Its own switch: a screen may ask while it is put away, when nothing of it is active.
+    if (!_extraButton || _extraButton->IsActiveSelf() != hide) return;
     _extraButton->SetActive(!hide);
     UpdateLayout();
 }
