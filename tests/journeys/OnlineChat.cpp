@@ -395,10 +395,13 @@ void SayThroughSelector(Player& player, const Online::OnlineWorld& world) {
     player.Type("Low tide at noon");
     player.Press(KeyCode::Return);
     player.WaitUntil("the line said in the room", [&] { return CountHeard(world, "SayInConversation") == 1; });
-    player.WaitUntil("the line among the room's", [] {
+    // The line shows at once on its way; the chat server saying it back makes it said.
+    player.WaitUntil("the line said among the room's", [] {
         const auto room = SocialSystem::Instance()->GetConversation(RoomId);
-        return std::ranges::any_of(room->Messages(),
-                                   [](const auto& line) { return line->FindText() == "Low tide at noon"; });
+        return std::ranges::any_of(room->Messages(), [](const auto& line) {
+            return line->FindText() == "Low tide at noon" &&
+                   line->SendState == Logic::Social::ChatStruct::Delivery::Said;
+        });
     });
     player.Look("selector_said");
 }
