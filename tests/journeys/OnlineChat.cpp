@@ -526,6 +526,13 @@ JOURNEY(online_tribe_invite) {
     player.Click(Concat("StringSelector/", Player::Label("부족 초대")));
     // The chat server says the line back to the island; the tribe's name reads as its founder wrote it.
     const std::string tribe = "[b]Reed[/b] & <em>Co</em>";
+    // The line shows at once on its way; the chat server saying it back makes it said.
+    player.WaitUntil("the invitation said back by the chat server", [&] {
+        return std::ranges::any_of(SocialSystem::Instance()->ChattingList(), [&](const SocialSystem::Chat& line) {
+            return line->FindText().find(tribe) != std::string::npos &&
+                   line->SendState == Logic::Social::ChatStruct::Delivery::Said;
+        });
+    });
     const ChattingLineBase* invitation = nullptr;
     player.WaitUntil("the invitation in the island's chat", [&] {
         for (ChattingLineBase* line : Scene::FindAll<ChattingLineBase>())
