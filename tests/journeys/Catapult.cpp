@@ -96,13 +96,6 @@ Vector2 GroundFromCatapult(float distance, Vector3 way = Downrange) {
     return Vector2(MainCamera::WorldToScreenPos(centre + way * distance));
 }
 
-Messages::PlayerDisplay Manning(const Online::OnlineWorld& world, bool on) {
-    Messages::PlayerDisplay display = Fighters::Me(world).Display;
-    display.BoardingOn = on ? Shared::Display::BoardingOn::Vehicle : Shared::Display::BoardingOn::None;
-    display.VehicleEntityId = on ? CatapultId : "";
-    return display;
-}
-
 } // namespace
 
 JOURNEY(catapult) {
@@ -149,7 +142,7 @@ JOURNEY(catapult) {
     StructureRing::Choose(player, *Find(CatapultId), Interaction::MountVehicle);
     player.WaitUntil("the request to man it", [&] { return Heard(world, "MountVehicle"); }, 20);
     Road::ExpectNotRefused(player, world, "MountVehicle");
-    world.Push(Manning(world, true));
+    // The server seats the player by the look it sends once it grants the request.
     player.WaitUntil("the mounted view", [] { return Screen().BattleView == View::Mount; }, 10);
     player.Wait(0.8);
     const Vector2 zoom = CameraController::Instance()->CurrentZoomRange();
@@ -239,7 +232,6 @@ JOURNEY(catapult) {
     player.Press(KeyCode::Escape);
     player.WaitUntil("the request to leave", [&] { return Heard(world, "UnmountVehicle"); });
     Road::ExpectNotRefused(player, world, "UnmountVehicle");
-    world.Push(Manning(world, false));
     player.WaitUntil("the normal view", [] { return Screen().BattleView == View::Normal; }, 10);
     player.Expect(!CatapultRangeView::Instance()->IsShown(), "the reach no longer drawn");
 

@@ -511,6 +511,12 @@ void PutOutAMember(Player& player, Online::OnlineWorld& world, Tribe& tribe) {
     player.Expect(!ClanSystem::Instance()->PlayerClan()->GetMember("online-oskar"), "Oskar no member");
 }
 
+/// Whether the alliance page's first slot stands so.
+bool ShowsAlly(UI::ClanAllyPage::AllyState state) {
+    const auto* page = UIManager::FindScript<UI::ClanGroup>()->GetNode()->GetInChildren<UI::ClanAllyPage>();
+    return page && !page->Entries().empty() && page->Entries().front().State == state;
+}
+
 void AcceptTheAlliance(Player& player, Online::OnlineWorld& world) {
     player.Step("an alliance offered by another tribe, accepted");
     const double now = Connections::Frontend().GetPredictedServerTime();
@@ -537,15 +543,12 @@ void AcceptTheAlliance(Player& player, Online::OnlineWorld& world) {
     player.Click(Concat("MessageBox/", Player::Label("수락")));
     player.WaitUntil("the acceptance sent", [&] { return CountHeard(world, "AcceptSuggestion") == 1; });
     Road::ExpectNotRefused(player, world, "AcceptSuggestion");
-    world.Push(Messages::AllySlots{.Slots = {{.ClanId = "c1", .IsAlly = true, .AllySince = now}, {}}});
+    // The server tells the alliance by the slots it sends once it grants the acceptance.
     player.WaitUntil("the alliance in force", [] {
         const auto& allies = ClanSystem::Instance()->Allies();
         return allies && !allies->empty() && allies->front().IsAlly;
     });
-    player.WaitUntil("the page showing the ally", [] {
-        const auto* page = UIManager::FindScript<UI::ClanGroup>()->GetNode()->GetInChildren<UI::ClanAllyPage>();
-        return page && !page->Entries().empty() && page->Entries().front().State == UI::ClanAllyPage::AllyState::Ally;
-    });
+    player.WaitUntil("the page showing the ally", [] { return ShowsAlly(UI::ClanAllyPage::AllyState::Ally); });
     player.WaitFor("ClanGroup/Ally/List/'Tidewatchers'");
     player.Look("alliance");
 
@@ -561,6 +564,8 @@ void AcceptTheAlliance(Player& player, Online::OnlineWorld& world) {
     player.Click(Concat("MessageBox/", Player::Label("동맹 파기 제안")));
     player.WaitUntil("the proposal sent", [&] { return CountHeard(world, "SuggestBreak") == 1; });
     Road::ExpectNotRefused(player, world, "SuggestBreak");
+    player.WaitUntil("the page showing the break proposed",
+                     [] { return ShowsAlly(UI::ClanAllyPage::AllyState::BreakSuggested); });
 }
 
 void OfferAnAlliance(Player& player, Online::OnlineWorld& world) {
@@ -587,6 +592,8 @@ void OfferAnAlliance(Player& player, Online::OnlineWorld& world) {
         const auto* page = UIManager::FindScript<UI::ClanGroup>()->GetNode()->GetInChildren<UI::ClanAllyPage>();
         return page && page->GetNode()->IsActive();
     });
+    player.WaitUntil("the page showing the offer made",
+                     [] { return ShowsAlly(UI::ClanAllyPage::AllyState::Suggested); });
 }
 
 void ReadTheHistory(Player& player, Online::OnlineWorld& world) {
@@ -727,7 +734,7 @@ JOURNEY(online_unanswered_alliance) {
     AcceptTheOffer(player);
     player.WaitUntil("the acceptance granted", [&] { return world.TimesGranted("AcceptSuggestion") == 2; });
     Road::ExpectNotRefused(player, world, "AcceptSuggestion");
-    world.Push(Messages::AllySlots{.Slots = {{.ClanId = "c1", .IsAlly = true, .AllySince = now}, {}}});
+    // The server tells the alliance by the slots it sends once it grants the acceptance.
     player.WaitUntil("the alliance in force", [] {
         const auto& allies = ClanSystem::Instance()->Allies();
         return allies && !allies->empty() && allies->front().IsAlly;

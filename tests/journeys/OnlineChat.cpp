@@ -395,10 +395,13 @@ void SayThroughSelector(Player& player, const Online::OnlineWorld& world) {
     player.Type("Low tide at noon");
     player.Press(KeyCode::Return);
     player.WaitUntil("the line said in the room", [&] { return CountHeard(world, "SayInConversation") == 1; });
-    player.WaitUntil("the line among the room's", [] {
+    // The line shows at once on its way; the chat server saying it back makes it said.
+    player.WaitUntil("the line said among the room's", [] {
         const auto room = SocialSystem::Instance()->GetConversation(RoomId);
-        return std::ranges::any_of(room->Messages(),
-                                   [](const auto& line) { return line->FindText() == "Low tide at noon"; });
+        return std::ranges::any_of(room->Messages(), [](const auto& line) {
+            return line->FindText() == "Low tide at noon" &&
+                   line->SendState == Logic::Social::ChatStruct::Delivery::Said;
+        });
     });
     player.Look("selector_said");
 }
@@ -523,6 +526,13 @@ JOURNEY(online_tribe_invite) {
     player.Click(Concat("StringSelector/", Player::Label("부족 초대")));
     // The chat server says the line back to the island; the tribe's name reads as its founder wrote it.
     const std::string tribe = "[b]Reed[/b] & <em>Co</em>";
+    // The line shows at once on its way; the chat server saying it back makes it said.
+    player.WaitUntil("the invitation said back by the chat server", [&] {
+        return std::ranges::any_of(SocialSystem::Instance()->ChattingList(), [&](const SocialSystem::Chat& line) {
+            return line->FindText().find(tribe) != std::string::npos &&
+                   line->SendState == Logic::Social::ChatStruct::Delivery::Said;
+        });
+    });
     const ChattingLineBase* invitation = nullptr;
     player.WaitUntil("the invitation in the island's chat", [&] {
         for (ChattingLineBase* line : Scene::FindAll<ChattingLineBase>())

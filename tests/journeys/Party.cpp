@@ -88,6 +88,15 @@ void ConfirmAndHear(Player& player, const Online::OnlineWorld& world, const std:
 } // namespace
 
 /// A long line wraps whole in the chat window, whoever said it; one typed is cut where the chat's field stops.
+/// Whether the party's lines hold this line of the player's, said back by the chat server: a line shows at once on its
+/// way, whether the server takes it or not.
+bool SaidOnParty(const std::string& text) {
+    return std::ranges::any_of(SocialSystem::Instance()->ChattingList(), [&](const SocialSystem::Chat& line) {
+        return line->Type == Shared::Chat::ChannelType::Party && line->FindText() == text &&
+               line->SendState == Logic::Social::ChatStruct::Delivery::Said;
+    });
+}
+
 void LongLines(Player& player, Online::OnlineWorld& world, const std::string& field) {
     player.Step("a long line on the party's channel");
     std::string said;
@@ -122,8 +131,9 @@ void LongLines(Player& player, Online::OnlineWorld& world, const std::string& fi
                   Concat("the field to stop at its limit, not at ", Utf8::Length(typed)));
     player.Press(KeyCode::Return);
     player.WaitUntil("the typed line said back and shown", [&] {
-        return Road::ChatRows().find(Concat("Robin", typed)) != std::string::npos ||
-               Road::ChatRows().find(typed) != std::string::npos;
+        return (Road::ChatRows().find(Concat("Robin", typed)) != std::string::npos ||
+                Road::ChatRows().find(typed) != std::string::npos) &&
+               SaidOnParty(typed);
     });
     player.Look("long_line_typed");
 }
@@ -166,8 +176,10 @@ JOURNEY(online_party) {
         return std::ranges::count(world.ChatHeard(), std::string("SayInExclusiveChannel")) == 1 &&
                SocialSystem::Instance()->CurrentChannel().Type == Shared::Chat::ChannelType::Party;
     });
-    player.WaitUntil("the line among the party's lines",
-                     [&] { return player.Read("ChattingGroup").find("On my way to the reef") != std::string::npos; });
+    player.WaitUntil("the line said among the party's lines", [&] {
+        return player.Read("ChattingGroup").find("On my way to the reef") != std::string::npos &&
+               SaidOnParty("On my way to the reef");
+    });
     player.Look("party_channel");
     LongLines(player, world, field);
     if (player.IsMobile()) {
