@@ -431,9 +431,10 @@ def dock():
     for x in (-56, 56):
         shape += tube(((x, 38, 170, 12), (x, 70, 170, 12)), IRON) + blob((x, 74, 170), (15, 8, 15), IRON, 6, 2)
     shape += tube(((56, 58, 170, 13), (56, 60, 170, 13)), ROPE)
+    # The coil winds up as it goes round, so that no turn ends where it began (a tube there would lay faces of no area).
     for turn in range(3):
-        shape += tube([(math.cos(a) * (26 - turn * 6) - 40, 42 + turn * 4, math.sin(a) * (26 - turn * 6) + 40, 5)
-                       for a in np.linspace(0, math.tau, 9)], ROPE)
+        shape += tube([(math.cos(a) * (26 - turn * 6) - 40, 42 + turn * 4 + a / math.tau * 4,
+                        math.sin(a) * (26 - turn * 6) + 40, 5) for a in np.linspace(0, math.tau, 9)], ROPE)
     shape += box((40, 66, -120), (56, 56, 56), WOOD) + box((40, 66, -120), (58, 6, 58), DARK_WOOD)
     return shape
 
