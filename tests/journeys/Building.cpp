@@ -57,6 +57,7 @@
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -72,6 +73,18 @@ bool ShowsModel(const ModelComponent& models, std::string_view name) {
     for (int child = 0; child < models.ChildCount(); ++child)
         if (ShowsModel(models.GetChild(child), name)) return true;
     return false;
+}
+
+/// Whether every solid part of a preview model, its build grid aside, draws in the preview's one ghost material.
+bool DrawnAsGhost(const Node& model) {
+    int solid = 0, ghosts = 0;
+    for (Renderer* renderer : model.GetAllInChildren<Renderer>()) {
+        if (renderer->GetNode()->GetInParents<BuildGrid>() || renderer->Materials().empty()) continue;
+        ++solid;
+        ghosts += renderer->Materials().size() == 1 &&
+                  renderer->Materials().front()->GetShader()->Name() == "Tarvish/World/Preview";
+    }
+    return solid > 0 && ghosts == solid;
 }
 
 using StructureSteps::AwaitBuilt;
@@ -214,17 +227,7 @@ JOURNEY(building) {
     auto& locator = *BuildLocator::Instance();
     // A structure pictured by its look stands as a ghost in the colour of the ground it would take, not as a house
     // already built.
-    const auto drawnAsGhost = [&] {
-        int solid = 0, ghosts = 0;
-        for (Renderer* renderer : locator.Preview()->GetAllInChildren<Renderer>()) {
-            if (renderer->GetNode()->GetInParents<BuildGrid>() || renderer->Materials().empty()) continue;
-            ++solid;
-            ghosts += renderer->Materials().size() == 1 &&
-                      renderer->Materials().front()->GetShader()->Name() == "Tarvish/World/Preview";
-        }
-        return solid > 0 && ghosts == solid;
-    };
-    player.Expect(drawnAsGhost(), "the house's preview drawn in the preview's one material");
+    player.Expect(DrawnAsGhost(*locator.Preview()), "the house's preview drawn in the preview's one material");
     // The house faces one way, its width and depth chosen on the panel: no turn is offered that would do nothing.
     const Node* rotate = player.Find("BuildGridGroup/Buttons/Rotate");
     player.Expect(!rotate || !rotate->IsActive(), "no rotate button for a house that does not turn");
@@ -286,19 +289,37 @@ JOURNEY(building) {
                   "the area about the house marked in yellow, without dark lines");
     const auto& editor = *UIManager::FindScript<ArtifactAddonController>();
     const auto& strip = *Ref(player.Find("ArtifactGodModeGroup/Strip"))->Get<ArtifactAddonSelector>();
-    // Drags the item's entry of the strip onto the wall slot.
-    const auto hang = [&](const std::string& item, int slot) {
+    // Drags the item's entry of the strip onto the wall slot; with a look, holds it over the slot for that first.
+    const auto hang = [&](const std::string& item, int slot, const std::function<void()>& held = {}) {
         const auto& page = strip.CurrentPage();
         const auto entry =
             std::ranges::find(page, item, [](const auto& shown) { return shown ? shown->Id : std::string(); });
         player.Expect(entry != page.end(), Concat("the item ", item, " on the strip"));
         const std::string node = Concat("ArtifactGodModeGroup/Strip/Items/Entry_", entry - page.begin());
-        player.Drag(Player::CenterOf(*player.Find(node)), WallOnScreen(house, slot), 0.3);
+        const Vector2 from = Player::CenterOf(*player.Find(node)), to = WallOnScreen(house, slot);
+        if (held) {
+            player.Point(from, false);
+            constexpr int DragFrames = 10;
+            for (int frame = 0; frame <= DragFrames; ++frame)
+                player.Point(glm::mix(from, to, static_cast<float>(frame) / DragFrames), true);
+            player.WaitUntil(Concat(item, " in hand over its wall"),
+                             [&] { return editor.IsSelectAddon() && editor.SelectIndex == slot; });
+            held();
+            player.Point(to, false);
+        } else {
+            player.Drag(from, to, 0.3);
+        }
         player.Wait(0.3);
         const ModularAddon* hung = editor.ModifyAddons().Get(slot);
         player.Expect(hung && hung->Item && hung->Item->Id == item, Concat(item, " on the wall slot ", slot));
     };
-    hang(door, 1);
+    hang(door, 1, [&] {
+        player.Wait(0.3);
+        player.Look("door_in_hand");
+        // The door in hand is a ghost, not a door that already hangs on the house.
+        Node* held = editor.AddonPreview().GetObject();
+        player.Expect(held && DrawnAsGhost(*held), "the door in hand drawn in the preview's one material");
+    });
     hang(window, 0);
     hang(lattice, 7);
     player.Expect(editor.IsModified, "the building to be edited");

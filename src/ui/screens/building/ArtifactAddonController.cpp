@@ -6,11 +6,13 @@
 #include "actors/structures/modular/ModularArtifact.h"
 #include "audio/SoundManager.h"
 #include "engine/base/Time.h"
+#include "engine/render/Material.h"
 #include "logic/building/BuildSystem.h"
 #include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
 #include "render/particles/ParticleManager.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/building/PreviewMaterial.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/Pointer.h"
 #include "world/terrain/Util.h"
@@ -19,7 +21,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ArtifactAddonController, _touchBox, _placeParticle, _placeSound);
+DEFINE_COMPONENT(ArtifactAddonController, _touchBox, _placeParticle, _placeSound, _previewMaterial);
 
 namespace {
 
@@ -40,6 +42,11 @@ ArtifactAddonController::ArtifactAddonController()
       _replacement(&ModelComponent::InvalidModel()) {}
 
 ArtifactAddonController::~ArtifactAddonController() = default;
+
+void ArtifactAddonController::OnAwake() {
+    // Its own copy, so that the pulse tinting it leaves whatever else names the same shader as it is.
+    if (_previewMaterial) _previewMaterial = _previewMaterial->Clone();
+}
 
 void ArtifactAddonController::OnEnable() {
     EventCamera::Pressed.Add(this, &ArtifactAddonController::OnPressed);
@@ -181,8 +188,16 @@ IModelHandle& ArtifactAddonController::PreviewModel() const {
 
 ModelComponent* ArtifactAddonController::Preview() {
     if (!_artifact) return nullptr;
-    if (!_preview) _preview = std::make_unique<ModelComponent>(_artifact->GetNode(), 0);
+    if (!_preview) {
+        _preview = std::make_unique<ModelComponent>(_artifact->GetNode(), 0);
+        _preview->ModelLoaded.Add(this, &ArtifactAddonController::OnPreviewLoaded);
+    }
     return _preview.get();
+}
+
+// What is held is drawn as a ghost, so that it never reads as an add-on that already hangs on the house.
+void ArtifactAddonController::OnPreviewLoaded(IModelHandle& model) {
+    if (_previewMaterial && model.GetObject()) UsePreviewMaterial(*model.GetObject(), _previewMaterial);
 }
 
 void ArtifactAddonController::LoadPreview(const ModularAddon* addon) {

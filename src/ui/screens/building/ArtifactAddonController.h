@@ -17,6 +17,7 @@ namespace Tarvish {
 
 class Artifact;
 class IModelHandle;
+class Material;
 class ModelComponent;
 class ModularArtifact;
 
@@ -71,7 +72,11 @@ public:
     std::optional<ModularAddon> SelectedAddon;
     int SelectIndex = -1;
 
+    /// The model of the add-on in hand, or the model component's placeholder when none is loaded.
+    const IModelHandle& AddonPreview() const { return *_addonPreview; }
+
 private:
+    void OnAwake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
@@ -81,6 +86,7 @@ private:
     void AttachPreveiwToPoint();
     void LoadPreview(const ModularAddon* addon);
     ModelComponent* Preview();
+    void OnPreviewLoaded(IModelHandle& model);
     void ShowWalls(std::vector<IModelHandle*>& walls);
     void Rebuild();
     void OnPressed(Node* node, bool pressed);
@@ -93,6 +99,7 @@ private:
     Link<Node> _touchBox;
     std::string _placeParticle;
     std::string _placeSound;
+    std::shared_ptr<Material> _previewMaterial;
 
     Ref<Tarvish::Artifact> _artifact;
     ModularAddons _modifyAddons;

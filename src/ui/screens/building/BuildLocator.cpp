@@ -16,7 +16,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/Renderer.h"
-#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/window/Screen.h"
 #include "logic/building/Blueprint.h"
 #include "logic/estates/EstateSystem.h"
@@ -28,6 +27,7 @@
 #include "render/camera/OverlayCamera.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/building/GridAreaViewer.h"
+#include "ui/screens/building/PreviewMaterial.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
@@ -60,9 +60,6 @@ namespace Util = Terrain::Util;
 
 constexpr float TileSize = Util::SingleTileSize;
 constexpr int AreaTiles = GridAreaViewer::TileCount;
-/// The last queue of the solid materials that a preview of a structure's look draws in its own colour.
-constexpr int OpaqueQueueEnd = 2100;
-
 Point2 TileUnder(Vector3 client) {
     const Vector3 world = Util::ClientPositionToWorldPosition(client);
     return {static_cast<int>(world.x / TileSize), static_cast<int>(world.z / TileSize)};
@@ -402,18 +399,6 @@ void BuildLocator::FillDefaultPreview() {
 void BuildLocator::OnModelLoaded(IModelHandle& model) {
     if (_isReplacePreivewMaterial && _previewMaterial && model.GetObject())
         UsePreviewMaterial(*model.GetObject(), _previewMaterial);
-}
-
-void BuildLocator::UsePreviewMaterial(Node& object, const std::shared_ptr<Material>& preview) {
-    // Only the solid parts take the preview's colour: glass, water and glows keep their own materials.
-    const auto solid = [](const std::shared_ptr<Material>& material) {
-        return material && material->Queue() >= RenderQueue::Opaque && material->Queue() <= OpaqueQueueEnd;
-    };
-    for (Renderer* renderer : object.GetAllInChildren<Renderer>()) {
-        if (!dynamic_cast<MeshRenderer*>(renderer) && !dynamic_cast<SkinnedMeshRenderer*>(renderer)) continue;
-        if (std::ranges::none_of(renderer->Materials(), solid)) continue;
-        renderer->SetMaterials({preview});
-    }
 }
 
 void BuildLocator::OnLoadCompleted(bool success) {

@@ -121,10 +121,6 @@ public:
     BuildGridState GetTileBuildState(Point2 tile, std::string* refusal = nullptr) const;
     bool GetTileStateColor(Point2 tile, Color& color) const;
 
-    /// The solid mesh renderers under a preview of a structure's look draw with the preview's one material instead of
-    /// all of theirs; the others keep what they have.
-    static void UsePreviewMaterial(Node& object, const std::shared_ptr<Material>& preview);
-
     /// Moves the footprint's centre to the tile under a screen point, as a touch does.
     void MoveTo(Vector2 screenPosition);
 

@@ -7,6 +7,7 @@
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "logic/building/Blueprint.h"
 #include "ui/screens/building/GridArea.h"
+#include "ui/screens/building/PreviewMaterial.h"
 #include "ui/screens/building/RecipeBuildCheatWidget.h"
 #include "world/terrain/BiomeSpriteInfo.h"
 
@@ -123,7 +124,7 @@ TEST(BuildLocator, PicturesOnlyTheSolidPartsOfALookInThePreviewMaterial) {
     auto* sprite = Node::Create("Sign", model)->Add<SpriteRenderer>();
     sprite->SetMaterials({queued(2000)});
 
-    BuildLocator::UsePreviewMaterial(*model, preview);
+    UsePreviewMaterial(*model, preview);
     for (size_t index = 0; index < std::size(cases); ++index) {
         const auto& drawn = model->Child(static_cast<int>(index))->Get<MeshRenderer>()->Materials();
         if (cases[index].Replaced) {
