@@ -158,13 +158,13 @@ void PrologueManager::PrologueFinished() {
     if (const auto menu = ScreenOf<PrologueLeftMenuListGroupBase>()) menu->GetNode()->SetActive(false);
     // The character who played the train is not the one about to be made: it leaves with the train.
     if (PlayerBehavior* played = PlayerBehavior::LocalPlayer()) played->GetNode()->SetActive(false);
+    // The train is over, played or skipped from the start: the film and the creation screen stand on black, and
+    // nothing of the train is drawn under them any more, nor does the T-rex's hold on the player outlast it.
+    if (MainCamera::HasInstance()) MainCamera::Instance()->GetCamera().SetEnabled(false);
+    if (PlayerController::HasInstance()) PlayerController::Instance()->SetCutScenePlayMode(false);
     if (ToBeSkipped) return SetNextState(State::CreatePlayer);
 
     _nextState = State::PlayMovie;
-    // The train is over: the film and then the creation screen stand on black, and nothing of the train is drawn
-    // under them any more, nor does the T-rex's hold on the player outlast it.
-    if (MainCamera::HasInstance()) MainCamera::Instance()->GetCamera().SetEnabled(false);
-    if (PlayerController::HasInstance()) PlayerController::Instance()->SetCutScenePlayMode(false);
     QUtility::DelayedCall(
         this,
         [this] {

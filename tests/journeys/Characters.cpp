@@ -235,6 +235,7 @@ JOURNEY(character_selection) {
     player.WaitFor("RegionPage", 60);
     player.WaitUntilGone("PrologueCurtain");
     player.Expect(GameManager::PlayerId.empty() && GameManager::PlayerSlotIndex == 3, "a new character in slot 3");
+    Creator::ExpectTrainPutAway(player);
     player.Look("characters_creation");
 
     player.Step("making the new character while the gateway leaves it unanswered");

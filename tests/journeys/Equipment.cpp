@@ -79,9 +79,13 @@ JOURNEY(equipment) {
 
     EquipWidgetBase& page = OpenEquipment(player);
     player.Look("equipment");
+    // On the PC no slot is chosen on opening, and the column of the bag's items says what will fill it.
+    constexpr std::string_view ChooseSlotHint = "CharacterInfoGroup/Content/Equip/Items/Hint";
+    if (!player.IsMobile()) player.Expect(player.Find(ChooseSlotHint) != nullptr, "the item column asking for a slot");
 
     player.Step("choosing the head slot and the hat");
     player.Click("CharacterInfoGroup/Content/Equip/Left/Pane/Slots/Grid/Head");
+    if (!player.IsMobile()) player.WaitUntilGone(ChooseSlotHint);
     player.WaitUntil("the hat listed for the head", [&] { return page.List()->FindIcon(FindHat()->Id) != nullptr; });
     player.Expect(page.List()->Count() == 1, "only what goes on the head listed");
     player.Wait(0.3);

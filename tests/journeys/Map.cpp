@@ -18,6 +18,8 @@
 #include "logic/map/DeathPointHelper.h"
 #include "logic/map/MapSystem.h"
 #include "logic/timers/PredictTimer.h"
+#include "logic/timers/Timer.h"
+#include "net/Connection.h"
 #include "net/messages/map/Warp.h"
 #include "net/messages/structures/ArtifactState.h"
 #include "render/particles/ParticleManager.h"
@@ -512,6 +514,31 @@ JOURNEY(online_map) {
     player.WaitUntil("the player on the chosen warphole",
                      [] { return glm::distance(PlayerTile(), Vector2(96.5f, 112.5f)) <= 1.5f; });
     player.Look("online_warped");
+
+    player.Step("choosing another warphole, granted by a server that never moves the player");
+    player.WaitUntil("the first warp over", [] { return MapSystem::Instance()->WarpTimer->GetTimer()->IsStop; });
+    player.Wait(1);
+    WorldMap().OpenForWarp(std::nullopt);
+    player.WaitUntil("the warp costs by the warpholes",
+                     [] { return WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::Warp; });
+    player.WaitUntil("a ring round each warphole again", [&] {
+        return std::ranges::count_if(markers.AreaEffectIndicators(), [](const Ref<AreaEffectIndicator>& ring) {
+                   return ring && ring->GetNode()->IsActive();
+               }) == 2;
+    });
+    player.Wait(2);
+    player.Look("online_warp_choice_again");
+    player.ClickAt(Player::CenterOf(*markers.GetIndicator("84, 92", IndicatorType::Warphole)->GetNode()));
+    player.WaitFor("MessageBox/Box");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the warp timer", [] { return MapSystem::Instance()->WarpTimer->GetRatio() > 0; });
+    const std::string notAnswered = L10N::T::_("서버가 제때 응답하지 않았습니다.");
+    player.WaitUntil(
+        "the warp given up, and told", [&] { return player.Read().find(notAnswered) != std::string::npos; },
+        1 + Network::Connection::ReplySeconds + 5);
+    player.Look("online_warp_not_carried_out");
+    player.Expect(MapSystem::Instance()->WarpTimer->GetTimer()->IsStop, "the warp's timer stopped");
+    player.Expect(glm::distance(PlayerTile(), Vector2(96.5f, 112.5f)) <= 1.5f, "the player still where it was");
 }
 
 } // namespace Tarvish::Testing

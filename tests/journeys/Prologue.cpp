@@ -283,16 +283,6 @@ void ExpectMenuPanelPutAway(Player& player) {
         2);
 }
 
-/// Once the train is over, whether by its end or by the skip, nothing of it is drawn under the film and the creation
-/// screen, the character who played it is gone with it, and the T-rex's hold on the walk is let go.
-void ExpectTrainPutAway(Player& player) {
-    player.Expect(!MainCamera::Instance()->GetCamera().IsEnabled(), "the train no longer drawn under the film");
-    const PlayerBehavior* played = PlayerBehavior::LocalPlayer();
-    player.Expect(!played || !played->GetNode()->IsActiveSelf(), "the character who played the train put away");
-    player.Expect(!PlayerController::Instance()->CutScenePlayMode(),
-                  "the T-rex's cut-scene no longer holding the walk");
-}
-
 InteractionMenuListWidgetBase& Ring() {
     return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
 }
@@ -1303,7 +1293,7 @@ JOURNEY(prologue) {
 
     player.Step("the movie plays, then the creation screen");
     player.WaitFor("FullScreenMovieGroup/Screen/Film", 10);
-    ExpectTrainPutAway(player);
+    Creator::ExpectTrainPutAway(player);
     player.Wait(2);
     player.Look("prologue_movie");
     player.WaitUntilGone("FullScreenMovieGroup/Screen/Film", 30);
@@ -1497,7 +1487,7 @@ JOURNEY(prologue_passenger_skipped) {
     player.Step("the rest skipped: the looks page's portrait wears the waiter's hair and beard");
     Creator::SkipPrologue(player);
     player.WaitFor("RegionPage");
-    ExpectTrainPutAway(player);
+    Creator::ExpectTrainPutAway(player);
     Creator::ChooseIsland(player, 0);
     Creator::Next(player);
     Creator::Next(player);

@@ -370,10 +370,18 @@ JOURNEY(window) {
     player.Expect(player.IsInWindow(), "to be played with --window");
     Road::AwaitTitle(player);
     ExpectAgreement(player, "title");
+    player.Step("seeing the game's own pointer on the title");
+    const auto ownPointer = [&](std::string_view where) {
+        if (!player.IsMobile())
+            player.Expect(Window::Current()->ShowsOwnCursor(), Concat("the game's own pointer ", where));
+    };
+    ownPointer("on the title");
     const Screen::Resolution icon = WindowManager::IconSize(X11Window::Of(Window::Current()->Native()));
     player.Expect(icon.Width > 0 && icon.Height > 0, "the window to give the desktop an icon of the game's own");
 
     Road::PressStart(player);
+    player.WaitFor("PrologueCurtain/Year");
+    ownPointer("through the prologue");
     Creator::AwaitFirstPage(player);
     ExpectAgreement(player, "creator");
     Creator::ChooseIsland(player, 0);

@@ -226,6 +226,10 @@ void Window::ResetCursor() {
     if (_cursor) SDL_FreeCursor(std::exchange(_cursor, nullptr)); // SDL goes back to the system's cursor.
 }
 
+bool Window::ShowsOwnCursor() const {
+    return _cursor && SDL_GetCursor() == _cursor;
+}
+
 void Window::SetCursorVisible(bool visible) {
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }

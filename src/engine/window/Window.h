@@ -67,6 +67,8 @@ public:
     void SetCursor(const Image& picture, int hotX, int hotY);
     void ResetCursor();
     void SetCursorVisible(bool visible);
+    /// Whether the pointer over the window is the picture given to SetCursor rather than the system's own.
+    bool ShowsOwnCursor() const;
 
     bool IsOffscreen() const { return _offscreen; }
     bool IsFullScreen() const;

@@ -148,6 +148,8 @@ private:
     void OnLocalPlayerTileChanged();
     void UnmountAndDoWarp(WarpRequest onFinished, std::string warpMsg);
     void DoWarp(const WarpRequest& onFinished, const std::string& warpMsg);
+    /// A granted warp that no move follows within its time and the reply bound is given up, and the player told.
+    void AwaitWarpMove(float duration);
     void SendTravelToStableRegion(std::string regionId);
 
     static void RequestRegion(const std::string& id, const Messages::Region& cached,
@@ -158,6 +160,8 @@ private:
     std::unique_ptr<Logic::Map::POIUpdater> _poiUpdater;
     bool _poiUpdaterInitialized = false;
     AsyncCachedDictionary<std::string, Messages::Region> _regionAsyncDict{&MapSystem::RequestRegion};
+    /// Counts the warps granted and the moves made, so that a later grant or a move makes a wait stale.
+    int _warpWaits = 0;
     AsyncCachedDictionary<std::string, Messages::DiscoveryInfo> _discoveryInfoAsyncDict{
         &MapSystem::RequestDiscoverInfo};
     std::unique_ptr<Logic::Map::DeathPointHelper> _deathPointhelper;

@@ -1,14 +1,17 @@
 // The warps of the map system: the start text, the unstable items, the mount, and the timed request.
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
 #include "actors/vehicles/VehicleBase.h"
 #include "app/GameManager.h"
+#include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
 #include "data/islands/RegionTemplates.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
 #include "logic/timers/PredictTimer.h"
+#include "net/Connection.h"
 #include "net/Connections.h"
 #include "net/messages/interaction/Timers.h"
 #include "net/messages/map/Travel.h"
@@ -138,10 +141,31 @@ void MapSystem::DoWarp(const WarpRequest& onFinished, const std::string& warpMsg
                                  if (!WarpTimer || WarpTimer->GetTimer()->IsStop) return;
                                  if (!warpMsg.empty()) UIManager::SystemMsg(warpMsg, 3);
                                  WarpTimer->Play(timer.Duration);
+                                 AwaitWarpMove(timer.Duration);
                              })
         .Rest(this, [this] {
             if (WarpTimer) WarpTimer->Stop(true);
         });
+}
+
+void MapSystem::AwaitWarpMove(float duration) {
+    const int wait = ++_warpWaits;
+    if (PlayerManager::HasInstance()) {
+        PlayerManager& players = *PlayerManager::Instance();
+        players.Teleported.RemoveAll(this);
+        players.Teleported.Add(this, [this](Shared::Teleport::TeleportType) { ++_warpWaits; });
+    }
+    const std::string region = GameManager::Region ? GameManager::Region->Id : std::string();
+    QUtility::DelayedCall(
+        this,
+        [this, wait, region] {
+            // A later warp, a move, another island or a player who stepped off the warp leaves nothing to tell.
+            if (wait != _warpWaits || !GameManager::Region || GameManager::Region->Id != region) return;
+            if (WarpTimer && WarpTimer->GetTimer()->IsInterrupt) return;
+            if (WarpTimer) WarpTimer->Stop(true);
+            UIManager::SystemMsg(L10N::T::_("서버가 제때 응답하지 않았습니다."));
+        },
+        duration + static_cast<float>(Network::Connection::ReplySeconds));
 }
 
 } // namespace Tarvish

@@ -37,7 +37,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(EquipWidgetBase, _tabForEquipPreset, _tabForAvatarEquip, _equipPane, _equipPresetTabListWidget,
                  _titleSelector, _titleLabel, _slotContainer, _equipSlotWidget, _infoAvatarEquip, _infoLockedPreset,
-                 _buyButton, _equipButton, _itemList, _emptyItemList);
+                 _buyButton, _equipButton, _itemList, _emptyItemList, _chooseSlotHint);
 DEFINE_COMPONENT(EquipWidget);
 DEFINE_COMPONENT(EquipWidget_PC, _characterAbilityWidget, _abilityList, _detailShowButton, _itemInfo);
 
@@ -205,8 +205,16 @@ void EquipWidgetBase::SelectSlot(Slot slot) {
 }
 
 void EquipWidgetBase::RefreshItemList() {
-    if (!UsableEquipPresetSelected()) {
+    const bool usable = UsableEquipPresetSelected();
+    if (_chooseSlotHint) {
+        const auto system = EquipSystem::Instance();
+        const bool slotsShown = SelectedEquipPreset != PresetType::Invalid && !_waitForChangingPreset &&
+                                !(system && system->IsLockedPreset(SelectedEquipPreset));
+        _chooseSlotHint->SetActive(slotsShown && SelectedSlot() == Slot::Invalid);
+    }
+    if (!usable) {
         _itemList->GetNode()->SetActive(false);
+        if (_emptyItemList) _emptyItemList->SetActive(false);
         return;
     }
     const bool avatar = SelectedEquipPreset == PresetType::Avatar;

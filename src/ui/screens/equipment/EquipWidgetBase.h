@@ -85,6 +85,8 @@ private:
     Link<SelectableButton> _equipButton;
     Link<ItemList> _itemList;
     Link<Node> _emptyItemList;
+    // Stands in the item column while the preset offers slots but none is chosen yet.
+    Ref<Node> _chooseSlotHint;
     bool _equipChanged = false;
     bool _waitForChangingPreset = false;
     bool _initialized = false;

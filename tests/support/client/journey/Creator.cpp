@@ -1,5 +1,6 @@
 #include "support/client/journey/Creator.h"
 
+#include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "engine/base/Strings.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "render/camera/MainCamera.h"
 #include "ui/framework/controls/inputs/BinaryToggleSlider.h"
 #include "ui/toolkit/widgets/UITexture.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -36,6 +38,14 @@ void MakeCharacter(Player& player, std::string_view name, int island) {
     player.Look("creator_looks");
     Next(player);
     GiveName(player, name);
+}
+
+void ExpectTrainPutAway(Player& player) {
+    player.Expect(!MainCamera::Instance()->GetCamera().IsEnabled(), "the train no longer drawn under the film");
+    const PlayerBehavior* played = PlayerBehavior::LocalPlayer();
+    player.Expect(!played || !played->GetNode()->IsActiveSelf(), "the character who played the train put away");
+    player.Expect(!PlayerController::Instance()->CutScenePlayMode(),
+                  "the T-rex's cut-scene no longer holding the walk");
 }
 
 void AwaitFirstPage(Player& player) {

@@ -18,6 +18,9 @@ void MakeCharacter(Player& player, std::string_view name, int island);
 /// Past the curtain, the prologue skipped from its menu and its movie watched.
 void AwaitFirstPage(Player& player);
 void SkipPrologue(Player& player);
+/// Once the train is over, by its end or by a skip at any time, nothing of it is drawn under the film and the creation
+/// screen, the character who played it is gone with it, and the T-rex's hold on the walk is let go.
+void ExpectTrainPutAway(Player& player);
 void ChooseIsland(Player& player, int island);
 void ChooseGender(Player& player, bool isMale);
 void ChooseJob(Player& player, Shared::Player::Job job);

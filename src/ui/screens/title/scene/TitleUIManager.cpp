@@ -1,6 +1,7 @@
 #include "ui/screens/title/scene/TitleUIManager.h"
 
 #include "ui/framework/screens/UIPrefabMap.h"
+#include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 
 namespace Tarvish {
@@ -14,6 +15,8 @@ void TitleUIManager::OnAwake() {
 }
 
 void TitleUIManager::OnStart() {
+    // The pointer wears the game's pictures from the title on, through the prologue to the island.
+    GameCursorUtil::Manager();
     Ref(Find<TitleMenuGroup>())->StartGame();
 }
 
