@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
+#include "logic/social/ChatStruct.h"
 #include "net/messages/social/Chat.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -121,7 +122,9 @@ JOURNEY(online_music_share) {
     player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
     player.WaitUntil("the player's own link in the chat", [&] {
         const ChattingLineBase* line = ChatLine(world.Say("Morning Tune 악보를 공유합니다."));
-        return line && line->GetNode()->IsActive();
+        // The line shows at once on its way; the chat server saying it back makes it said.
+        return line && line->GetNode()->IsActive() &&
+               line->First()->SendState == Logic::Social::ChatStruct::Delivery::Said;
     });
     player.Look("published_in_chat");
     CloseChat(player);
