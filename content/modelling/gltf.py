@@ -100,10 +100,12 @@ class Document:
                 primitives.append({**primitive, "material": index})
         return primitives
 
-    def add_still_mesh(self, name, shape):
-        """A shape that no bone moves. Its material is left to whoever draws it."""
+    def add_still_mesh(self, name, shape, laid_highest_first=False):
+        """A shape that no bone moves. Its material is left to whoever draws it. A shape `laid_highest_first` (under
+        `shapes.seen_from_above`) is drawn blended from its last face to its first, back to front."""
         primitive = self._primitive([(face, lambda point: {}) for face in shape], skinned=False)
-        mesh = self._append("meshes", {"name": name, "primitives": [primitive]})
+        extras = {"extras": {"laid_highest_first": True}} if laid_highest_first else {}
+        mesh = self._append("meshes", {"name": name, "primitives": [primitive], **extras})
         self._json["scenes"][0]["nodes"].append(self._append("nodes", {"name": name, "mesh": mesh}))
         return self
 

@@ -197,8 +197,10 @@ def bake(out: Path):
     }
     for path, shape in meshes.items():
         # The arm tilts as it throws, which turns its foot to the camera.
-        shape = shape if path == f"{CATAPULT}_arm" else seen_from_above(shape)
-        Document(Skeleton([])).add_still_mesh(Path(path).name, mirrored(shape)).save(out / f"structures/{path}.glb")
+        from_above = path != f"{CATAPULT}_arm"
+        shape = seen_from_above(shape) if from_above else shape
+        Document(Skeleton([])).add_still_mesh(Path(path).name, mirrored(shape), from_above).save(
+            out / f"structures/{path}.glb")
     catapult_clips().save(out / f"{CLIPS}.glb")
     for path, text in ((CATAPULT, catapult_template()), (MAGAZINE, magazine_template()), (TOWER, tower_template())):
         template = out / f"Models/{path}.xml"

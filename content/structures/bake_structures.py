@@ -639,11 +639,12 @@ def bake(out: Path):
     fixed_house_templates(out)
     trap_clips(out)
     for path, shape in models().items():
-        shape = shape if path in DRAWN_FROM_INSIDE else seen_from_above(shape)
+        from_above = path not in DRAWN_FROM_INSIDE
+        shape = seen_from_above(shape) if from_above else shape
         mesh = f"structures/{path}"
         # The pieces are drawn in the game's frame, where x runs the other way than in a glTF file, and loading
         # turns it back: a gable at -x or a door's handle on the outer face stays where the code placed it.
-        Document(Skeleton([])).add_still_mesh(Path(path).name, mirrored(shape)).save(out / f"{mesh}.glb")
+        Document(Skeleton([])).add_still_mesh(Path(path).name, mirrored(shape), from_above).save(out / f"{mesh}.glb")
         template = out / f"Models/{path}.xml"
         template.parent.mkdir(parents=True, exist_ok=True)
         template.write_text(template_of(path, mesh, shape))

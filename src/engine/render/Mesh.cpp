@@ -97,6 +97,14 @@ void Mesh::SetTriangles(const std::vector<int>& indices, int subMesh) {
     MarkChanged();
 }
 
+std::vector<int> Mesh::TrianglesBackwards(const std::vector<int>& indices) {
+    std::vector<int> backwards;
+    backwards.reserve(indices.size());
+    for (size_t end = indices.size() - indices.size() % 3; end >= 3; end -= 3)
+        backwards.insert(backwards.end(), indices.begin() + end - 3, indices.begin() + end);
+    return backwards;
+}
+
 void Mesh::SetQuadTriangles() {
     _subMeshes.resize(1);
     std::vector<int>& indices = _subMeshes[0];

@@ -95,8 +95,11 @@ public:
     /// changes of any meshes give the same number, so a new mesh where an old one was is not taken for it.
     uint64_t Revision() const { return _revision; }
 
-    /// For the GL layer: draws one sub-mesh with the program and state in force.
-    void Submit(int subMesh);
+    /// For the GL layer: draws one sub-mesh with the program and state in force, its triangles from the last to the
+    /// first when `backwards` and the mesh blends backwards.
+    void Submit(int subMesh, bool backwards = false);
+    /// The same triangles in the opposite order, each with its corners as they were.
+    static std::vector<int> TrianglesBackwards(const std::vector<int>& indices);
     /// The GL objects that the mesh and the shapes it keeps (its silhouette, lower detail and shadow shape) hold, but
     /// for those of meshes already in `counted`, to which it adds them.
     int GpuObjects(std::unordered_set<const Mesh*>& counted) const;
@@ -109,6 +112,10 @@ public:
     /// A shape of fewer triangles with the same sub-meshes and skin, which a model may give for where it is small on
     /// the screen.
     std::shared_ptr<Mesh> LowerDetail;
+    /// Whether the faces were laid in the order that suits the depth test rather than blending (a structure's
+    /// highest first, for cameras that look down): drawn blended, they are then taken from the last, back to front.
+    /// The backward order is made and uploaded only once the mesh is first drawn so.
+    bool BlendsBackwards = false;
 
 private:
     struct UvChannel {
@@ -141,6 +148,8 @@ private:
     uint64_t _revision = NextRevision();
     bool _changed = true;
     bool _drawable = false;
+    /// Whether the index buffer holds every sub-mesh's triangles backwards too, after those in their order.
+    bool _backwardsUploaded = false;
     GpuHandle _vertexArray{GpuHandle::Kind::VertexArray};
     GpuHandle _vertexBuffer{GpuHandle::Kind::Buffer};
     GpuHandle _indexBuffer{GpuHandle::Kind::Buffer};

@@ -300,6 +300,43 @@ TEST_F(DrawingTest, MeshesOfTheSameDataHaveOneVertexLayoutWhateverTheirSize) {
     EXPECT_EQ(fill({Blue, Red}), oneQuad);
 }
 
+// A mesh whose faces were laid for the depth test, the nearer first, blends them back to front; one laid in no such
+// order blends them as they come.
+TEST_F(DrawingTest, AMeshLaidForTheDepthBlendsItsFacesBackToFront) {
+    // Unbatched, as a structure's own shader: a batch lays its meshes' faces out anew.
+    WriteContent("shaders/tinted.shader", R"(@shader Test/Tinted
+@blend SrcAlpha OneMinusSrcAlpha
+@depth LessEqual off
+@cull off
+varying vec4 tint;
+@vertex
+void main() { tint = aColor; gl_Position = ToClip(WorldPosition()); }
+@fragment
+void main() { fragColor = vec4(tint.rgb, 0.5); })");
+    auto* renderer = Build(Quad("", "Test/Tinted; queue: 3000"))->GetInChildren<MeshRenderer>();
+    auto mesh = std::make_shared<Mesh>();
+    renderer->SetMesh(mesh);
+    std::vector<Vector3> corners;
+    std::vector<Color> colors;
+    for (const auto& [depth, color] : {std::pair{0.f, Red}, {10.f, Green}}) {
+        corners.insert(corners.end(), {{-20, -20, depth}, {-20, 20, depth}, {20, 20, depth}, {20, -20, depth}});
+        colors.insert(colors.end(), 4, color);
+    }
+    mesh->SetPositions(corners);
+    mesh->SetColors(colors);
+    mesh->SetQuadTriangles();
+    const auto shown = [&] {
+        const Color pixel = _display.Shoot().Pixel(50, 50);
+        return pixel.r > pixel.g ? Red : Green;
+    };
+    EXPECT_EQ(shown(), Green) << "the far face laid over the near one, as they come";
+    mesh->BlendsBackwards = true;
+    EXPECT_EQ(shown(), Red) << "the near face laid last";
+    EXPECT_EQ(Mesh::TrianglesBackwards({0, 1, 2, 2, 3, 0, 4, 5, 6}), (std::vector<int>{4, 5, 6, 2, 3, 0, 0, 1, 2}));
+    EXPECT_EQ(renderer->GetMesh()->Triangles(), (std::vector<int>{0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4}))
+        << "the mesh's own order stays, for solid draws";
+}
+
 TEST(TextureMemory, APictureLetsGoOfItsPixelsOnceDrawnAndDecodesItsFileAgainForANewContext) {
     Image halves(1, 2, Red);
     halves.SetPixel(0, 1, Green);

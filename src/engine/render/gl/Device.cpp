@@ -306,7 +306,8 @@ void Draw(const DrawCall& call, const ViewUniforms& view) {
     ResolvedState state = Resolve(call.Code.Source().Passes[call.Pass].State, call.Values, mirrored);
     if (drawingApart) KeepCoverage(state);
     Apply(state);
-    call.Geometry.Submit(call.SubMesh);
+    // What is laid over what is there takes a mesh's faces back to front where their order was made for the depth.
+    call.Geometry.Submit(call.SubMesh, state.Destination != GL_ZERO);
     trianglesUnsent += static_cast<int>(call.Geometry.Triangles(call.SubMesh).size() / 3);
     if (trianglesUnsent >= TrianglesSentAtOnce) {
         glFlush();

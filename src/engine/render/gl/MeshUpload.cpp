@@ -42,14 +42,20 @@ void Reserve(GLenum target, size_t bytes) {
 
 } // namespace
 
-void Mesh::Submit(int subMesh) {
+void Mesh::Submit(int subMesh, bool backwards) {
     if (subMesh >= SubMeshCount() || _subMeshes[subMesh].empty()) return;
+    backwards &= BlendsBackwards;
     _changed |= _vertexArray.Ensure();
+    _changed |= backwards && !_backwardsUploaded;
+    _backwardsUploaded |= backwards;
     glBindVertexArray(_vertexArray.Name());
     if (std::exchange(_changed, false)) Upload();
     if (!_drawable) return;
     size_t firstIndex = 0;
     for (int i = 0; i < subMesh; ++i) firstIndex += _subMeshes[i].size();
+    // The backward sub-meshes follow all of those in their order, in the same order among themselves.
+    if (backwards)
+        for (const std::vector<int>& indices : _subMeshes) firstIndex += indices.size();
     glDrawRangeElements(GL_TRIANGLES, 0, VertexCount() - 1, static_cast<GLsizei>(_subMeshes[subMesh].size()),
                         GL_UNSIGNED_INT, AtOffset(firstIndex * sizeof(int)));
 }
@@ -69,12 +75,15 @@ void Mesh::Upload() {
 
     _indexBuffer.Ensure();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
-    Reserve(GL_ELEMENT_ARRAY_BUFFER, indexCount * sizeof(int));
+    Reserve(GL_ELEMENT_ARRAY_BUFFER, (_backwardsUploaded ? 2 : 1) * indexCount * sizeof(int));
     size_t offset = 0;
-    for (const std::vector<int>& indices : _subMeshes) {
+    const auto lay = [&offset](const std::vector<int>& indices) {
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, indices.size() * sizeof(int), indices.data());
         offset += indices.size() * sizeof(int);
-    }
+    };
+    for (const std::vector<int>& indices : _subMeshes) lay(indices);
+    if (_backwardsUploaded)
+        for (const std::vector<int>& indices : _subMeshes) lay(TrianglesBackwards(indices));
 }
 
 // One record a vertex, each attribute at the same place in every record. The driver compiles its vertex stage for

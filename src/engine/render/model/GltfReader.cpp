@@ -174,6 +174,7 @@ private:
                                    bool withCoarser = true) const {
         auto mesh = std::make_shared<Mesh>();
         mesh->Name = source.name;
+        mesh->BlendsBackwards = source.extras.Has("laid_highest_first");
         MeshData data;
         for (const tinygltf::Primitive& primitive : source.primitives)
             mesh->SetTriangles(ReadPrimitive(primitive, data), mesh->SubMeshCount());
