@@ -26,6 +26,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <set>
 
 namespace Tarvish {
 namespace {
@@ -434,13 +435,28 @@ TEST_F(Island, StandsTheLandmarksOfAChunkOnTheirTilesAndLeavesTheIslandsOwn) {
     }
     ASSERT_FALSE(still.empty());
 
+    // Chunks give their models back and take them in whatever order they load, so a landmark may come back with
+    // another model of its kind: any that stood on a tile before, since the pool keeps all it is given.
+    std::set<const Node*> pooled;
+    const std::vector<LandmarkInfo> all = LandmarkInfo::FromBytes(_stage.Island.Landmarks).value();
+    const auto keepShown = [&] {
+        for (const LandmarkInfo& landmark : all) {
+            const TileObject* tile = _terrain.GetTileObject(landmark.Tile());
+            const Node* model = tile ? tile->LandmarkObject : nullptr;
+            if (model && !model->Get<ClientAnimalActor>() && !model->Get<ClientAnimalGroup>()) pooled.insert(model);
+        }
+    };
+    keepShown();
     _stage.MoveTo({Entry.x + 64.f, float(Entry.y)});
     _stage.Settle();
     ASSERT_FALSE(_terrain.GetLoadedChunk(EntryChunk));
+    keepShown();
     _stage.MoveTo(Entry.ToVector2());
     _stage.Settle();
-    for (const auto& [landmark, model] : still)
-        EXPECT_EQ(_terrain.GetTileObject(landmark.Tile())->LandmarkObject, model) << "taken again from the pool";
+    for (const auto& [landmark, model] : still) {
+        const Node* shown = _terrain.GetTileObject(landmark.Tile())->LandmarkObject;
+        EXPECT_TRUE(pooled.contains(shown)) << landmark.Tile().ToString() << " taken again from the pool";
+    }
     EXPECT_FALSE(_terrain.GetTileObject(islandWide.Tile())->LandmarkObject);
 }
 
