@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GpuHandle.h"
 #include "engine/render/model/Model.h"
 #include "engine/scene/Scene.h"
@@ -211,21 +212,30 @@ int LowestLevelsGrowth(const std::vector<Footprint>& history, int Footprint::* f
         std::lround(static_cast<double>(later - earlier) / static_cast<double>(history.size() - half)));
 }
 
+size_t WaitingPicturesBytes() {
+    size_t bytes = 0;
+    for (const Texture::Holding& holding : Texture::Census())
+        if (!holding.FramesSinceDrawn) bytes += holding.PixelBytes;
+    return bytes;
+}
+
 } // namespace
 
 Footprint Footprint::Now() {
     const auto [heap, driver] = HeapBytes();
+    const auto waiting = static_cast<int64_t>(WaitingPicturesBytes());
     const int modelGpuObjects = Model::LoadedGpuObjects();
     const int programs = GpuHandle::LiveCount(GpuHandle::Kind::Program);
     return {.Nodes = CountNodes(Scene::Top()),
             .GpuObjects = GpuHandle::LiveCount() - modelGpuObjects - programs,
             .OpenFiles = static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"))),
-            .HeapKiB = static_cast<int>(heap / 1024),
+            .HeapKiB = static_cast<int>((heap - waiting) / 1024),
             .Handlers = CountHandlers(),
             .DriverHeapKiB = static_cast<int>(driver / 1024),
             .Models = Model::LoadedCount(),
             .ModelGpuObjects = modelGpuObjects,
-            .Programs = programs};
+            .Programs = programs,
+            .WaitingPicturesKiB = static_cast<int>(waiting / 1024)};
 }
 
 Footprint Footprint::UsualGrowth(const std::vector<Footprint>& history) {

@@ -12,7 +12,7 @@ struct Footprint {
     /// What the game holds on the graphics side, but for what the content that it has met keeps (below).
     int GpuObjects = 0;
     int OpenFiles = 0;
-    /// The heap that the program holds, but for what the graphics driver's own code allocated.
+    /// The heap that the program holds, but for what the graphics driver's own code allocated and the waiting pictures.
     int HeapKiB = 0;
     /// The live subscribers of the events that outlive every scene: a handler added again on each visit shows here.
     int Handlers = 0;
@@ -29,7 +29,11 @@ struct Footprint {
     int Models = 0;
     int ModelGpuObjects = 0;
     int Programs = 0;
-    FIELDS(Nodes, GpuObjects, OpenFiles, HeapKiB, Handlers, DriverHeapKiB, Models, ModelGpuObjects, Programs)
+    /// The pictures of the content decoded ahead of their first draw, which are let go of if it does not come soon:
+    /// shown, and left out of HeapKiB, since how many wait at a moment follows the timing of the drawing.
+    int WaitingPicturesKiB = 0;
+    FIELDS(Nodes, GpuObjects, OpenFiles, HeapKiB, Handlers, DriverHeapKiB, Models, ModelGpuObjects, Programs,
+           WaitingPicturesKiB)
 
     static Footprint Now();
     /// For each figure, the lower quartile of its growth a round; none for four rounds or fewer, which are too few to
