@@ -97,6 +97,31 @@ int NotesInSight(Player& player) {
     }));
 }
 
+/// Where the grid's octave lines stand in the sheet's view, from the lowest key's to the highest's, and whether all of
+/// them lie inside it.
+struct OctaveLines {
+    float Span = 0;
+    bool Inside = true;
+    int Count = 0;
+};
+
+OctaveLines OctaveLinesInView(Player& player) {
+    Node& view = player.WaitFor("Content/Editor/Sheet/View");
+    const Vector4 clip = view.Get<UIPanel>()->FinalClipRegion();
+    OctaveLines lines;
+    float lowest = INFINITY, highest = -INFINITY;
+    for (Node* line : player.WaitFor("Content/Editor/Sheet/View/Notes/Grid").Children()) {
+        if (!line->IsActive() || !line->Name.starts_with("Octave")) continue;
+        const float y = line->Get<UIWidget>()->BoxIn(&view).Center().y;
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+        lines.Inside &= y >= clip.y - clip.w / 2 && y <= clip.y + clip.w / 2;
+        ++lines.Count;
+    }
+    lines.Span = lines.Count > 1 ? (highest - lowest) / clip.w : 0;
+    return lines;
+}
+
 bool PianoAtRest(Player& player) {
     const auto* spring = player.WaitFor("Content/Editor/Keyboard/View").Get<PanelSpring>();
     return !spring || !spring->IsEnabled();
@@ -355,6 +380,25 @@ JOURNEY(music_compose) {
                       !player.Find("Content/Editor/Head/Play")->Get<Selectable>()->IsDisabled(),
                   "preview and save open once the sheet has notes");
     ExpectHandleClearOfTheNotes(player);
+
+    player.Step("seeing every row of the sheet at once");
+    {
+        const OctaveLines full = OctaveLinesInView(player);
+        player.Expect(!full.Inside, "the rows at full size running past the view");
+        const int notes = NotesInSight(player);
+        player.Click("Content/Editor/Sheet/Over/Mode");
+        player.Wait(0.3);
+        // The grid shrinks with the notes to the view's height, from the lowest key to the highest.
+        const OctaveLines compact = OctaveLinesInView(player);
+        player.Expect(compact.Count == 8 && compact.Inside && compact.Span > 0.75f,
+                      Concat("the eight octave lines inside the view and across most of it, not ", compact.Count,
+                             compact.Inside ? " inside" : " running past it", " over ", compact.Span, " of it"));
+        player.Expect(notes > 0 && NotesInSight(player) == notes, "the notes in sight on the small rows as well");
+        player.Look("compact sheet");
+        player.Click("Content/Editor/Sheet/Over/Mode");
+        player.Wait(0.3);
+        player.Expect(!OctaveLinesInView(player).Inside, "the rows at full size again");
+    }
 
     player.Step("leaving the sheet before it is saved");
     player.Press(KeyCode::Escape);

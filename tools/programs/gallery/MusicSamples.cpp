@@ -7,7 +7,9 @@
 #include "engine/templates/Templates.h"
 #include "logic/music/Music.h"
 #include "ui/screens/music/MusicEditorGroup.h"
+#include "ui/screens/music/MusicSheet.h"
 #include "ui/screens/music/MusicSheetEditor.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 
 namespace Tarvish::Gallery {
 
@@ -70,7 +72,22 @@ const bool registered =
         "empty") &&
     AddSample(
         "ui/screens/music/MusicEditorGroup", [](Node& screen) { ShowEditor(screen, false); }, "editor") &&
-    AddSample("ui/screens/music/MusicEditorGroup", [](Node& screen) { ShowEditor(screen, true); }, "chord");
+    AddSample(
+        "ui/screens/music/MusicEditorGroup", [](Node& screen) { ShowEditor(screen, true); }, "chord") &&
+    AddSample(
+        "ui/screens/music/MusicEditorGroup",
+        [](Node& screen) {
+            ShowEditor(screen, false);
+            Part<MusicSheet>(screen, "Sheet").SetViewMode(false);
+        },
+        "compact") &&
+    AddSample(
+        "ui/screens/music/MusicEditorGroup",
+        [](Node& screen) {
+            ShowEditor(screen, false);
+            Part<UIScrollView>(screen, "Sheet").MoveRelative({-490, 0, 0});
+        },
+        "scrolled");
 
 } // namespace
 

@@ -21,8 +21,11 @@
 #include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/pets/PetInfoWidget.h"
 #include "ui/screens/pets/PetItemInteractionPopup.h"
+#include "ui/screens/pets/PetMilestoneInfoWidget.h"
+#include "ui/screens/pets/PetPreviewWidget.h"
 #include "ui/screens/pets/PetResetRankPopup.h"
 #include "ui/screens/pets/SelectPetPopup.h"
+#include "ui/toolkit/events/PointerEvents.h"
 
 #include <stdexcept>
 
@@ -90,6 +93,24 @@ void Show(Node& screen, const std::optional<Messages::PetsInfo>& info, PetOwnTyp
     pets.SetPetList(info);
     if (info) pets.SelectTab(static_cast<int>(tab));
     for (int frame = 0; frame < 40; ++frame) Frame::Step(0.1);
+}
+
+/// A pet that has drawn its special action: its track lists it beside the button to draw again, and a touch on it
+/// explains it.
+void ShowSkilled(Node& screen) {
+    auto pet = SamplePet("pet-clover", 3001, "Clover", 40);
+    for (auto& milestone : pet.Statistics.MilestonesInformation) milestone.Acquired = true;
+    pet.Statistics.AvailableActiveSkill = {{.SkillId = "sprint", .Rank = Shared::Pet::SkillRank::B}};
+    Messages::PetsInfo info{.GrazableCount = 3};
+    info.Pets.Data = {pet};
+    Show(screen, info, PetOwnType::Holding);
+    Node& skills = *screen.Get<PetGroup>()->Preview().Milestones().GetNode()->Find("Skills");
+    for (Node* entry : skills.Children()) {
+        if (!entry->IsActive() || !entry->Name.starts_with("Skill")) continue;
+        PointerEvents::Get(entry)->Clicked.Raise(entry);
+        break;
+    }
+    for (int frame = 0; frame < 5; ++frame) Frame::Step(0.1);
 }
 
 /// Tells the cage's island as the server would.
@@ -241,6 +262,7 @@ const bool registered =
         "ui/screens/pets/PetGroup", [](Node& screen) { Show(screen, Messages::PetsInfo{}, PetOwnType::Holding); },
         "empty") &&
     AddSample("ui/screens/pets/PetGroup", ShowCaged, "caged") &&
+    AddSample("ui/screens/pets/PetGroup", ShowSkilled, "special") &&
     AddSample(
         "Popup/CardNewsPopup",
         [](Node& node) {

@@ -137,25 +137,36 @@ void MusicSheet::UpdateMusicRunningTime() {
     UpdateScrollBounds();
 }
 
+float MusicSheet::RowsHeight() const {
+    // The rows stand in the view, under the strip along the top that holds the cursor's handle.
+    return _scrollView->Panel()->FinalClipRegion().w;
+}
+
 void MusicSheet::UpdateScrollBounds() {
-    const auto visibleHeight = static_cast<float>(_widget->Height());
+    const float visibleHeight = RowsHeight();
+    _boundsHeight = visibleHeight;
     float height = std::max(visibleHeight, FullHeight);
     float scale = 1;
     if (!_isFullViewer) {
-        scale = (visibleHeight - ToggleRow) / std::max(visibleHeight, FullHeight);
+        scale = std::max(0.0f, visibleHeight - ToggleRow) / std::max(visibleHeight, FullHeight);
         height = visibleHeight - ToggleRow;
     }
     _noteContainer->SetLocalScale({1, scale, 1});
-    _background->GetNode()->SetLocalScale({1, scale, 1});
+    // A grid among the notes is scaled with them, and only once.
+    Node* grid = _background->GetNode();
+    if (!grid->IsUnder(_noteContainer.Get())) grid->SetLocalScale({1, scale, 1});
     _scrollView->SetFixedBounds(Bounds::Around({_limitWidth / 2, 0, 0}, {_limitWidth, height, 0}));
     _scrollView->UpdateScrollbars(true);
 }
 
 void MusicSheet::SetViewMode(bool isFull) {
+    const float offset = ScrollOffset();
     _isFullViewer = isFull;
     _viewModeToggleButton->SetSelected(isFull);
     UpdateScrollBounds();
+    // The rows come back to their middle, and the time in view stays.
     _scrollView->SetDragAmount(0, 0.5f, true);
+    ScrollTo(offset);
     _isDirtyVisibleNotes = true;
 }
 
@@ -209,7 +220,8 @@ void MusicSheet::SetGuideLine(float timer, bool scrollSync) {
 }
 
 void MusicSheet::OnLateUpdate() {
-    // After the layout has settled, so that the view's height is known.
+    // After the layout has settled, so that the view's height is known: the compact rows fit the view as it is now.
+    if (RowsHeight() != _boundsHeight) UpdateScrollBounds();
     if (std::exchange(_isRevealPending, false)) RevealOpeningNotes();
     const float offset = ScrollOffset();
     if (!_offset || *_offset != offset) {

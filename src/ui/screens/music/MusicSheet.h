@@ -76,6 +76,7 @@ private:
     void OnClickSheet();
     void MoveToPlayHandleToCurrentTouch(bool stop);
     float VisibleWidth() const;
+    float RowsHeight() const;
 
     Link<MusicNote> _noteBase;
     Link<Node> _sheetMain;
@@ -95,6 +96,8 @@ private:
     float _tickWidth = 2.5f;
     float _limitWidth = 0;
     float _scrollMargin = 0;
+    /// The rows' height that the scroll bounds were last built for.
+    float _boundsHeight = -1;
     std::deque<Ref<MusicNote>> _notePool;
     std::map<int, Ref<MusicNote>> _makingNoteList;
     std::vector<NoteItem> _items;

@@ -74,9 +74,10 @@ void MusicSheetBackground::OnChangeSize() {
 }
 
 void MusicSheetBackground::SetOffset(Vector2 offset) {
-    // The grid moves with the notes, and jumps back a beat whenever it has moved a whole one.
+    // The grid moves with the notes, and jumps back a beat whenever it has moved a whole one past the margin before
+    // its first line: jumping sooner would leave the view's left edge without lines.
     const float beat = static_cast<float>(_termCountPerGroup * _termWidth);
-    const float shift = offset.x > 0 ? std::floor(offset.x / beat) * beat : 0;
+    const float shift = std::floor(std::max(0.0f, offset.x - static_cast<float>(_startMargin)) / beat) * beat;
     GetNode()->SetLocalPosition({shift, GetNode()->LocalPosition().y, 0});
 }
 
