@@ -58,6 +58,7 @@ std::string Swatch(std::string_view palette, int index) {
 /// may change it too, and of the colours only those of the figure itself.
 bool AddEditor(std::string variant, std::vector<std::string> clicks) {
     static Messages::PlayerDisplay worn;
+    static bool hadBag = false;
     const auto fill = [clicks](Node& screen) {
         ShowMainMenuStrip(false);
         LoadModels();
@@ -73,6 +74,7 @@ bool AddEditor(std::string variant, std::vector<std::string> clicks) {
                                           .Portrait = 15,
                                           .VoiceType = 3,
                                           .BodySize = 1});
+        hadBag = MenuSystem::Instance()->IsEnabled(MenuType::Inventory);
         MenuSystem::Instance()->EnableMenu(MenuType::Inventory, true);
         MenuHelper::Open(MenuType::Inventory, true);
         ItemData ticket;
@@ -85,6 +87,7 @@ bool AddEditor(std::string variant, std::vector<std::string> clicks) {
     Samples().push_back({"ui/screens/creator/EditPlayerDisplayGroup", std::move(variant), fill, {}, false, [](Node&) {
                              ShowMainMenuStrip(true);
                              if (PlayerBehavior* me = PlayerBehavior::LocalPlayer()) me->Display = worn;
+                             MenuSystem::Instance()->EnableMenu(MenuType::Inventory, hadBag);
                          }});
     return true;
 }
