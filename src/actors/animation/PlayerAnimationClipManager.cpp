@@ -4,6 +4,8 @@
 #include "core/json/Json.h"
 #include "engine/base/OrderedMap.h"
 
+#include <limits>
+
 namespace Tarvish {
 namespace {
 
@@ -95,11 +97,15 @@ PlayerAnimationClipManager::GetTransitionCondition(std::span<const PlayerAnimati
 }
 
 int PlayerAnimationClipManager::GetTagLevel(const PlayerAnimationClipInfo* clip) {
-    int highest = 0;
-    for (const auto& [tag, level] : Loaded().TagLevel) {
-        if (clip && clip->HasAnimTag(tag)) highest = std::max(highest, level);
+    if (!clip) return 0;
+    // A level below 0 is the clip's own, and not raised to that of a tag that it does not have.
+    std::optional<int> highest;
+    for (auto bits = static_cast<std::uint32_t>(clip->Tag); bits != 0; bits &= bits - 1) {
+        const auto tag = static_cast<PlayerAnimationClipTag>(bits & (~bits + 1));
+        const int* level = Collections::TryGet(Loaded().TagLevel, tag);
+        highest = std::max(highest.value_or(std::numeric_limits<int>::min()), level ? *level : 0);
     }
-    return highest;
+    return highest.value_or(0);
 }
 
 } // namespace Tarvish

@@ -59,6 +59,19 @@ TEST(PlayerAnimationClipManager, DropsInvalidEntriesAndKeepsTheFirstOfAName) {
     EXPECT_EQ(tables.GetTransitionCondition(candidate->Transitions, TransitionCondition::OnFinished)->State, "Stand");
 }
 
+TEST(PlayerAnimationClipManager, RanksAClipByTheHighestLevelOfItsTags) {
+    Testing::WriteContent("player_animation_clips.json", R"([{"Clip": "RunRiding", "Tag": 130},
+        {"Clip": "Irrevocable", "Tag": 1}, {"Clip": "IrrevocableOnce", "Tag": 33}, {"Clip": "Untagged"}])");
+    Testing::WriteContent("player_animation_tag_level.json", R"({"Run": 1, "Riding": 4, "Irrevocable": -2})");
+    auto& tables = *PlayerAnimationClipManager::Instance();
+    const std::pair<const char*, int> cases[] = {
+        {"RunRiding", 4}, {"Irrevocable", -2}, {"IrrevocableOnce", 0}, // a tag without a level of its own counts as 0
+        {"Untagged", 0},  {"NoSuchClip", 0},
+    };
+    for (const auto& [clip, level] : cases)
+        EXPECT_EQ(tables.GetTagLevel(tables.GetPlayerAnimationClipInfo(clip)), level) << clip;
+}
+
 TEST(PlayerRootMotionPath, InterpolatesAndReadsZeroPastItsEnd) {
     const PlayerRootMotionPath path{.DeltaTime = 0.5f, .Z = {0, 10, 30}};
     EXPECT_EQ(path.GetDelta(0.25f, 0.75f), Vector3(0, 0, 15));
