@@ -16,6 +16,7 @@
 #include "ui/screens/structures/interior/InteriorMood.h"
 #include "ui/screens/structures/interior/InteriorSet.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
@@ -375,10 +376,15 @@ void ArtifactInfoMainWidget::UpdateScrollOffset() {
         _detailViewOffset = offset;
         return;
     }
+    // The list is put back at its start while the head takes the movement, but a flick goes on gliding: once the
+    // head has folded, the list itself scrolls on with what is left of it.
+    UIScrollView& scroll = _scrollView->ScrollView();
+    const Vector3 momentum = scroll.GetCurrentMomentum();
     _headWidget->SetHeight(current - static_cast<int>(shrink));
     FadeSubtitle();
     _scrollView->UpdateLayout(true);
     _scrollView->MoveTo(0, true, true);
+    scroll.SetCurrentMomentum(momentum);
     _detailViewOffset = 0;
 }
 

@@ -1,0 +1,80 @@
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "app/GameManager.h"
+#include "data/structures/Blueprints.h"
+#include "data/util/Loader.h"
+#include "net/messages/structures/Artifacts.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
+#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/structures/ArtifactInfoGroup.h"
+#include "ui/screens/structures/ArtifactInfoMainWidget.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+
+constexpr uint16_t StorageBox = 6032;
+
+/// A storage box whose page lists more than the panel holds: its durability under the title, then a field's, a
+/// sprinkler's and a defence's rows.
+Messages::AppearArtifact LongStorage() {
+    Messages::AppearArtifact record{.EntityId = "box-1", .EntityType = StorageBox, .IsAlive = true, .Tile = {6, 6}};
+    record.Display = Yaml::BlueprintDict::GetDefaultDisplay("storage_box");
+    record.Display.EntityId = record.EntityId;
+    auto& state = record.States;
+    state.EntityId = record.EntityId;
+    state.BuildingState = Shared::Building::BuildingState::Completed;
+    state.Level = 2;
+    state.Durability = Gauge::Constant(200, 0, 150);
+    state.Inventory = Messages::InventoryState{.ReduceDurabilityVelocity = 0.25f};
+    state.Farming = Messages::Farming{.PlantName = "corn", .Water = {1, 2}};
+    state.Sprinkler = Messages::SprinklerState{.ChargeCapacity = 4, .ChargeCount = 2, .FertilizerInventory = 3};
+    state.Defensive = Messages::DefensiveState{.Atk = 5, .LoadTime = 1.5f, .AtkRange = 6};
+    return record;
+}
+
+class StructureInfoPage : public testing::Test {
+protected:
+    void SetUp() override {
+        Yaml::Util::Loader::Load();
+        StartScreens({"structures/"});
+        ArtifactManager::Instance()->AddArtifact(LongStorage());
+        _group = UIManager::FindScript<ArtifactInfoGroup>();
+        ASSERT_NE(_group, nullptr);
+        _group->Show(*ArtifactManager::Instance()->Find("box-1"));
+        RunFrames(10);
+    }
+
+    ArtifactInfoMainWidget& Page() const { return _group->MainWidget(); }
+    QWidgetScrollView& List() const { return *Page().GetNode()->Find("List")->Get<QWidgetScrollView>(); }
+    int HeadHeight() const { return Page().GetNode()->Find("Head")->Get<UIWidget>()->Height(); }
+    int TitleHeight() const { return Page().GetNode()->Find("Head/Title")->Get<UIWidget>()->Height(); }
+
+    Display display;
+    ArtifactInfoGroup* _group = nullptr;
+};
+
+TEST_F(StructureInfoPage, AFlickFoldsTheHeadAndGlidesOnThroughTheList) {
+    ASSERT_GT(List().MaxOffset(), 40) << "the rows run past the panel";
+    const int full = HeadHeight();
+    ASSERT_GT(full, TitleHeight()) << "the durability stands under the title";
+
+    // A flick up the list: the head takes the first of the movement, and what is left of it scrolls the rows.
+    List().ScrollView().SetCurrentMomentum({0, 12, 0});
+    for (int frame = 0; frame < 10 && HeadHeight() > TitleHeight(); ++frame) RunFrames(1);
+    ASSERT_EQ(HeadHeight(), TitleHeight()) << "the head folds down to its title";
+    const float folded = List().CurrentOffset();
+    RunFrames(5);
+    EXPECT_GT(List().CurrentOffset(), folded + 20) << "the flick glides on through the rows";
+}
+
+} // namespace
+} // namespace Tarvish
