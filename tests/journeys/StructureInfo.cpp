@@ -24,6 +24,7 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/guides/CardNewsPopup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
@@ -37,6 +38,8 @@
 #include "ui/screens/structures/ArtifactInventoryAccessWidget.h"
 #include "ui/screens/structures/interior/InteriorMood.h"
 #include "ui/screens/structures/interior/InteriorSet.h"
+#include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -247,6 +250,24 @@ JOURNEY(online_structure_info) {
     });
     player.Wait(0.5);
     player.Look("structure_rights");
+
+    player.Step("the help mark that ends the page's title tells who else may use it");
+    {
+        // Where the mark is drawn, at the end of the title, which otherwise takes the player back.
+        Node& title = *InfoPanel()->GetNode()->Find("Frame/Manage/Title/Text");
+        const Box2 box = title.Get<UIRect>()->LocalBox();
+        player.ClickAt(NodeSpace::ToScreen(title, {box.Max.x - 12, box.Center().y}));
+    }
+    player.WaitUntil("the help", [] {
+        const auto* help = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+        return help && help->IsVisible();
+    });
+    player.Expect(InfoPanel()->CurrentPhase() == ArtifactInfoGroup::Phase::ManageRights, "the page to stay");
+    player.Wait(0.5);
+    player.Look("structure_rights_help");
+    player.Click(*UIManager::Popup()->FindTooltip<WidgetTooltipControl>()->GetNode());
+    player.WaitUntil("the help to close",
+                     [] { return !UIManager::Popup()->FindTooltip<WidgetTooltipControl>()->IsVisible(); });
     player.Click(Concat(Panel, "/Manage/List/View/Node_2/Toggle"));
     player.WaitUntil("the take-limit page", [] {
         return InfoPanel() && InfoPanel()->CurrentPhase() == ArtifactInfoGroup::Phase::InventoryAccess;
@@ -260,7 +281,7 @@ JOURNEY(online_structure_info) {
         return InfoPanel() && InfoPanel()->CurrentPhase() == ArtifactInfoGroup::Phase::ManageRights;
     });
     player.Expect(InfoPanel()->ManageRights().Row(2)->InventoryAccessCount() == 1, "the outsiders' row to take one");
-    player.Click(Concat(Panel, "/Manage/Title"));
+    player.Click(Concat(Panel, "/Manage/Title/Back"));
 
     player.Step("the server gets the rights, and the panel names outsiders");
     // The panel shows the new access once the server has granted it.

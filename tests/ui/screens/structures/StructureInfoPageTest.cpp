@@ -7,10 +7,15 @@
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/structures/ArtifactInfoGroup.h"
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
+#include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -45,7 +50,7 @@ class StructureInfoPage : public testing::Test {
 protected:
     void SetUp() override {
         Yaml::Util::Loader::Load();
-        StartScreens({"structures/"});
+        StartScreens({"structures/", "popups/"});
         ArtifactManager::Instance()->AddArtifact(LongStorage());
         _group = UIManager::FindScript<ArtifactInfoGroup>();
         ASSERT_NE(_group, nullptr);
@@ -74,6 +79,28 @@ TEST_F(StructureInfoPage, AFlickFoldsTheHeadAndGlidesOnThroughTheList) {
     const float folded = List().CurrentOffset();
     RunFrames(5);
     EXPECT_GT(List().CurrentOffset(), folded + 20) << "the flick glides on through the rows";
+}
+
+TEST_F(StructureInfoPage, TheHelpMarkOfTheManagePageOpensItsTooltipAboveIt) {
+    _group->SetPhase(ArtifactInfoGroup::Phase::ManageRights, true);
+    RunFrames(10);
+    // The mark is the end of the title, which otherwise takes the player back to the main page.
+    Node& title = *_group->GetNode()->Find("Frame/Manage/Title/Text");
+    const Box2 box = title.Get<UIRect>()->LocalBox();
+    ClickAt(NodeSpace::ToScreen(title, {box.Max.x - 12, box.Center().y}));
+    RunFrames(2);
+    EXPECT_EQ(_group->CurrentPhase(), ArtifactInfoGroup::Phase::ManageRights) << "the page stays";
+    auto* tooltip = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+    ASSERT_TRUE(tooltip && tooltip->IsVisible());
+
+    const UIWidget& help = *title.Find("Help")->Get<UIWidget>();
+    const Vector2 corner = help.BoxIn(tooltip->GetNode()->Parent()).At({1, 1});
+    const Vector2 foot = UIUtility::GetPosition(tooltip->Widget(), {1, 0});
+    EXPECT_NEAR(foot.y, corner.y + 10, 1) << "its foot just above the mark";
+    // Ending at the mark's right it would stand off the screen's left edge, beyond the card at its left.
+    const float left = UIUtility::GetPosition(tooltip->Widget(), {0, 0}).x;
+    EXPECT_NEAR(left, -UIManager::ScreenWidth() / 2.0f + 10, 1) << "kept on the screen";
+    EXPECT_GE(foot.x, corner.x);
 }
 
 } // namespace
