@@ -144,6 +144,7 @@ void ArtifactInfoMainWidget::SetArtifact(Artifact* artifact) {
 
 void ArtifactInfoMainWidget::Refresh() {
     _isFillData = true;
+    ++_fillCount;
     // The page is narrower on an upright screen: what lays itself out as it fills takes the page's width first.
     const int width = _widget->Width();
     for (UIWidget* section : {static_cast<UIWidget*>(_interiorMood.Get()), static_cast<UIWidget*>(_interiorSet.Get()),

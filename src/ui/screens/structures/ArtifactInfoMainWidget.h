@@ -139,6 +139,8 @@ private:
 
     std::vector<Callback<>> _onClickTextLabels;
     bool _isFillData = false;
+    /// Counts the refreshes: names that come in after the next one belong to rows that now say something else.
+    unsigned _fillCount = 0;
     float _detailViewOffset = 0;
     int _titleHeight = 0;
     Ref<Artifact> _artifact;
