@@ -317,8 +317,10 @@ std::pair<std::string, float> ArtifactInfoMainWidget::DurabilityText(const Artif
         status = _("개조 중");
     } else if (when > 0) {
         if (state.BuildingState == BuildingState::Built || state.BuildingState == BuildingState::Completed)
-            status = remaining <= SoonDestroyedSeconds && !timeLimited ? _("곧 파괴됨")
-                                                                       : _("{0} 사용 가능", remainingText());
+            // The same words tell of an island about to sink; a structure falls apart.
+            status = remaining <= SoonDestroyedSeconds && !timeLimited
+                         ? L10N::T::GetParticularString("structure", "곧 파괴됨")
+                         : _("{0} 사용 가능", remainingText());
         else if (state.BuildingState == BuildingState::Occupied)
             status = _("{0} 내 완성 필요", remainingText());
     }

@@ -1,6 +1,8 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
+#include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/L10N.h"
 #include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
 #include "net/messages/structures/Artifacts.h"
@@ -101,6 +103,68 @@ TEST_F(StructureInfoPage, TheHelpMarkOfTheManagePageOpensItsTooltipAboveIt) {
     const float left = UIUtility::GetPosition(tooltip->Widget(), {0, 0}).x;
     EXPECT_NEAR(left, -UIManager::ScreenWidth() / 2.0f + 10, 1) << "kept on the screen";
     EXPECT_GE(foot.x, corner.x);
+}
+
+TEST_F(StructureInfoPage, TheDurabilityLineSaysHowLongTheStructureLastsAndWhenToSayItAgain) {
+    using State = Shared::Building::BuildingState;
+    using Condition = Shared::Building::Condition;
+    using L10N::T::_;
+    static constexpr double Now = 1000;
+    /// From 150 of 200 down to nothing in that many seconds; none for a gauge that stays.
+    const auto wearing = [](std::optional<double> seconds) {
+        if (!seconds) return Gauge::Constant(200, 0, 150);
+        return Gauge(200, 0, {{Now, 150}, {Now + *seconds, 0}});
+    };
+    const auto look = [](bool alert, float current, const std::string& status = {}) {
+        std::string text = L10N::T::Format(alert ? "<alert>[icon=icon_skill_time] {0:0.#}</alert>/{1:0.#}"
+                                                 : "[icon=icon_skill_time] {0:0.#}/{1:0.#}",
+                                           current, 200);
+        if (status.empty()) return text;
+        return L10N::T::Format(alert ? "{0}\n<alert>{1}</alert>" : "{0}\n{1}", text, status);
+    };
+    const auto lasts = [](double seconds) { return TimedeltaFormatter::Format(seconds, 2, "min"); };
+    struct Case {
+        const char* Why;
+        State Building;
+        Condition Worn;
+        std::optional<double> Lasts;
+        std::string Text;
+        float Period;
+    };
+    const Case cases[] = {
+        {"built, and gone within the minute", State::Built, Condition::Normal, 59.5,
+         look(true, 150, L10N::T::GetParticularString("structure", "곧 파괴됨")), 59.5f},
+        {"a gauge that stays: no status, no alert, no refresh",
+         State::Built,
+         Condition::Normal,
+         {},
+         look(false, 150),
+         0},
+        {"remodelled", State::Remodeling, Condition::Normal, {}, look(false, 150, _("개조 중")), 0},
+        {"completed and old, though it breaks within the day", State::Completed, Condition::Old, 5 * 3600.0,
+         look(false, 150, _("{0} 사용 가능", lasts(5 * 3600.0))), 0},
+        {"completed and worn, with days to go", State::Completed, Condition::Worn, 3 * 86400.0 + 30,
+         look(true, 150, _("{0} 사용 가능", lasts(3 * 86400.0 + 30))), 30},
+        {"an open site that must be finished", State::Occupied, Condition::Normal, 7200 + 90,
+         look(true, 150, _("{0} 내 완성 필요", lasts(7200 + 90))), 30},
+    };
+    ASSERT_EQ(L10N::T::GetParticularString("structure", "곧 파괴됨"), "Falling apart soon")
+        << "not an island's sinking";
+    Artifact& box = *ArtifactManager::Instance()->Find("box-1");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Why);
+        box.ArtifactState.BuildingState = test.Building;
+        box.Condition = test.Worn;
+        box.ArtifactState.Durability = wearing(test.Lasts);
+        const auto [text, period] = ArtifactInfoMainWidget::DurabilityText(box, Now);
+        EXPECT_EQ(text, test.Text);
+        EXPECT_FLOAT_EQ(period, test.Period);
+    }
+
+    // Under repair the numbers give way to the maximum, until the repair is done.
+    box.ArtifactState.Repairement = std::pair(Now - 10, Now + 100);
+    EXPECT_EQ(ArtifactInfoMainWidget::DurabilityText(box, Now),
+              std::pair(L10N::T::Format("{0}\n{1}", "[icon=icon_skill_time] - /200", _("수리 중")), 100.0f));
 }
 
 } // namespace
