@@ -13,6 +13,8 @@
 #include "logic/estates/EstateSystem.h"
 #include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
+#include "net/messages/pets/PetCages.h"
+#include "net/messages/progression/WarpAccelerator.h"
 #include "net/messages/session/Options.h"
 #include "net/messages/structures/Artifacts.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
@@ -109,6 +111,45 @@ void ShowInterior(Node& screen, const Messages::AppearArtifact& record, bool moo
     for (int frame = 0; frame < 4; ++frame) Frame::Step(0.05);
 }
 
+/// A crack that was never opened, whose finishing lacks one hand, in a home of two with room for one more.
+Messages::AppearArtifact Sections() {
+    auto record = Record("gallery-home", StorageBox, "storage_box");
+    auto& state = record.States;
+    state.Effector = Messages::Effector{.RemainCount = 4};
+    state.Postprocess = Messages::Postprocess{.Helpers = {"gallery-helper"}, .MaxHelperCount = 2};
+    state.Home = Messages::Home{.Capacity = 3, .ResidentEntityIds = {"gallery-a", "gallery-b"}};
+    state.Crack =
+        Messages::Crack{.RequiredInvestment = 12, .PotentialBiocoms = {L10N::T::_("온대림"), L10N::T::_("늪지")}};
+    return record;
+}
+
+/// A sprinkler, a pen, a catapult and a defence at once, and an accelerator that may be set up again in an hour.
+Messages::AppearArtifact Defences() {
+    auto record = Record("gallery-tower", StorageBox, "storage_box");
+    auto& state = record.States;
+    state.Sprinkler = Messages::SprinklerState{.ChargeCapacity = 6,
+                                               .ChargeCount = 4,
+                                               .FertilizerInventory = 5,
+                                               .FertilizerCount = 2,
+                                               .ChargeDelay = 90,
+                                               .SprinkleWaterCount = 3};
+    state.DomesticCage = Messages::DomesticCage{.Size = 4, .RemainSize = 1};
+    state.Catapult = Messages::CatapultState{.RemainedProjectilesSize = 2, .MaxProjectilesSize = 5};
+    state.Defensive = Messages::DefensiveState{.Atk = 12, .LoadTime = 2.5f, .AtkRange = 8};
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    state.Warpaccelerator = Messages::WarpAccelerator{.Status = Shared::Accelerator::AcceleratorStatus::RiftInactivated,
+                                                      .StatusUntil = now + 3725};
+    return record;
+}
+
+/// The end of a page longer than the panel.
+void ShowScrolled(Node& screen, const Messages::AppearArtifact& record) {
+    ShowInfo(screen, record);
+    auto& list = Part<QWidgetScrollView>(screen, "List");
+    list.MoveTo(list.MaxOffset(), true);
+    for (int frame = 0; frame < 4; ++frame) Frame::Step(0.05);
+}
+
 void Step(ArtifactInfoGroup& group) {
     for (int frame = 0; frame < 12; ++frame) Frame::Step(0.05);
     group.RefreshLayout(false);
@@ -131,6 +172,16 @@ const bool registered =
             ShowInfo(screen, record);
         },
         "field") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup", [](Node& screen) { ShowInfo(screen, Sections()); }, "sections") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup", [](Node& screen) { ShowScrolled(screen, Sections()); },
+        "sections_end") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup", [](Node& screen) { ShowInfo(screen, Defences()); }, "defences") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup", [](Node& screen) { ShowScrolled(screen, Defences()); },
+        "defences_end") &&
     AddSample(
         "ui/screens/structures/ArtifactInfoGroup",
         [](Node& screen) {

@@ -4,6 +4,7 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
+#include "data/economy/Vouchers.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "net/Connections.h"
@@ -281,8 +282,11 @@ SyncString ArtifactInfoMainWidget::GetSubTitle() const {
     if (!_artifact) return {};
     const auto& state = _artifact->ArtifactState;
     if (state.Crack && !IsCrackActive(*state.Crack, Connections::Frontend().GetBufferedServerTime())) {
+        // The stone is named by its voucher, whose picture the voucher table gives.
+        const std::string& voucher = Yaml::Constants::Instance()->Crack.VoucherId;
+        const std::string& icon = Yaml::Vouchers::GetOrEmpty(voucher).Icon;
         return L10N::T::Format("{0}\n[icon={1}] <em>{2}</em>", _("활성화에 필요한 자원유도석"),
-                               Yaml::Constants::Instance()->Crack.VoucherId, state.Crack->RequiredInvestment);
+                               icon.empty() ? voucher : icon, state.Crack->RequiredInvestment);
     }
     // A structure that does not wear, such as the tutorial's raft, has no durability line under its title.
     if (state.Durability.Determination().empty()) return {};

@@ -19,9 +19,10 @@
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Tarvish {
 namespace {
@@ -165,6 +166,15 @@ TEST_F(StructureInfoPage, TheDurabilityLineSaysHowLongTheStructureLastsAndWhenTo
     box.ArtifactState.Repairement = std::pair(Now - 10, Now + 100);
     EXPECT_EQ(ArtifactInfoMainWidget::DurabilityText(box, Now),
               std::pair(L10N::T::Format("{0}\n{1}", "[icon=icon_skill_time] - /200", _("수리 중")), 100.0f));
+}
+
+TEST_F(StructureInfoPage, ACrackNeverOpenedAsksForItsStonesByTheirPicture) {
+    Artifact& box = *ArtifactManager::Instance()->Find("box-1");
+    box.ArtifactState.Crack = Messages::Crack{.RequiredInvestment = 12};
+    Page().Refresh();
+    const std::string subtitle = Page().GetNode()->Find("Head/Sub/Text")->Get<UILabel>()->GetText();
+    EXPECT_THAT(subtitle, testing::HasSubstr(L10N::T::_("활성화에 필요한 자원유도석")));
+    EXPECT_THAT(subtitle, testing::HasSubstr("[icon=icon_voucher_crater_stone] <em>12</em>"));
 }
 
 } // namespace
