@@ -263,6 +263,10 @@ const std::string& ArtifactInfoMainWidget::TitleText() const {
     return _titleLabel->GetText();
 }
 
+const std::string& ArtifactInfoMainWidget::SubtitleText() const {
+    return _subTitleLabel->GetText();
+}
+
 void ArtifactInfoMainWidget::FillTitle() {
     const Artifact& artifact = *_artifact;
     // The name may be its owner's own words: they show as typed, never read as markup.

@@ -79,6 +79,7 @@ public:
     /// The texts of the rows that a refresh shows, key and value, in order; for checks of what the page says.
     std::vector<std::pair<std::string, std::string>> ShownRows() const;
     const std::string& TitleText() const;
+    const std::string& SubtitleText() const;
 
 private:
     void FadeSubtitle();

@@ -19,7 +19,6 @@
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
-#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
@@ -172,7 +171,7 @@ TEST_F(StructureInfoPage, ACrackNeverOpenedAsksForItsStonesByTheirPicture) {
     Artifact& box = *ArtifactManager::Instance()->Find("box-1");
     box.ArtifactState.Crack = Messages::Crack{.RequiredInvestment = 12};
     Page().Refresh();
-    const std::string subtitle = Page().GetNode()->Find("Head/Sub/Text")->Get<UILabel>()->GetText();
+    const std::string& subtitle = Page().SubtitleText();
     EXPECT_THAT(subtitle, testing::HasSubstr(L10N::T::_("활성화에 필요한 자원유도석")));
     EXPECT_THAT(subtitle, testing::HasSubstr("[icon=icon_voucher_crater_stone] <em>12</em>"));
 }
