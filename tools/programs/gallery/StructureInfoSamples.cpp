@@ -34,14 +34,12 @@ namespace {
 constexpr Point2 Tile{6, 6};
 constexpr uint16_t StorageBox = 6032, SmallField = 6020, House = 6001;
 
-void OwnEstate() {
+void OwnEstate(const std::string& owner) {
     Messages::EstateGrids grids;
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y) grids.Cells[Point2(x, y)] = "gallery-estate";
-    grids.EstateLicenses.push_back({.EstateId = "gallery-estate",
-                                    .Type = Shared::Estate::OwnerType::Player,
-                                    .OwnerId = GameManager::PlayerId,
-                                    .Size = 16});
+    grids.EstateLicenses.push_back(
+        {.EstateId = "gallery-estate", .Type = Shared::Estate::OwnerType::Player, .OwnerId = owner, .Size = 16});
     EstateSystem::Instance()->ReceiveEstateGrids(grids);
 }
 
@@ -56,11 +54,12 @@ Messages::AppearArtifact Record(const std::string& id, uint16_t type, const std:
     return record;
 }
 
-ArtifactInfoGroup& ShowInfo(Node& screen, const Messages::AppearArtifact& record) {
+/// On the player's own estate, unless another owns it.
+ArtifactInfoGroup& ShowInfo(Node& screen, const Messages::AppearArtifact& record, std::string owner = {}) {
     Yaml::Util::Loader::Load();
     GameManager::ClusterMode = ClusterMode::Online;
     if (GameManager::PlayerId.empty()) GameManager::PlayerId = "gallery-player";
-    OwnEstate();
+    OwnEstate(owner.empty() ? GameManager::PlayerId : owner);
     // The server's welcome names the period of a take limit.
     OptionSystem::Instance()->SetValue(Messages::IntegerOption{.Key = "inventory_access_refresh_period", .Value = 24});
     ArtifactManager::Instance()->AddArtifact(record);
@@ -172,6 +171,19 @@ const bool registered =
             ShowInfo(screen, record);
         },
         "field") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) {
+            // A visitor who has taken three of the five items that outsiders may take a day.
+            if (GameManager::PlayerId.empty()) GameManager::PlayerId = "gallery-player";
+            auto record = Storage();
+            auto& limits = *record.States.Access->InventoryAccess;
+            limits.Others = 5;
+            limits.TakenCounts = OrderedMap<std::string, int>{{GameManager::PlayerId, 3}};
+            limits.TakenCountsValidUntil = Connections::Frontend().GetPredictedServerTime() + 5 * 3600;
+            ShowInfo(screen, record, "gallery-owner");
+        },
+        "visitor") &&
     AddSample(
         "ui/screens/structures/ArtifactInfoGroup", [](Node& screen) { ShowInfo(screen, Sections()); }, "sections") &&
     AddSample(

@@ -5,11 +5,17 @@
 #include "core/text/L10N.h"
 #include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
+#include "logic/estates/EstateSystem.h"
+#include "logic/options/OptionSystem.h"
+#include "net/Connections.h"
+#include "net/messages/estates/Estate.h"
+#include "net/messages/session/Options.h"
 #include "net/messages/structures/Artifacts.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
@@ -19,6 +25,7 @@
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
@@ -174,6 +181,63 @@ TEST_F(StructureInfoPage, ACrackNeverOpenedAsksForItsStonesByTheirPicture) {
     const std::string& subtitle = Page().SubtitleText();
     EXPECT_THAT(subtitle, testing::HasSubstr(L10N::T::_("활성화에 필요한 자원유도석")));
     EXPECT_THAT(subtitle, testing::HasSubstr("[icon=icon_voucher_crater_stone] <em>12</em>"));
+}
+
+/// Who may take how much out of a box on another player's estate.
+class VisitorsTakeLimit : public StructureInfoPage {
+protected:
+    void TearDown() override { GameManager::PlayerId = _playerId; }
+    void Visit(double takenCountsValidFor) {
+        GameManager::PlayerId = "visitor-1";
+        OptionSystem::Instance()->SetValue(
+            Messages::IntegerOption{.Key = "inventory_access_refresh_period", .Value = 24});
+        Messages::EstateGrids grids;
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 4; ++y) grids.Cells[Point2(x, y)] = "estate-1";
+        grids.EstateLicenses.push_back(
+            {.EstateId = "estate-1", .Type = Shared::Estate::OwnerType::Player, .OwnerId = "owner-1", .Size = 16});
+        EstateSystem::Instance()->ReceiveEstateGrids(grids);
+        auto record = LongStorage();
+        record.EntityId = record.Display.EntityId = record.States.EntityId = "box-2";
+        // A short page, whose rights show without scrolling.
+        record.States.Farming = {};
+        record.States.Sprinkler = {};
+        record.States.Defensive = {};
+        record.States.Access = Messages::ArtifactAccess{
+            .Others = true,
+            .InventoryAccess = Messages::InventoryAccess{
+                .Others = 5,
+                .TakenCounts = OrderedMap<std::string, int>{{"visitor-1", 5}},
+                .TakenCountsValidUntil = Connections::Frontend().GetPredictedServerTime() + takenCountsValidFor}};
+        ArtifactManager::Instance()->AddArtifact(record);
+        _group->Show(*ArtifactManager::Instance()->Find("box-2"));
+        RunFrames(10);
+    }
+    Node& Row() const { return *_group->GetNode()->Find("Frame/Main/List/View/Rights/Take"); }
+    std::string Left() const { return Row().Get<KeyValueLabel>()->ValueText(); }
+    /// What the tooltip says once the row is clicked.
+    std::string Help() const {
+        Click(Row());
+        RunFrames(2);
+        auto* tooltip = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+        if (!tooltip || !tooltip->IsVisible()) return "(none)";
+        return tooltip->GetNode()->Find("Text")->Get<UILabel>()->GetText();
+    }
+
+    const std::string _playerId = GameManager::PlayerId;
+};
+
+TEST_F(VisitorsTakeLimit, WhatIsLeftOfTheDaysTakingAndWhenItComesBack) {
+    Visit(3600);
+    EXPECT_EQ(Left(), "0/5") << "all taken, and nothing to stress";
+    EXPECT_EQ(Help(), L10N::T::_("{0} 후에 초기화됩니다.", TimedeltaFormatter::Format(3600, 2, "min")));
+}
+
+TEST_F(VisitorsTakeLimit, TakenCountsPastTheirTimeCountForNothing) {
+    Visit(-2 * 3600);
+    EXPECT_EQ(Left(), "<em>5</em>/5");
+    EXPECT_EQ(Help(), L10N::T::_("{0} 후에 초기화됩니다.", TimedeltaFormatter::Format(22 * 3600, 2, "min")))
+        << "the next reset after now, a period after the last";
 }
 
 } // namespace
