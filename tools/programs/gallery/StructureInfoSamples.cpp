@@ -32,14 +32,18 @@ namespace Tarvish::Gallery {
 namespace {
 
 constexpr Point2 Tile{6, 6};
-constexpr uint16_t StorageBox = 6032, SmallField = 6020, House = 6001;
+constexpr uint16_t StorageBox = 6032, SmallField = 6020, House = 6001, EstateMarker = 6220;
 
-void OwnEstate(const std::string& owner) {
+/// Protected until then, when one is given.
+void OwnEstate(const std::string& owner, std::optional<double> protectedUntil = {}) {
     Messages::EstateGrids grids;
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y) grids.Cells[Point2(x, y)] = "gallery-estate";
-    grids.EstateLicenses.push_back(
-        {.EstateId = "gallery-estate", .Type = Shared::Estate::OwnerType::Player, .OwnerId = owner, .Size = 16});
+    grids.EstateLicenses.push_back({.EstateId = "gallery-estate",
+                                    .Type = Shared::Estate::OwnerType::Player,
+                                    .OwnerId = owner,
+                                    .Size = 16,
+                                    .ProtectedUntil = protectedUntil});
     EstateSystem::Instance()->ReceiveEstateGrids(grids);
 }
 
@@ -184,6 +188,17 @@ const bool registered =
             ShowInfo(screen, record, "gallery-owner");
         },
         "visitor") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) {
+            // An estate's marker while the estate is still protected, for two days and a few hours.
+            const double now = Connections::Frontend().GetPredictedServerTime();
+            auto& group = ShowInfo(screen, Record("gallery-marker", EstateMarker, "estate_marker"));
+            OwnEstate(GameManager::PlayerId, now + 2 * 86400 + 3 * 3600 + 125);
+            group.MainWidget().Refresh();
+            Step(group);
+        },
+        "estate_marker") &&
     AddSample(
         "ui/screens/structures/ArtifactInfoGroup", [](Node& screen) { ShowInfo(screen, Sections()); }, "sections") &&
     AddSample(
