@@ -1,6 +1,8 @@
-// The structure information against the online world: choosing a storage box on the player's own estate opens the
-// panel with its durability and who may use it; the owner lets outsiders take one item a period, the server is told,
-// and the panel names outsiders. A furnished house shows its interior's mood and sets.
+// The structure information against the online world: a neighbour's storage box tells the player how many items are
+// left to take this period, and when the count comes back; choosing a storage box on the player's own estate opens the
+// panel with its durability and who may use it, whose help mark explains the rest; the owner lets outsiders take one
+// item a period, the server is told, and the panel names outsiders. A furnished house shows its interior's mood and
+// sets.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -22,8 +24,10 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/guides/CardNewsPopup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
@@ -37,6 +41,8 @@
 #include "ui/screens/structures/ArtifactInventoryAccessWidget.h"
 #include "ui/screens/structures/interior/InteriorMood.h"
 #include "ui/screens/structures/interior/InteriorSet.h"
+#include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -213,8 +219,61 @@ JOURNEY(online_structure_info) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("a storage box on the player's own estate");
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    player.Step("a neighbour's box tells what is left of the day's taking, and when it comes back");
+    // Up the screen from the player, in an estate cell of its own: the player's estate comes into the cells around
+    // two tiles right of the player, and the estate that came first keeps the cells that both name.
+    const auto cell = [](Point2 tile) { return Point2(tile.x / 4, tile.y / 4); };
+    Point2 next = here + Point2(1, 2);
+    for (const Point2 step : {Point2(0, 2), Point2(-1, 2)})
+        if (cell(next) == cell(here + Point2(2, 1))) next = here + step;
+    Messages::EstateGrids grids;
+    grids.Cells[cell(next)] = "estate-2";
+    grids.EstateLicenses.push_back({.EstateId = "estate-2",
+                                    .Type = Shared::Estate::OwnerType::Player,
+                                    .OwnerId = "online-oskar",
+                                    .Size = 1,
+                                    .Tile = next});
+    world.Push(grids);
+    auto neighbours = Storage(next);
+    neighbours.EntityId = neighbours.Display.EntityId = neighbours.States.EntityId = "storage-2";
+    // Outsiders may take five a day; the player has taken three, counted for five hours yet.
+    neighbours.States.Access = Messages::ArtifactAccess{
+        .Others = true,
+        .InventoryAccess = Messages::InventoryAccess{
+            .Others = 5,
+            .TakenCounts = OrderedMap<std::string, int>{{GameManager::PlayerId, 3}},
+            .TakenCountsValidUntil = Connections::Frontend().GetPredictedServerTime() + 5 * 3600}};
+    world.Push(neighbours);
+    const auto other = [] { return ArtifactManager::Instance()->Find("storage-2"); };
+    player.WaitUntil("the neighbour's box", [&] {
+        return other() != nullptr && other()->GetEstateInfo() != nullptr &&
+               other()->GetEstateInfo()->License.OwnerId == "online-oskar";
+    });
+    player.Wait(1);
+    if (!player.IsMobile()) {
+        player.Point(StructureRing::OnScreen(*other()->GetNode()), false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(StructureRing::OnScreen(*other()->GetNode()));
+    player.WaitUntil("its information", [&] { return InfoPanel() && InfoPanel()->ShownArtifact() == other(); });
+    player.WaitFor(Concat(Panel, "/Main/List/View/Rights/Take"));
+    player.Expect(InfoPanel()->GetNode()->Find("Frame/Main/List/View/Rights/Take")->Get<KeyValueLabel>()->ValueText() ==
+                      "<em>2</em>/5",
+                  "two of five left to take");
+    player.Click(Concat(Panel, "/Main/List/View/Rights/Take"));
+    player.WaitUntil("when the taking comes back", [] {
+        const auto* help = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+        return help && help->IsVisible();
+    });
+    player.Wait(0.5);
+    player.Look("structure_take_left");
+    player.Click(*UIManager::Popup()->FindTooltip<WidgetTooltipControl>()->GetNode());
+    player.ClickAt(StructureRing::OnScreen(*other()->GetNode()));
+    player.WaitUntil("the neighbour's box to be let go", [] { return !InteractionSystem::Instance()->Target(); });
+    player.Wait(0.5);
+
+    player.Step("a storage box on the player's own estate");
     const Point2 tile = here + Point2(2, 1);
     world.Push(OwnEstate(tile));
     world.Push(Storage(tile));
@@ -247,6 +306,24 @@ JOURNEY(online_structure_info) {
     });
     player.Wait(0.5);
     player.Look("structure_rights");
+
+    player.Step("the help mark that ends the page's title tells who else may use it");
+    {
+        // Where the mark is drawn, at the end of the title, which otherwise takes the player back.
+        Node& title = *InfoPanel()->GetNode()->Find("Frame/Manage/Title/Text");
+        const Box2 box = title.Get<UIRect>()->LocalBox();
+        player.ClickAt(NodeSpace::ToScreen(title, {box.Max.x - 12, box.Center().y}));
+    }
+    player.WaitUntil("the help", [] {
+        const auto* help = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+        return help && help->IsVisible();
+    });
+    player.Expect(InfoPanel()->CurrentPhase() == ArtifactInfoGroup::Phase::ManageRights, "the page to stay");
+    player.Wait(0.5);
+    player.Look("structure_rights_help");
+    player.Click(*UIManager::Popup()->FindTooltip<WidgetTooltipControl>()->GetNode());
+    player.WaitUntil("the help to close",
+                     [] { return !UIManager::Popup()->FindTooltip<WidgetTooltipControl>()->IsVisible(); });
     player.Click(Concat(Panel, "/Manage/List/View/Node_2/Toggle"));
     player.WaitUntil("the take-limit page", [] {
         return InfoPanel() && InfoPanel()->CurrentPhase() == ArtifactInfoGroup::Phase::InventoryAccess;
@@ -260,7 +337,7 @@ JOURNEY(online_structure_info) {
         return InfoPanel() && InfoPanel()->CurrentPhase() == ArtifactInfoGroup::Phase::ManageRights;
     });
     player.Expect(InfoPanel()->ManageRights().Row(2)->InventoryAccessCount() == 1, "the outsiders' row to take one");
-    player.Click(Concat(Panel, "/Manage/Title"));
+    player.Click(Concat(Panel, "/Manage/Title/Back"));
 
     player.Step("the server gets the rights, and the panel names outsiders");
     // The panel shows the new access once the server has granted it.
@@ -316,6 +393,7 @@ JOURNEY(online_structure_info) {
     });
     player.Wait(0.3);
     player.Look("structure_repairing");
+
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

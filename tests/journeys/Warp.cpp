@@ -15,6 +15,9 @@
 #include "net/messages/structures/ArtifactState.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/structures/ArtifactInfoGroup.h"
+#include "ui/screens/structures/ArtifactInfoMainWidget.h"
 
 #include <algorithm>
 
@@ -37,7 +40,12 @@ JOURNEY(online_warp) {
     state.Crack = Messages::Crack{.RequiredInvestment = 3, .PotentialBiocoms = {"Oak", "Birch", "Boulder"}};
     world.Push(state);
     player.WaitUntil("the crater's state", [&] { return crater.ArtifactState.Crack.has_value(); });
-    StructureRing::Choose(player, crater, Interaction::Invest, "crater_ring", true);
+    StructureRing::Choose(player, crater, Interaction::Invest, "crater_ring", true, [&] {
+        // The panel beside the ring asks for the stones by their picture, with how many it takes.
+        player.Expect(UIManager::FindScript<ArtifactInfoGroup>()->MainWidget().SubtitleText().find(
+                          "[icon=icon_voucher_crater_stone] <em>3</em>") != std::string::npos,
+                      "the stones asked for by their picture");
+    });
     player.WaitFor("MessageBox/Box");
     player.Wait(0.5);
     player.Look("crater_invest");

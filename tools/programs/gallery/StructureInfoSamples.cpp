@@ -13,6 +13,8 @@
 #include "logic/estates/EstateSystem.h"
 #include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
+#include "net/messages/pets/PetCages.h"
+#include "net/messages/progression/WarpAccelerator.h"
 #include "net/messages/session/Options.h"
 #include "net/messages/structures/Artifacts.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
@@ -30,16 +32,18 @@ namespace Tarvish::Gallery {
 namespace {
 
 constexpr Point2 Tile{6, 6};
-constexpr uint16_t StorageBox = 6032, SmallField = 6020, House = 6001;
+constexpr uint16_t StorageBox = 6032, SmallField = 6020, House = 6001, EstateMarker = 6220;
 
-void OwnEstate() {
+/// Protected until then, when one is given.
+void OwnEstate(const std::string& owner, std::optional<double> protectedUntil = {}) {
     Messages::EstateGrids grids;
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y) grids.Cells[Point2(x, y)] = "gallery-estate";
     grids.EstateLicenses.push_back({.EstateId = "gallery-estate",
                                     .Type = Shared::Estate::OwnerType::Player,
-                                    .OwnerId = GameManager::PlayerId,
-                                    .Size = 16});
+                                    .OwnerId = owner,
+                                    .Size = 16,
+                                    .ProtectedUntil = protectedUntil});
     EstateSystem::Instance()->ReceiveEstateGrids(grids);
 }
 
@@ -54,11 +58,12 @@ Messages::AppearArtifact Record(const std::string& id, uint16_t type, const std:
     return record;
 }
 
-ArtifactInfoGroup& ShowInfo(Node& screen, const Messages::AppearArtifact& record) {
+/// On the player's own estate, unless another owns it.
+ArtifactInfoGroup& ShowInfo(Node& screen, const Messages::AppearArtifact& record, std::string owner = {}) {
     Yaml::Util::Loader::Load();
     GameManager::ClusterMode = ClusterMode::Online;
     if (GameManager::PlayerId.empty()) GameManager::PlayerId = "gallery-player";
-    OwnEstate();
+    OwnEstate(owner.empty() ? GameManager::PlayerId : owner);
     // The server's welcome names the period of a take limit.
     OptionSystem::Instance()->SetValue(Messages::IntegerOption{.Key = "inventory_access_refresh_period", .Value = 24});
     ArtifactManager::Instance()->AddArtifact(record);
@@ -109,6 +114,45 @@ void ShowInterior(Node& screen, const Messages::AppearArtifact& record, bool moo
     for (int frame = 0; frame < 4; ++frame) Frame::Step(0.05);
 }
 
+/// A crack that was never opened, whose finishing lacks one hand, in a home of two with room for one more.
+Messages::AppearArtifact Sections() {
+    auto record = Record("gallery-home", StorageBox, "storage_box");
+    auto& state = record.States;
+    state.Effector = Messages::Effector{.RemainCount = 4};
+    state.Postprocess = Messages::Postprocess{.Helpers = {"gallery-helper"}, .MaxHelperCount = 2};
+    state.Home = Messages::Home{.Capacity = 3, .ResidentEntityIds = {"gallery-a", "gallery-b"}};
+    state.Crack =
+        Messages::Crack{.RequiredInvestment = 12, .PotentialBiocoms = {L10N::T::_("온대림"), L10N::T::_("늪지")}};
+    return record;
+}
+
+/// A sprinkler, a pen, a catapult and a defence at once, and an accelerator that may be set up again in an hour.
+Messages::AppearArtifact Defences() {
+    auto record = Record("gallery-tower", StorageBox, "storage_box");
+    auto& state = record.States;
+    state.Sprinkler = Messages::SprinklerState{.ChargeCapacity = 6,
+                                               .ChargeCount = 4,
+                                               .FertilizerInventory = 5,
+                                               .FertilizerCount = 2,
+                                               .ChargeDelay = 90,
+                                               .SprinkleWaterCount = 3};
+    state.DomesticCage = Messages::DomesticCage{.Size = 4, .RemainSize = 1};
+    state.Catapult = Messages::CatapultState{.RemainedProjectilesSize = 2, .MaxProjectilesSize = 5};
+    state.Defensive = Messages::DefensiveState{.Atk = 12, .LoadTime = 2.5f, .AtkRange = 8};
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    state.Warpaccelerator = Messages::WarpAccelerator{.Status = Shared::Accelerator::AcceleratorStatus::RiftInactivated,
+                                                      .StatusUntil = now + 3725};
+    return record;
+}
+
+/// The end of a page longer than the panel.
+void ShowScrolled(Node& screen, const Messages::AppearArtifact& record) {
+    ShowInfo(screen, record);
+    auto& list = Part<QWidgetScrollView>(screen, "List");
+    list.MoveTo(list.MaxOffset(), true);
+    for (int frame = 0; frame < 4; ++frame) Frame::Step(0.05);
+}
+
 void Step(ArtifactInfoGroup& group) {
     for (int frame = 0; frame < 12; ++frame) Frame::Step(0.05);
     group.RefreshLayout(false);
@@ -131,6 +175,40 @@ const bool registered =
             ShowInfo(screen, record);
         },
         "field") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) {
+            // A visitor who has taken three of the five items that outsiders may take a day.
+            if (GameManager::PlayerId.empty()) GameManager::PlayerId = "gallery-player";
+            auto record = Storage();
+            auto& limits = *record.States.Access->InventoryAccess;
+            limits.Others = 5;
+            limits.TakenCounts = OrderedMap<std::string, int>{{GameManager::PlayerId, 3}};
+            limits.TakenCountsValidUntil = Connections::Frontend().GetPredictedServerTime() + 5 * 3600;
+            ShowInfo(screen, record, "gallery-owner");
+        },
+        "visitor") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) {
+            // An estate's marker while the estate is still protected, for two days and a few hours.
+            const double now = Connections::Frontend().GetPredictedServerTime();
+            auto& group = ShowInfo(screen, Record("gallery-marker", EstateMarker, "estate_marker"));
+            OwnEstate(GameManager::PlayerId, now + 2 * 86400 + 3 * 3600 + 125);
+            group.MainWidget().Refresh();
+            Step(group);
+        },
+        "estate_marker") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup", [](Node& screen) { ShowInfo(screen, Sections()); }, "sections") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup", [](Node& screen) { ShowScrolled(screen, Sections()); },
+        "sections_end") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup", [](Node& screen) { ShowInfo(screen, Defences()); }, "defences") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup", [](Node& screen) { ShowScrolled(screen, Defences()); },
+        "defences_end") &&
     AddSample(
         "ui/screens/structures/ArtifactInfoGroup",
         [](Node& screen) {

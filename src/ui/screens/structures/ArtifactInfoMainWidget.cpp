@@ -4,6 +4,7 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
+#include "data/economy/Vouchers.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "net/Connections.h"
@@ -16,6 +17,7 @@
 #include "ui/screens/structures/interior/InteriorMood.h"
 #include "ui/screens/structures/interior/InteriorSet.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
@@ -143,6 +145,7 @@ void ArtifactInfoMainWidget::SetArtifact(Artifact* artifact) {
 
 void ArtifactInfoMainWidget::Refresh() {
     _isFillData = true;
+    ++_fillCount;
     // The page is narrower on an upright screen: what lays itself out as it fills takes the page's width first.
     const int width = _widget->Width();
     for (UIWidget* section : {static_cast<UIWidget*>(_interiorMood.Get()), static_cast<UIWidget*>(_interiorSet.Get()),
@@ -260,6 +263,10 @@ const std::string& ArtifactInfoMainWidget::TitleText() const {
     return _titleLabel->GetText();
 }
 
+const std::string& ArtifactInfoMainWidget::SubtitleText() const {
+    return _subTitleLabel->GetText();
+}
+
 void ArtifactInfoMainWidget::FillTitle() {
     const Artifact& artifact = *_artifact;
     // The name may be its owner's own words: they show as typed, never read as markup.
@@ -279,8 +286,11 @@ SyncString ArtifactInfoMainWidget::GetSubTitle() const {
     if (!_artifact) return {};
     const auto& state = _artifact->ArtifactState;
     if (state.Crack && !IsCrackActive(*state.Crack, Connections::Frontend().GetBufferedServerTime())) {
+        // The stone is named by its voucher, whose picture the voucher table gives.
+        const std::string& voucher = Yaml::Constants::Instance()->Crack.VoucherId;
+        const std::string& icon = Yaml::Vouchers::GetOrEmpty(voucher).Icon;
         return L10N::T::Format("{0}\n[icon={1}] <em>{2}</em>", _("활성화에 필요한 자원유도석"),
-                               Yaml::Constants::Instance()->Crack.VoucherId, state.Crack->RequiredInvestment);
+                               icon.empty() ? voucher : icon, state.Crack->RequiredInvestment);
     }
     // A structure that does not wear, such as the tutorial's raft, has no durability line under its title.
     if (state.Durability.Determination().empty()) return {};
@@ -315,8 +325,10 @@ std::pair<std::string, float> ArtifactInfoMainWidget::DurabilityText(const Artif
         status = _("개조 중");
     } else if (when > 0) {
         if (state.BuildingState == BuildingState::Built || state.BuildingState == BuildingState::Completed)
-            status = remaining <= SoonDestroyedSeconds && !timeLimited ? _("곧 파괴됨")
-                                                                       : _("{0} 사용 가능", remainingText());
+            // The same words tell of an island about to sink; a structure falls apart.
+            status = remaining <= SoonDestroyedSeconds && !timeLimited
+                         ? L10N::T::GetParticularString("structure", "곧 파괴됨")
+                         : _("{0} 사용 가능", remainingText());
         else if (state.BuildingState == BuildingState::Occupied)
             status = _("{0} 내 완성 필요", remainingText());
     }
@@ -375,10 +387,15 @@ void ArtifactInfoMainWidget::UpdateScrollOffset() {
         _detailViewOffset = offset;
         return;
     }
+    // The list is put back at its start while the head takes the movement, but a flick goes on gliding: once the
+    // head has folded, the list itself scrolls on with what is left of it.
+    UIScrollView& scroll = _scrollView->ScrollView();
+    const Vector3 momentum = scroll.GetCurrentMomentum();
     _headWidget->SetHeight(current - static_cast<int>(shrink));
     FadeSubtitle();
     _scrollView->UpdateLayout(true);
     _scrollView->MoveTo(0, true, true);
+    scroll.SetCurrentMomentum(momentum);
     _detailViewOffset = 0;
 }
 

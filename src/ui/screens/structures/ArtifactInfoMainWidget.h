@@ -79,6 +79,7 @@ public:
     /// The texts of the rows that a refresh shows, key and value, in order; for checks of what the page says.
     std::vector<std::pair<std::string, std::string>> ShownRows() const;
     const std::string& TitleText() const;
+    const std::string& SubtitleText() const;
 
 private:
     void FadeSubtitle();
@@ -139,6 +140,8 @@ private:
 
     std::vector<Callback<>> _onClickTextLabels;
     bool _isFillData = false;
+    /// Counts the refreshes: names that come in after the next one belong to rows that now say something else.
+    unsigned _fillCount = 0;
     float _detailViewOffset = 0;
     int _titleHeight = 0;
     Ref<Artifact> _artifact;

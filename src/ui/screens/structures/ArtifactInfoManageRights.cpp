@@ -12,6 +12,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/structures/AccessRightsManageGroup.h"
 #include "ui/screens/structures/ArtifactInfoManageRightsNode.h"
 #include "ui/toolkit/events/PointerEvents.h"
@@ -33,6 +34,8 @@ using FriendType = Shared::Player::FriendType;
 
 constexpr float TooltipSeconds = 20;
 constexpr int TooltipWidth = 300;
+constexpr float TooltipGap = 10;
+constexpr int TooltipMargin = 10;
 
 bool IsPlayerEstate(OwnerType type) {
     return type == OwnerType::Player || type == OwnerType::PersonalPlayer;
@@ -212,7 +215,13 @@ void ArtifactInfoManageRights::ShowTooltip() {
     if (!tooltip) return;
     tooltip->Set({}, _("공개 대상에 포함되지 않은 사람은 <em>사유지 권한 설정에서 지정한 권한</em>을 적용받게 됩니다."),
                  TooltipWidth, 0);
-    tooltip->Show(_tooltipBox.Get(), Vector2(0, 10), TooltipSeconds);
+    // It opens above the help mark, ending at its right, over the page rather than beside the card.
+    tooltip->AutoPosition = false;
+    tooltip->Show(_tooltipBox.Get(), {}, TooltipSeconds);
+    const Vector2 corner = _tooltipBox->BoxIn(tooltip->GetNode()->Parent()).At({1, 1});
+    UIUtility::SetPosition(tooltip->Widget(), corner + Vector2(0, TooltipGap), {1, 0});
+    tooltip->HideArrow();
+    tooltip->IntoSafeArea(TooltipMargin);
 }
 
 } // namespace Tarvish

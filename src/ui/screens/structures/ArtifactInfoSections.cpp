@@ -343,11 +343,14 @@ void ArtifactInfoMainWidget::FillPlayerNames(KeyValueLabel& row, const std::vect
     auto names = std::make_shared<Names>();
     names->Lines.resize(ids.size());
     Ref<KeyValueLabel> target(&row);
+    // The rows are lent out again by every refresh, to another structure's sections too: names that come in after
+    // the next refresh would land on whatever row took this one's place.
+    const unsigned fill = _fillCount;
     for (std::size_t index = 0; index < ids.size(); ++index) {
         PlayerInfoManager::Instance()->RequestPlayerInfo(
-            ids[index], {this, [this, names, index, target](const PlayerInfoManager::Info& info) {
+            ids[index], {this, [this, names, index, target, fill](const PlayerInfoManager::Info& info) {
                              names->Lines[index] = info->Valid ? EscapeMarkup(info->Name) : _("알수없음");
-                             if (++names->Answered < names->Lines.size() || !target) return;
+                             if (++names->Answered < names->Lines.size() || !target || fill != _fillCount) return;
                              std::string text;
                              for (const auto& line : names->Lines) text += line + "\n";
                              target->SetValue(Trimmed(text));
