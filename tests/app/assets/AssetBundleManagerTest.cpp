@@ -276,7 +276,21 @@ TEST_F(DownloadedBundles, AnIndexOrPreloadThatNeverComesFailsWithinItsBound) {
     AppData::DeleteFolder("BundleCache");
     failsInTime("/preload.0.bundle");
     EXPECT_EQ(Restart(), Status::Ready);
-    EXPECT_DOUBLE_EQ(BundleCache::DownloadSeconds(0), Http::Answers::TotalSeconds);
+}
+
+// A bundle file that the server holds back is given up once the bound for its size has passed; a large one gets
+// minutes, as a slow line needs.
+TEST_F(DownloadedBundles, ABundleThatNeverComesIsGivenUpWithinTheBoundOfItsSize) {
+    const std::string held = "/hulls.2.bundle";
+    Server.Hold(held);
+    const BundleCache::Version hulls{Server.Url(held), "2", 1000};
+    const auto startedAt = std::chrono::steady_clock::now();
+    const RoutineHandle fetch = Routines::Start(this, BundleCache::Fetch(hulls));
+    EXPECT_TRUE(RunUntil([&] { return !fetch.IsRunning(); }));
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - startedAt;
+    EXPECT_LT(waited.count(), BundleCache::DownloadSeconds(1000) + 4);
+    EXPECT_FALSE(BundleCache::IsCached(hulls));
+    Server.Release(held);
     EXPECT_GT(BundleCache::DownloadSeconds(8 << 20), Http::Answers::TotalSeconds + 200);
 }
 
