@@ -1,6 +1,7 @@
 #include "TableFixtures.h"
 
 #include "core/text/LocalizeSystem.h"
+#include "core/web/Http.h"
 #include "data/constants/Constants.h"
 #include "data/economy/Vouchers.h"
 #include "data/islands/Archipelagos.h"
@@ -15,6 +16,7 @@
 #include "support/engine/WebServer.h"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -229,6 +231,20 @@ TEST_F(OnlineTables, ATableIsTriedFiveTimesAndOnlyFirstFromTheCache) {
     _gateway.Answer("/assets/cash", "{}");
     EXPECT_EQ(LoadToTheEnd(), State::Succees);
     EXPECT_NE(TagYaml::Get("mended"), nullptr);
+}
+
+// A table that the gateway holds back is asked for again once the bound of its small answers has passed, and the load
+// goes on with the answer to that; the title, which waits for it, does not wait for good.
+TEST_F(OnlineTables, ATableThatTheGatewayHoldsBackIsAskedForAgainWithinTheBound) {
+    _gateway.Hold("/assets/tags");
+    Loader::Load();
+    const auto askedAt = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Testing::RunUntil([&] { return RequestsFor("/assets/tags").size() == 2; }));
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - askedAt;
+    EXPECT_LT(waited.count(), Http::Answers::TotalSeconds + 4);
+    _gateway.Release("/assets/tags");
+    EXPECT_TRUE(Testing::RunUntil([] { return Loader::LoadState() != State::Loading; }));
+    EXPECT_EQ(Loader::LoadState(), State::Succees);
 }
 
 TEST_F(OnlineTables, AnswersToAStoppedLoadAreIgnored) {

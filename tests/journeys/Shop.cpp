@@ -5,7 +5,9 @@
 #include "actors/model/AnimatingModel.h"
 #include "app/Preferences.h"
 #include "core/json/Json.h"
+#include "core/json/JsonValue.h"
 #include "core/text/L10N.h"
+#include "core/web/Http.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
@@ -637,6 +639,26 @@ JOURNEY(online_coin_transfer) {
     player.Wait(1);
     player.Expect(!sent, "no success for a stranger");
     player.Expect(player.Find("TransferCoinConfirmPopup/Content/Text") == nullptr, "no result popup for a stranger");
+
+    player.Step(
+        "an account that the gateway never sends is told within the bound of its answers, not as no characters");
+    const auto accountsAnswer = [](JsonValue reply) {
+        return JsonValue(JsonValue::Object{{"method", "POST"}, {"reply", std::move(reply)}});
+    };
+    world.SetWeb("/accounts", accountsAnswer(JsonValue(JsonValue::Object{{"unanswered", true}})));
+    player.Click(Concat(Page, "Commodities/CoinTransfer"));
+    const std::string unread = Concat("MessageBox/", Player::Label("계정 정보를 불러오지 못했습니다."));
+    player.WaitFor(unread, Http::Answers::TotalSeconds + Player::Patience);
+    player.Expect(
+        !player.Find(Concat("MessageBox/", Player::Label("코인은 자기 캐릭터에게만 전송할 수 있습니다.\n지금은 "
+                                                         "코인을 전송할 대상이 없습니다."))),
+        "no word of a lack of characters");
+    player.Wait(0.3);
+    player.Look("account_unread");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntilGone(unread);
+    player.WaitUntilGone("TransferCoinPopup/Footer/Confirm");
+    world.SetWeb("/accounts", accountsAnswer(world.Script().Account));
     ShopSteps::Leave(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
@@ -761,6 +783,26 @@ JOURNEY(online_shop_slot) {
     player.Wait(0.5);
     player.Look("slot bought");
     player.Click("ShopBoughtPopup/Footer/Close");
+    player.WaitUntilGone("ShopBoughtPopup/Footer/Close");
+
+    player.Step(
+        "an account that the gateway never sends is told within the bound of its answers; the slot waits again");
+    const auto accountsAnswer = [](JsonValue reply) {
+        return JsonValue(JsonValue::Object{{"method", "POST"}, {"reply", std::move(reply)}});
+    };
+    world.SetWeb("/accounts", accountsAnswer(JsonValue(JsonValue::Object{{"unanswered", true}})));
+    player.Click(card);
+    player.WaitUntil(
+        "the account told unread", [] { return Road::Announces(L10N::T::_("계정 정보를 불러오지 못했습니다.")); },
+        Http::Answers::TotalSeconds + Player::Patience);
+    Road::AwaitWholeMessage(player, L10N::T::_("계정 정보를 불러오지 못했습니다."));
+    player.Look("account unread");
+    world.SetWeb("/accounts", accountsAnswer(world.Script().Account));
+    player.Click(card);
+    player.WaitUntil("the warning once more",
+                     [&] { return player.Read("MessageBox").find(warning) != std::string::npos; });
+    player.Click(Concat("MessageBox/", Player::Label("취소")));
+    player.WaitUntilGone(Concat("MessageBox/", Player::Label("취소")));
     ShopSteps::Leave(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }

@@ -17,6 +17,8 @@ namespace {
 constexpr int MaxRetryCount = 1;
 constexpr double InternetCheckWaitTime = 2;
 constexpr std::int64_t BytesPerMegabyte = 1'000'000;
+/// A line for each of many thousand bundle files and assets.
+constexpr std::size_t MaxIndexBytes = 32 << 20;
 
 constexpr std::string_view MaleClipPath = "models/pc/male/_anim/m_reference_clips.asset";
 constexpr std::string_view FemaleClipPath = "models/pc/female/_anim/f_reference_clips.asset";
@@ -91,7 +93,9 @@ Routine AssetBundleManager::CoLoadAssetBundleInfoHolder(std::string address, boo
     auto index = Json::Read<AssetBundleInfoHolder>(AppData::ReadAllBytes(savedName).value_or(""));
     bool isFromCache = true;
     if (!index || failedBefore) {
-        const auto request = Http::Request(address, {}, {.DisableCache = failedBefore});
+        // The title waits for it: it is bounded as a server's small answers are, though it may be larger.
+        const auto request =
+            Http::Request(address, {}, Http::SmallAnswer({.DisableCache = failedBefore}, true, MaxIndexBytes));
         while (request && !request->IsDone()) co_await NextFrame();
         const std::string* body = request ? Http::ProcessResult(*request, &isFromCache) : nullptr;
         if (auto fetched = Json::Read<AssetBundleInfoHolder>(body ? *body : "")) {

@@ -5,6 +5,7 @@
 #include "core/web/Http.h"
 #include "engine/io/Files.h"
 
+#include <algorithm>
 #include <memory>
 #include <xxhash.h>
 #include <zip.h>
@@ -16,6 +17,8 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t MaxUnpackedBytes = 512 << 20;
 constexpr std::int64_t MaxEntries = 20'000;
+/// Slower than this on the whole is a server that trickles rather than a slow line.
+constexpr double SlowestBytesPerSecond = 32 << 10;
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -65,9 +68,16 @@ fs::path FolderOf(const Version& version) {
     return AppData::CombinePath(Strings::Format("BundleCache/{0:x16}", XXH3_64bits(key.data(), key.size())));
 }
 
+double DownloadSeconds(std::int64_t size) {
+    return Http::Answers::TotalSeconds + static_cast<double>(std::max<std::int64_t>(size, 0)) / SlowestBytesPerSecond;
+}
+
 Routine Fetch(Version version, Callback<void(float)> progress) {
     if (IsCached(version)) co_return;
-    const auto request = Http::Request(version.Url, {}, {.DisableCache = true});
+    const auto request = Http::Request(version.Url, {},
+                                       {.DisableCache = true,
+                                        .ConnectSeconds = Http::Answers::ConnectSeconds,
+                                        .TotalSeconds = DownloadSeconds(version.Size)});
     if (!request) co_return;
     while (!request->IsDone()) {
         progress(request->Progress);

@@ -43,7 +43,7 @@ BundleLibrary::BundleLibrary(const AssetBundleInfoHolder& index, std::string_vie
     for (const AssetBundleFileInfo& info : index.FileList) {
         const auto& file = _files.emplace_back(std::make_shared<AssetBundleFile>(info));
         if (!urlRoot.empty())
-            file->Download = {AssetBundleItemInfo::GetCrcName(info.Name, info.Crc, urlRoot), info.Hash};
+            file->Download = {AssetBundleItemInfo::GetCrcName(info.Name, info.Crc, urlRoot), info.Hash, info.Size};
         filesByName[info.Name] = file;
     }
     for (const auto& file : _files) {

@@ -16,6 +16,8 @@ namespace Tarvish::Yaml::Util {
 namespace {
 
 constexpr int MaxTries = 5;
+/// Far beyond any table: the bound is for a gateway that sends without end.
+constexpr std::size_t MaxTableBytes = 64 << 20;
 
 struct Progress {
     Loader::State State = Loader::State::None;
@@ -50,13 +52,16 @@ public:
         GiveUp();
     }
 
-    /// Only the first try may be answered from the response cache.
+    /// Only the first try may be answered from the response cache. The title waits for every table, so each try keeps
+    /// to the bound of the gateway's small answers: one that stalls or trickles is tried again, and at last given up.
     void Request(int attempt = 1) const {
         const auto onAnswer = [load = *this, attempt](const std::string* body, const HttpClient::Response& response) {
             load.OnAnswer(attempt, body, response);
         };
         const bool isSent = HttpClient::IsWebAddress(Url()) &&
-                            Http::Request(Url(), {&Current().Requests, onAnswer}, {.DisableCache = attempt > 1});
+                            Http::Request(Url(), {&Current().Requests, onAnswer},
+                                          Http::SmallAnswer({.DisableCache = attempt > 1},
+                                                            TableHost::Current().IsOnline(), MaxTableBytes));
         if (!isSent) GiveUp();
     }
 

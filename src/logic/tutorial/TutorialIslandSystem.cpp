@@ -268,8 +268,8 @@ void TutorialIslandSystem::OnDepartTutorialReady(const Messages::DepartTutorialR
 
 Routine TutorialIslandSystem::CoDepart(Messages::DepartTutorialReady record) {
     const Ref<BlankLoadingCurtain> curtain = UIManager::ShowLoadingCurtain<BlankLoadingCurtain>();
-    const UIWidget* widget = curtain ? curtain->GetNode()->Get<UIWidget>() : nullptr;
-    while (widget && widget->GetAlpha() < 1) co_await NextFrame();
+    // Another curtain that takes its place as it comes up covers the departure as well.
+    while (curtain && curtain->IsUp() && curtain->Widget()->GetAlpha() < 1) co_await NextFrame();
     // The curtain stays up until the server moves the player; a departure that it refuses or leaves unanswered (which
     // the connection tells the player), or grants without moving the player, lifts it again over the tutorial island.
     const Callback<> stay{this, [curtain] {

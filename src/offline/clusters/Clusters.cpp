@@ -142,8 +142,12 @@ void Clusters::RequestAccounts(const std::string& gatewayUrl, AccountCallback ca
         const auto account = body ? Json::Read<Account>(*body) : std::nullopt;
         callback(account ? std::make_shared<Account>(*account) : nullptr);
     };
-    Http::Request(gatewayUrl + "/accounts", {Forever(), onReply},
-                  {.DisableCache = true, .Fields = ClientHost::Current().BuildSessionForm(), .Method = "POST"});
+    // The title, the shop and the coin transfer wait for it: a gateway that stalls or trickles is given up within the
+    // bound of its small answers, and the caller told none.
+    Http::Request(
+        gatewayUrl + "/accounts", {Forever(), onReply},
+        Http::SmallAnswer({.DisableCache = true, .Fields = ClientHost::Current().BuildSessionForm(), .Method = "POST"},
+                          true));
 }
 
 std::shared_ptr<Account> Clusters::GetAccount(const std::string& clusterKey) const {

@@ -4,6 +4,7 @@
 #include "app/assets/BundleCache.h"
 #include "core/files/AppData.h"
 #include "core/json/Json.h"
+#include "core/web/Http.h"
 #include "engine/app/Handset.h"
 #include "engine/io/Content.h"
 #include "engine/io/Files.h"
@@ -12,6 +13,8 @@
 #include "support/engine/WebServer.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
 #include <zip.h>
 
 namespace Tarvish {
@@ -254,6 +257,41 @@ TEST_F(DownloadedBundles, OnTheCarriersDataTheBackgroundRunFetchesOnlyThePrerequ
     EXPECT_EQ(Downloads("/hulls.2.bundle"), 1);
     EXPECT_EQ(Downloads("/broken.4.bundle"), 0);
     EXPECT_EQ(Downloads("/wreck.txt.3.bundle"), 0);
+}
+
+// A content server that holds back the index or the preload bundle, which the title waits for, fails the start within
+// the bound of a server's small answers, and a later try, once it answers, is ready; a bundle file's own bound grows
+// with its size.
+TEST_F(DownloadedBundles, AnIndexOrPreloadThatNeverComesFailsWithinItsBound) {
+    const auto failsInTime = [&](const std::string& held) {
+        Server.Hold(held);
+        const auto startedAt = std::chrono::steady_clock::now();
+        EXPECT_EQ(Restart(), Status::Failed) << held;
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - startedAt;
+        EXPECT_LT(waited.count(), Http::Answers::TotalSeconds + 4) << held;
+        Server.Release(held);
+    };
+    failsInTime("/index.json");
+    ASSERT_EQ(Restart(), Status::Ready);
+    AppData::DeleteFolder("BundleCache");
+    failsInTime("/preload.0.bundle");
+    EXPECT_EQ(Restart(), Status::Ready);
+}
+
+// A bundle file that the server holds back is given up once the bound for its size has passed; a large one gets
+// minutes, as a slow line needs.
+TEST_F(DownloadedBundles, ABundleThatNeverComesIsGivenUpWithinTheBoundOfItsSize) {
+    const std::string held = "/hulls.2.bundle";
+    Server.Hold(held);
+    const BundleCache::Version hulls{Server.Url(held), "2", 1000};
+    const auto startedAt = std::chrono::steady_clock::now();
+    const RoutineHandle fetch = Routines::Start(this, BundleCache::Fetch(hulls));
+    EXPECT_TRUE(RunUntil([&] { return !fetch.IsRunning(); }));
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - startedAt;
+    EXPECT_LT(waited.count(), BundleCache::DownloadSeconds(1000) + 4);
+    EXPECT_FALSE(BundleCache::IsCached(hulls));
+    Server.Release(held);
+    EXPECT_GT(BundleCache::DownloadSeconds(8 << 20), Http::Answers::TotalSeconds + 200);
 }
 
 } // namespace

@@ -1,7 +1,13 @@
 #include "logic/tutorial/TutorialIslandSystem.h"
 #include "app/GameManager.h"
+#include "engine/scene/Scene.h"
+#include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/curtains/BlankLoadingCurtain.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/curtains/TeleportLoadingCurtain.h"
 
 #include <gmock/gmock.h>
 
@@ -42,6 +48,21 @@ TEST_F(TutorialIsland, WithoutItsFlowThePlayerStillLeaves) {
     const auto depart = Server->Expect<Messages::DepartTutorialFor>();
     EXPECT_EQ(depart.TargetRegionId, "home");
     EXPECT_EQ(depart.EntryPointOffset, 2);
+}
+
+// The departure waits under its curtain until the curtain covers the island; another curtain that takes its place as it
+// comes up covers the departure as well, which goes all the same.
+TEST_F(TutorialIsland, ACurtainShownOverTheDeparturesStillLetsThePlayerLeave) {
+    LogIn();
+    StartScreens({"curtains/"});
+    RunFor(11);
+    Push(Messages::DepartTutorialReady{.TargetRegionId = "home", .EntryPointOffset = 2});
+    RunFrames(2);
+    (void)TakeErrors();
+    ASSERT_TRUE(Scene::Find<BlankLoadingCurtain>()) << "the departure's curtain is up";
+    UIManager::ShowLoadingCurtain<TeleportLoadingCurtain>();
+    RunFor(2);
+    EXPECT_EQ(Server->Expect<Messages::DepartTutorialFor>().TargetRegionId, "home");
 }
 
 } // namespace

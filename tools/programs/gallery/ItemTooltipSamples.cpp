@@ -1,6 +1,7 @@
 // The cards that an item's icon opens, and the tooltip of keys and values.
 #include "Samples.h"
 
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
@@ -49,6 +50,15 @@ void ShowPetCard(ItemInfoTooltip& popup) {
     Frame::Step(0.3);
 }
 
+/// The card of an item that the gateway did not send.
+void ShowUnreadCard(ItemInfoTooltip& popup) {
+    const std::string kept = std::exchange(GameManager::GatewayUrl, {});
+    popup.Set("gallery_unknown_item", 3);
+    popup.Show(Vector2(0, 0));
+    Frame::Step(0.3);
+    GameManager::GatewayUrl = kept;
+}
+
 void ShowKeyValues(KeyValueTooltip& popup) {
     popup.Set(L10N::T::_("판자"), L10N::T::_("통나무를 켜서 만든 반듯한 판입니다."),
               KeyValueTooltip::Pairs{{L10N::T::_("레벨"), "3"}, {L10N::T::_("생명력"), "100 / 100"}}, 360);
@@ -66,6 +76,7 @@ void Add(std::string_view name, void (*show)(Popup&), std::string variant = {}) 
 const bool registered = [] {
     Add<ItemInfoTooltip>("ItemInfoTooltip", ShowItemCard);
     Add<ItemInfoTooltip>("ItemInfoTooltip", ShowPetCard, "pet");
+    Add<ItemInfoTooltip>("ItemInfoTooltip", ShowUnreadCard, "unread");
     Add<KeyValueTooltip>("KeyValueTooltip", ShowKeyValues);
     return true;
 }();

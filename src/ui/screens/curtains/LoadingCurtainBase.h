@@ -27,9 +27,16 @@ public:
     /// It carries the curtain's alpha.
     UIWidget* Widget() const;
     LoadingState State() const { return _state; }
+    /// Shown and not yet closed: neither replaced by another curtain nor gone.
+    bool IsUp() const { return IsActiveAndEnabled() && _state != LoadingState::Closed; }
+    /// Another curtain has taken this one's place while it was up, which stopped its routines: whatever it held for
+    /// its caller to run under it runs now, or its caller would wait for good.
+    void Replaced() { OnReplaced(); }
 
 protected:
     void SetState(LoadingState state);
+    /// What a curtain that is replaced runs at once of what it held for its caller.
+    virtual void OnReplaced() {}
 
     Routine Fadein() { return Fade(0, 1); }
     Routine Fadeout() { return Fade(1, 0); }

@@ -32,18 +32,33 @@ void LoadingCurtainGroup::OnStart() {
 }
 
 void LoadingCurtainGroup::ShowCurtain(LoadingCurtainBase* curtain) {
+    // A curtain that is up is replaced without closing: what it reports later, as its caller closes it, is no news of
+    // the one shown now.
+    std::vector<Ref<LoadingCurtainBase>> replaced;
     // Before the holder is activated, or the curtain that closed last would come up again with it.
     for (Node* child : GetNode()->Children()) {
-        if (child->Get<LoadingCurtainBase>()) child->SetActive(false);
+        auto* shown = child->Get<LoadingCurtainBase>();
+        if (!shown) continue;
+        if (shown->IsUp()) {
+            shown->StateChanged = {};
+            replaced.emplace_back(shown);
+        }
+        child->SetActive(false);
     }
     SetVisible(true);
     _bg->SetActive(false);
     _hasShownCurtain = true;
     _isFadeoutStarted = false;
 
-    if (!curtain) return OnLoadingStateChanged(LoadingState::Closed);
-    curtain->StateChanged = {this, &LoadingCurtainGroup::OnLoadingStateChanged};
-    curtain->GetNode()->SetActive(true);
+    if (curtain) {
+        curtain->StateChanged = {this, &LoadingCurtainGroup::OnLoadingStateChanged};
+        curtain->GetNode()->SetActive(true);
+    }
+    // Once the new curtain is up: what they held for their callers runs under it.
+    for (const Ref<LoadingCurtainBase>& gone : replaced) {
+        if (gone) gone->Replaced();
+    }
+    if (!curtain) OnLoadingStateChanged(LoadingState::Closed);
 }
 
 std::vector<Callback<>>& LoadingCurtainGroup::CallbacksOf(LoadingState state) {

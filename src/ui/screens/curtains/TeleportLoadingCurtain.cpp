@@ -30,6 +30,10 @@ void TeleportLoadingCurtain::OnEnable() {
     StartRoutine(CoShowRoutine());
 }
 
+void TeleportLoadingCurtain::OnReplaced() {
+    std::exchange(_onTeleport, {})();
+}
+
 Routine TeleportLoadingCurtain::CoShowRoutine() {
     // The picture must be taken before the move, in whichever part of the frame the curtain was shown. A frame drawn
     // with drawing off leaves it to the next one drawn: the move waits for it, or the curtain would hold the player

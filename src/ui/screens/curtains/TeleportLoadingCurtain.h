@@ -14,6 +14,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// A move not yet made when another curtain takes this one's place is made under that one.
+    void OnReplaced() override;
     Routine CoShowRoutine();
 
     Callback<> _onTeleport;

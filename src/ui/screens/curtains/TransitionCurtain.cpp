@@ -3,6 +3,8 @@
 #include "engine/render/Texture.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
+#include <utility>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(TransitionCurtain);
@@ -10,23 +12,39 @@ DEFINE_COMPONENT(TransitionCurtain);
 void TransitionCurtain::PlayColorRoutine(float fadeIn, float fadeOut, const Color& color, Callback<> callback) {
     _captureTexture->SetMainTexture(Texture::Plain());
     _captureTexture->SetColor(color);
-    StopAllRoutines();
-    StartRoutine(CoShowRoutine(fadeIn, fadeOut, std::move(callback)));
+    Play(fadeIn, fadeOut, std::move(callback));
 }
 
 void TransitionCurtain::PlayCaptureRoutine(float fadeIn, float fadeOut, Callback<> callback) {
     FreezePicture();
-    StartRoutine(CoShowRoutine(fadeIn, fadeOut, std::move(callback)));
+    Play(fadeIn, fadeOut, std::move(callback));
 }
 
-Routine TransitionCurtain::CoShowRoutine(float fadeIn, float fadeOut, Callback<> callback) {
+void TransitionCurtain::OnReplaced() {
+    std::exchange(_covered, {})();
+}
+
+void TransitionCurtain::Play(float fadeIn, float fadeOut, Callback<> callback) {
+    StopAllRoutines();
+    if (Callback<> earlier = std::exchange(_covered, {})) {
+        _covered = {this, [earlier, callback] {
+                        earlier();
+                        callback();
+                    }};
+    } else {
+        _covered = std::move(callback);
+    }
+    StartRoutine(CoShowRoutine(fadeIn, fadeOut));
+}
+
+Routine TransitionCurtain::CoShowRoutine(float fadeIn, float fadeOut) {
     SetState(LoadingState::Open);
     Widget()->SetAlpha(0);
     while (!_captureTexture->GetMainTexture()) co_await NextFrame();
 
     Duration = fadeIn;
     co_await Fadein();
-    callback();
+    std::exchange(_covered, {})();
     Duration = fadeOut;
     co_await FadeOutAndClose();
 }

@@ -11,12 +11,19 @@ class TransitionCurtain : public CaptureCurtain {
     COMPONENT(TransitionCurtain, CaptureCurtain)
 
 public:
-    /// Stops a transition that is under way.
+    /// Each takes the place of a transition under way, whose callback, if it has not run yet, runs first under the
+    /// new one's cover.
     void PlayColorRoutine(float fadeIn, float fadeOut, const Color& color, Callback<> callback = {});
     void PlayCaptureRoutine(float fadeIn, float fadeOut, Callback<> callback = {});
 
 private:
-    Routine CoShowRoutine(float fadeIn, float fadeOut, Callback<> callback);
+    /// Another curtain's cover is up in its place: the cut is made now.
+    void OnReplaced() override;
+    void Play(float fadeIn, float fadeOut, Callback<> callback);
+    Routine CoShowRoutine(float fadeIn, float fadeOut);
+
+    /// What runs under full cover, until it has.
+    Callback<> _covered;
 };
 
 } // namespace Tarvish

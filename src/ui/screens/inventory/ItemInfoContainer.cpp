@@ -17,8 +17,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ItemInfoContainer, _itemInfoBase, _noSelectWidget, _bottomMargin, _enableCraftLink, _infoBgColor,
-                 _detailBgColor, _bgBlur, _infoWidget);
+DEFINE_COMPONENT(ItemInfoContainer, _itemInfoBase, _noSelectWidget, _unreadWidget, _bottomMargin, _enableCraftLink,
+                 _infoBgColor, _detailBgColor, _bgBlur, _infoWidget);
 
 void ItemInfoContainer::Init() {
     if (std::exchange(_isInit, true)) return;
@@ -62,6 +62,7 @@ void ItemInfoContainer::Show(std::shared_ptr<const ItemData> item, const std::st
     _infoWidget->SetItemData(std::move(item), warning);
     _infoWidget->Open();
     if (_noSelectWidget) _noSelectWidget->SetActive(false);
+    if (_unreadWidget) _unreadWidget->SetActive(false);
 }
 
 void ItemInfoContainer::Show(const std::string& prototypeId, int level) {
@@ -76,7 +77,8 @@ void ItemInfoContainer::Show(const std::string& prototypeId, int level) {
     Yaml::PrototypePreset::Request(prototypeId, level,
                                    Callback<void(std::optional<Yaml::PrototypePreset>)>{
                                        this, [this, wanted](std::optional<Yaml::PrototypePreset> preset) {
-                                           if (!preset || _asyncLoadingPrototypeData != wanted) return;
+                                           if (_asyncLoadingPrototypeData != wanted) return;
+                                           if (!preset) return ShowUnread();
                                            Show(std::make_shared<ItemData>(ItemData::ToItem(*preset)), {});
                                        }});
 }
@@ -88,11 +90,21 @@ void ItemInfoContainer::Show(const Messages::Pet& pet, const std::string& warnin
     _infoWidget->SetPetData(pet, warning);
     _infoWidget->Open();
     if (_noSelectWidget) _noSelectWidget->SetActive(false);
+    if (_unreadWidget) _unreadWidget->SetActive(false);
 }
 
 void ItemInfoContainer::Hide() {
     if (_infoWidget) _infoWidget->Close();
     if (_noSelectWidget) _noSelectWidget->SetActive(true);
+    if (_unreadWidget) _unreadWidget->SetActive(false);
+}
+
+void ItemInfoContainer::ShowUnread() {
+    _asyncLoadingPrototypeData.reset();
+    Hide();
+    if (!_unreadWidget) return;
+    if (_noSelectWidget) _noSelectWidget->SetActive(false);
+    _unreadWidget->SetActive(true);
 }
 
 std::shared_ptr<const ItemData> ItemInfoContainer::Item() const {

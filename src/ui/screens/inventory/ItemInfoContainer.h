@@ -28,7 +28,8 @@ public:
     void Init();
     /// The warning goes under the header; empty names what the item may not be used for, if anything.
     void Show(std::shared_ptr<const ItemData> item, const std::string& warning);
-    /// Asks for the prototype at that level and shows it when it comes; asking again while it loads does nothing.
+    /// Asks for the prototype at that level and shows it when it comes; asking again while it loads does nothing. When
+    /// none comes, the placeholder for that takes the panel's place, and asking again asks anew.
     void Show(const std::string& prototypeId, int level);
     void Show(const Messages::Pet& pet, const std::string& warning);
     /// Shows the placeholder for nothing chosen.
@@ -39,9 +40,12 @@ public:
 
 private:
     void OnWidgetChange();
+    void ShowUnread();
 
     TemplateRef _itemInfoBase;
     Ref<Node> _noSelectWidget;
+    /// In place of the placeholder when the gateway refused the prototype or did not send it in time.
+    Ref<Node> _unreadWidget;
     int _bottomMargin = 0;
     bool _enableCraftLink = true;
     Color _infoBgColor = Colors::Clear;

@@ -71,7 +71,8 @@ void ShopGroup::BuyCommodity(Commodity& commodity) {
         {this, [this, id](std::shared_ptr<Logic::Clusters::Account> account) {
              SetIsBuying(false);
              Commodity* slot = ShopSystem::Instance()->GetCommodity(id);
-             if (!account || !slot) return;
+             if (!account) return UIManager::SystemMsg(_("계정 정보를 불러오지 못했습니다."));
+             if (!slot) return;
              const int characters = static_cast<int>(account->Players.size());
              const int slots = account->PlayerSlotCount;
              if (slots >= characters) return BuyCommodityCalled(*slot);

@@ -125,14 +125,18 @@ void TransferCoinPopup::Set() {
 }
 
 void TransferCoinPopup::OnAccount(const std::shared_ptr<Logic::Clusters::Account>& account) {
+    // An account that did not come is no account without other characters.
+    if (!account) {
+        UIManager::GetMessageBox()->Show(_("계정 정보를 불러오지 못했습니다."),
+                                         MessageBox::OnOk{this, [this] { Hide(); }});
+        return;
+    }
     std::vector<std::string> others;
     int characters = 0;
-    if (account) {
-        for (const auto& player : account->Players) {
-            if (player.IsSoftDeleted()) continue;
-            ++characters;
-            if (player.PlayerEntityId != GameManager::PlayerId) others.push_back(player.PlayerEntityId);
-        }
+    for (const auto& player : account->Players) {
+        if (player.IsSoftDeleted()) continue;
+        ++characters;
+        if (player.PlayerEntityId != GameManager::PlayerId) others.push_back(player.PlayerEntityId);
     }
     if (characters < 2) {
         UIManager::GetMessageBox()->Show(

@@ -14,6 +14,7 @@
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/curtains/BlankLoadingCurtain.h"
 #include "ui/screens/curtains/DefaultLoadingCurtain.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/curtains/ReconnectLoadingCurtain.h"
@@ -277,14 +278,53 @@ TEST_F(LoadingCurtainTest, TheTeleportWaitsForTheCurtainsPictureOfThePlaceLeft) 
     EXPECT_TRUE(frozenAtMove) << "the picture on the curtain before the move";
 }
 
+// The first's cut, not yet made, is made under the second's cover, before the second's.
 TEST_F(LoadingCurtainTest, ASecondTransitionTakesThePlaceOfTheFirst) {
     Arrive();
     auto* curtain = UIManager::ShowLoadingCurtain<TransitionCurtain>();
     curtain->PlayColorRoutine(1, 1, Colors::Black, Note("first "));
     RunFor(0.5);
     curtain->PlayColorRoutine(1, 0, Colors::White, Note("second "));
-    RunFor(1.2);
-    EXPECT_EQ(Heard, "second ");
+    RunFor(0.8);
+    EXPECT_EQ(Heard, "");
+    RunFor(0.4);
+    EXPECT_EQ(Heard, "first second ");
+    EXPECT_FALSE(IsUp());
+}
+
+// A curtain shown over another that is still up takes its place, and what the first held for its caller runs then: the
+// move under a teleport's curtain, the cut under a transition's. The holder follows the second alone, so the first,
+// closed late by its caller, hides nothing.
+TEST_F(LoadingCurtainTest, ACurtainShownOverAnotherRunsWhatTheFirstHeld) {
+    Arrive();
+    RunFor(11);
+    ASSERT_FALSE(IsUp());
+    auto* teleport = UIManager::ShowLoadingCurtain<TeleportLoadingCurtain>();
+    UIManager::OnLoadingCurtainHidden(Note("closing "), LoadingState::Closing);
+    teleport->SetReadyToTeleport(Note("moved "));
+    UIManager::ShowLoadingCurtain<TransitionCurtain>()->PlayColorRoutine(0.5, 0.5, Colors::Black, Note("cut "));
+    EXPECT_EQ(Heard, "moved ");
+    RunFor(2);
+    EXPECT_EQ(Heard, "moved cut closing ");
+    EXPECT_FALSE(IsUp());
+
+    Heard.clear();
+    UIManager::ShowLoadingCurtain<TransitionCurtain>()->PlayColorRoutine(1, 1, Colors::Black, Note("cut "));
+    RunFor(0.3);
+    UIManager::ShowLoadingCurtain<TeleportLoadingCurtain>()->SetReadyToTeleport(Note("moved "));
+    EXPECT_EQ(Heard, "cut ");
+    RunFor(3);
+    EXPECT_EQ(Heard, "cut moved ");
+    EXPECT_FALSE(IsUp());
+
+    auto* blank = UIManager::ShowLoadingCurtain<BlankLoadingCurtain>();
+    RunFor(0.3);
+    UIManager::ShowLoadingCurtain<TeleportLoadingCurtain>();
+    blank->Close();
+    RunFor(0.3);
+    EXPECT_TRUE(IsUp()) << "the blank curtain's closing closes nothing";
+    EXPECT_FALSE(blank->IsUp());
+    RunFor(3);
     EXPECT_FALSE(IsUp());
 }
 

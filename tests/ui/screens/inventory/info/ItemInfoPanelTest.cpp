@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
+#include "core/web/Http.h"
 #include "data/pets/Animals.h"
 #include "data/util/Loader.h"
 #include "logic/items/ItemData.h"
@@ -10,6 +11,7 @@
 #include "net/messages/pets/Pets.h"
 #include "net/messages/progression/Statistics.h"
 #include "support/engine/Sandbox.h"
+#include "support/engine/WebServer.h"
 #include "support/net/Wire.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/scrolling/QScrollViewBase.h"
@@ -25,6 +27,8 @@
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace Tarvish {
 namespace {
@@ -55,8 +59,10 @@ protected:
         Yaml::Util::Loader::Load();
         ItemDetailView::ResetRemembered();
         MakeInterface(R"(<Node name="Host" size="384 600">
-                           <ItemInfoContainer item-info-base="ui/items/item_info" no-select-widget="Empty"/>
+                           <ItemInfoContainer item-info-base="ui/items/item_info" no-select-widget="Empty"
+                                              unread-widget="Unread"/>
                            <Node name="Empty" anchor="fill"/>
+                           <Node name="Unread" anchor="fill" active="false"/>
                          </Node>)");
         _container = Named("Host").Get<ItemInfoContainer>();
     }
@@ -349,6 +355,36 @@ TEST_F(ItemInfoPanel, ReinsShowTheirPetsCardWithoutModificationsOrAge) {
     EXPECT_TRUE(Details().Performance().ShownRows().empty()) << "a pet without stats shows no column of zeros";
     EXPECT_EQ(Details().Performance().DescriptionText(), "등에 이끼가 자랄 만큼 느긋한 초식 동물의 고삐입니다.")
         << "the reins say what they are instead";
+}
+
+// A prototype that the tables do not hold is asked of the gateway. One that it holds back is given up within the bound
+// of the gateway's small answers, and the card says so in place of its blank placeholder; a later look asks again.
+TEST_F(ItemInfoPanel, APrototypeThatTheGatewayNeverSendsSaysItCouldNotBeLoaded) {
+    WebServer gateway;
+    const std::string kept = std::exchange(GameManager::GatewayUrl, gateway.Url());
+    constexpr std::string_view Path = "/prototypes/axe_gold/2";
+    gateway.Hold(std::string(Path));
+    const Node& empty = Named("Empty");
+    const Node& unread = Named("Unread");
+    const auto askedAt = std::chrono::steady_clock::now();
+    _container->Show("axe_gold", 2);
+    RunFor(1);
+    EXPECT_TRUE(empty.IsActiveSelf()) << "the placeholder while it loads";
+    EXPECT_FALSE(unread.IsActiveSelf());
+    EXPECT_TRUE(RunUntil([&] { return unread.IsActiveSelf(); }));
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - askedAt;
+    EXPECT_LT(waited.count(), Http::Answers::TotalSeconds + 4) << "within the bound of the gateway's small answers";
+    EXPECT_FALSE(empty.IsActiveSelf());
+    EXPECT_FALSE(_container->Item());
+
+    gateway.Answer(std::string(Path), R"({"name": "금도끼", "level": 2})");
+    gateway.Release(std::string(Path));
+    _container->Show("axe_gold", 2);
+    EXPECT_FALSE(unread.IsActiveSelf()) << "asked again";
+    EXPECT_TRUE(RunUntil([&] { return _container->Item() != nullptr; }));
+    EXPECT_FALSE(unread.IsActiveSelf());
+    EXPECT_EQ(gateway.Requests().size(), 2u);
+    GameManager::GatewayUrl = kept;
 }
 
 } // namespace
