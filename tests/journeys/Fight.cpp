@@ -27,6 +27,7 @@
 #include "ui/screens/combat/alerts/EnemySelector.h"
 #include "ui/screens/combat/alerts/FillBorderAlert.h"
 #include "ui/screens/combat/alerts/FillBorderAlerts.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "world/terrain/Util.h"
@@ -104,6 +105,33 @@ int NamesOverHer() {
             ++written;
     }
     return written;
+}
+
+/// A second enemy, dressed as the player is, who walks up once the fight is on.
+constexpr std::string_view Newcomer = "online-jay";
+constexpr float NewcomerEast = -260, NewcomerNorth = -60;
+
+Messages::AppearPlayer NewcomerAppears(const Online::OnlineWorld& world, WorldPosition at) {
+    const auto* me = std::ranges::find_if(world.Script().Entering, [](const auto& record) {
+                         return record.template As<Messages::AppearPlayer>() != nullptr;
+                     })->As<Messages::AppearPlayer>();
+    Messages::AppearPlayer jay = *me;
+    const std::string id(Newcomer);
+    jay.EntityId = jay.Display.EntityId = jay.Title.EntityId = jay.Member.EntityId = jay.Move.EntityId =
+        jay.Survival.EntityId = id;
+    jay.Name = "Jay";
+    jay.Level = 9;
+    jay.Move.Movements = {{.Path = {{.Position = at, .Yaw = 90}}}};
+    jay.Survival.Life = Gauge::Constant(100, 0, 100);
+    return jay;
+}
+
+/// Whether the target card's life gauge writes this life, of a hundred.
+bool TargetCardReads(int life) {
+    const std::string reads = Concat(life, " / 100");
+    for (const auto* label : Screen().TargetWidget().GetNode()->GetAllInChildren<UILabel>())
+        if (TesselText::StripSymbols(label->GetText()) == reads) return true;
+    return false;
 }
 
 BattleActionButton& Slot(int index) {
@@ -256,6 +284,29 @@ JOURNEY(fight) {
     player.Wait(0.3);
     player.Look("retarget");
     player.WaitUntil("the arrow to vanish", [] { return EnemySelector::Instance()->ShowingCount() == 0; }, 5);
+
+    player.Step("a second enemy strikes as she comes; chosen, her card follows her life");
+    // Her hit names her before the search for fighters around the player has found her.
+    const Vector3 here = Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+    world.Push(NewcomerAppears(world, WorldPosition{here.x + NewcomerEast, here.z + NewcomerNorth}));
+    world.Push(Hit(Me, Newcomer, Shared::Battle::DamageEffects::None));
+    player.WaitUntil("the newcomer to stand there", [] { return ObjectManager::FindObject(std::string(Newcomer)); });
+    player.WaitUntil("the combat system to count her among the enemies", [] {
+        return IsPresent(CombatSystem::Instance()->DamageableEntities().Find(std::string(Newcomer)));
+    });
+    player.Wait(1.2);
+    const Node& newcomer = *ObjectManager::FindObject(std::string(Newcomer));
+    Fighters::ExpectInSight(player, newcomer, "the newcomer");
+    player.ClickAt(Ring::PointOn(player, newcomer, OnScreen(newcomer)));
+    player.WaitUntil("the card to show the newcomer", [] {
+        const auto& target = Screen().TargetWidget().Target();
+        return IsPresent(target) && target->GetEntityId() == Newcomer;
+    });
+    world.Push(Messages::SurvivalUpdated{.EntityId = std::string(Newcomer),
+                                         .Updated = {{"life", Gauge::Constant(100, 0, 45)}}});
+    player.WaitUntil("her card to read her fallen life", [] { return TargetCardReads(45); }, 5);
+    player.Wait(0.4);
+    player.Look("newcomer_hit");
 
     player.Step("the battle ends");
     world.Push(Messages::BattleEnded{.EntityId = std::string(Me), .EventAt = Times::ServerNow()});

@@ -70,6 +70,9 @@ DamageableEntity::Ptr DamageableEntities::Lookup(const std::string& id, bool& is
     Node* object = ObjectManager::FindObject(id);
     if (!object) return nullptr;
     DamageableEntity::Ptr entity = Create(object);
+    // A fighter that a hit names before the search has found it marks its life's changes from the start: the search
+    // keeps an entity that it finds already made, and would otherwise leave its gauge on the screens frozen.
+    if (entity) entity->AddGaugeUpdateDelegate();
     if (ObjectIdentifier::IsAlly(object)) {
         isAlly = true;
         _allies[id] = entity;
