@@ -680,9 +680,15 @@ JOURNEY(online_unanswered_site) {
 
     player.Step("building on it again, which the server answers with its places");
     AwaitNoticeGone(player);
+    int opened = 0;
+    const Owner counting;
+    craft->OnOpenSucceed.Add(&counting, [&] { ++opened; });
     StructureRing::Choose(player, site, Interaction::BuildArtifact, {}, true);
     player.WaitUntil("the crafting screen on the site's places",
                      [&] { return craft->IsOpened() && craft->CurrentMode() == CraftGroupBase::Mode::Build; });
+    player.Wait(0.5);
+    craft->OnOpenSucceed.RemoveAll(&counting);
+    player.Expect(opened == 1, Concat("the crafting screen opened once, not ", opened, " times"));
     player.Expect(world.TimesHeard("GetArtifact") == 2, "a second ask");
     player.Expect(BuildSystem::Instance()->SlotContainer().SlotCount() == 3,
                   Concat("the tent's three places, not ", BuildSystem::Instance()->SlotContainer().SlotCount()));

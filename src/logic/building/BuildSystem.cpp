@@ -265,9 +265,13 @@ Routine BuildSystem::WaitForSite(std::string entityId) {
     }
 }
 
-void BuildSystem::OnArtifactOccupied(Artifact& artifact) {
+void BuildSystem::OpenSite(Artifact& artifact) {
     const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(artifact.BlueprintId);
     _slotContainer.Set(&artifact, blueprint, &InventorySystem::Instance()->PlayerInventory().Items);
+}
+
+void BuildSystem::OnArtifactOccupied(Artifact& artifact) {
+    OpenSite(artifact);
     // The crafting screen opens on the site's places, in its building mode.
     ArtifactOccupied.Raise();
 }
@@ -281,7 +285,8 @@ void BuildSystem::RequestArtifactMaterials(Artifact& artifact) {
     reply.All(this, [] { HideLoadingRing(); });
     reply.On<Messages::ArtifactMaterials>(this, [this, held](const Messages::ArtifactMaterials& reply) {
         if (!held || held->BuildCompleted()) return;
-        OnArtifactOccupied(*held);
+        // The screen opens once, on the places as they already stand.
+        OpenSite(*held);
         SetMaterials(held->EntityId, reply);
         _slotContainer.SelectFirstIncompletedSlot();
         ArtifactOccupied.Raise();

@@ -137,6 +137,8 @@ private:
     void OnArtifactBuilt(const Messages::ArtifactBuilt& built);
     void OnArtifactMaterials(const Messages::ArtifactMaterials& materials);
     void OnArtifactCompleted(const Messages::ArtifactCompleted& completed);
+    /// Sets the slot container up for the site, its blueprint and the bag.
+    void OpenSite(Artifact& artifact);
     void OnArtifactOccupied(Artifact& artifact);
     void OnOccupyTimer(const Messages::Timer& timer);
     /// The site appears some frames after the server says it is ours.

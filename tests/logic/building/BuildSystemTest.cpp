@@ -52,7 +52,7 @@ TEST_F(Sites, AReopenedSiteHoldsItsMaterialsAndBuildsUnderTheTimer) {
     const auto asked = Server->Expect<Messages::GetArtifact>();
     EXPECT_EQ(asked.EntityId, "site-1");
     Server->Reply(asked, Messages::ArtifactMaterials{.EntityId = "site-1"});
-    EXPECT_GE(opened, 1);
+    EXPECT_EQ(opened, 1) << "the crafting screen opens once, on the materials already in the site";
     ASSERT_EQ(System().SlotContainer().Artifact.Get(), Site);
 
     int put = 0;
