@@ -15,6 +15,7 @@
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/playguide/ToDoListSystem.h"
+#include "logic/shop/Commodity.h"
 #include "logic/timers/Timer.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "net/Connections.h"
@@ -383,6 +384,30 @@ JOURNEY(online_warp_rush_lobby) {
     player.Look("warp rush exchange rewards");
     player.Click("WarpRushRewardListPopup/Content/Ok");
     player.WaitUntilGone("WarpRushRewardListPopup/Content/List");
+
+    player.Step("a paid reward of the package not yet bought, which says where to buy it");
+    const std::string rewards = "WarpRushGroup/Content/Rewards";
+    player.Expect(player.Read(Concat(rewards, "/Bottom/Count")).find("7") != std::string::npos,
+                  "seven of the level's ten stones");
+    const std::string paid = Concat(rewards, "/Body/List/View/Row/Paid");
+    player.WaitFor(Concat(paid, "/Lock"));
+    player.Click(paid);
+    player.WaitFor("WidgetTooltipControl");
+    const auto* package = WarpRushSystem::Instance()->GetCashRewardCommodity();
+    player.Expect(package != nullptr, "the shop knows the package");
+    const std::string hint = L10N::T::_("상점에서 {0:을} 구매하신 후 획득 할 수 있어요", package->Title());
+    player.WaitUntil("the shop's hint", [&] { return player.Read().find(hint) != std::string::npos; });
+    player.Look("warp rush paid reward locked");
+    player.Expect(Heard(world, "AcceptSubPurchase") == 0, "nothing claimed");
+
+    player.Step("the Bravo stones' track");
+    player.Click(Concat(rewards, "/SubTabs/'", L10N::T::_("브라보"), "'"));
+    player.WaitUntil("Bravo's count",
+                     [&] { return player.Read(Concat(rewards, "/Bottom/Count")).find("3") != std::string::npos; });
+    player.Expect(player.Read(Concat(rewards, "/Bottom/Level"))
+                          .find(WarpRushSystem::GetBoxName(WarpRushSystem::Stone::BravoStone)) != std::string::npos,
+                  "the Bravo box named");
+    player.Look("warp rush bravo track");
 
     // The screen asks the server which leagues have been rewarded each time it opens: twice so far.
     player.Step("claiming the finished league's reward");

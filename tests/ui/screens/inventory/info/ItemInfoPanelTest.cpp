@@ -216,7 +216,8 @@ TEST_F(ItemInfoPanel, TheMaintenancePageGivesAKitsStrengthOrWhatARepairNeeds) {
           .RepairRequirement = Messages::RepairRequirement{.TagId = "hammer", .RepairPerformance = 4}},
          _("유지보수 정보"),
          {{_("수리"), _("가능")}, {_("필요 성능"), "4"}}},
-        {"an item that cannot be repaired", {.Id = "stone", .Name = "돌", .Prototype = "stone", .Level = 1},
+        {"an item that cannot be repaired",
+         {.Id = "stone", .Name = "돌", .Prototype = "stone", .Level = 1},
          _("유지보수 정보"),
          {{_("수리"), _("불가능")}, {_("필요 성능"), "-"}}},
     };
