@@ -14,6 +14,8 @@
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/shop/Commodity.h"
 #include "logic/timers/Timer.h"
@@ -437,6 +439,50 @@ JOURNEY(online_warp_rush_lobby) {
     player.WaitUntilGone("WarpRushRankingRewardPopup/Content/List");
     player.Click("WarpRushGroup/Title/Close");
     if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+// A player who bought the season's paid package takes the gift of a level that the Alpha stones reached: the row's
+// paid reward glitters without a lock, a tap accepts that level's part of the package and shows what it held, and the
+// reward is marked as taken.
+JOURNEY(online_warp_rush_paid) {
+    Online::OnlineWorld world(Online::Fixture::Named("warp_rush_paid"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("the stone exchange of a player who bought the package");
+    player.WaitFor("Minor/'A new warp rush season has begun'", 10);
+    player.Click("Minor/'A new warp rush season has begun'");
+    player.Click(Concat("WarpRushGroup/Content/Tabs/'", L10N::T::_("워프 스톤 교환"), "'"));
+    const std::string rewards = "WarpRushGroup/Content/Rewards";
+    player.WaitUntil("the track's level",
+                     [&] { return player.Read(Concat(rewards, "/Bottom/Level")).find("2") != std::string::npos; });
+    const std::string paid = Concat(rewards, "/Body/List/View/Row/Paid");
+    player.WaitFor(Concat(paid, "/Glow"));
+    player.Expect(!player.Find(Concat(paid, "/Lock")), "no lock on a bought package's reward");
+    player.Expect(!player.Find(Concat(rewards, "/Body/Header/Paid/Shop")), "no way to the shop once bought");
+    player.Wait(0.5);
+    player.Look("warp rush paid reward ready");
+
+    player.Step("taking the first level's gift");
+    player.Click(paid);
+    player.WaitUntil("the gift accepted", [&] { return world.TimesGranted("AcceptPurchase") == 1; });
+    player.WaitFor("ReceiveRewardsPopup/Footer/Confirm");
+    const std::string title = WarpRushSystem::GetDeliveryMessage(true, WarpRushSystem::Stone::AlphaStone);
+    player.Expect(player.Read("ReceiveRewardsPopup").find(title) != std::string::npos, Concat("titled ", title));
+    player.Wait(0.5);
+    player.Look("warp rush paid reward received");
+    player.Click("ReceiveRewardsPopup/Footer/Confirm");
+    player.WaitUntilGone("ReceiveRewardsPopup/Footer/Confirm");
+    player.WaitFor(Concat(paid, "/Checked"));
+    player.WaitUntil("the gift's rope in the bag", [] {
+        return std::ranges::any_of(InventorySystem::Instance()->PlayerItemList(),
+                                   [](const auto& item) { return item->Id == "rope-30"; });
+    });
+    player.Click(paid);
+    player.WaitFor("WidgetTooltipControl");
+    player.Expect(world.TimesGranted("AcceptPurchase") == 1,
+                  "a taken gift answers with its tooltip, not a second claim");
+    player.Look("warp rush paid reward taken");
 }
 
 JOURNEY(online_punching) {
