@@ -437,7 +437,22 @@ JOURNEY(online_warp_rush_lobby) {
     player.Look("warp rush ranking rewards");
     player.Click("WarpRushRankingRewardPopup/Close");
     player.WaitUntilGone("WarpRushRankingRewardPopup/Content/List");
-    player.Click("WarpRushGroup/Title/Close");
+
+    // The shop takes the warp rush's place: closing it goes back to the island.
+    player.Step("the package's way to the shop");
+    player.Click(Concat("WarpRushGroup/Content/Tabs/'", L10N::T::_("워프 스톤 교환"), "'"));
+    player.Click(Concat(rewards, "/Body/Header/Paid/Shop"));
+    player.WaitUntil("the package offered", [&] {
+        return player.Find("ShopBuyConfirmPopup/Footer/Cancel") &&
+               player.Read("ShopBuyConfirmPopup/Heading").find(package->Title()) != std::string::npos;
+    });
+    player.Wait(0.4);
+    player.Look("warp rush package in the shop");
+    player.Click("ShopBuyConfirmPopup/Footer/Cancel");
+    player.WaitUntilGone("ShopBuyConfirmPopup/Footer/Cancel");
+    player.Expect(world.TimesHeard("PurchaseCommodity") == 0, "nothing bought");
+    player.Click("ShopGroup/Title/Close");
+    player.WaitUntilGone("ShopGroup/Title/Close");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
