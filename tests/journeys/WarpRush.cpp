@@ -14,7 +14,10 @@
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "logic/playguide/ToDoListSystem.h"
+#include "logic/shop/Commodity.h"
 #include "logic/timers/Timer.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "net/Connections.h"
@@ -384,6 +387,30 @@ JOURNEY(online_warp_rush_lobby) {
     player.Click("WarpRushRewardListPopup/Content/Ok");
     player.WaitUntilGone("WarpRushRewardListPopup/Content/List");
 
+    player.Step("a paid reward of the package not yet bought, which says where to buy it");
+    const std::string rewards = "WarpRushGroup/Content/Rewards";
+    player.Expect(player.Read(Concat(rewards, "/Bottom/Count")).find("7") != std::string::npos,
+                  "seven of the level's ten stones");
+    const std::string paid = Concat(rewards, "/Body/List/View/Row/Paid");
+    player.WaitFor(Concat(paid, "/Lock"));
+    player.Click(paid);
+    player.WaitFor("WidgetTooltipControl");
+    const auto* package = WarpRushSystem::Instance()->GetCashRewardCommodity();
+    player.Expect(package != nullptr, "the shop knows the package");
+    const std::string hint = L10N::T::_("상점에서 {0:을} 구매하신 후 획득 할 수 있어요", package->Title());
+    player.WaitUntil("the shop's hint", [&] { return player.Read().find(hint) != std::string::npos; });
+    player.Look("warp rush paid reward locked");
+    player.Expect(Heard(world, "AcceptSubPurchase") == 0, "nothing claimed");
+
+    player.Step("the Bravo stones' track");
+    player.Click(Concat(rewards, "/SubTabs/'", L10N::T::_("브라보"), "'"));
+    player.WaitUntil("Bravo's count",
+                     [&] { return player.Read(Concat(rewards, "/Bottom/Count")).find("3") != std::string::npos; });
+    player.Expect(player.Read(Concat(rewards, "/Bottom/Level"))
+                          .find(WarpRushSystem::GetBoxName(WarpRushSystem::Stone::BravoStone)) != std::string::npos,
+                  "the Bravo box named");
+    player.Look("warp rush bravo track");
+
     // The screen asks the server which leagues have been rewarded each time it opens: twice so far.
     player.Step("claiming the finished league's reward");
     player.Click(Concat("WarpRushGroup/Content/Tabs/'", L10N::T::_("랭킹"), "'"));
@@ -410,8 +437,67 @@ JOURNEY(online_warp_rush_lobby) {
     player.Look("warp rush ranking rewards");
     player.Click("WarpRushRankingRewardPopup/Close");
     player.WaitUntilGone("WarpRushRankingRewardPopup/Content/List");
-    player.Click("WarpRushGroup/Title/Close");
+
+    // The shop takes the warp rush's place: closing it goes back to the island.
+    player.Step("the package's way to the shop");
+    player.Click(Concat("WarpRushGroup/Content/Tabs/'", L10N::T::_("워프 스톤 교환"), "'"));
+    player.Click(Concat(rewards, "/Body/Header/Paid/Shop"));
+    player.WaitUntil("the package offered", [&] {
+        return player.Find("ShopBuyConfirmPopup/Footer/Cancel") &&
+               player.Read("ShopBuyConfirmPopup/Heading").find(package->Title()) != std::string::npos;
+    });
+    player.Wait(0.4);
+    player.Look("warp rush package in the shop");
+    player.Click("ShopBuyConfirmPopup/Footer/Cancel");
+    player.WaitUntilGone("ShopBuyConfirmPopup/Footer/Cancel");
+    player.Expect(world.TimesHeard("PurchaseCommodity") == 0, "nothing bought");
+    player.Click("ShopGroup/Title/Close");
+    player.WaitUntilGone("ShopGroup/Title/Close");
     if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+// A player who bought the season's paid package takes the gift of a level that the Alpha stones reached: the row's
+// paid reward glitters without a lock, a tap accepts that level's part of the package and shows what it held, and the
+// reward is marked as taken.
+JOURNEY(online_warp_rush_paid) {
+    Online::OnlineWorld world(Online::Fixture::Named("warp_rush_paid"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("the stone exchange of a player who bought the package");
+    player.WaitFor("Minor/'A new warp rush season has begun'", 10);
+    player.Click("Minor/'A new warp rush season has begun'");
+    player.Click(Concat("WarpRushGroup/Content/Tabs/'", L10N::T::_("워프 스톤 교환"), "'"));
+    const std::string rewards = "WarpRushGroup/Content/Rewards";
+    player.WaitUntil("the track's level",
+                     [&] { return player.Read(Concat(rewards, "/Bottom/Level")).find("2") != std::string::npos; });
+    const std::string paid = Concat(rewards, "/Body/List/View/Row/Paid");
+    player.WaitFor(Concat(paid, "/Glow"));
+    player.Expect(!player.Find(Concat(paid, "/Lock")), "no lock on a bought package's reward");
+    player.Expect(!player.Find(Concat(rewards, "/Body/Header/Paid/Shop")), "no way to the shop once bought");
+    player.Wait(0.5);
+    player.Look("warp rush paid reward ready");
+
+    player.Step("taking the first level's gift");
+    player.Click(paid);
+    player.WaitUntil("the gift accepted", [&] { return world.TimesGranted("AcceptPurchase") == 1; });
+    player.WaitFor("ReceiveRewardsPopup/Footer/Confirm");
+    const std::string title = WarpRushSystem::GetDeliveryMessage(true, WarpRushSystem::Stone::AlphaStone);
+    player.Expect(player.Read("ReceiveRewardsPopup").find(title) != std::string::npos, Concat("titled ", title));
+    player.Wait(0.5);
+    player.Look("warp rush paid reward received");
+    player.Click("ReceiveRewardsPopup/Footer/Confirm");
+    player.WaitUntilGone("ReceiveRewardsPopup/Footer/Confirm");
+    player.WaitFor(Concat(paid, "/Checked"));
+    player.WaitUntil("the gift's rope in the bag", [] {
+        return std::ranges::any_of(InventorySystem::Instance()->PlayerItemList(),
+                                   [](const auto& item) { return item->Id == "rope-30"; });
+    });
+    player.Click(paid);
+    player.WaitFor("WidgetTooltipControl");
+    player.Expect(world.TimesGranted("AcceptPurchase") == 1,
+                  "a taken gift answers with its tooltip, not a second claim");
+    player.Look("warp rush paid reward taken");
 }
 
 JOURNEY(online_punching) {

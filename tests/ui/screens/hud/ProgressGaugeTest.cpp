@@ -105,5 +105,41 @@ TEST_F(Gauges, AStopOrAMissingTimerEndsTheRunAndTheNextRunFollowsNobodyInParticu
     EXPECT_EQ(gauge->PositionOffset, ProgressGauge::DefaultOffset);
 }
 
+TEST_F(Gauges, ANewTimerDuringARunKeepsItsFadeAndAGoneTargetEndsTheRunAtOnce) {
+    auto* gauge = Timer::Play<IconProgressGauge>(For(20));
+    ASSERT_NE(gauge, nullptr);
+    gauge->AddIcon("icon_question");
+    RunFor(1);
+    ASSERT_EQ(gauge->Widget()->GetAlpha(), 1);
+    auto next = For(30);
+    gauge->Play(next);
+    RunFrames(1);
+    EXPECT_EQ(gauge->GetTimer(), next);
+    EXPECT_EQ(gauge->Widget()->GetAlpha(), 1) << "The fade-in does not begin again";
+
+    Node* tree = Node::Create("Tree");
+    gauge->SetTarget(tree, {0, 300, 0});
+    tree->DestroyNow();
+    RunFrames(1);
+    EXPECT_FALSE(gauge->IsRunning()) << "No ending is played for what is gone";
+    EXPECT_FALSE(gauge->GetNode()->IsActive());
+    EXPECT_EQ(gauge->PositionOffset, ProgressGauge::DefaultOffset);
+    EXPECT_EQ(Timer::Play<IconProgressGauge>(For(1)), gauge) << "Back in the pool";
+}
+
+TEST_F(Gauges, AnActionsGaugeFadesOutOverItsFadeTimeOnceItsTimerStops) {
+    auto timer = For(10);
+    auto* gauge = Timer::Play<ActionProgressGauge>(timer);
+    ASSERT_NE(gauge, nullptr);
+    RunFor(1);
+    EXPECT_EQ(gauge->Widget()->GetAlpha(), 1);
+    timer->Stop(true);
+    RunFor(0.15);
+    EXPECT_TRUE(gauge->IsRunning());
+    EXPECT_NEAR(gauge->Widget()->GetAlpha(), 0.5f, 0.1f);
+    RunFor(0.2);
+    EXPECT_FALSE(gauge->IsRunning()) << "Ended once the fade of 0.3 s is over";
+}
+
 } // namespace
 } // namespace Tarvish

@@ -64,8 +64,17 @@ TEST(PioneerPointCalculator, GivesNothingAtTheLastGradeOrWithoutTiers) {
 
 #include "data/util/Loader.h"
 #include "logic/estates/EstateSystem.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/sailing/PioneerGradeManageGroup.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish::Testing {
 
@@ -101,6 +110,38 @@ TEST(PioneerGradeManageGroup, NamesAnItemWithoutANameOfItsOwnByItsPrototype) {
     ItemData unnamed;
     unnamed.PrototypeName = "plank";
     EXPECT_NE(PioneerGradeManageGroup::ConfirmText({&unnamed}).find("<em>plank</em>"), std::string::npos);
+}
+
+// The table's grade 5 has its day's tiers and no next grade: the bar stays empty, without its points or the mark of
+// the tier's end, and what is chosen cannot be sent. Grade 4 beside it shows all of them.
+TEST(PioneerGradeManageGroup, AtTheLastGradeTheBarIsEmptyAndNothingCanBeSent) {
+    Display display;
+    Yaml::Util::Loader::Load();
+    StartScreens({"map/sailing/PioneerGradeManageGroup", "inventory/"});
+    Messages::Item plank{.Id = "plank-1", .Prototype = "plank", .Level = 10, .Size = 1};
+    plank.PioneerCost = 40;
+    plank.Tradable = true;
+    plank.Tags = {{"pioneering_material", 10}};
+    auto item = std::make_shared<ItemData>();
+    item->Set(plank);
+    InventorySystem::Instance()->PlayerInventory().Items = {item};
+    auto& station = *UIManager::FindScript<PioneerGradeManageGroup>();
+    Node& screen = *station.GetNode();
+    for (const int grade : {4, 5}) {
+        SCOPED_TRACE(grade);
+        const bool last = grade == 5;
+        EstateSystem::Instance()->OnPioneerGradeInfo({.Grade = grade, .Point = 40, .CurrentAccessLevel = 50});
+        station.Open(nullptr);
+        RunFrames(2);
+        screen.FindDescendant("Grid")->Get<ItemList>()->SelectItem("plank-1", true, false);
+        RunFor(1);
+        EXPECT_EQ(screen.Find("Content/Items/Grade/Points")->Get<UISpriteLabel>()->GetText().empty(), last);
+        EXPECT_EQ(screen.Find("Content/Items/Grade/Bar/Fill")->Get<UISprite>()->GetFillAmount() == 0, last);
+        EXPECT_EQ(screen.Find("Content/Items/Grade/Bar/Fill/Mark")->IsActiveSelf(), !last);
+        EXPECT_EQ(screen.Find("Content/Info/Buttons/Use")->Get<SelectableButton>()->IsDisabled(), last);
+        station.Close();
+        RunFrames(2);
+    }
 }
 
 } // namespace Tarvish::Testing

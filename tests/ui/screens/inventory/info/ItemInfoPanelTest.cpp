@@ -186,6 +186,51 @@ TEST_F(ItemInfoPanel, APageFoldedOnOneItemStaysFoldedForTheNext) {
     EXPECT_FALSE(Details().Repair().IsExpanded) << "remembered for the next item";
 }
 
+TEST_F(ItemInfoPanel, TheMaintenancePageGivesAKitsStrengthOrWhatARepairNeeds) {
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    const auto ability = [](float value) {
+        return Messages::Performance{.Id = "repair", .Nums = {{"ability", value}}};
+    };
+    struct Case {
+        const char* name;
+        Messages::Item item;
+        std::string header;
+        Rows rows;
+    };
+    const std::vector<Case> cases = {
+        {"a kit: the abilities of its records, each cut to a whole number, summed",
+         {.Id = "kit",
+          .Name = "수리 키트",
+          .Prototype = "stone",
+          .Level = 1,
+          .RepairRequirement = Messages::RepairRequirement{.TagId = "hammer", .RepairPerformance = 4},
+          .Tags = {Tag("tool_repair_kit", 1)},
+          .Performance = {ability(2.7f), ability(1.9f), Messages::Performance{.Id = "weight", .Nums = {{"mass", 5}}}}},
+         _("수리키트 정보"),
+         {{_("키트의 성능"), "3"}}},
+        {"a repairable item: the strength its repair needs",
+         {.Id = "axe",
+          .Name = "도끼",
+          .Prototype = "stone",
+          .Level = 1,
+          .RepairRequirement = Messages::RepairRequirement{.TagId = "hammer", .RepairPerformance = 4}},
+         _("유지보수 정보"),
+         {{_("수리"), _("가능")}, {_("필요 성능"), "4"}}},
+        {"an item that cannot be repaired",
+         {.Id = "stone", .Name = "돌", .Prototype = "stone", .Level = 1},
+         _("유지보수 정보"),
+         {{_("수리"), _("불가능")}, {_("필요 성능"), "-"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show(c.item);
+        ItemContextRepair& repair = Details().Repair();
+        EXPECT_TRUE(repair.GetNode()->IsActiveSelf());
+        EXPECT_EQ(repair.HeaderText(), c.header);
+        EXPECT_EQ(repair.ShownRows(), c.rows);
+    }
+}
+
 TEST_F(ItemInfoPanel, ScrollingTheListUpFoldsTheHeaderFirst) {
     Show(LongItem());
     const float height = Header().ExpandHeight();
