@@ -127,6 +127,11 @@ JOURNEY(archery) {
     player.Wait(0.5);
     player.Look("arrow_stuck");
     player.Expect(Quiver()->Projectiles().size() == 1 && Loosed()->Arrow, "the arrow to stay in its target");
+    // The hit that the server granted with the shot takes its 18 points off the enemy's life.
+    player.WaitUntil("the enemy's life down to 82", [] {
+        const auto& target = CombatSystem::Instance()->GetTarget().Value();
+        return IsPresent(target) && target->GetEntityId() == Enemy && target->GetLife().Get() == 82;
+    });
     player.Expect(CombatSystem::Instance()->CombatMode(), "the shot to have begun the battle");
     player.Expect(!Ring::Entry(InteractionData::Interaction::Attack), "the ring put away as the battle began");
 

@@ -1,6 +1,6 @@
 // Against the online world: a tent packed into a capsule for the price the server names, with the packing's gauge and
 // the server's notice of it; a fence taken down with the gauge and the motion of the tool that the server names; a
-// packed house laid out again from the bag, under its roof, and unpacked beside its place.
+// packed house laid out again from the bag, under its roof, and unpacked beside its place, the capsule leaving the bag.
 #include "net/messages/structures/Capsules.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
@@ -8,6 +8,7 @@
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "journeys/StructureSteps.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/timers/Timer.h"
 #include "logic/timers/TimerSystem.h"
 #include "net/messages/players/Entities.h"
@@ -92,10 +93,14 @@ JOURNEY(online_capsule_unpack) {
     StructureSteps::ConfirmPlacement(player);
 
     player.Step("unpacking it beside its place");
-    player.WaitUntil("the unpacking granted", [&] { return world.TimesGranted("PlaceCapsulatedArtifact") == 1; }, 20);
-    player.WaitUntil("the unpacking's gauge", [] { return LocalTimer("PlaceCapsulated"); });
+    // The server unpacks only that capsule, on that site and turned that way, and takes it from the bag once done.
+    player.WaitUntil("the unpacking's gauge", [] { return LocalTimer("PlaceCapsulated"); }, 20);
     player.Wait(0.5);
     player.Look("capsule_unpacking");
+    player.WaitUntil("the unpacking done", [] { return !LocalTimer("PlaceCapsulated"); }, 10);
+    player.WaitUntil(
+        "the capsule gone from the bag",
+        [] { return InventorySystem::Instance()->FindItem("house-capsule-1") == nullptr; }, 10);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -271,6 +271,11 @@ JOURNEY(fight) {
     player.WaitUntil("the punch's own mark on the ground", [&] { return !own.Shown().empty(); }, 5);
     player.Look("own punch marked");
     player.WaitUntil("the mark gone once the punch has landed", [&] { return own.Shown().empty(); }, 3);
+    // The server grants the punch on her and takes its 12 points off the 70 that she had left.
+    player.WaitUntil("the enemy's life down to 58", [] {
+        const auto& target = Screen().TargetWidget().Target();
+        return IsPresent(target) && target->GetEntityId() == Enemy && target->GetLife().Get() == 58;
+    });
     CombatSystem::AttackAlertEnabled = false;
 
     player.Step("the enemy turns on the player, with an arrow on the ground");

@@ -12,6 +12,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehiclePet.h"
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,7 @@
 #include "journeys/StructureRing.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
+#include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/pets/PetCages.h"
@@ -721,13 +723,17 @@ JOURNEY(online_riding) {
     const auto last = [&](const char* name) { return std::ranges::find(asked.rbegin(), asked.rend(), name); };
     player.Expect(!RidesMossy() && heard("Unmount") == 2 && last("DestructArtifact") < last("Unmount"),
                   "the rider down before the removal was asked");
-    // The removal of that very fence is what the server grants; another would be refused, and the player told so.
+    // The removal of that very fence is what the server grants, with the work's gauge; another would be refused,
+    // and the player told so.
+    player.WaitUntil("the removal's gauge",
+                     [] { return TimerSystem::Instance()->FindTimer(GameManager::PlayerId, "destruct") != nullptr; });
     Road::ExpectNotRefused(player, world, "DestructArtifact");
     player.Wait(0.5);
     player.Look("riding_action_after_dismount");
+    // Its two seconds of work done, the server takes the fence away.
+    player.WaitUntil("the fence gone", [] { return ArtifactManager::Instance()->Find("fence-9") == nullptr; }, 10);
 
     player.Step("letting the ridden pet go from the pet screen");
-    player.Wait(2.5); // the fence's two seconds of work
     TouchMossy(player, Interaction::Mount);
     ChooseEntry(player, Interaction::Mount);
     player.WaitUntil("the mount asked a third time", [&] { return heard("Mount") == 3; }, 10);

@@ -9,7 +9,6 @@
 #include "journeys/UnansweredSteps.h"
 #include "logic/techsupport/TechSupportSystem.h"
 #include "net/Connection.h"
-#include "net/messages/progression/MiniGames.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/items/ItemList.h"
@@ -109,9 +108,7 @@ JOURNEY(online_unanswered_punching) {
     StructureRing::Choose(player, machine, Interaction::ViewPunchRanking);
     player.WaitUntil("the boards asked for again",
                      [&] { return world.TimesGranted("GetPunchMachineLeaderboard") == 2; });
-    world.Push(Messages::PunchMachineLeaderboards{
-        .RegionRecentLeaderboard = {.Contents = {{.UserId = "online-robin", .Damage = 1200}}},
-        .MyScore = Messages::LeaderboardContent{.UserId = "online-robin", .Damage = 1200}});
+    // This time the server answers with the machine's boards.
     player.WaitUntil("the player's punch on the board", [&] {
         return Opened<PunchingLeaderboardGroup>() &&
                player.Read("PunchingLeaderboardGroup/Content/Board/List").find("Robin") != std::string::npos;

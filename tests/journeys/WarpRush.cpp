@@ -508,20 +508,8 @@ JOURNEY(online_punching) {
     player.Step("asking a punching machine for its boards");
     const Artifact& machine = StructureRing::PushBeside(player, world, "punch-1", 6070, "punching_machine", {1, 1});
     StructureRing::Choose(player, machine, Shared::System::Interaction::ViewPunchRanking, "punching ring");
-    player.WaitUntil("the machine's boards asked for",
-                     [&] { return world.TimesGranted("GetPunchMachineLeaderboard") == 1; });
     player.WaitFor("PunchingLeaderboardGroup/Content/Board/List");
-    const double now = Connections::Frontend().GetPredictedServerTime();
-    const Messages::Leaderboard best{.Contents = {{.UserId = "online-wren", .At = now - 300, .Damage = 1200},
-                                                  {.UserId = "online-robin", .At = now - 60, .Damage = 1200},
-                                                  {.UserId = "online-ash", .At = now - 9000, .Damage = 860}}};
-    const Messages::Leaderboard recent{.Contents = {{.UserId = "online-robin", .At = now - 60, .Damage = 1200}}};
-    const Messages::PunchMachineLeaderboards boards{
-        .RegionRecentLeaderboard = recent,
-        .RegionTotalLeaderboard = best,
-        .GlobalLeaderboard = best,
-        .MyScore = Messages::LeaderboardContent{.UserId = "online-robin", .At = now - 60, .Damage = 1200}};
-    world.Push(boards);
+    // The server answers with the boards of that very machine; another's would be refused, and the boards stay empty.
     player.WaitUntil("the player's recent punch", [&] {
         return player.Read("PunchingLeaderboardGroup/Content/Board/List").find("Robin") != std::string::npos;
     });
@@ -542,6 +530,15 @@ JOURNEY(online_punching) {
     player.WaitUntilGone("PunchingLeaderboardGroup/Content/Board");
 
     player.Step("new boards bring the screen back");
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    const Messages::Leaderboard best{.Contents = {{.UserId = "online-wren", .At = now - 300, .Damage = 1200},
+                                                  {.UserId = "online-robin", .At = now - 60, .Damage = 1200},
+                                                  {.UserId = "online-ash", .At = now - 9000, .Damage = 860}}};
+    const Messages::PunchMachineLeaderboards boards{
+        .RegionRecentLeaderboard = {.Contents = {{.UserId = "online-robin", .At = now - 60, .Damage = 1200}}},
+        .RegionTotalLeaderboard = best,
+        .GlobalLeaderboard = best,
+        .MyScore = Messages::LeaderboardContent{.UserId = "online-robin", .At = now - 60, .Damage = 1200}};
     world.Push(boards);
     player.WaitFor("PunchingLeaderboardGroup/Content/Board/List", 5);
     player.Click("PunchingLeaderboardGroup/Title/Close");

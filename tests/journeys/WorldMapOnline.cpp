@@ -448,6 +448,10 @@ JOURNEY(online_map_purchase) {
     player.Expect(purchase->Get<SelectableButton>()->GetText().find("[icon=icon_voucher_open_map]") !=
                       std::string::npos,
                   "the map voucher's picture on the button");
+    // Unbought, the map still counts the points that the player found on this island out of all that it holds.
+    player.WaitUntil("the points explored so far, two of four", [&] {
+        return player.Read("WorldMapGroup/Buttons/Explored/Gauge").find("2/4") != std::string::npos;
+    });
     player.Wait(0.4);
     player.Look("map_purchase_offer");
 
