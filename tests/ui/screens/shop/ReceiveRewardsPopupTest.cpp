@@ -234,16 +234,16 @@ protected:
 // passes over what gives nothing: a zero, an empty name, or what its table does not know.
 TEST_F(RewardKinds, ARewardListsItsPartsInOrderAndLeavesOutWhatGivesNothing) {
     using Shared::Economy::Currency;
-    Messages::RewardInfo reward{
-        .Exp = 40,
-        .Currency = OrderedMap<Currency, int64_t>{{Currency::TStone, 5}, {Currency::Gem, 0}},
-        .SkillPoints = 0,
-        .Titles = std::vector<std::string>{"", "no_such_title"},
-        .Items = std::vector{Given("rope", 2), Given("no_such_item", 1)},
-        .RandomItems = std::vector{Given("branch", 3)},
-        .Vouchers = std::vector<Messages::VoucherInfo>{{.VoucherId = "no_such_voucher", .Count = 1}},
-        .RecipeIds = std::vector<std::string>{"no_such_recipe", "plank"},
-        .BlueprintIds = std::vector<std::string>{"no_such_blueprint"}};
+    Messages::RewardInfo reward{.Exp = 40,
+                                .Currency = OrderedMap<Currency, int64_t>{{Currency::TStone, 5}, {Currency::Gem, 0}},
+                                .SkillPoints = 0,
+                                .Titles = std::vector<std::string>{"", "no_such_title"},
+                                .Items = std::vector{Given("rope", 2), Given("no_such_item", 1)},
+                                .RandomItems = std::vector{Given("branch", 3)},
+                                .Vouchers =
+                                    std::vector<Messages::VoucherInfo>{{.VoucherId = "no_such_voucher", .Count = 1}},
+                                .RecipeIds = std::vector<std::string>{"no_such_recipe", "plank"},
+                                .BlueprintIds = std::vector<std::string>{"no_such_blueprint"}};
     std::vector<Entry> entries;
     ReceiveRewardsPopup::AddRewardedItems(entries, reward, false);
     const auto& _ = [](const char* text) { return L10N::T::_(text); };
@@ -265,7 +265,8 @@ TEST_F(RewardKinds, AVoucherTellsWhereItIsUsedAndAbilitiesShareOneEntry) {
         std::string Title;
     } vouchers[] = {
         {"crater_stone", voucher},
-        {"balloon", L10N::T::Format("{0} [size=16]<em>{1}</em>[/size]", voucher, L10N::T::_("개인섬/도시섬 항구에서 이용 가능"))},
+        {"balloon",
+         L10N::T::Format("{0} [size=16]<em>{1}</em>[/size]", voucher, L10N::T::_("개인섬/도시섬 항구에서 이용 가능"))},
         {"open_map", L10N::T::Format("{0} [size=16]<em>{1}</em>[/size]", voucher, L10N::T::_("상점에서 이용가능"))},
     };
     for (const auto& [id, title] : vouchers) {
