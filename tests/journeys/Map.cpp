@@ -31,6 +31,7 @@
 #include "ui/framework/popups/tooltips/LineTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/AreaEffectIndicator.h"
+#include "ui/screens/map/IndicatorLabel.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIconIndicator.h"
 #include "ui/screens/map/MapIndicators.h"
@@ -502,6 +503,18 @@ JOURNEY(online_map) {
                }) == 2;
     });
     player.Wait(0.5);
+    // Each cost on a ground no longer than its icon and its number need.
+    int costs = 0;
+    for (const IndicatorLabel* label :
+         player.Find("WorldMapGroup/Dock/Map/Container/Markers")->GetAllInChildren<IndicatorLabel>()) {
+        if (!label->GetNode()->IsActive() || !label->Indicator) continue;
+        ++costs;
+        const Node* ground = label->GetNode()->Find("Ground");
+        const float printed = label->GetNode()->Find("Text")->Get<UILabel>()->PrintedSize().x;
+        player.Expect(ground && ground->Get<UIWidget>()->Width() <= printed + 40,
+                      Concat("a cost's ground fits its text, ", printed, " wide"));
+    }
+    player.Expect(costs == 2, "a cost by each warphole but the one the player stands by");
     player.Look("online_warp_choice");
     const MapIndicator& target = *markers.GetIndicator("96, 112", IndicatorType::Warphole);
     player.ClickAt(Player::CenterOf(*target.GetNode()));
