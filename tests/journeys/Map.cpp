@@ -37,6 +37,7 @@
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
 #include "ui/screens/map/MapPositionParser.h"
+#include "ui/screens/map/MoveTrail.h"
 #include "ui/screens/map/ScreenCaptureGroup.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/playguide/NavigateGroup.h"
@@ -492,6 +493,8 @@ JOURNEY(online_map) {
     player.Look("online_world_map");
 
     player.Step("choosing a warphole");
+    const auto walked = MapContext::Instance()->GetNode()->GetAllInChildren<MoveTrail>();
+    player.Expect(walked.size() == 1 && walked.front()->ShownDots() > 1, "a trail of the way walked to the crack");
     // As a warphole's own warp opens it.
     WorldMap().OpenForWarp(std::nullopt);
     player.WaitUntil("the warp costs by the warpholes",
@@ -526,6 +529,9 @@ JOURNEY(online_map) {
     player.Look("online_warp_timer");
     player.WaitUntil("the player on the chosen warphole",
                      [] { return glm::distance(PlayerTile(), Vector2(96.5f, 112.5f)) <= 1.5f; });
+    const auto trails = MapContext::Instance()->GetNode()->GetAllInChildren<MoveTrail>();
+    player.Expect(trails.size() == 1 && trails.front()->ShownDots() == 1,
+                  "the trail walked before starts anew at the warphole, with a single dot");
     player.Look("online_warped");
 
     player.Step("choosing another warphole, granted by a server that never moves the player");
