@@ -31,11 +31,13 @@
 #include "ui/framework/popups/tooltips/LineTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/AreaEffectIndicator.h"
+#include "ui/screens/map/IndicatorLabel.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIconIndicator.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
 #include "ui/screens/map/MapPositionParser.h"
+#include "ui/screens/map/MoveTrail.h"
 #include "ui/screens/map/ScreenCaptureGroup.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/playguide/NavigateGroup.h"
@@ -491,6 +493,8 @@ JOURNEY(online_map) {
     player.Look("online_world_map");
 
     player.Step("choosing a warphole");
+    const auto walked = MapContext::Instance()->GetNode()->GetAllInChildren<MoveTrail>();
+    player.Expect(walked.size() == 1 && walked.front()->ShownDots() > 1, "a trail of the way walked to the crack");
     // As a warphole's own warp opens it.
     WorldMap().OpenForWarp(std::nullopt);
     player.WaitUntil("the warp costs by the warpholes",
@@ -502,6 +506,18 @@ JOURNEY(online_map) {
                }) == 2;
     });
     player.Wait(0.5);
+    // Each cost on a ground no longer than its icon and its number need.
+    int costs = 0;
+    for (const IndicatorLabel* label :
+         player.Find("WorldMapGroup/Dock/Map/Container/Markers")->GetAllInChildren<IndicatorLabel>()) {
+        if (!label->GetNode()->IsActive() || !label->Indicator) continue;
+        ++costs;
+        const Node* ground = label->GetNode()->Find("Ground");
+        const float printed = label->GetNode()->Find("Text")->Get<UILabel>()->PrintedSize().x;
+        player.Expect(ground && ground->Get<UIWidget>()->Width() <= printed + 40,
+                      Concat("a cost's ground fits its text, ", printed, " wide"));
+    }
+    player.Expect(costs == 2, "a cost by each warphole but the one the player stands by");
     player.Look("online_warp_choice");
     const MapIndicator& target = *markers.GetIndicator("96, 112", IndicatorType::Warphole);
     player.ClickAt(Player::CenterOf(*target.GetNode()));
@@ -513,6 +529,9 @@ JOURNEY(online_map) {
     player.Look("online_warp_timer");
     player.WaitUntil("the player on the chosen warphole",
                      [] { return glm::distance(PlayerTile(), Vector2(96.5f, 112.5f)) <= 1.5f; });
+    const auto trails = MapContext::Instance()->GetNode()->GetAllInChildren<MoveTrail>();
+    player.Expect(trails.size() == 1 && trails.front()->ShownDots() == 1,
+                  "the trail walked before starts anew at the warphole, with a single dot");
     player.Look("online_warped");
 
     player.Step("choosing another warphole, granted by a server that never moves the player");

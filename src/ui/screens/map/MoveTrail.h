@@ -10,6 +10,10 @@ namespace Tarvish {
 class MoveTrail : public Component {
     COMPONENT(MoveTrail, Component)
 
+public:
+    /// The dots on the map now.
+    int ShownDots() const { return _moveHistoryCount; }
+
 private:
     void OnStart() override;
     void OnLateUpdate() override;

@@ -13,6 +13,7 @@
 #include "net/Connections.h"
 #include "net/messages/pets/PetCages.h"
 #include "net/messages/pets/PetCare.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/structures/Artifacts.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
@@ -23,6 +24,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/pets/DomesticCageGroup.h"
+#include "ui/screens/pets/DomesticCagePetInfoWidget.h"
+#include "ui/screens/pets/DomesticCagePetListWidget.h"
 #include "ui/screens/pets/GrowCageGroup.h"
 #include "ui/screens/pets/GrowCagePetInfoWidget.h"
 #include "ui/screens/pets/GrowCagePetListWidget.h"
@@ -31,6 +34,8 @@
 #include "ui/toolkit/widgets/UIRect.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace Tarvish {
 namespace {
@@ -240,6 +245,143 @@ TEST_F(CageScreens, GrowCageShowsAnAgedPetAged) {
     RunFrames(2);
     ASSERT_NE(body(), nullptr);
     EXPECT_FALSE(body()->IsOld());
+    screen.Close();
+    RunFrames();
+}
+
+Messages::DomesticationInfo Rein(std::string id, std::optional<double> endsIn = std::nullopt) {
+    Messages::DomesticationInfo rein{.ItemId = std::move(id),
+                                     .EntityType = 2002,
+                                     .PetEntityType = 3002,
+                                     .Level = 6,
+                                     .TotalTime = 3600,
+                                     .DomesticateSuccessRate = 0.4f,
+                                     .DomesticationSuccessMaxRate = 0.8f};
+    if (endsIn) {
+        rein.DomesticationInProgress = true;
+        rein.DomesticateUntil = Times::ServerNow() + *endsIn;
+        rein.DomesticateSince = rein.DomesticateUntil - rein.TotalTime;
+    }
+    return rein;
+}
+
+Artifact& TamingCage(std::vector<Messages::DomesticationInfo> reins) {
+    Messages::AppearArtifact record{
+        .EntityId = "taming-cage", .EntityType = 6037, .IsAlive = true, .Tile = {8, 8}, .Size = {3, 3}};
+    record.Display = Yaml::BlueprintDict::GetDefaultDisplay("domestic_cage");
+    record.Display.EntityId = record.EntityId;
+    record.States.EntityId = record.EntityId;
+    record.States.BuildingState = Shared::Building::BuildingState::Completed;
+    record.States.DomesticCage = Messages::DomesticCage{.Size = 4, .RemainSize = 1, .Reins = std::move(reins)};
+    ArtifactManager::Instance()->AddArtifact(record);
+    return *ArtifactManager::Instance()->Find(record.EntityId);
+}
+
+void PushReins(Artifact& cage, std::vector<Messages::DomesticationInfo> reins) {
+    Messages::ArtifactState state = cage.ArtifactState;
+    state.DomesticCage->Reins = std::move(reins);
+    cage.SetArtifactState(state, Times::ServerNow());
+    RunFrames(2);
+}
+
+/// Holds the taming cage's requests unanswered until the test answers them, and counts them.
+class TamingServer final : public Network::IConnectionHook {
+public:
+    TamingServer() { Connections::Frontend().AddHook(this); }
+    ~TamingServer() { Connections::Frontend().RemoveHook(this); }
+
+    std::map<std::string, int> Heard;
+    /// The answer to a taming's end.
+    bool Tamed = true;
+
+    void AnswerAll() {
+        for (const auto& [sequence, finish] : std::exchange(_waiting, {})) {
+            if (finish)
+                Connections::Frontend().PushPacket(Messages::DomesticationResult{.Domesticated = Tamed}, sequence);
+            else
+                Connections::Frontend().PushPacket(Messages::OK{}, sequence);
+        }
+        RunFrames(2);
+    }
+
+private:
+    bool HookSendingMessage(Network::Connection&, uint32_t sequence, Messages::RecordView msg, bool,
+                            uint32_t) override {
+        if (msg.As<Messages::StartDomestication>()) {
+            ++Heard["start"];
+        } else if (msg.As<Messages::TakeOutReinFromCage>()) {
+            ++Heard["take out"];
+        } else if (msg.As<Messages::FinishDomestication>()) {
+            ++Heard["finish"];
+        } else {
+            return false;
+        }
+        _waiting.emplace_back(sequence, msg.As<Messages::FinishDomestication>() != nullptr);
+        return true;
+    }
+
+    std::vector<std::pair<uint32_t, bool>> _waiting;
+};
+
+// The taming cage keeps the chosen rein wherever the server's order puts it, refreshes by itself when the earliest
+// taming ends, sends no second request while one waits, chooses the first rein once the chosen one has gone to the
+// bag, and after an escape keeps telling of it until another rein is chosen.
+TEST_F(CageScreens, TamingCageFollowsItsReinsAndWaitsForEachReply) {
+    TamingServer server;
+    auto& cage = TamingCage({Rein("wild"), Rein("soon", 40), Rein("later", 100)});
+    auto& screen = *UIManager::FindScript<DomesticCageGroup>();
+    screen.Open(cage);
+    RunFrames(3);
+    EXPECT_EQ(screen.SelectedRein(), "wild") << "the first rein is chosen on opening";
+
+    screen.SelectRein(Rein("soon", 40));
+    PushReins(cage, {Rein("later", 100), Rein("wild"), Rein("soon", 40)});
+    EXPECT_EQ(screen.SelectedRein(), "soon") << "the chosen rein stays chosen at its new place";
+    EXPECT_FALSE(screen.Panel().ActionButton().GetNode()->IsActive());
+    RunFor(38);
+    EXPECT_FALSE(screen.Panel().ActionButton().GetNode()->IsActive());
+    RunFor(3);
+    EXPECT_TRUE(screen.Panel().ActionButton().GetNode()->IsActive()) << "the ended taming offers its result";
+
+    const Messages::DomesticationInfo wild = Rein("wild");
+    screen.Panel().DomesticateStarted.Raise(wild);
+    screen.Panel().DomesticateStarted.Raise(wild);
+    screen.Panel().ReinTookOut.Raise(wild);
+    RunFrames(2);
+    EXPECT_EQ(server.Heard, (std::map<std::string, int>{{"start", 1}})) << "nothing more while the start waits";
+    server.AnswerAll();
+    screen.Panel().DomesticateStarted.Raise(wild);
+    RunFrames(2);
+    EXPECT_EQ(server.Heard["start"], 2) << "the reply lets the next request go";
+    server.AnswerAll();
+
+    // The chosen rein goes to the bag: the first that is left is chosen.
+    screen.Panel().ReinTookOut.Raise(Rein("soon"));
+    RunFrames(2);
+    EXPECT_EQ(server.Heard["take out"], 1);
+    server.AnswerAll();
+    PushReins(cage, {Rein("later", 100), Rein("wild")});
+    EXPECT_EQ(screen.SelectedRein(), "later");
+
+    // The animal escapes: nothing is chosen, and the panel tells of the escape after the rein has gone.
+    server.Tamed = false;
+    screen.Panel().DomesticateFinished.Raise(Rein("later", 100));
+    RunFrames(2);
+    EXPECT_EQ(server.Heard["finish"], 1);
+    server.AnswerAll();
+    PushReins(cage, {Rein("wild")});
+    EXPECT_FALSE(screen.Panel().ShowsContents());
+    const auto escaped = [&] {
+        for (const UILabel* label : screen.Panel().GetNode()->GetAllInChildren<UILabel>())
+            if (label->GetNode()->IsActive() && label->GetText() == L10N::T::_("[size=28]동물이 도망쳤습니다[/size]"))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(escaped());
+    screen.List().Selected.Raise(Rein("wild"));
+    RunFrames(2);
+    EXPECT_EQ(screen.SelectedRein(), "wild");
+    EXPECT_TRUE(screen.Panel().ShowsContents()) << "another rein chosen ends the tale of the escape";
     screen.Close();
     RunFrames();
 }

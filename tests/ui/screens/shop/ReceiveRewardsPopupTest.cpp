@@ -1,17 +1,28 @@
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "core/text/L10N.h"
+#include "data/items/Prototypes.h"
+#include "data/items/Recipes.h"
 #include "data/progress/Advices.h"
+#include "data/season/WarpRushReward.h"
+#include "data/util/Loader.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "logic/learningguide/Advice.h"
+#include "net/messages/shop/RewardEffects.h"
+#include "net/messages/shop/Rewards.h"
 #include "support/client/GameScreens.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/shop/rewards/RewardItemWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <ostream>
 
 namespace Tarvish::Testing {
 namespace {
@@ -180,6 +191,176 @@ TEST_F(RewardPopups, BonusesLeadTheListAndAmountsKeepTheirSize) {
                                     {.Title = "stones", .Amount = 3'000'000'000}}));
     Pass(0.5);
     EXPECT_THAT(ShownTexts(), ElementsAre("lucky", "seed", "plain", "rope x1,200", "stones", "3,000,000,000"));
+}
+
+// Of the whole card, the entry's title and its second line, with the row's bonus marker and its highlight.
+struct Row {
+    std::string Title;
+    std::string Sub;
+    bool Bonus = false;
+    bool Good = false;
+    bool operator==(const Row&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Row& row) {
+        return out << row.Title << " / " << row.Sub << (row.Bonus ? " +bonus" : "") << (row.Good ? " +good" : "");
+    }
+};
+
+std::vector<Row> Rows(const std::vector<Entry>& entries) {
+    std::vector<Row> rows;
+    for (const Entry& entry : entries)
+        rows.push_back({entry.Title, entry.GetSubText(), entry.IsBonus, entry.GoodEffect});
+    return rows;
+}
+
+Messages::RewardItem Given(std::string prototype, int count) {
+    return {.PrototypeId = std::move(prototype), .Level = 1, .Count = count};
+}
+
+/// An item's name as its table gives it.
+std::string ItemName(const std::string& id) {
+    return Yaml::PrototypeYaml::Get(id)->back().Name.ToString();
+}
+
+/// With the game's tables, whose items, recipes, vouchers and pet tasks the entries name.
+class RewardKinds : public RewardPopups {
+protected:
+    void SetUp() override {
+        Yaml::Util::Loader::Load();
+        RewardPopups::SetUp();
+    }
+};
+
+// A reward lists its parts in one fixed order, its random items always as bonuses whatever the caller says, and
+// passes over what gives nothing: a zero, an empty name, or what its table does not know.
+TEST_F(RewardKinds, ARewardListsItsPartsInOrderAndLeavesOutWhatGivesNothing) {
+    using Shared::Economy::Currency;
+    Messages::RewardInfo reward{.Exp = 40,
+                                .Currency = OrderedMap<Currency, int64_t>{{Currency::TStone, 5}, {Currency::Gem, 0}},
+                                .SkillPoints = 0,
+                                .Titles = std::vector<std::string>{"", "no_such_title"},
+                                .Items = std::vector{Given("rope", 2), Given("no_such_item", 1)},
+                                .RandomItems = std::vector{Given("branch", 3)},
+                                .Vouchers =
+                                    std::vector<Messages::VoucherInfo>{{.VoucherId = "no_such_voucher", .Count = 1}},
+                                .RecipeIds = std::vector<std::string>{"no_such_recipe", "plank"},
+                                .BlueprintIds = std::vector<std::string>{"no_such_blueprint"}};
+    std::vector<Entry> entries;
+    ReceiveRewardsPopup::AddRewardedItems(entries, reward, false);
+    const auto& _ = [](const char* text) { return L10N::T::_(text); };
+    EXPECT_THAT(Rows(entries), ElementsAre(Row{_("아이템"), Concat(ItemName("branch"), " x3"), true},
+                                           Row{_("아이템"), Concat(ItemName("rope"), " x2")},
+                                           Row{L10N::T::GetName(Currency::TStone), "5"}, Row{_("경험치"), "40"},
+                                           Row{_("이용권"), "1"}, Row{_("제작법"), ItemName("plank")}));
+    EXPECT_EQ(entries[4].Icon, "") << "a voucher that the table lacks still has its entry, of the empty record";
+
+    std::vector<Entry> bonus;
+    ReceiveRewardsPopup::AddRewardedItems(bonus, reward, true);
+    EXPECT_TRUE(std::ranges::all_of(bonus, &Entry::IsBonus)) << "a bonus reward marks every part";
+}
+
+TEST_F(RewardKinds, AVoucherTellsWhereItIsUsedAndAbilitiesShareOneEntry) {
+    const std::string voucher = L10N::T::_("이용권");
+    const struct {
+        const char* Id;
+        std::string Title;
+    } vouchers[] = {
+        {"crater_stone", voucher},
+        {"balloon",
+         L10N::T::Format("{0} [size=16]<em>{1}</em>[/size]", voucher, L10N::T::_("개인섬/도시섬 항구에서 이용 가능"))},
+        {"open_map", L10N::T::Format("{0} [size=16]<em>{1}</em>[/size]", voucher, L10N::T::_("상점에서 이용가능"))},
+    };
+    for (const auto& [id, title] : vouchers) {
+        std::vector<Entry> entries;
+        ReceiveRewardsPopup::AddVoucher(entries, id, 2, false);
+        ASSERT_EQ(entries.size(), 1u) << id;
+        EXPECT_EQ(entries[0].Title, title) << id;
+        EXPECT_EQ(entries[0].Icon, Concat("icon_voucher_", id)) << id;
+    }
+
+    using Shared::Ability::Basic;
+    std::vector<Entry> abilities;
+    ReceiveRewardsPopup::AddAbilities(
+        abilities, OrderedMap<Basic, int>{{Basic::Strength, 2}, {Basic::Charisma, 0}, {Basic::Dexterity, -1}}, false);
+    ASSERT_EQ(abilities.size(), 1u);
+    EXPECT_EQ(abilities[0].SubTitle,
+              Concat(L10N::T::GetName(Basic::Strength), " +2 ", L10N::T::GetName(Basic::Dexterity), " -1"));
+    ReceiveRewardsPopup::AddAbilities(abilities, OrderedMap<Basic, int>{{Basic::Will, 0}}, false);
+    ReceiveRewardsPopup::AddAbilities(abilities, std::nullopt, false);
+    EXPECT_EQ(abilities.size(), 1u) << "abilities that are all 0 give no entry";
+}
+
+// The bonus preview of a recipe: rarest groups first, one row an item with the range of its counts, and the items
+// of a group of at most one in a hundred highlighted.
+TEST_F(RewardKinds, ARecipesBonusesShowEachItemOnceWithTheRangeOfItsCounts) {
+    auto table = Yaml::BonusPrototypeYaml::All();
+    table["bonus_test"] = {{.Rate = 0.02f, .Prototypes = {{"branch", 1}, {"stone", 2}}},
+                           {.Rate = 0.01f, .Prototypes = {{"branch", 3}, {"rope", 1}, {"no_such_item", 1}}}};
+    Yaml::BonusPrototypeYaml::Initialize(Yaml::BonusPrototypeYaml::FromDocument(std::move(table)));
+
+    Popup().ShowRecipeBonusInfo("bonus_test", 1);
+    Pass(0.5);
+    EXPECT_EQ(Heading(), L10N::T::_("보너스 획득 가능"));
+    std::vector<Row> rows;
+    for (const RewardItemWidget* row : Popup().GetNode()->Find("List")->GetAllInChildren<RewardItemWidget>()) {
+        if (!row->GetNode()->IsActive()) continue;
+        const auto shown = [&](const char* name) {
+            const Node* node = row->GetNode()->Find(name);
+            return node && node->IsActive();
+        };
+        std::string sub;
+        if (const Node* what = row->GetNode()->Find("What"); what && what->IsActive())
+            sub = what->Get<UILabel>()->GetText();
+        rows.push_back({"", sub, shown("Bonus"), shown("Good")});
+    }
+    EXPECT_THAT(rows, ElementsAre(Row{"", L10N::T::_("{0} {1:N0}-{2:N0}개", ItemName("branch"), 1, 3), false, true},
+                                  Row{"", L10N::T::_("{0} {1:N0}개", ItemName("rope"), 1), false, true},
+                                  Row{"", L10N::T::_("{0} {1:N0}개", ItemName("stone"), 2), false, false}));
+    Popup().Hide();
+    EXPECT_EQ(Popup().QueuedCount(), 0);
+    Popup().ShowRecipeBonusInfo("no_such_recipe", 1);
+    EXPECT_EQ(Popup().QueuedCount(), 0) << "a recipe without bonuses queues nothing";
+}
+
+// A supply reward shows one thing, the first of currency, item, recipe and blueprint, and the caption only for a
+// recipe or blueprint learned; a pet that could learn no more from its task shows its experience full.
+TEST_F(RewardKinds, ASupplyRewardShowsItsFirstPartAndAFullPetSaysSo) {
+    using Shared::Economy::Currency;
+    Yaml::WarpRushReward both;
+    both.Currency = Yaml::WarpRushReward::CurrencyInfo{.Amount = 7, .Type = Currency::TStone};
+    both.Item = Yaml::WarpRushReward::ItemInfo{.Count = 1, .Level = 1, .PrototypeId = "rope"};
+    both.Recipe = "plank";
+    Popup().ShowWarpRushRewardItemReceived("supply", &both);
+    Pass(0.5);
+    EXPECT_THAT(ShownTexts(), ElementsAre(L10N::T::GetName(Currency::TStone), "7"));
+    EXPECT_FALSE(Popup().GetNode()->Find("Caption")->IsActive());
+    Popup().Hide();
+    Pass(0.5);
+
+    Yaml::WarpRushReward recipe;
+    recipe.Recipe = "plank";
+    Popup().ShowWarpRushRewardItemReceived("supply", &recipe);
+    Pass(0.5);
+    EXPECT_THAT(ShownTexts(), ElementsAre(L10N::T::_("제작법"), ItemName("plank")));
+    EXPECT_TRUE(Popup().GetNode()->Find("Caption")->IsActive()) << "where the learned recipe is found";
+    Popup().Hide();
+    Pass(0.5);
+
+    const struct {
+        const char* Task;
+        int PetExp;
+        std::vector<std::string> Shown;
+    } tasks[] = {
+        {"forage", 0, {L10N::T::_("경험치"), "FULL"}},
+        {"forage", 12, {L10N::T::_("경험치"), "12"}},
+        {"no_such_task", 0, {}},
+    };
+    for (const auto& [task, exp, shown] : tasks) {
+        Popup().ShowPetTaskFinished({.TaskId = task, .PetExp = exp}, {});
+        Pass(0.5);
+        EXPECT_EQ(ShownTexts(), shown) << task << " " << exp;
+        Popup().Hide();
+        Pass(0.5);
+    }
 }
 
 TEST(RewardEntries, SubTextsFollowTitleAndAmount) {
