@@ -63,6 +63,8 @@ public:
 private:
     void OnAwake() override { Init(); }
     void WriteValues();
+    /// The market button stands beside the recipe one, or in the middle of the pair's place when alone.
+    void PlaceMarketButton(bool alone);
 
     Link<UILabel> _textRepairValues;
     Link<UISprite> _repairGaugeBar;
@@ -78,6 +80,9 @@ private:
     int _currentRepairValue = 0;
     int _requiredRepairValue = 0;
     std::optional<std::string> _recipeId;
+    /// How far the market button moves to stand alone in the middle, and how far it has moved.
+    int _marketAloneShift = 0;
+    int _marketShifted = 0;
     bool _initialized = false;
 };
 
