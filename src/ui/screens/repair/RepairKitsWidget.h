@@ -58,6 +58,7 @@ public:
     std::vector<const ItemData*> SelectedItems() const;
     bool IsInsufficient() const { return _currentRepairValue < _requiredRepairValue; }
     int CurrentValue() const { return _currentRepairValue; }
+    int RequiredValue() const { return _requiredRepairValue; }
     ItemList& List() const { return *_repairKitItemList; }
 
 private:
