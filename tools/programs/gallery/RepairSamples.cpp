@@ -65,8 +65,7 @@ const bool registered =
         "ui/screens/repair/RepairGroup", [](Node& screen) { ShowRepair(screen, true, true); }, "kits") &&
     AddEntrySample(
         "ui/screens/repair/RepairGroup", [](Node& screen) { ShowRepair(screen, true, false); }, "choosing") &&
-    AddEntrySample(
-        "ui/screens/repair/RepairGroup", [](Node& screen) { ShowRepair(screen, false, false); }, "no-kits");
+    AddEntrySample("ui/screens/repair/RepairGroup", [](Node& screen) { ShowRepair(screen, false, false); }, "no-kits");
 
 } // namespace
 

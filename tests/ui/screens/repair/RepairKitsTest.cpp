@@ -1,4 +1,3 @@
-#include "ui/screens/repair/RepairKitsWidget.h"
 #include "data/util/Loader.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -8,6 +7,7 @@
 #include "support/toolkit/Interface.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/repair/RepairGroup.h"
+#include "ui/screens/repair/RepairKitsWidget.h"
 
 #include <gmock/gmock.h>
 
