@@ -125,7 +125,8 @@ JOURNEY(mission_talk) {
 
 namespace Tarvish::Testing {
 
-/// On the archipelago's last island the card goes with the mission, and the chapter of a mission done marks the end.
+/// A mission running on another island is offered afresh here; on the archipelago's last island the card goes with
+/// the mission, and the chapter of a mission done marks the end.
 JOURNEY(mission_talk_last) {
     Online::OnlineWorld world(Online::Fixture::Named("mission_talk_last"));
     world.ServeDuringFrames();
@@ -133,6 +134,30 @@ JOURNEY(mission_talk_last) {
     world.Push(Mission(0, true));
     player.WaitUntil("the mission's card",
                      [] { return ArchipelagoMissionSystem::Instance()->Card()->ToDoList.size() == 2; });
+
+    player.Step("a mission left running on another island: the card names it and offers a new one here");
+    using State = Logic::Archipelago::ArchipelagoToDoCollection::State;
+    const auto card = [] { return ArchipelagoMissionSystem::Instance()->Card(); };
+    auto elsewhere = Mission(40, true);
+    elsewhere.ActiveRegionId = "2";
+    world.Push(elsewhere);
+    player.WaitUntil("the card on the mission of the other island",
+                     [&] { return card()->CurrentState == State::CanDo && card()->ActiveRegion.Name == "Palm Key"; });
+    OpenTheCard(player);
+    const std::string renew = Concat("ToDoListGroup/Column/Detail/Button/", Player::Label("개척 임무 새로 받기"));
+    player.WaitFor(renew);
+    player.Expect(player.Read("ToDoListGroup/Column/Detail").find("Palm Key") != std::string::npos,
+                  "the other island named");
+    player.Wait(0.5);
+    player.Look("mission_elsewhere");
+    player.Click(renew);
+    player.WaitUntil("the warning that the running mission starts over",
+                     [] { return UIManager::GetMessageBox()->IsShow(); });
+    player.Look("mission_elsewhere_renew");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("a new mission asked for", [&] { return world.TimesGranted("ReissueArchipelagoTodos") == 1; });
+    world.Push(Mission(0, true));
+    player.WaitUntil("the new mission on this island", [&] { return card()->CurrentState == State::Doing; });
 
     player.Step("the last island's mission done: the messenger's thanks and the chapter of a mission completed");
     world.Push(Mission(100, true));
