@@ -1,6 +1,7 @@
 // An island's mission as its messenger tells it and its card follows it: the intro over the radio when the mission
 // comes, the card's points rising to the goal, the report sent from the card, the outro when its reward has come, and
 // the card's way on to the next island of the archipelago.
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/DialogueSteps.h"
@@ -13,8 +14,11 @@
 #include "net/messages/shop/RewardEffects.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/missions/MissionInfoPopup.h"
 #include "ui/screens/playguide/ToDoDetailWidget.h"
 #include "ui/screens/playguide/ToDoIconNode.h"
 
@@ -29,7 +33,8 @@ Messages::CurrentArchipelagoTodos Mission(int point, bool notified) {
                                            .ClearPoint = 100,
                                            .Todos = {{.Id = "find_lake", .Progress = point > 0, .GoalCount = 1},
                                                      {.Id = "gather_samples", .GoalCount = 1}},
-                                           .IsNotified = notified},
+                                           .IsNotified = notified,
+                                           .Reward = Messages::RewardInfo{.Exp = 300}},
             .ActiveRegionId = "1"};
 }
 
@@ -74,6 +79,24 @@ JOURNEY(mission_talk) {
     });
     OpenTheCard(player);
     player.Look("mission_card");
+    // The card's help tells the mission whole: each task with the points it gives, then the mission's story.
+    player.Click("ToDoListGroup/Column/Detail/Help");
+    const auto details = [] {
+        auto* popup = UIManager::Popup()->FindTooltip<MissionInfoPopup>();
+        return popup && popup->IsVisible() ? popup : nullptr;
+    };
+    player.WaitUntil("the mission's details", [&] { return details() != nullptr; });
+    player.Expect(details()->Mission().Subject == card()->Title, "the mission's title");
+    player.Expect(details()->Mission().Reward && details()->Mission().Reward->Exp == 300, "the mission's reward");
+    player.Expect(details()->Mission().Description.find(
+                      L10N::T::_("<em>{0}</em> ({1:pt:})\n", card()->ToDoList[0]->LocalText, 60)) == 0,
+                  "the first task with its points");
+    player.Wait(0.5);
+    player.Look("mission_details");
+    player.ClickAt(Player::CenterOf(*details()->GetNode()->Find("Close")));
+    player.WaitUntil("the details closed", [&] { return details() == nullptr; });
+    UIBase::CloseAllUI();
+    OpenTheCard(player);
     world.Push(Messages::NotifyArchipelagoTodoProceed{
         .Todo = {.Id = "find_lake", .Progress = 1, .GoalCount = 1}, .Finished = true, .CurrentPoint = 60});
     player.WaitUntil("60 points of 100", [&] { return card()->CurrentPoint.Value() == 60; });
@@ -125,7 +148,8 @@ JOURNEY(mission_talk) {
 
 namespace Tarvish::Testing {
 
-/// On the archipelago's last island the card goes with the mission, and the chapter of a mission done marks the end.
+/// A mission running on another island is offered afresh here; on the archipelago's last island the card goes with
+/// the mission, and the chapter of a mission done marks the end.
 JOURNEY(mission_talk_last) {
     Online::OnlineWorld world(Online::Fixture::Named("mission_talk_last"));
     world.ServeDuringFrames();
@@ -133,6 +157,30 @@ JOURNEY(mission_talk_last) {
     world.Push(Mission(0, true));
     player.WaitUntil("the mission's card",
                      [] { return ArchipelagoMissionSystem::Instance()->Card()->ToDoList.size() == 2; });
+
+    player.Step("a mission left running on another island: the card names it and offers a new one here");
+    using State = Logic::Archipelago::ArchipelagoToDoCollection::State;
+    const auto card = [] { return ArchipelagoMissionSystem::Instance()->Card(); };
+    auto elsewhere = Mission(40, true);
+    elsewhere.ActiveRegionId = "2";
+    world.Push(elsewhere);
+    player.WaitUntil("the card on the mission of the other island",
+                     [&] { return card()->CurrentState == State::CanDo && card()->ActiveRegion.Name == "Palm Key"; });
+    OpenTheCard(player);
+    const std::string renew = Concat("ToDoListGroup/Column/Detail/Button/", Player::Label("개척 임무 새로 받기"));
+    player.WaitFor(renew);
+    player.Expect(player.Read("ToDoListGroup/Column/Detail").find("Palm Key") != std::string::npos,
+                  "the other island named");
+    player.Wait(0.5);
+    player.Look("mission_elsewhere");
+    player.Click(renew);
+    player.WaitUntil("the warning that the running mission starts over",
+                     [] { return UIManager::GetMessageBox()->IsShow(); });
+    player.Look("mission_elsewhere_renew");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("a new mission asked for", [&] { return world.TimesGranted("ReissueArchipelagoTodos") == 1; });
+    world.Push(Mission(0, true));
+    player.WaitUntil("the new mission on this island", [&] { return card()->CurrentState == State::Doing; });
 
     player.Step("the last island's mission done: the messenger's thanks and the chapter of a mission completed");
     world.Push(Mission(100, true));

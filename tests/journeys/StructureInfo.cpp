@@ -31,6 +31,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
+#include "ui/screens/repair/RepairGroup.h"
+#include "ui/screens/repair/RepairKitsWidget.h"
 #include "ui/screens/structures/AccessRightsManageGroup.h"
 #include "ui/screens/structures/AccessRightsPage.h"
 #include "ui/screens/structures/ArtifactInfoGroup.h"
@@ -373,13 +375,31 @@ JOURNEY(online_structure_info) {
     // The estate's rights show nowhere once the screen is closed: what the player sees is that nothing is refused.
     Road::ExpectNotRefused(player, world, "SetEstateLicense");
 
-    player.Step("repairing the box at once for warp gems");
     // The box is still the chosen one behind the screens it opened: a first tap would only let it go.
-    if (InteractionSystem::Instance()->Target()) {
+    const auto letGo = [&] {
+        if (!InteractionSystem::Instance()->Target()) return;
         player.ClickAt(StructureRing::OnScreen(*box()->GetNode()));
         player.WaitUntil("the box to be let go", [] { return !InteractionSystem::Instance()->Target(); });
         player.Wait(0.5);
-    }
+    };
+
+    player.Step("choosing repair opens the repair screen on the box");
+    letGo();
+    StructureRing::Choose(player, *box(), InteractionData::Interaction::RepairArtifact);
+    player.WaitUntil("the repair screen on the box", [] {
+        const auto* screen = UIManager::FindScript<RepairGroup>();
+        return screen && screen->IsOpened() && screen->Target() == RepairGroup::TargetType::Artifact;
+    });
+    player.WaitFor("RepairGroup/Content/Kits/Missing/Market");
+    player.Expect(UIManager::FindScript<RepairGroup>()->Kits().RequiredValue() > 0,
+                  "the box's repair to ask for a kit value");
+    player.Wait(0.5);
+    player.Look("structure_repair_screen");
+    player.Click("RepairGroup/Title/Close");
+    player.WaitUntil("the repair screen to close", [] { return !UIManager::FindScript<RepairGroup>()->IsOpened(); });
+
+    player.Step("repairing the box at once for warp gems");
+    letGo();
     StructureRing::Choose(player, *box(), InteractionData::Interaction::RepairArtifactImmediately);
     player.WaitFor("MessageBox/Box");
     player.Wait(0.3);

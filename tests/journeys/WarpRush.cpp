@@ -40,6 +40,7 @@
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
 #include "ui/screens/playguide/PointTargetWidget.h"
+#include "ui/screens/warprush/WarpRushRankingItem.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "world/environment/TimeGauge.h"
 
@@ -420,6 +421,13 @@ JOURNEY(online_warp_rush_lobby) {
     player.WaitFor("WarpRushGroup/Content/Ranking/Body/Bottom/Claim");
     player.Expect(player.Read("WarpRushGroup/Content/Ranking/Body/List").find("b]Mallory") != std::string::npos,
                   "another player's name as it was written, not as markup");
+    // The row that showed the player at the top of the other league shows Mallory now, without the player's line.
+    player.Expect(std::ranges::none_of(
+                      player.Find("WarpRushGroup/Content/Ranking/Body/List")->GetAllInChildren<WarpRushRankingItem>(),
+                      [](const WarpRushRankingItem* row) {
+                          return row->GetNode()->IsActive() && row->GetNode()->Find("Separator")->IsActiveSelf();
+                      }),
+                  "no other player's row marked as the player's");
     player.Wait(0.5);
     player.Look("warp rush finished league");
     player.Click("WarpRushGroup/Content/Ranking/Body/Bottom/Claim");

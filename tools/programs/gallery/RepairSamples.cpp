@@ -1,4 +1,4 @@
-// The repair screen on a worn axe, with two mending kits in the bag and both chosen.
+// The repair screen on a worn axe, with two mending kits in the bag, chosen or not, and with none.
 #include "Samples.h"
 
 #include "core/text/L10N.h"
@@ -35,7 +35,7 @@ Messages::Item Kit(std::string id, float ability) {
     return kit;
 }
 
-void ShowRepair(Node& screen, bool chooseKits) {
+void ShowRepair(Node& screen, bool withKits, bool chooseKits) {
     Yaml::Util::Loader::Load();
     Messages::Item axe;
     axe.Id = "gallery-axe";
@@ -48,7 +48,8 @@ void ShowRepair(Node& screen, bool chooseKits) {
     axe.Tags = {{"axe", 10}};
     axe.RepairRequirement = Messages::RepairRequirement{"tool_repair_kit", 55};
     auto& bag = InventorySystem::Instance()->PlayerInventory().Items;
-    bag = {Item(axe), Item(Kit("gallery-kit-1", 30)), Item(Kit("gallery-kit-2", 40))};
+    bag = {Item(axe)};
+    if (withKits) bag.insert(bag.end(), {Item(Kit("gallery-kit-1", 30)), Item(Kit("gallery-kit-2", 40))});
     auto& repair = *screen.Get<RepairGroup>();
     repair.Open(*bag.front());
     for (int frame = 0; frame < 4; ++frame) Frame::Step(0.05);
@@ -61,8 +62,10 @@ void ShowRepair(Node& screen, bool chooseKits) {
 
 const bool registered =
     AddEntrySample(
-        "ui/screens/repair/RepairGroup", [](Node& screen) { ShowRepair(screen, true); }, "kits") &&
-    AddEntrySample("ui/screens/repair/RepairGroup", [](Node& screen) { ShowRepair(screen, false); }, "choosing");
+        "ui/screens/repair/RepairGroup", [](Node& screen) { ShowRepair(screen, true, true); }, "kits") &&
+    AddEntrySample(
+        "ui/screens/repair/RepairGroup", [](Node& screen) { ShowRepair(screen, true, false); }, "choosing") &&
+    AddEntrySample("ui/screens/repair/RepairGroup", [](Node& screen) { ShowRepair(screen, false, false); }, "no-kits");
 
 } // namespace
 

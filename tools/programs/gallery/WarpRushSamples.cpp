@@ -1,9 +1,11 @@
 // The warp rush: the lobby with the season's period and a ticket, and waiting in the queue.
 #include "SampleGateway.h"
+#include "SampleWorld.h"
 #include "Samples.h"
 
 #include <stdexcept>
 
+#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "data/util/Loader.h"
@@ -83,6 +85,8 @@ void Rewards(Node& screen) {
 void Ranking(Node& screen) {
     GiveSeasonAndTickets(1);
     SamplePlayers players;
+    // The pinned row is the player's own, by name, as the game has it once the player has landed.
+    BeLocalPlayer(GameManager::PlayerId).PlayerName = "Robin";
     Connections::Frontend().Handle(
         Messages::BoolOption{.Key = std::string(OptionSystem::WarpRushRankingKey), .Value = true});
     Connections::Frontend().Handle(Messages::S02RewardedRanking{});

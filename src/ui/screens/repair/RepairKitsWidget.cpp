@@ -10,6 +10,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <algorithm>
@@ -46,6 +47,19 @@ void RepairKitsWidget::Init() {
         if (_recipeId) JumpToRecipeUIButtonClicked.Raise(*_recipeId);
     });
     _buttonJumpToMarketUI->Clicked.Add(this, [this] { JumpToMarketUIButtonClicked.Raise(_tagIdForRepairKit); });
+    const UIRect* recipe = _buttonJumpToRecipeUI->GetNode()->Get<UIRect>();
+    const UIRect* market = _buttonJumpToMarketUI->GetNode()->Get<UIRect>();
+    if (recipe && market) _marketAloneShift = (recipe->LeftAnchor.Absolute - market->LeftAnchor.Absolute) / 2;
+}
+
+void RepairKitsWidget::PlaceMarketButton(bool alone) {
+    const int shift = alone ? _marketAloneShift : 0;
+    const int by = shift - std::exchange(_marketShifted, shift);
+    UIRect* market = _buttonJumpToMarketUI->GetNode()->Get<UIRect>();
+    if (by == 0 || !market) return;
+    market->LeftAnchor.Absolute += by;
+    market->RightAnchor.Absolute += by;
+    market->ResetAnchors();
 }
 
 void RepairKitsWidget::Refresh(const std::string& tagId, int requiredValue) {
@@ -81,6 +95,7 @@ void RepairKitsWidget::RefreshRepairKitItemList() {
         });
     // A button that led nowhere would only puzzle: without a kit recipe the market is the way.
     _buttonJumpToRecipeUI->GetNode()->SetActive(recipe.has_value());
+    PlaceMarketButton(!recipe);
     if (!recipe) return;
     _recipeId = recipe->Id;
     _buttonJumpToRecipeUI->SetText(recipe->Craftable ? _("수리키트 제작") : _("스킬로 이동"));

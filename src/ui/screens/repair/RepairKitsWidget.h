@@ -58,11 +58,14 @@ public:
     std::vector<const ItemData*> SelectedItems() const;
     bool IsInsufficient() const { return _currentRepairValue < _requiredRepairValue; }
     int CurrentValue() const { return _currentRepairValue; }
+    int RequiredValue() const { return _requiredRepairValue; }
     ItemList& List() const { return *_repairKitItemList; }
 
 private:
     void OnAwake() override { Init(); }
     void WriteValues();
+    /// The market button stands beside the recipe one, or in the middle of the pair's place when alone.
+    void PlaceMarketButton(bool alone);
 
     Link<UILabel> _textRepairValues;
     Link<UISprite> _repairGaugeBar;
@@ -78,6 +81,9 @@ private:
     int _currentRepairValue = 0;
     int _requiredRepairValue = 0;
     std::optional<std::string> _recipeId;
+    /// How far the market button moves to stand alone in the middle, and how far it has moved.
+    int _marketAloneShift = 0;
+    int _marketShifted = 0;
     bool _initialized = false;
 };
 

@@ -51,6 +51,8 @@ void WarpRushRankingItem::Set(int rank, const Logic::WarpRush::Record& record) {
     _resourceLabel->SetText(record.GetScoreText(false));
     _portraitBorder->SetActive(false);
     _selector->SetActive(false);
+    // A row that showed the player before it was scrolled or its league changed would keep the player's line.
+    _separator->SetActive(false);
 }
 
 void WarpRushRankingItem::SetMyRecord(int rank, const std::string& scoreText, bool visibleSeparator) {

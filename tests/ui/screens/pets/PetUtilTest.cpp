@@ -1,4 +1,5 @@
 #include "ui/screens/pets/PetUtil.h"
+#include "core/text/LocalizeUtil.h"
 #include "data/constants/Constants.h"
 #include "data/util/Loader.h"
 #include "logic/items/ItemData.h"
@@ -80,6 +81,35 @@ TEST_F(PetRules, FoodFiltersAskForPetFoodOfAnEatableTag) {
     EXPECT_EQ(PetUtil::GetPetFoodEnergy(Food("plain", {}, {})), Yaml::Constants::Instance()->Pet.DefaultFeedEnergy);
     EXPECT_EQ(PetUtil::GetPetFoodRejuvenatingDays(Food("elixir", {}, {{"rejuvenating_days", 3}})), 3);
     EXPECT_EQ(PetUtil::GetPetFoodRejuvenatingDays(herb), 0);
+}
+
+TEST_F(PetRules, TamingFoodMustAlsoFeedOneOfTheTamingFormulas) {
+    // Affinity speaks to the taming chance and energy to its time; a pet food with neither does not tame.
+    const auto sweet = Food("sweet", {"feed_herb"}, {{"affinity", 4}});
+    const auto filling = Food("filling", {"feed_herb"}, {{"energy", 6}});
+    const auto bland = Food("bland", {"feed_herb"}, {{"vigor", 9}});
+    const auto meaty = Food("meaty", {"feed_carni"}, {{"affinity", 4}});
+    const auto taming = PetUtil::GetDomesticationFoodFilter({"feed_herb"});
+    EXPECT_TRUE(taming(sweet));
+    EXPECT_TRUE(taming(filling));
+    EXPECT_FALSE(taming(bland));
+    EXPECT_FALSE(taming(meaty)) << "not of an eatable tag";
+    EXPECT_TRUE(PetUtil::GetDomesticationFoodFilter({})(meaty));
+}
+
+TEST_F(PetRules, TheInfoLineShowsExperienceOnlyWhileThePetNeedsSome) {
+    Messages::Pet pet{.EntityType = 3001};
+    pet.Statistics.Level = 5;
+    pet.Statistics.Exp = 20;
+    pet.Statistics.RequiredExp = 50;
+    const std::string level = LocalizeUtil::FormatLevel(5);
+    const std::string taste = PetUtil::PetTasteToString("herbivore");
+    ASSERT_FALSE(taste.empty());
+    EXPECT_EQ(PetUtil::GetPetInfoString(pet), level + " <weak>(20/50)</weak>  <bar/>  " + taste);
+    pet.Statistics.RequiredExp = 0;
+    EXPECT_EQ(PetUtil::GetPetInfoString(pet), level + "  <bar/>  " + taste);
+    pet.EntityType = 9;
+    EXPECT_EQ(PetUtil::GetPetInfoString(pet), level + "  <bar/>  ") << "a kind the table lacks has no taste";
 }
 
 TEST_F(PetRules, ComparisonsAreAStrictOrderThatKeepsTiesInPlace) {

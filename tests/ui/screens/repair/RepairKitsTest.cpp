@@ -1,3 +1,12 @@
+#include "data/util/Loader.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/repair/RepairGroup.h"
 #include "ui/screens/repair/RepairKitsWidget.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +46,27 @@ TEST(RepairKitsWidget, WithoutKitsLeadsToTheBestKitRecipeThatCanBeMadeOrToTheBas
     EXPECT_FALSE(skill->Craftable);
     // A kit that no recipe makes offers no way to a recipe at all.
     EXPECT_FALSE(RepairKitsWidget::FindKitRecipe("artifact_repair_kit", exists, exists));
+}
+
+TEST(RepairKitsWidget, WithoutKitsOrAKitRecipeTheMarketButtonStandsInTheMiddle) {
+    Display display;
+    Yaml::Util::Loader::Load();
+    StartScreens({"repair/", "popups/", "messagebox/"});
+    RunFrames(2);
+    auto* screen = UIManager::FindScript<RepairGroup>();
+    ASSERT_NE(screen, nullptr);
+    Messages::Item axe{.Id = "axe", .Prototype = "axe_stone", .Level = 1};
+    axe.Durability = Gauge::Constant(100, 0, 15);
+    axe.RepairRequirement = Messages::RepairRequirement{"tool_repair_kit", 55};
+    auto item = std::make_shared<ItemData>(axe);
+    InventorySystem::Instance()->PlayerInventory().Items = {item};
+    screen->Open(*item);
+    RunFrames(3);
+    ASSERT_TRUE(screen->IsOpened());
+    Node& missing = *screen->GetNode()->Find("Content/Kits/Missing");
+    ASSERT_TRUE(missing.IsActive());
+    EXPECT_FALSE(missing.Find("Recipe")->IsActive()) << "no recipe makes the tool kit";
+    EXPECT_NEAR(ScreenCenterOf(*missing.Find("Market")).x, ScreenCenterOf(missing).x, 1);
 }
 
 } // namespace Tarvish::Testing

@@ -112,6 +112,24 @@ TEST_F(WarpRushScreens, ThePaidPackagesTintDoesNotFadeWhatIsWrittenOverIt) {
     EXPECT_NEAR(title->CalculateFinalAlpha(), 0.3f, 0.01f) << "the title is greyed by its own colour only";
 }
 
+TEST_F(WarpRushScreens, OnlyThePlayersOwnRowIsMarked) {
+    auto* screen = UIManager::FindScript<WarpRushGroup>();
+    ASSERT_NE(screen, nullptr);
+    Node& row = *screen->GetNode()->FindDescendant("Ranking")->Find("Body/List/View/Row");
+    auto& item = *row.Get<WarpRushRankingItem>();
+    const auto marks = [&] {
+        return std::vector<bool>{row.Find("Border")->IsActiveSelf(), row.Find("Selector")->IsActiveSelf(),
+                                 row.Find("Separator")->IsActiveSelf()};
+    };
+    item.SetMyRecord(1, "140", true);
+    EXPECT_THAT(marks(), testing::ElementsAre(true, true, true)) << "the player's row in the list";
+    // The same row bound again to another player, as a scroll or another league does.
+    item.Set(1, Logic::WarpRush::Record{.EntityId = "online-wren", .Name = "Wren", .Scores = {1, 2, 3}});
+    EXPECT_THAT(marks(), testing::ElementsAre(false, false, false));
+    item.SetMyRecord(12, "140", false);
+    EXPECT_THAT(marks(), testing::ElementsAre(true, true, false)) << "the pinned row has no line";
+}
+
 TEST_F(WarpRushScreens, ASurvivorGaugeOfNoOneIsEmptyNotBroken) {
     auto& counter = Named<WarpRushSurvivorCountWidget>("Survivors");
     Connections::Frontend().Handle(Messages::S02GameStatus{.StartedAt = 1});
