@@ -102,8 +102,8 @@ TEST_F(Abuse, NobodyTakesAnothersIdentity) {
 
     const auto friday = Testing::MakeVisitor();
     const auto session = island.OpenSession(&friday, "192.168.0.7");
-    IslandClient visitor(island);
-    visitor.LogIn(session);
+    std::optional<IslandClient> visitor(std::in_place, island);
+    visitor->LogIn(session);
     EXPECT_EQ(island.OpenSession(&friday, "192.168.0.8").Token, "");
 
     for (const Testing::Credentials& forged : {Testing::Credentials{host.EntityId, host.EntityId},
@@ -116,7 +116,17 @@ TEST_F(Abuse, NobodyTakesAnothersIdentity) {
     }
     IslandClient unannounced(island);
     EXPECT_EQ(unannounced.Ask(Ready{}).Names(), "");
-    EXPECT_EQ(visitor.Ask(GetRecipes{}).Names(), "Recipes<");
+    EXPECT_EQ(visitor->Ask(GetRecipes{}).Names(), "Recipes<");
+
+    // Once its owner has left, the character that the island keeps for it, and whatever is given back to it there,
+    // is still nobody else's; its own device brings it again.
+    visitor.reset();
+    for (int frame = 0; frame < 20; ++frame) island.Process();
+    EXPECT_EQ(island.OpenSession(&friday, "192.168.0.8").Token, "");
+    const auto again = island.OpenSession(&friday, "192.168.0.7");
+    EXPECT_NE(again.Token, "");
+    IslandClient returned(island);
+    EXPECT_THAT(returned.LogIn(again).Names(), HasSubstr("Welcome< OK<"));
 }
 
 // Everybody on the island is shown a visitor's name, so it is one that the name page would have let be made: no signs
