@@ -1,6 +1,7 @@
 // The local server is open to the whole network. Whatever a peer does, the host plays on and its saves stay sound.
 #include "core/json/Json.h"
 #include "core/text/L10N.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
@@ -316,6 +317,26 @@ TEST_F(Abuse, ARequestThatCannotBeReadIsRefusedAndTheConnectionGoesOn) {
     EXPECT_EQ(Testing::TakeErrors(), "");
     EXPECT_TRUE(visitor.IsConnected());
     EXPECT_EQ(visitor.Ask(GetRecipes{}).All<Recipes>().size(), 1u);
+}
+
+// A visitor's client may be any program: one that sends every type code there is has only its first named in the log,
+// and the island keeps nothing of the others.
+TEST_F(Abuse, RequestsWithoutAnAnswerAreLoggedOnceForAVisitor) {
+    auto visitor = island.EnterAsVisitor();
+    int named = 0;
+    Owner listening;
+    Log::Received().Add(&listening, [&](const Log::Entry& entry) {
+        named += entry.Text.find("has no answer to") != std::string::npos;
+    });
+    for (uint32_t code = 3'000'000'000; code < 3'000'000'050; ++code) {
+        Bytes frame(Network::Packet::HeaderSize);
+        Network::Packet::WritePacketHeader({.Seq = code, .TypeCode = code},
+                                           std::span(frame).first<Network::Packet::HeaderSize>());
+        visitor.SendRaw(frame);
+    }
+    EXPECT_EQ(visitor.Ask(GetRecipes{}).Names(), "Recipes<");
+    EXPECT_EQ(named, 1);
+    EXPECT_TRUE(visitor.IsConnected());
 }
 
 TEST_F(Abuse, AVisitorWhoNeverReadsIsDropped) {

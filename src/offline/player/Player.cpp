@@ -93,6 +93,9 @@ Player::RoomOfSender::~RoomOfSender() {
 }
 
 void Player::NoteUnhandled(uint32_t typeCode) {
+    // A visitor's client may be any program and send every type code there is: only its first is named, and nothing
+    // is kept of the others.
+    if (!_isLocalPlayer && !_unhandledLogged.empty()) return;
     if (!_unhandledLogged.insert(typeCode).second) return;
     const auto* type = Messages::FindRecord(typeCode);
     const std::string name = type ? std::string(type->RecordName) : Concat("record ", typeCode);
@@ -101,7 +104,8 @@ void Player::NoteUnhandled(uint32_t typeCode) {
     if (_isLocalPlayer)
         Log::Error(Concat("The local server has no answer to ", name, ", which the host's own client sent"));
     else
-        Log::Warning(Concat("The local server has no answer to ", name, ", which a visitor sent"));
+        Log::Warning(
+            Concat("The local server has no answer to ", name, ", which a visitor sent; later ones are not logged"));
 }
 
 Vector2 Player::Standing() const {
