@@ -1,6 +1,7 @@
 // The local server is open to the whole network. Whatever a peer does, the host plays on and its saves stay sound.
 #include "core/json/Json.h"
 #include "core/text/L10N.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
@@ -102,8 +103,8 @@ TEST_F(Abuse, NobodyTakesAnothersIdentity) {
 
     const auto friday = Testing::MakeVisitor();
     const auto session = island.OpenSession(&friday, "192.168.0.7");
-    IslandClient visitor(island);
-    visitor.LogIn(session);
+    std::optional<IslandClient> visitor(std::in_place, island);
+    visitor->LogIn(session);
     EXPECT_EQ(island.OpenSession(&friday, "192.168.0.8").Token, "");
 
     for (const Testing::Credentials& forged : {Testing::Credentials{host.EntityId, host.EntityId},
@@ -116,7 +117,17 @@ TEST_F(Abuse, NobodyTakesAnothersIdentity) {
     }
     IslandClient unannounced(island);
     EXPECT_EQ(unannounced.Ask(Ready{}).Names(), "");
-    EXPECT_EQ(visitor.Ask(GetRecipes{}).Names(), "Recipes<");
+    EXPECT_EQ(visitor->Ask(GetRecipes{}).Names(), "Recipes<");
+
+    // Once its owner has left, the character that the island keeps for it, and whatever is given back to it there,
+    // is still nobody else's; its own device brings it again.
+    visitor.reset();
+    for (int frame = 0; frame < 20; ++frame) island.Process();
+    EXPECT_EQ(island.OpenSession(&friday, "192.168.0.8").Token, "");
+    const auto again = island.OpenSession(&friday, "192.168.0.7");
+    EXPECT_NE(again.Token, "");
+    IslandClient returned(island);
+    EXPECT_THAT(returned.LogIn(again).Names(), HasSubstr("Welcome< OK<"));
 }
 
 // Everybody on the island is shown a visitor's name, so it is one that the name page would have let be made: no signs
@@ -306,6 +317,26 @@ TEST_F(Abuse, ARequestThatCannotBeReadIsRefusedAndTheConnectionGoesOn) {
     EXPECT_EQ(Testing::TakeErrors(), "");
     EXPECT_TRUE(visitor.IsConnected());
     EXPECT_EQ(visitor.Ask(GetRecipes{}).All<Recipes>().size(), 1u);
+}
+
+// A visitor's client may be any program: one that sends every type code there is has only its first named in the log,
+// and the island keeps nothing of the others.
+TEST_F(Abuse, RequestsWithoutAnAnswerAreLoggedOnceForAVisitor) {
+    auto visitor = island.EnterAsVisitor();
+    int named = 0;
+    Owner listening;
+    Log::Received().Add(&listening, [&](const Log::Entry& entry) {
+        named += entry.Text.find("has no answer to") != std::string::npos;
+    });
+    for (uint32_t code = 3'000'000'000; code < 3'000'000'050; ++code) {
+        Bytes frame(Network::Packet::HeaderSize);
+        Network::Packet::WritePacketHeader({.Seq = code, .TypeCode = code},
+                                           std::span(frame).first<Network::Packet::HeaderSize>());
+        visitor.SendRaw(frame);
+    }
+    EXPECT_EQ(visitor.Ask(GetRecipes{}).Names(), "Recipes<");
+    EXPECT_EQ(named, 1);
+    EXPECT_TRUE(visitor.IsConnected());
 }
 
 TEST_F(Abuse, AVisitorWhoNeverReadsIsDropped) {

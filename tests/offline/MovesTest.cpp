@@ -117,6 +117,33 @@ TEST_F(Moves, ATeleportIsPutBackAndReachesNothing) {
     EXPECT_TRUE(IsOpen(gate));
 }
 
+// Every client plays all of a move's movements, so a jump followed by a movement without a way, or one that stands
+// still, is held as a jump that ends there: the others never see the character beyond where the host holds it.
+TEST_F(Moves, AJumpHiddenBeforeAnotherMovementIsPutBackAllTheSame) {
+    const Location far{.Position = {start.x + 60 * TileSize, start.y}};
+    const Location here{.Position = {start.x, start.y}};
+    const std::pair<const char*, std::vector<Movement>> cases[] = {
+        {"a movement without a way after it", {{.Path = {far}}, {}}},
+        {"several without a way", {{.Path = {far}}, {}, {.MotionName = "idle"}}},
+        {"a way back after it", {{.Path = {far}}, {.Path = {here}}}},
+    };
+    for (const auto& [name, movements] : cases) {
+        SCOPED_TRACE(name);
+        Time::Advance(5);
+        host->Take();
+        const Vector2 before = Held();
+        visitor->Send(Move{.Movements = movements});
+        EXPECT_THAT(visitor->Take().All<Teleported>(), SizeIs(1));
+        EXPECT_LT(glm::distance(before, Held()), Limits::StrideAtOnce + TileSize);
+        const auto seen = host->Take().All<Move>();
+        ASSERT_THAT(seen, SizeIs(1));
+        for (const Movement& movement : seen[0].Movements) {
+            for (const Location& point : movement.Path)
+                EXPECT_LT(glm::distance(before, point.Position.ToVector2()), Limits::StrideAtOnce + TileSize);
+        }
+    }
+}
+
 // A link that stalls for longer than late packets may take brings a walk's moves all at once. The host cannot tell that
 // from a client that saved its walk up to cross the island in a moment, so it believes as much of the way as the
 // leeway allows and puts the character back once, onto the way that it walked; from there the walk goes on.

@@ -69,6 +69,40 @@ TEST(TerrainData, CutsAChunkWithItsBorderAndRepeatsTheIslandsEdge) {
     EXPECT_THAT((Bytes{ocean[0], ocean[16], ocean[17]}), ElementsAre(16, 32, 16));
 }
 
+TEST(TerrainData, LandsCharactersOnTheFirstEntryPointThatNamesATile) {
+    const std::pair<std::vector<std::vector<int>>, Point2> cases[] = {
+        {{{63, 71}}, {63, 71}}, {{{63, 71, 2}, {5, 5}}, {63, 71}}, {{}, {16, 8}},
+        {{{5}}, {16, 8}},       {{{}, {5, 5}}, {16, 8}},
+    };
+    for (const auto& [entries, tile] : cases) {
+        TerrainData terrain{.Width = 32, .Height = 16};
+        terrain.Info.EntryPoints = entries;
+        EXPECT_EQ(terrain.EntryPoint(), tile) << testing::PrintToString(entries);
+    }
+}
+
+// A chunk's landmarks are sent with its terrain, so each lies in the chunk of its tile; the few that a template puts
+// beyond the last whole chunk belong to none, and are named in the log rather than lost without a word.
+TEST(TerrainData, GroupsLandmarksByTheChunkOfTheirTile) {
+    const auto landmark = [](uint16_t x, uint16_t y, uint16_t id) { return LandmarkInfo{{x, y}, id}; };
+    const std::vector<LandmarkInfo> all{landmark(1, 1, 1), landmark(17, 2, 2), landmark(3, 15, 3), landmark(35, 3, 4),
+                                        landmark(16, 0, 5)};
+    TerrainData terrain{.Landmarks = LandmarkInfo::ToBytes(all), .Width = 40, .Height = 20};
+    const auto byChunk = terrain.LandmarksByChunk();
+    const auto in = [&](Point2 chunk) {
+        const auto found = byChunk.find(chunk);
+        return found != byChunk.end() ? LandmarkInfo::FromBytes(found->second).value() : std::vector<LandmarkInfo>();
+    };
+    EXPECT_EQ(byChunk.size(), 2u);
+    EXPECT_THAT(in({0, 0}), ElementsAre(all[0], all[2]));
+    EXPECT_THAT(in({1, 0}), ElementsAre(all[1], all[4]));
+    EXPECT_THAT(Testing::TakeErrors(), HasSubstr("leaves out 1 landmarks"));
+
+    terrain.Landmarks.resize(20);
+    EXPECT_THAT(terrain.LandmarksByChunk(), IsEmpty());
+    EXPECT_THAT(Testing::TakeErrors(), HasSubstr("Invalid byte size: 20"));
+}
+
 TEST(Garden, KeepsWhatWasAddedWhereNothingGrew) {
     const auto bare = TerrainLoader::LoadZip("");
     WorldContext world;
@@ -76,6 +110,19 @@ TEST(Garden, KeepsWhatWasAddedWhereNothingGrew) {
     EXPECT_TRUE(garden.Add({20, 5}, 10001) && garden.Add({21, 5}, 10001) && garden.Add({20, 5}, 10002));
     EXPECT_TRUE(garden.Remove({21, 5}));
     EXPECT_THAT(NaturalInfo::FromBytes(Garden(bare, world).OfChunk({1, 0})), ElementsAre(NaturalInfo{{20, 5}, 10002}));
+}
+
+// A garden recorded from another island, or a template's, may hold a tree beyond the last whole chunk, which belongs to
+// no chunk; it is left out and named in the log, and a last piece shorter than a record is dropped without a word.
+TEST(Garden, LeavesOutWhatLiesBeyondTheWholeChunks) {
+    const TerrainData small{.Width = 40, .Height = 20};
+    WorldContext world;
+    world.Garden = NaturalInfo::ToBytes(std::vector<NaturalInfo>{{{3, 4}, 10001}, {{35, 4}, 10001}});
+    world.Garden->push_back(7);
+    const Garden garden(small, world);
+    EXPECT_THAT(NaturalInfo::FromBytes(garden.OfChunk({0, 0})), ElementsAre(NaturalInfo{{3, 4}, 10001}));
+    EXPECT_FALSE(garden.At({35, 4}));
+    EXPECT_THAT(Testing::TakeErrors(), HasSubstr("leaves out 1 natural objects"));
 }
 
 } // namespace

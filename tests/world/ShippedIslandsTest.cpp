@@ -80,6 +80,15 @@ TEST_P(ShippedIsland, HasRiversThatRunToTheSeaFromALake) {
     EXPECT_GE(fromLakes, 2);
 }
 
+// No chunk could show a landmark or a tree beyond the last whole chunk.
+TEST_P(ShippedIsland, KeepsEveryLandmarkAndNaturalObjectInAWholeChunk) {
+    size_t landmarks = 0;
+    for (const auto& [chunk, records] : _island.LandmarksByChunk()) landmarks += records.size();
+    EXPECT_EQ(landmarks, _island.Landmarks.size());
+    for (const NaturalInfo& natural : NaturalInfo::FromBytes(_island.Garden))
+        EXPECT_TRUE(_island.ChunkOf(natural.Tile())) << natural.ToString();
+}
+
 TEST_P(ShippedIsland, NeedsNoMoreGroundsInAChunkThanCanBeBlended) {
     for (int i = 0; i < _island.NumChunks().x * _island.NumChunks().y; ++i) {
         std::set<Biome> grounds;

@@ -79,7 +79,10 @@ const Session* Sessions::Register(PlayerContext visitor, const Endpoint& peer) {
     if (!IsWithinLimits(visitor)) return nullptr;
 
     if (const auto earlier = std::ranges::find(_visitors, id, IdOf); earlier != _visitors.end()) {
-        if (earlier->Address != peer.Address && _isConnected(id)) return nullptr;
+        // A character stays the device's that brought it for as long as the island keeps it, connected or not: every
+        // visitor sees its id, and another device that named it would be given back the pets that its owner put out,
+        // and would lock the owner out while it played.
+        if (earlier->Address != peer.Address) return nullptr;
         _visitors.erase(earlier);
     }
     MakeRoomFor(peer.Address);

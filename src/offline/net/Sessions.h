@@ -26,7 +26,7 @@ public:
     const Session* HostSessionFor(const Endpoint& peer) const { return peer.IsLoopback() ? &_host : nullptr; }
 
     /// Completes the character and keeps it in place of an earlier one with its id. Null for one that is unsound or too
-    /// large, claims the host's id, or claims that of a visitor who is connected from elsewhere.
+    /// large, claims the host's id, or claims that of a character that another device brought.
     const Session* Register(PlayerContext visitor, const Endpoint& peer);
 
     /// Null unless the token is the one issued for that id.

@@ -17,6 +17,8 @@
 #include "offline/player/StructureRequests.h"
 #include "offline/world/World.h"
 
+#include <ranges>
+
 namespace Tarvish::Offline {
 namespace {
 
@@ -33,6 +35,14 @@ Vector2 MiddleOf(Point2 tile) {
 
 Point2 TileOf(Vector2 at) {
     return {static_cast<int>(std::floor(at.x / TileSize)), static_cast<int>(std::floor(at.y / TileSize))};
+}
+
+/// The last movement that has a way, or null. Every client plays all of a move's movements, so one that ends in a
+/// movement without a way still shows the character wherever the others took it.
+Messages::Movement* LastWithAWay(Messages::Move& move) {
+    const auto found = std::ranges::find_if(move.Movements | std::views::reverse,
+                                            [](const Messages::Movement& movement) { return !movement.Path.empty(); });
+    return found != (move.Movements | std::views::reverse).end() ? &*found : nullptr;
 }
 
 Messages::DefoggedChunks CreateDefoggedChunks(Point2 numChunks) {
@@ -83,6 +93,9 @@ Player::RoomOfSender::~RoomOfSender() {
 }
 
 void Player::NoteUnhandled(uint32_t typeCode) {
+    // A visitor's client may be any program and send every type code there is: only its first is named, and nothing
+    // is kept of the others.
+    if (!_isLocalPlayer && !_unhandledLogged.empty()) return;
     if (!_unhandledLogged.insert(typeCode).second) return;
     const auto* type = Messages::FindRecord(typeCode);
     const std::string name = type ? std::string(type->RecordName) : Concat("record ", typeCode);
@@ -91,7 +104,8 @@ void Player::NoteUnhandled(uint32_t typeCode) {
     if (_isLocalPlayer)
         Log::Error(Concat("The local server has no answer to ", name, ", which the host's own client sent"));
     else
-        Log::Warning(Concat("The local server has no answer to ", name, ", which a visitor sent"));
+        Log::Warning(
+            Concat("The local server has no answer to ", name, ", which a visitor sent; later ones are not logged"));
 }
 
 Vector2 Player::Standing() const {
@@ -226,8 +240,8 @@ void Player::PutBackIfFarFrom(Vector2 claimed) {
 
 void Player::HandleMoveMsg(Messages::Move move) {
     move.EntityId = _entityId;
-    if (!_isLocalPlayer && !move.Movements.empty() && !move.Movements.back().Path.empty()) {
-        const Vector2 claimed = move.Movements.back().Path.back().Position.ToVector2();
+    if (const Messages::Movement* last = _isLocalPlayer ? nullptr : LastWithAWay(move)) {
+        const Vector2 claimed = last->Path.back().Position.ToVector2();
         if (CutToFootsteps(move)) PutBackIfFarFrom(claimed);
     }
     // A move that comes too soon is not passed on, but it is still where the character stands.
@@ -236,7 +250,8 @@ void Player::HandleMoveMsg(Messages::Move move) {
 
     // This is what later arrivals see, and where the character starts next time.
     auto& stored = _context->AppearPlayer.Move.Movements.front();
-    auto earlierPath = std::exchange(stored, std::move(move.Movements.back())).Path;
+    Messages::Movement* last = LastWithAWay(move);
+    auto earlierPath = std::exchange(stored, std::move(last ? *last : move.Movements.back())).Path;
     if (stored.Path.empty())
         stored.Path = std::move(earlierPath);
     else

@@ -103,7 +103,7 @@ private:
     bool HasFloorAt(Vector2 at, uint8_t floor);
     /// Puts a visitor's client back where the host holds its character, when it claims to be far beyond.
     void PutBackIfFarFrom(Vector2 claimed);
-    /// Logs, once for each record, a request that no handler answers.
+    /// Logs a request that no handler answers: once for each record from the host's own client, and a visitor's first.
     void NoteUnhandled(uint32_t typeCode);
 
     std::unique_ptr<Connection> _connection;

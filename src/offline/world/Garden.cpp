@@ -1,5 +1,8 @@
 #include "offline/world/Garden.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+
 #include <unordered_set>
 
 namespace Tarvish::Offline {
@@ -22,10 +25,14 @@ void Take(std::vector<NaturalInfo>& naturals, Point2 tile) {
 
 Garden::Garden(const TerrainData& terrain, WorldContext& context) : _terrain(terrain), _context(context) {
     const std::unordered_set<Point2> removed(context.RemovedNatural.begin(), context.RemovedNatural.end());
+    size_t outside = 0;
     for (const auto& natural : NaturalInfo::FromBytes(context.Garden ? *context.Garden : terrain.Garden)) {
         const auto chunk = terrain.ChunkOf(natural.Tile());
+        outside += !chunk;
         if (chunk && !removed.contains(natural.Tile())) _chunks[*chunk].push_back(natural);
     }
+    if (outside > 0)
+        Log::Error(Concat("The island leaves out ", outside, " natural objects beyond its last whole chunk"));
     for (const auto& natural : context.AddedNatural) {
         if (const auto chunk = terrain.ChunkOf(natural.Tile())) Put(_chunks[*chunk], natural);
     }

@@ -1,6 +1,8 @@
 #include "offline/world/TerrainData.h"
 
 #include "core/json/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 
 #include <algorithm>
 
@@ -48,6 +50,26 @@ std::optional<float> TerrainData::TileMinDepth(Point2 tile, const Terrain::Water
     };
     return std::min(
         {depthAt(tile), depthAt(tile + Point2(1, 0)), depthAt(tile + Point2(0, 1)), depthAt(tile + Point2(1, 1))});
+}
+
+std::unordered_map<Point2, Bytes> TerrainData::LandmarksByChunk() const {
+    const auto landmarks = LandmarkInfo::FromBytes(Landmarks);
+    if (!landmarks) {
+        Log::Error(Concat("Invalid byte size: ", Landmarks.size()));
+        return {};
+    }
+    std::unordered_map<Point2, Bytes> byChunk;
+    size_t outside = 0;
+    auto record = Landmarks.begin();
+    for (const auto& landmark : *landmarks) {
+        if (const auto chunk = ChunkOf(landmark.Tile()))
+            std::copy_n(record, LandmarkInfo::RawLandmarkDataSize, std::back_inserter(byChunk[*chunk]));
+        else
+            ++outside;
+        record += LandmarkInfo::RawLandmarkDataSize;
+    }
+    if (outside > 0) Log::Error(Concat("The island leaves out ", outside, " landmarks beyond its last whole chunk"));
+    return byChunk;
 }
 
 Point2 TerrainData::EntryPoint() const {

@@ -5,6 +5,8 @@
 #include "data/terrain/TerrainInfoJson.h"
 #include "engine/base/Bytes.h"
 
+#include <unordered_map>
+
 namespace Tarvish::Offline {
 
 struct TerrainData {
@@ -33,6 +35,10 @@ struct TerrainData {
     /// The water's depth at the tile's shallowest corner, from 0 to 1, as the game's build grid reads it by the rules
     /// of its terrain; none off the island.
     std::optional<float> TileMinDepth(Point2 tile, const Terrain::WaterDepth::Rules& rules) const;
+
+    /// The landmark records of each chunk that has any, back to back. None at all, after logging, when the landmarks
+    /// are not whole records; a record beyond the last whole chunk is left out, and logged.
+    std::unordered_map<Point2, Bytes> LandmarksByChunk() const;
 
     /// The tile on which characters land.
     Point2 EntryPoint() const;

@@ -1,7 +1,5 @@
 #include "offline/world/World.h"
 
-#include "engine/base/Log.h"
-#include "engine/base/Strings.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/world/Terrain.h"
@@ -24,7 +22,7 @@ World::World(WorldContext& context, ClusterMode mode, std::shared_ptr<const Play
       _garden(_terrain, context), _artifacts(context) {
     // They belong to the story of the online game.
     _terrain.Info.GlobalLandmarks.reset();
-    AssignLandmarks();
+    _landmarks = _terrain.LandmarksByChunk();
     _artifacts.ArtifactDisplayUpdated.Add(this, [this] { Changed.Raise(); });
     _artifacts.ArtifactStateUpdated.Add(this, [this] { Changed.Raise(); });
 }
@@ -42,18 +40,6 @@ std::pair<size_t, size_t> World::CountFounded(const std::string& founder) const 
         visitors += IsVisitors(artifact.FounderEntityId);
     }
     return {own, visitors};
-}
-
-void World::AssignLandmarks() {
-    const auto landmarks = LandmarkInfo::FromBytes(_terrain.Landmarks);
-    if (!landmarks) return Log::Error(Concat("Invalid byte size: ", _terrain.Landmarks.size()));
-
-    auto record = _terrain.Landmarks.begin();
-    for (const auto& landmark : *landmarks) {
-        if (const auto chunk = _terrain.ChunkOf(landmark.Tile()))
-            std::copy_n(record, LandmarkInfo::RawLandmarkDataSize, std::back_inserter(_landmarks[*chunk]));
-        record += LandmarkInfo::RawLandmarkDataSize;
-    }
 }
 
 Bytes World::GetChunkLandmark(Point2 chunk) const {

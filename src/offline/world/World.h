@@ -93,7 +93,6 @@ public:
     void ChangeWeather(const std::string& weather);
 
 private:
-    void AssignLandmarks();
     void ProcessVisitors(const Player* host);
     void RemoveClosedPlayers();
     void AnnounceGrazedPets();

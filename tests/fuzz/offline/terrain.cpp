@@ -13,6 +13,7 @@ void Fuzz(std::span<const uint8_t> input) {
     const Offline::Garden garden(terrain, world);
     terrain.EntryPoint();
     terrain.InfoAsJson();
+    terrain.LandmarksByChunk();
     for (const Point2 chunk : {Point2(0, 0), terrain.NumChunks() - Point2::one}) {
         if (!terrain.HasChunk(chunk)) throw std::logic_error("The island has no chunks");
         terrain.GetChunkBiomes(chunk);
