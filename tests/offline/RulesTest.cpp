@@ -696,6 +696,14 @@ TEST(CreativeIsland, AVisitorActsOnlyWithinTheRingsReach) {
     EXPECT_THAT(stage.island.Island().RemovedNatural, IsEmpty());
     stage.visitor->WalkTo(stage.Tree + Point2(3, 0));
     EXPECT_EQ(RefusalIn(stage.visitor->Ask(felling)), std::nullopt);
+    // The host, who offered to fell the same tree, is told that it is gone, and nobody else hears of it again.
+    stage.host->WalkTo(stage.Tree + Point2(-3, 0));
+    stage.visitor->Take();
+    const auto again = stage.host->Ask(felling);
+    EXPECT_EQ(RefusalIn(again), std::nullopt);
+    EXPECT_THAT(again.All<DisappearEntityOnTile>(), ElementsAre(Field(&DisappearEntityOnTile::Tile, stage.Tree)));
+    EXPECT_THAT(stage.visitor->Take().All<DisappearEntityOnTile>(), IsEmpty());
+    EXPECT_THAT(stage.island.Island().RemovedNatural, ElementsAre(stage.Tree));
     stage.host->WalkTo(Point2::zero);
     EXPECT_EQ(RefusalIn(open ? stage.host->Ask(CloseGate{gate}) : stage.host->Ask(OpenGate{gate})), std::nullopt);
     EXPECT_EQ(stage.island.Island().Artifacts.at(gate).States.GateOpened, !open);

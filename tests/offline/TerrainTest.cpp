@@ -108,8 +108,22 @@ TEST(Garden, KeepsWhatWasAddedWhereNothingGrew) {
     WorldContext world;
     Garden garden(bare, world);
     EXPECT_TRUE(garden.Add({20, 5}, 10001) && garden.Add({21, 5}, 10001) && garden.Add({20, 5}, 10002));
-    EXPECT_TRUE(garden.Remove({21, 5}));
+    EXPECT_EQ(garden.Remove({21, 5}), Garden::Removal::Removed);
     EXPECT_THAT(NaturalInfo::FromBytes(Garden(bare, world).OfChunk({1, 0})), ElementsAre(NaturalInfo{{20, 5}, 10002}));
+}
+
+// Only what grows is taken away: a tile that is bare, twice removed or in a chunk where nothing grew is not remembered
+// as cleared, or every tile of the island could end up in its save.
+TEST(Garden, RemembersOnlyTheRemovalOfWhatGrew) {
+    const auto bare = TerrainLoader::LoadZip("");
+    WorldContext world;
+    Garden garden(bare, world);
+    ASSERT_TRUE(garden.Add({20, 5}, 10001));
+    EXPECT_EQ(garden.Remove({20, 5}), Garden::Removal::Removed);
+    for (const Point2 tile : {Point2{20, 5}, Point2{21, 5}, Point2{60, 40}})
+        EXPECT_EQ(garden.Remove(tile), Garden::Removal::NothingThere) << tile.ToString();
+    EXPECT_EQ(garden.Remove({-1, 5}), Garden::Removal::OffTheIsland);
+    EXPECT_THAT(world.RemovedNatural, ElementsAre(Point2{20, 5}));
 }
 
 // A garden recorded from another island, or a template's, may hold a tree beyond the last whole chunk, which belongs to

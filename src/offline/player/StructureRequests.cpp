@@ -319,7 +319,10 @@ void RegisterOrders(Player& to) {
         if (player.Island().Mode() == ClusterMode::Editable && !IsWithinReach(player, it.Tile))
             return RefuseAsTooFar(player, seq, "removing a natural object");
         if (!MayChange(player, seq, "removing a natural object", it.EntityId)) return;
-        if (!player.Island().DestroyNatural(it.Tile))
+        const Garden::Removal removal = player.Island().DestroyNatural(it.Tile);
+        // Another player took it first: the sender alone is told that it is gone, and nothing is kept.
+        if (removal == Garden::Removal::NothingThere) player.Send(DisappearEntityOnTile{.Tile = it.Tile});
+        if (removal == Garden::Removal::OffTheIsland)
             player.Refuse(Abort{LocalizedText::Entry("이 섬에서는 할 수 없는 일입니다.")}, seq,
                           "removing a natural object off the island");
     });

@@ -63,14 +63,15 @@ bool Garden::Add(Point2 tile, int entityType) {
     return true;
 }
 
-bool Garden::Remove(Point2 tile) {
-    const auto chunk = _terrain.ChunkOf(tile);
-    if (!chunk || !_chunks.contains(*chunk)) return false;
+Garden::Removal Garden::Remove(Point2 tile) {
+    if (!_terrain.ChunkOf(tile)) return Removal::OffTheIsland;
+    // A tile where nothing grows is not remembered as cleared: every empty tile of the island would fit in the save.
+    if (!At(tile)) return Removal::NothingThere;
 
-    Take(_chunks[*chunk], tile);
+    Take(_chunks[*_terrain.ChunkOf(tile)], tile);
     Take(_context.AddedNatural, tile);
     if (std::ranges::count(_context.RemovedNatural, tile) == 0) _context.RemovedNatural.push_back(tile);
-    return true;
+    return Removal::Removed;
 }
 
 } // namespace Tarvish::Offline

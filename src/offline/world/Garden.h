@@ -19,8 +19,9 @@ public:
 
     /// Puts an object on a tile, in place of the one there. False off the island and for any other kind of entity.
     bool Add(Point2 tile, int entityType);
-    /// False off the island and in a chunk where nothing ever grew.
-    bool Remove(Point2 tile);
+    enum class Removal { Removed, NothingThere, OffTheIsland };
+    /// Only a removal of what grows on the tile is kept.
+    Removal Remove(Point2 tile);
 
 private:
     const TerrainData& _terrain;

@@ -152,11 +152,12 @@ bool World::AddNatural(Point2 tile, int entityType) {
     return true;
 }
 
-bool World::DestroyNatural(Point2 tile) {
-    if (!_garden.Remove(tile)) return false;
+Garden::Removal World::DestroyNatural(Point2 tile) {
+    const Garden::Removal removal = _garden.Remove(tile);
+    if (removal != Garden::Removal::Removed) return removal;
     NaturalDestroyed.Raise(tile);
     Changed.Raise();
-    return true;
+    return removal;
 }
 
 bool World::AddGrazedPet(Messages::Pet pet, std::optional<Messages::Item> reins) {

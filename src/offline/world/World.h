@@ -79,7 +79,7 @@ public:
 
     /// False off the island.
     bool AddNatural(Point2 tile, int entityType);
-    bool DestroyNatural(Point2 tile);
+    Garden::Removal DestroyNatural(Point2 tile);
 
     const std::vector<Messages::Pet>& GetGrazedPets() const { return _context.GrazedPetList; }
     /// False when the island has no room for it.
