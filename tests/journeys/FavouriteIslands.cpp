@@ -2,11 +2,13 @@
 // and a change each once left unanswered), who may visit the island (read again as the server keeps it), and the
 // bookmarked islands, one of which is dropped after the question and another added from the player search and sailed
 // to.
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/SocialSteps.h"
 #include "journeys/UnansweredSteps.h"
+#include "logic/explore/Region.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/timeline/TimelineLogList.h"
 #include "support/client/journey/Road.h"
@@ -154,6 +156,11 @@ JOURNEY(online_favourite_islands) {
     player.WaitUntil("the visit to Hana's island", [&] { return world.TimesGranted("VisitEstate") == 1; });
     player.WaitUntilGone("Main/Menu");
     Road::CloseMenu(player);
+    Road::LandOn(player, "12");
+    player.Expect(GameManager::Region->ShownName() == "Hana's island", "Hana's island reached");
+    player.Wait(1);
+    player.Look("hana_arrived");
+    if (player.IsMobile()) Road::CloseMenu(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

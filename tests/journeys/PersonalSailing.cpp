@@ -1,11 +1,13 @@
 // Sailing to a friend's personal island from a harbour: the player search in its single-choice form picks the friend,
-// and the game asks to visit that player's island.
+// and the game asks to visit that player's island, and lands there once the server has taken the player across.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "logic/explore/Region.h"
 #include "logic/interaction/InteractionObject.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Ring.h"
@@ -63,6 +65,13 @@ JOURNEY(online_personal_sailing) {
     player.Click("PlayerSearchGroup/Bar/Confirm");
     player.WaitUntilGone("PlayerSearchGroup/Rows");
     player.Expect(world.TimesGranted("VisitEstate") == 1, "the visit to Mira's island");
+
+    player.Step("arriving on Mira's island");
+    Road::LandOn(player, "9");
+    player.Expect(GameManager::Region->ShownName() == "Mira's island", "the island named as its owner's");
+    player.Wait(1);
+    player.Look("sailing_arrived");
+    if (player.IsMobile()) Road::CloseMenu(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -1,9 +1,9 @@
 // Everyday uses of structures against the online world, each chosen in the structure's ring: a campfire lit, made the
-// return point and put out; incense picked from the bag and burnt in a thurible, whose scent is then taken; a tent
-// whose materials are all in is finished; a board's drawing and a hut's given name reported to the operators, with
-// the reported player's name; a box opened beside the bag as a liquid-fertiliser tank, another as a feed trough, and a
-// broken one that only gives back what it holds. A campfire lit while the server keeps silent is given up with a
-// notice, and its ring offers the fire again.
+// return point and put out; incense picked from the bag and burnt in a thurible, which takes it from the bag, and
+// whose scent is then taken; a tent whose materials are all in is finished; a board's drawing and a hut's given name
+// reported to the operators, with the reported player's name; a box opened beside the bag as a liquid-fertiliser
+// tank, another as a feed trough, and a broken one that only gives back what it holds. A campfire lit while the
+// server keeps silent is given up with a notice, and its ring offers the fire again.
 #include "actors/structures/Artifact.h"
 #include "audio/SoundInstance.h"
 #include "audio/SoundManager.h"
@@ -121,12 +121,15 @@ JOURNEY(online_structure_uses) {
     putIncenseIn("thurible_ring");
     ExpectGivenUp(player, world, "ChargeEffect", 1, "incense_unanswered");
     player.Expect(!EffectShows("FX_Prop_Incense_01"), "no incense burning");
+    player.Expect(InventorySystem::Instance()->FindItem("incense-0") != nullptr, "the incense still in the bag");
     AwaitNoticeGone(player);
 
     player.Step("burning it again, which the server grants");
     putIncenseIn({});
     player.WaitUntil("the incense burning", [] { return EffectShows("FX_Prop_Incense_01"); });
     player.Expect(world.TimesHeard("ChargeEffect") == 2, "the incense put in once more");
+    player.WaitUntil("the incense gone from the bag",
+                     [] { return InventorySystem::Instance()->FindItem("incense-0") == nullptr; });
     player.Wait(1);
     player.Look("incense_burning");
 

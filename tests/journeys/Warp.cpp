@@ -1,14 +1,16 @@
 // Against the online world: a crater asks for lure stones and names what may warp in, refuses a player who has
 // too few, and opens for one who has just enough, who walks to it to put them in; it is given a name, and renamed for
 // the coins that renaming costs; a warp accelerator's run is started for the price the server names; another's running
-// acceleration is joined, and its rewards collected.
+// acceleration is joined, and its rewards collected; each name, run and reward shows once the server has taken it.
 #include "core/text/L10N.h"
 #include "data/economy/WalletExtension.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/inventory/InventorySystem.h"
+#include "logic/map/WarpAcceleratorSystem.h"
 #include "net/messages/items/Wallet.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/progression/WarpAccelerator.h"
@@ -81,7 +83,7 @@ JOURNEY(online_warp) {
     player.Type("Deep Well");
     player.Look("crater_naming");
     player.Click("TextInputPopup/Confirm");
-    player.WaitUntil("the name sent", [&] { return world.TimesHeard("Rename") == 1; });
+    player.WaitUntil("the crater named as typed", [&] { return crater.LocalizedName() == "Deep Well"; });
 
     player.Step("renaming the crater for its price");
     StructureRing::Choose(player, crater, Interaction::RenameArtifact);
@@ -93,7 +95,10 @@ JOURNEY(online_warp) {
     player.Click("TextInputPopup/Input");
     player.Type("Deeper Well");
     player.Click("TextInputPopup/Confirm");
-    player.WaitUntil("the new name sent", [&] { return world.TimesHeard("Rename") == 2; });
+    player.WaitUntil("the crater renamed as typed", [&] { return crater.LocalizedName() == "Deeper Well"; });
+    player.Expect(world.TimesHeard("Rename") == 2, "named once and renamed once");
+    player.WaitUntil("the renaming's hundred coins paid",
+                     [] { return WalletExtension::GetBalance(InventorySystem::Wallet(), Currency::TStone) == 1400; });
 
     player.Step("starting a warp acceleration, with what this week's runs may still give");
     world.Push(Messages::WarpAcceleratorAcquisition{
@@ -114,6 +119,10 @@ JOURNEY(online_warp) {
     player.Click("MessageBox/Box/Content/Button");
     // The server's state pushes show what comes of it; the screen must not show it refused.
     Road::ExpectNotRefused(player, world, "Accelerate");
+    player.WaitUntil("the player waiting in the run started", [] {
+        const auto mine = WarpAcceleratorSystem::Instance()->GetMyWarpAcceleratorInfo();
+        return mine && mine->EntityId == "accelerator-1";
+    });
 
     player.Step("joining another's running acceleration");
     world.Push(Messages::DisappearEntity{.EntityId = "accelerator-1"});
@@ -130,10 +139,20 @@ JOURNEY(online_warp) {
                   "the warning that joining clears the record of the run the player is in");
     player.Click("MessageBox/Box/Content/Button");
     Road::ExpectNotRefused(player, world, "ParticipateAcceleration");
+    player.WaitUntil("the player among the running acceleration's participants", [] {
+        const auto mine = WarpAcceleratorSystem::Instance()->GetMyWarpAcceleratorInfo();
+        return mine && mine->EntityId == "accelerator-2";
+    });
 
     player.Step("collecting the acceleration's rewards");
     StructureRing::Choose(player, running, Interaction::ReceiveAccelerationRewards, "accelerator_rewards_ring");
-    Road::ExpectNotRefused(player, world, "ReceiveAcceleratorRewards");
+    player.WaitFor(Concat("ReceiveRewardsPopup/", Player::Label("워프 가속 보상")));
+    player.Wait(0.5);
+    player.Look("accelerator_rewards");
+    player.Click("ReceiveRewardsPopup/Footer/Confirm");
+    player.WaitUntilGone("ReceiveRewardsPopup/Footer/Confirm");
+    // Every request of the crater and the accelerators is answered: none is given up as unanswered.
+    ExpectNothingGivenUp(player, "after the crater's names and the accelerators");
 }
 
 } // namespace Tarvish::Testing
