@@ -49,6 +49,17 @@ constexpr double GiveUpSeconds = 20;
 constexpr double HostPatience = 120;
 constexpr size_t MostAddedMB = 512;
 
+void CloseChat(Player& player) {
+    if (player.IsMobile()) {
+        player.Click("ChattingGroup/Main/Header/Close");
+        player.WaitUntilGone("ChattingGroup/Main");
+    } else {
+        // Enter on an empty line shrinks the window.
+        player.Press(KeyCode::Return);
+        player.Wait(0.2);
+    }
+}
+
 /// The hostile host, on a device at the far end of a cable.
 class Stranger {
 public:
@@ -369,19 +380,19 @@ JOURNEY(hostile_island) {
     stranger.Choose("marked_words");
     player.WaitFor("'Leave now'", HostPatience);
     player.Expect(player.Read().find("size=300") != std::string::npos, "the host's words to carry no markup");
-    // A player's line that the host passes on is shown, as words; it came after all the rest.
+    // A player's line that the host passes on is shown in the chat, as plain words; it came after all the rest.
+    Road::OpenChat(player);
     player.WaitUntil(
-        "Robin's line", [&] { return player.Read().find("size=306]Hello from Robin") != std::string::npos; },
-        HostPatience);
-    player.Wait(1);
+        "Robin's line", [&] { return player.Read().find("Hello from Robin") != std::string::npos; }, HostPatience);
     // What only the online service sends (notices, a link to the shop, chat lines in the voice of a server) is not
-    // taken from a host at all.
+    // taken from a host at all, neither in the chat nor on the screen.
     for (const char* words : {"Go home", "Closing time", "A gift for you", "Free gems", "Claim them"})
         player.Expect(player.Read().find(words) == std::string::npos, Concat("'", words, "' not to be shown"));
     for (const char* what : {"record Text ", "record Announce ", "record AlarmNotify ", "chat line"})
         player.Expect(std::ranges::any_of(dropped, [&](const auto& line) { return line.find(what) != line.npos; }),
                       Concat("the ", what, " to be dropped and named"));
     player.Look("marked_words");
+    CloseChat(player);
 
     player.Step("receiving a record that makes no sense");
     player.ExpectsErrors = true;
