@@ -207,7 +207,7 @@ void SocialSystem::OnSay(const Messages::SayInExclusiveChannel& record) {
 }
 
 void SocialSystem::OnSayOnIsland(const Messages::SayInExclusiveChannel& record) {
-    if (!GameManager::IsVisiting() || Offline::CatalogueRequests::IsPlayersOwnLine(record)) return OnSay(record);
+    if (!GameManager::VisitsHost || Offline::CatalogueRequests::IsPlayersOwnLine(record)) return OnSay(record);
     if (std::exchange(_droppedLineLogged, true)) return;
     const auto& body = record.Message.Body;
     Log::Warning(Concat("Dropped a chat line from the host that no player typed or said (",
