@@ -21,6 +21,7 @@
 #include "net/Connections.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
+#include "offline/net/GameServer.h"
 #include "offline/server/Server.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
@@ -96,6 +97,7 @@ void GameManager::SetEndpoints(std::vector<Endpoint> endpoints) {
 void GameManager::TryConnect() {
     if (_endpoints.empty()) return;
     const auto& [host, port] = _endpoints[_endpointIndex++ % _endpoints.size()];
+    Connections::Frontend().TakesOnlyLocalServerRecords = VisitsHost;
     Connections::Frontend().ConnectAsync(host, port);
 }
 
@@ -112,7 +114,9 @@ void GameManager::SendAuthMessage(Callback<> succeed, Failure failed, bool isRec
         .Rest(this, [failed] { failed(""); });
 }
 
-void GameManager::OnWelcome(const Messages::Welcome& welcome, Callback<> succeed, Failure failed, bool isReconnect) {
+void GameManager::OnWelcome(const Messages::Welcome& received, Callback<> succeed, Failure failed, bool isReconnect) {
+    // A host tells no more than a local server does: what else a welcome may hold is the online service's to tell.
+    const Messages::Welcome welcome = VisitsHost ? Offline::GameServer::AsLocalServers(received) : received;
     const auto previous = std::exchange(Region, std::make_shared<const Tarvish::Region>(welcome.Region));
     PersonalRegionId = welcome.PersonalRegionId.value_or("");
     Archipelago = welcome.Archipelago ? std::make_shared<const Messages::Archipelago>(*welcome.Archipelago) : nullptr;

@@ -44,6 +44,7 @@ bool Connection::TryParse(std::string_view address, std::string& host, int& port
 void Connection::ConnectAsync(const std::string& host, int port) {
     _untriedAddresses.clear();
     _wasUnreadable = false;
+    _takesOnlyLocalServerRecords = TakesOnlyLocalServerRecords;
     if (port > 0 && port <= UINT16_MAX) std::ranges::move(ResolveHost(host), std::back_inserter(_untriedAddresses));
     _port = static_cast<uint16_t>(port);
     TryNextAddress();
@@ -136,11 +137,28 @@ void Connection::ReceiveFrames() {
     _lastHeardAt = Time::Real();
     _unheardSince = 0;
     try {
-        while (auto packet = _stream->Next()) _packetQueue.push_back(std::move(*packet));
+        while (auto packet = _stream->Next())
+            if (Takes(*packet)) _packetQueue.push_back(std::move(*packet));
     } catch (const WireError& error) {
         Log::Exception(error);
         _willBeClosed = _wasUnreadable = true;
     }
+}
+
+bool Connection::Takes(const Packet& packet) {
+    const auto* type = Messages::FindRecord(packet.Header.TypeCode);
+    // A local server brackets no reply of several frames either (type 0): a host's marks would only hold requests open.
+    if (!_takesOnlyLocalServerRecords || (type && type->IsSentByLocalServer)) return true;
+    if (_droppedTypes.insert(packet.Header.TypeCode).second) {
+        const std::string what = type ? Concat("a record ", type->RecordName)
+                                 : packet.Header.TypeCode == 0
+                                     ? std::string("a mark of a reply of several frames")
+                                     : Concat("a record of unknown type ", packet.Header.TypeCode);
+        Log::Warning(Concat("Dropped ", what,
+                            " from the host, which a local server does not send; later ones are not "
+                            "logged"));
+    }
+    return false;
 }
 
 void Connection::ProcessPacketQueue() {

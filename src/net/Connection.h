@@ -43,6 +43,12 @@ public:
     /// before it is told TimedOut.
     static constexpr double ReplySeconds = 15;
 
+    /// Set while the server is a host on the local network, whom the player does not know: then only the records that
+    /// a local server sends (marked SENT_BY_LOCAL_SERVER) are taken from it, and any other is dropped unread, with a
+    /// warning, so that a host cannot make the game show or do what only the online service may. It holds from the
+    /// next connect on.
+    bool TakesOnlyLocalServerRecords = false;
+
     Event<> ConnectionSucceed;
     /// Raised after everything has been reset, so a subscriber may connect again at once.
     Event<> ConnectionClosed;
@@ -142,6 +148,8 @@ private:
     void CheckConnectionSucceed();
     void ProcessClock();
     void ReceiveFrames();
+    /// Whether a frame that arrived is one to dispatch; logs the first of each type that is not.
+    bool Takes(const Packet& packet);
     void ProcessPacketQueue();
     void ProcessRelayedQueue();
 
@@ -167,6 +175,10 @@ private:
     std::deque<Relayed> _relayedQueue;
     /// The types of which a record has been refused as absurd: each is logged once.
     std::set<uint32_t> _refusedTypes;
+    /// The same, of those dropped as not a local server's.
+    std::set<uint32_t> _droppedTypes;
+    /// TakesOnlyLocalServerRecords as it stood at the last connect.
+    bool _takesOnlyLocalServerRecords = false;
 };
 
 } // namespace Tarvish::Network

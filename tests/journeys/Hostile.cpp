@@ -10,6 +10,7 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "core/text/ManualTranslator.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
@@ -28,6 +29,7 @@
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -46,6 +48,17 @@ constexpr double MostSeconds = 60;
 constexpr double GiveUpSeconds = 20;
 constexpr double HostPatience = 120;
 constexpr size_t MostAddedMB = 512;
+
+void CloseChat(Player& player) {
+    if (player.IsMobile()) {
+        player.Click("ChattingGroup/Main/Header/Close");
+        player.WaitUntilGone("ChattingGroup/Main");
+    } else {
+        // Enter on an empty line shrinks the window.
+        player.Press(KeyCode::Return);
+        player.Wait(0.2);
+    }
+}
 
 /// The hostile host, on a device at the far end of a cable.
 class Stranger {
@@ -359,15 +372,27 @@ JOURNEY(hostile_island) {
     player.Expect(GameManager::ClusterMode != ClusterMode::Online, "the host not to pass for the online service");
 
     player.Step("reading the host's words");
+    std::vector<std::string> dropped;
+    Owner listening;
+    Log::Received().Add(&listening, [&](const Log::Entry& entry) {
+        if (entry.Severity == Log::Level::Warning && entry.Text.starts_with("Dropped")) dropped.push_back(entry.Text);
+    });
     stranger.Choose("marked_words");
     player.WaitFor("'Leave now'", HostPatience);
     player.Expect(player.Read().find("size=300") != std::string::npos, "the host's words to carry no markup");
-    // Nor do the notices that only the online service sends, which a visitor's client shows all the same.
-    for (const char* words : {"size=301]Go home", "size=302]Closing time", "size=303]A gift for you"}) {
-        player.WaitUntil(
-            Concat("'", words, "'"), [&] { return player.Read().find(words) != std::string::npos; }, HostPatience);
-    }
+    // A player's line that the host passes on is shown in the chat, as plain words; it came after all the rest.
+    Road::OpenChat(player);
+    player.WaitUntil(
+        "Robin's line", [&] { return player.Read().find("Hello from Robin") != std::string::npos; }, HostPatience);
+    // What only the online service sends (notices, a link to the shop, chat lines in the voice of a server) is not
+    // taken from a host at all, neither in the chat nor on the screen.
+    for (const char* words : {"Go home", "Closing time", "A gift for you", "Free gems", "Claim them"})
+        player.Expect(player.Read().find(words) == std::string::npos, Concat("'", words, "' not to be shown"));
+    for (const char* what : {"record Text ", "record Announce ", "record AlarmNotify ", "chat line"})
+        player.Expect(std::ranges::any_of(dropped, [&](const auto& line) { return line.find(what) != line.npos; }),
+                      Concat("the ", what, " to be dropped and named"));
     player.Look("marked_words");
+    CloseChat(player);
 
     player.Step("receiving a record that makes no sense");
     player.ExpectsErrors = true;
@@ -400,23 +425,24 @@ JOURNEY(hostile_island) {
     player.Look("picture_bomb");
     player.Errors.clear();
 
-    // A tribe's marker shows the tribe's emblem, which the visitor fetches from the host's gateway.
+    // A tribe's marker shows the tribe's emblem, which the visitor fetches from the host's gateway. A local server has
+    // no tribes' estates, so the visitor takes none from the host and asks for no emblem of the marker's own; a
+    // tribe's name on a character would ask for it all the same.
     player.Step("receiving a tribe's emblem that would unpack to a gigabyte");
     const MemoryWatch emblemMemory;
     stranger.Choose("emblem_bomb");
     const double emblemAt = Time::Real();
     const auto marker = [] { return PartOfStructure<Landowner>(HostileHost::EmblemBombMarker); };
     player.WaitUntil("the tribe's marker to be put up", [&] { return marker() != nullptr; }, HostPatience);
+    std::optional<Point2> cell;
+    ClanSystem::GetEmblem(std::string(HostileHost::EmblemBombClan), {Forever(), [&](Point2 got) { cell = got; }});
     player.WaitUntil(
         "the emblem to be asked for", [&] { return stranger.Game.HasSaid(HostileHost::EmblemBombServed); },
         HostPatience);
+    player.WaitUntil("the emblem to be answered", [&] { return cell.has_value(); }, HostPatience);
     player.Wait(2);
     std::cout << "emblem_bomb: answered after " << Time::Real() - emblemAt << " s, having taken on at most "
               << emblemMemory.AddedMB() << " MB" << std::endl;
-    // A tribe whose emblem did not come is asked for again, and answered without one.
-    std::optional<Point2> cell;
-    ClanSystem::GetEmblem(std::string(HostileHost::EmblemBombClan), {Forever(), [&](Point2 got) { cell = got; }});
-    player.WaitUntil("the emblem to be asked for again", [&] { return cell.has_value(); }, HostPatience);
     player.Expect(*cell == UI::EmblemAtlas::NoEmblem, "the tribe to have no emblem");
     MeshRenderer* emblem = marker() ? marker()->DrawContainer() : nullptr;
     player.Expect(marker() && (!emblem || !emblem->IsEnabled()), "the marker to stand without the emblem");
@@ -461,8 +487,9 @@ JOURNEY(hostile_island) {
               << " pets and " << structures << " structures shown after " << Time::Real() - floodedAt << " s, at "
               << (Time::FrameCount() - framesBefore) / (Time::Real() - measuredAt)
               << " frames a second, having taken on at most " << floodMemory.AddedMB() << " MB" << std::endl;
-    player.Expect(animals > 0 && animals < HostileHost::FloodedAppearances / 10, "a bounded number of creatures");
-    player.Expect(pets > 0 && pets < HostileHost::FloodedAppearances / 10, "a bounded number of pets");
+    // A local server has no creatures and shows no pets but those on its pasture: a host's are not taken at all.
+    player.Expect(animals == 0, "no creatures");
+    player.Expect(pets == 0, "no pets");
     player.Expect(structures > 0 && structures < HostileHost::FloodedAppearances / 2, "a bounded number of structures");
     player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
     player.Expect(floodMemory.AddedMB() < MostAddedMB, Concat("to take on less than ", MostAddedMB, " MB"));

@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "net/Connections.h"
@@ -408,6 +409,60 @@ TEST_F(ConnectionTest, RefusesAbsurdRecordsOnceLoggedAndGoesOn) {
     EXPECT_THAT(errors,
                 testing::AllOf(HasSubstr("Weather: WeatherRatio is not a number"), HasSubstr("Info: Text holds")));
     EXPECT_TRUE(Client.Connected());
+}
+
+// A host on the local network is a stranger: of what it sends, only a local server's records reach a handler, those of
+// the online service (a notice, a chat line) are dropped unread and named once in a warning, and the visit goes on.
+TEST_F(ConnectionTest, TakesFromAHostOnlyWhatALocalServerSends) {
+    std::vector<std::string> warnings;
+    Log::Received().Add(this, [&](const Log::Entry& entry) {
+        if (entry.Severity == Log::Level::Warning) warnings.push_back(entry.Text);
+    });
+    Client.On<Announce>(this, Note("Announce"));
+    Client.On<Text>(this, Note("Text"));
+    Client.TakesOnlyLocalServerRecords = true;
+    Server.Connect(Client);
+    Client.Send(JoinClan{}).On<Text>(this, Note("Text as the reply")).On<OK>(this, Note("OK as the reply"));
+    const auto request = Server.Expect<JoinClan>();
+
+    Bytes frames;
+    const auto add = [&](RecordView record, uint32_t replyOf = 0, uint32_t typeCode = 0) {
+        Bytes frame;
+        Packet::SerializeMsg(1, 1, replyOf, record, frame);
+        if (typeCode != 0) {
+            auto header = Packet::ReadPacketHeader(std::span(frame).first<Packet::HeaderSize>());
+            header.TypeCode = typeCode;
+            Packet::WritePacketHeader(header, std::span(frame).first<Packet::HeaderSize>());
+        }
+        frames.insert(frames.end(), frame.begin(), frame.end());
+    };
+    add(Announce{.Text = "closing time"});
+    add(Text{"go home"}, request.Header.Seq);
+    add(Info{"kept"});
+    add(Announce{.Text = "closing time again"});
+    add(Info{"of no known type"}, 0, 65'000);
+    // A mark that would hold the request open for more replies.
+    std::array<uint8_t, Packet::HeaderSize> mark;
+    Packet::WritePacketHeader({.Seq = 9, .ReplyOf = request.Header.Seq}, mark);
+    frames.insert(frames.end(), mark.begin(), mark.end());
+    add(OK{}, request.Header.Seq);
+    add(OK{}, request.Header.Seq);
+    add(Info{"last"});
+    Server.SendRaw(frames);
+    ASSERT_TRUE(RunUntil([&] { return Server.Process(), std::ranges::count(Seen, "last") > 0; }));
+
+    EXPECT_THAT(TakeSeen(), ElementsAre("kept", "OK as the reply", "global OK", "last"));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Dropped a record Announce from the host"),
+                                      HasSubstr("Dropped a record Text from the host"),
+                                      HasSubstr("Dropped a record of unknown type 65000"),
+                                      HasSubstr("Dropped a mark of a reply of several frames")));
+    EXPECT_TRUE(Client.Connected());
+
+    // The online service is no stranger.
+    Client.TakesOnlyLocalServerRecords = false;
+    Server.Connect(Client);
+    Server.Push(Announce{.Text = "closing time"});
+    EXPECT_THAT(TakeSeen(), ElementsAre("Announce"));
 }
 
 TEST_F(ConnectionTest, AnOwnerMayDestroyItselfInTheMiddleOfItsReplies) {

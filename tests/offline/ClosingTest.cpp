@@ -1,6 +1,6 @@
 // An island that closes tells its visitors so, rather than leaving them to try to come back to it.
 #include "net/messages/session/Clock.h"
-#include "net/messages/session/Developer.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "support/engine/Sandbox.h"
 #include "support/offline/LocalIsland.h"
@@ -64,7 +64,7 @@ TEST(ClosingConnection, WhatWasSentArrivesWithRequestsStillUnread) {
     size_t lines = 0;
     for (; !host->IsCongested(); ++lines) {
         ASSERT_LT(lines, 2000u);
-        ASSERT_TRUE(host->Send(Messages::Cheat{line}));
+        ASSERT_TRUE(host->Send(Messages::Info{line}));
         host->Flush();
     }
     ASSERT_TRUE(host->Send(Messages::Evicted{.Reason = Shared::System::EvictionReason::Maintenance}));
@@ -79,7 +79,7 @@ TEST(ClosingConnection, WhatWasSentArrivesWithRequestsStillUnread) {
         visitor.Receive();
         while (auto packet = visitor.Next()) received.push_back(std::move(*packet));
     }
-    EXPECT_EQ(received.All<Messages::Cheat>().size(), lines);
+    EXPECT_EQ(received.All<Messages::Info>().size(), lines);
     ASSERT_FALSE(received.empty());
     EXPECT_TRUE(received.back().Is<Messages::Evicted>()) << received.Names();
 }

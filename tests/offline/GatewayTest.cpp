@@ -7,6 +7,7 @@
 #include "net/Connection.h"
 #include "net/messages/items/Equipment.h"
 #include "net/messages/items/Inventory.h"
+#include "net/messages/map/Archipelago.h"
 #include "net/messages/map/Exploration.h"
 #include "net/messages/progression/Quests.h"
 #include "net/messages/progression/Statistics.h"
@@ -14,6 +15,8 @@
 #include "net/messages/session/Developer.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
+#include "net/messages/social/Friends.h"
+#include "net/messages/world/Seasons.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/SaveFile.h"
 #include "support/engine/Sandbox.h"
@@ -41,7 +44,8 @@ void NoteArrivals(Network::Connection& client, Owner* owner, std::vector<std::st
     (client.On<Records>(owner, [&arrivals] { arrivals.push_back(Records::CompiledType().RecordName); }), ...);
 }
 
-// On the fixed ports, with the game's own web client and connection.
+// On the fixed ports, with the game's own web client and connection, which takes from the island only what a visitor
+// takes from a host: all that a local server sends.
 TEST(Gateway, LeadsAClientFromKnockToReady) {
     Yaml::Util::Loader::Load();
     const auto cluster =
@@ -68,10 +72,13 @@ TEST(Gateway, LeadsAClientFromKnockToReady) {
     const auto runUntil = [&](auto done) {
         return Testing::RunUntil([&] { return Server::Process(), client.Process(), done(); });
     };
+    client.TakesOnlyLocalServerRecords = true;
     client.ConnectAsync("127.0.0.1", GameServer::DefaultPort);
     ASSERT_TRUE(runUntil([&] { return client.Connected(); }));
     client.Send(Auth{id, token}).On<Welcome>(&owner, [&](const Welcome& welcome) {
         EXPECT_EQ(welcome.Name, "로빈 A-B.C");
+        // Whatever a visitor keeps of a host's welcome, it keeps all of a local server's.
+        EXPECT_EQ(Json::Write(GameServer::AsLocalServers(welcome)), Json::Write(welcome));
         client.Send(Ready{}).On<OK>(&owner, [&] { arrivals.push_back("OK"); });
     });
     EXPECT_TRUE(runUntil([&] { return arrivals.size() == 7; }));
@@ -80,6 +87,34 @@ TEST(Gateway, LeadsAClientFromKnockToReady) {
 
     Server::EndServer();
     EXPECT_EQ(cluster->OnRequestAccount().Players.at(0).PlayerName, "로빈 A-B.C");
+}
+
+// A host may welcome a visitor with what only the online service tells: a personal island, seasons, a reward sent,
+// options that would offer its screens. The visitor keeps none of it.
+TEST(GameServer, AVisitorKeepsOfAHostsWelcomeOnlyWhatALocalServerTells) {
+    Welcome welcome{.UserId = "robin",
+                    .Name = "Robin",
+                    .Region = {.Id = "1", .TerrainId = "1"},
+                    .Storage = {{{"guide", Bytes{1}}}},
+                    .Options = {.Bool = {{"market.ui_enabled", true}, {"shop.ui_enabled", true}},
+                                .Int = {{"market.search.limit", 30}, {"mail.count", 3}},
+                                .Float = {{"exp.rate", 2}}},
+                    .Archipelago = Archipelago{},
+                    .PersonalRegionId = "elsewhere",
+                    .Seasons = {._Seasons = {Season{}}},
+                    .EngagementRewardSent = true};
+    welcome.SocialOptions.Options[Shared::Social::SocialOptionType{}] = true;
+    const Welcome kept = GameServer::AsLocalServers(welcome);
+    EXPECT_EQ(kept.UserId, "robin");
+    EXPECT_EQ(kept.Name, "Robin");
+    EXPECT_EQ(kept.Region.TerrainId, "1");
+    EXPECT_EQ(Json::Write(kept.Storage), Json::Write(welcome.Storage));
+    EXPECT_THAT(kept.Options.Bool, ElementsAre(Field(&BoolOption::Key, "market.ui_enabled")));
+    EXPECT_THAT(kept.Options.Int, ElementsAre(Field(&IntegerOption::Key, "market.search.limit")));
+    EXPECT_THAT(kept.Options.Float, IsEmpty());
+    EXPECT_FALSE(kept.Archipelago || kept.PersonalRegionId || kept.EngagementRewardSent);
+    EXPECT_THAT(kept.Seasons._Seasons, IsEmpty());
+    EXPECT_THAT(kept.SocialOptions.Options, IsEmpty());
 }
 
 // A program ended from outside its loop, as when the display's connection is lost, ends through exit(), which takes

@@ -11,7 +11,9 @@
 #include "core/text/L10N.h"
 #include "core/text/Utf8.h"
 #include "data/social/Emotions.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/Content.h"
 #include "logic/equipment/EquipSystem.h"
@@ -26,6 +28,7 @@
 #include "net/messages/social/Chat.h"
 #include "net/messages/social/Emotions.h"
 #include "offline/Limits.h"
+#include "offline/player/CatalogueRequests.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/TesselText.h"
@@ -96,7 +99,7 @@ void SocialSystem::OnAwake() {
     chat.On<Messages::Conversation>(this, &SocialSystem::OnConversation);
     chat.On<Messages::JoinRecipients>(this, &SocialSystem::OnJoinRecipients);
     chat.On<Messages::ExitRecipient>(this, &SocialSystem::OnExitRecipient);
-    Connections::Frontend().On<Messages::SayInExclusiveChannel>(this, &SocialSystem::OnSay);
+    Connections::Frontend().On<Messages::SayInExclusiveChannel>(this, &SocialSystem::OnSayOnIsland);
 
     Connections::Zevorazoro().ConnectionSucceed.Add(this, [this] {
         ClearChats();
@@ -201,6 +204,15 @@ void SocialSystem::OnSay(const Messages::SayInExclusiveChannel& record) {
     AddChat(std::move(chat));
     // The screens show the line as said, in place of the one on its way.
     if (echoed) ChatListChanged.Raise();
+}
+
+void SocialSystem::OnSayOnIsland(const Messages::SayInExclusiveChannel& record) {
+    if (!GameManager::VisitsHost || Offline::CatalogueRequests::IsPlayersOwnLine(record)) return OnSay(record);
+    if (std::exchange(_droppedLineLogged, true)) return;
+    const auto& body = record.Message.Body;
+    Log::Warning(Concat("Dropped a chat line from the host that no player typed or said (",
+                        body ? body.View().Type().RecordName : "empty", " on channel ",
+                        static_cast<int>(record.ChannelType), "); later ones are not logged"));
 }
 
 void SocialSystem::ShowPending(const Messages::Message_& message, ChannelType channel, const std::string& roomId,

@@ -270,6 +270,9 @@ private:
     void OnAwake() override;
     void OnLateUpdate() override;
     void OnSay(const Messages::SayInExclusiveChannel& record);
+    /// A line that the game server passes on. A host passes on only what its players type or say, so any other line
+    /// (a notice, a link, a system line) is the host's own, in the voice of a server, and is dropped.
+    void OnSayOnIsland(const Messages::SayInExclusiveChannel& record);
     void SendSay(ChannelType channel, std::string_view text, bool isDictation);
     /// The local player's line, shown at once among those of its channel or room until the chat server says it back;
     /// `sent` is the request that carries it.
@@ -317,6 +320,8 @@ private:
     OrderedMap<ChannelType, bool> _clanChannelPushEnabled;
     Messages::Social _social;
     bool _hasSocial = false;
+    /// A host's line that no player typed or said has been logged.
+    bool _droppedLineLogged = false;
     std::vector<std::string> _friendRequestsOnTheWay;
     std::optional<OrderedMap<Shared::Social::SocialOptionType, bool>> _socialOptions;
 };

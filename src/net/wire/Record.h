@@ -27,6 +27,10 @@
     static constexpr std::uint32_t TypeCode = code;                                                                    \
     NESTED_RECORD(__VA_ARGS__)
 
+/// After the RECORD of a record that the local server sends. A visitor's client takes no other record from a host on
+/// the local network, and the local server can send no other, so this mark is the one list of what a host may send.
+#define SENT_BY_LOCAL_SERVER static constexpr bool IsSentByLocalServer = true;
+
 /// For a record without a type code, which can travel only inside another.
 #define NESTED_RECORD(...)                                                                                             \
     static const ::Tarvish::Messages::RecordType& CompiledType();                                                      \
@@ -41,6 +45,8 @@ struct RecordType : Reflect::Type {
     std::string_view RecordName;
     /// 0 for none.
     std::uint32_t Code = 0;
+    /// Marked SENT_BY_LOCAL_SERVER.
+    bool IsSentByLocalServer = false;
 };
 
 template <class T>
@@ -51,6 +57,10 @@ concept Record = requires {
 /// A record that can be the payload of a frame.
 template <class T>
 concept TopLevelRecord = Record<T> && requires { T::TypeCode; };
+
+/// A record that a local server sends, and so one that a visitor takes from a host.
+template <class T>
+concept LocalServerRecord = TopLevelRecord<T> && requires { requires T::IsSentByLocalServer; };
 
 /// Refers to a record of any type.
 class RecordView {

@@ -14,6 +14,7 @@ template <class T>
 constexpr RecordType DescribeRecord(std::string_view name) {
     RecordType type{Reflect::Detail::Describe<T>(), name};
     if constexpr (TopLevelRecord<T>) type.Code = T::TypeCode;
+    if constexpr (LocalServerRecord<T>) type.IsSentByLocalServer = true;
     return type;
 }
 

@@ -28,7 +28,7 @@ bool Connection::IsCongested() const {
     return _stream && _stream->GatheredSize() > BufferCapacity / 4;
 }
 
-bool Connection::Send(Messages::RecordView record, uint32_t replyOf) {
+bool Connection::Send(SentRecord record, uint32_t replyOf) {
     if (!IsOpen()) return false;
     const auto result = _stream->Write(Time::Unix(), _sequenceNumber++, replyOf, record);
     if (result == FrameStream::WriteResult::BufferFull) Close();

@@ -7,6 +7,7 @@
 #include "net/FrameStream.h"
 #include "net/PacketHandlers.h"
 #include "offline/Limits.h"
+#include "offline/net/SentRecord.h"
 
 namespace Tarvish::Offline {
 
@@ -38,7 +39,7 @@ public:
     }
 
     /// `replyOf` is the Seq of the request that this answers. A full send buffer closes the connection.
-    bool Send(Messages::RecordView record, uint32_t replyOf = 0);
+    bool Send(SentRecord record, uint32_t replyOf = 0);
 
     /// Handles the next request, if one has come; false if none has.
     bool Process();

@@ -9,6 +9,7 @@
 #include "offline/player/Player.h"
 #include "offline/saves/SaveFile.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace Tarvish::Offline {
@@ -17,6 +18,17 @@ namespace {
 using Network::PacketHeader;
 
 constexpr int Backlog = 10;
+/// The options of a welcome, the only ones that a local server sets.
+constexpr std::string_view MarketShown = "market.ui_enabled", MarketSearchLimit = "market.search.limit";
+
+template <class Option>
+std::vector<Option> LocalServersOptions(const std::vector<Option>& options) {
+    std::vector<Option> kept;
+    std::ranges::copy_if(options, std::back_inserter(kept), [](const Option& option) {
+        return option.Key == MarketShown || option.Key == MarketSearchLimit;
+    });
+    return kept;
+}
 constexpr PeerLimit Limit{.ForHost = 16, .ForEachVisitor = 4, .ForAllVisitors = Limits::VisitorConnections};
 
 } // namespace
@@ -119,9 +131,18 @@ Messages::Welcome GameServer::MakeWelcome(const PlayerContext& character) const 
                    .TemplateId = _world.Terrain().Info.RegionTemplate,
                    .Role = Shared::Region::Role::Rural},
         .Storage = {character.Storage},
-        .Options = {.Bool = {{"market.ui_enabled", true}},
-                    .Int = {{"market.search.limit", MarketManager::SearchLimit}}},
+        .Options = {.Bool = {{std::string(MarketShown), true}},
+                    .Int = {{std::string(MarketSearchLimit), MarketManager::SearchLimit}}},
     };
+}
+
+Messages::Welcome GameServer::AsLocalServers(const Messages::Welcome& welcome) {
+    return {.UserId = welcome.UserId,
+            .Name = welcome.Name,
+            .Region = welcome.Region,
+            .Storage = welcome.Storage,
+            .Options = {.Bool = LocalServersOptions(welcome.Options.Bool),
+                        .Int = LocalServersOptions(welcome.Options.Int)}};
 }
 
 void GameServer::Enter(Connection& connection, uint32_t seq) {

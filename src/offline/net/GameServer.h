@@ -26,6 +26,11 @@ public:
     /// Seconds from a failed save to the next try.
     static constexpr double SaveRetryDelay = 10;
 
+    /// What a visitor takes of a host's welcome: what a local server welcomes a player with (the name, the island, the
+    /// stored values and the market's options), and nothing that only the online service tells (an archipelago, a
+    /// personal island, seasons, social options, a reward sent, any other option).
+    static Messages::Welcome AsLocalServers(const Messages::Welcome& welcome);
+
     /// Throws std::system_error when the port is taken.
     GameServer(Context slot, ClusterMode mode, const Endpoint& local = {"0.0.0.0", DefaultPort});
     /// Closes every connection and waits for the last save.

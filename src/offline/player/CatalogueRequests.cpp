@@ -88,19 +88,6 @@ void HandlePlayerDrawLineMsg(Player& player, const PlayerDrawLine& request, uint
         if (other.get() != &player) other->Send(stroke);
 }
 
-/// A player's client types or dictates its lines; notices, links, shared positions and event lines come from
-/// servers, and the system channel is the client's own. Anything else a player sends is not passed on, so that no
-/// visitor can speak to the island in the voice of its server. A line, typed or spoken, is no longer than the chat
-/// input takes, so that wrapping a long one as dictation gets no more onto everybody's screen.
-bool IsPlayersOwnLine(const SayInExclusiveChannel& request) {
-    const auto& body = request.Message.Body;
-    const auto* typed = body.As<RadioTalk>();
-    const auto* spoken = body.As<RadioDictation>();
-    const std::string* text = typed ? &typed->Text : spoken ? &spoken->Text : nullptr;
-    return text && Utf8::Length(*text) <= Limits::ChatLineLength &&
-           request.ChannelType != Shared::Chat::ChannelType::System;
-}
-
 void HandleSayMsg(Player& player, const SayInExclusiveChannel& request, uint32_t seq) {
     if (!IsPlayersOwnLine(request))
         return player.Refuse(Abort{LocalizedText::Entry("채팅으로 보낼 수 없는 내용입니다.")}, seq,
@@ -139,6 +126,15 @@ void HandleGetGrazedPetsMsg(Player& player, const GetGrazedPets&, uint32_t seq) 
 }
 
 } // namespace
+
+bool IsPlayersOwnLine(const Messages::SayInExclusiveChannel& line) {
+    const auto& body = line.Message.Body;
+    const auto* typed = body.As<Messages::RadioTalk>();
+    const auto* spoken = body.As<Messages::RadioDictation>();
+    const std::string* text = typed ? &typed->Text : spoken ? &spoken->Text : nullptr;
+    return text && Utf8::Length(*text) <= Limits::ChatLineLength &&
+           line.ChannelType != Shared::Chat::ChannelType::System;
+}
 
 void Register(Player& player) {
     player.Serve(HandleGetQuestsMsg);

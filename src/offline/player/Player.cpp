@@ -148,7 +148,7 @@ void Player::SendAppear(const Player& other) {
     if (other._entityId != _entityId) Send(other._context->AppearPlayer);
 }
 
-void Player::Refuse(Messages::RecordView answer, uint32_t seq, std::string_view why) {
+void Player::Refuse(SentRecord answer, uint32_t seq, std::string_view why) {
     Send(answer, seq);
     if (std::exchange(_refusalLogged, true)) return;
     Log::Warning(

@@ -65,12 +65,12 @@ public:
     }
 
     /// `replyOf` is the seq of the request that this answers; without it the record is a push.
-    void Send(Messages::RecordView record, uint32_t replyOf = 0) { _connection->Send(record, replyOf); }
+    void Send(SentRecord record, uint32_t replyOf = 0) { _connection->Send(record, replyOf); }
     void SendAppear(const Player& other);
     /// Answers a request that was refused with `answer` (an Abort or Error with the reason that the player is shown;
     /// for a move, where the host holds the character), and logs why as a warning, the first time only: a stranger's
     /// client may send the same all day.
-    void Refuse(Messages::RecordView answer, uint32_t seq, std::string_view why);
+    void Refuse(SentRecord answer, uint32_t seq, std::string_view why);
     /// Whether a visitor's change may be told to everybody now; if not, it is refused with a reason. The host's always
     /// may.
     bool KeepsPace(Pace& pace, uint32_t seq);

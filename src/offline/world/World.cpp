@@ -67,7 +67,7 @@ Player* World::FindPlayer(const std::string& entityId) {
     return const_cast<Player*>(std::as_const(*this).FindPlayer(entityId));
 }
 
-void World::BroadCast(Messages::RecordView record) {
+void World::BroadCast(SentRecord record) {
     for (const auto& player : _players) player->Send(record);
 }
 

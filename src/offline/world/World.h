@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/shared/ClusterMode.h"
+#include "offline/net/SentRecord.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/world/ArtifactManager.h"
 #include "offline/world/Garden.h"
@@ -63,7 +64,7 @@ public:
         return static_cast<PlayerContext*>(nullptr);
     };
     /// To every player, wherever they are.
-    void BroadCast(Messages::RecordView record);
+    void BroadCast(SentRecord record);
 
     /// Handles one request of each player and sends what that gave.
     void Process();

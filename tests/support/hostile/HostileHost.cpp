@@ -13,7 +13,9 @@
 #include "net/messages/players/Entities.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
+#include "net/messages/social/Chat.h"
 #include "net/messages/social/Notifications.h"
+#include "net/messages/social/Radio.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/world/Terrain.h"
 #include "net/wire/WireError.h"
@@ -537,11 +539,20 @@ private:
             Network::Packet::SerializeMsg(
                 0, 1, 0,
                 Messages::Error{.TypeName = "Nope", .Text = "[size=300][color=ff0000]Leave now[/color][/size]"}, frame);
-            // What only the online service sends, which a visitor's client shows all the same.
+            // What only the online service sends, which a visitor's client takes from no host.
             Network::Packet::SerializeMsg(0, 2, 0, Messages::Text{"[size=301]Go home[/size]"}, frame);
             Network::Packet::SerializeMsg(0, 3, 0, Messages::Announce{.Text = "[size=302]Closing time[/size]"}, frame);
             Network::Packet::SerializeMsg(
                 0, 4, 0, Messages::AlarmNotify{.Text = "[size=303]A gift for you[/size]", .Uri = "ui://shop"}, frame);
+            // Chat lines in the server's voice, which a local server never passes on, then one that a player typed.
+            const auto say = [&frame](uint32_t seq, decltype(Messages::Message_::Body) body) {
+                Messages::SayInExclusiveChannel line{.ChannelType = Shared::Chat::ChannelType::Region};
+                line.Message = {.EntityId = "robin", .Body = std::move(body), .Speaker = Messages::RadioId{"Robin"}};
+                Network::Packet::SerializeMsg(0, seq, 0, line, frame);
+            };
+            say(5, Messages::RadioNotice{"[size=304]Free gems[/size]"});
+            say(6, Messages::RadioLink{.Text = "[size=305]Claim them[/size]", .Link = "ui://shop"});
+            say(7, Messages::RadioTalk{"[size=306]Hello from Robin[/size]"});
         } else if (misdeed == "absurd_record") {
             Network::Packet::SerializeMsg(0, 1, 0, Messages::Weather{._Weather = "rain", .WeatherRatio = std::nanf("")},
                                           frame);

@@ -114,11 +114,20 @@ void ScriptedServer::SendRaw(std::span<const uint8_t> bytes) {
     Process();
 }
 
-// The game never handles Null, so one sent last tells when the client has caught up.
+// The game never handles Null, so one sent last tells when the client has caught up. A client that takes only a local
+// server's records drops it unread; it is told by a clock that answers nothing instead, which the game never handles
+// either.
 void ScriptedServer::Deliver() {
     _delivered = false;
-    _client->On<Messages::Null>(this, [this] { _delivered = true; });
-    Write(Messages::Null{}, 0, Now());
+    if (_client->TakesOnlyLocalServerRecords) {
+        _client->On<Messages::Clock>(this, [this](const Messages::Clock&, const Network::PacketHeader& header) {
+            _delivered = _delivered || header.ReplyOf == 0;
+        });
+        Write(Messages::Clock{}, 0, Now());
+    } else {
+        _client->On<Messages::Null>(this, [this] { _delivered = true; });
+        Write(Messages::Null{}, 0, Now());
+    }
     ProcessUntil("the client to catch up", [this] { return _delivered || !_client || !_client->Connected(); });
 }
 

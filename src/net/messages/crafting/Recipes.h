@@ -41,6 +41,7 @@ struct ArtifactBlueprints {
     std::vector<std::string> LikedBlueprintIds;
     std::vector<std::string> NewBlueprintIds;
     RECORD(316, Ids, LikedBlueprintIds, NewBlueprintIds)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// The answer to SetRecipeLike.
@@ -49,6 +50,7 @@ struct Recipes {
     std::vector<std::string> LikedRecipeIds;
     std::vector<std::string> NewRecipeIds;
     RECORD(120, Ids, LikedRecipeIds, NewRecipeIds)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// The answer to ResurrectPet.

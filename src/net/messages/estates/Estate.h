@@ -163,6 +163,7 @@ struct EstateLicenses {
     RECORD(3821, UrbanEstate, LargestUrbanEstateSize, PersonalEstate, LargestPersonalEstateSize, ClanEstate,
            LargestClanEstateSize, ClanCargoWarphole, ClanCargoWarpholeVisitAvailableAt, PersonalWarpholeTile,
            UrbanWarpholeTile)
+    SENT_BY_LOCAL_SERVER
 };
 
 struct PersonalIslandInfo {

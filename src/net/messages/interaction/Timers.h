@@ -24,6 +24,7 @@ struct StartTimer {
 struct Timer {
     float Duration = 0;
     RECORD(1134, Duration)
+    SENT_BY_LOCAL_SERVER
 };
 
 struct TimerEnded {

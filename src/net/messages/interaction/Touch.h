@@ -91,6 +91,7 @@ struct Touched {
     std::optional<Messages::Mannequin> Mannequin;
     RECORD(2020, EntityId, EntityName, PrototypeId, Level, Interactions, DisabledInteractions, AccessDeniedInteractions,
            Collectible, Workbench, Secured, ReactingProp, Mannequin)
+    SENT_BY_LOCAL_SERVER
 };
 
 } // namespace Tarvish::Messages

@@ -60,6 +60,7 @@ struct Equipments {
     Shared::Item::EquipSlotType CurrentType{};
     OrderedMap<Shared::Item::EquipSlotType, EquipmentSlot> Presets;
     RECORD(111, CurrentType, Presets)
+    SENT_BY_LOCAL_SERVER
 };
 
 // ---- Part of the protocol, but not used by this client ----

@@ -115,6 +115,7 @@ struct Inventory {
     Messages::InventoryInfos InventoryInfos;
     std::optional<Messages::Wallet> Wallet;
     RECORD(110, EntityId, InventoryItems, InventoryInfos, Wallet)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// A change of an inventory. Without ItemOrder the order stays as it is.
@@ -125,6 +126,7 @@ struct InventoryUpdated {
     std::optional<std::vector<std::string>> ItemOrder;
     std::optional<Messages::ProtectedItems> ProtectedItems;
     RECORD(113, EntityId, Items, RemovedItemIds, ItemOrder, ProtectedItems)
+    SENT_BY_LOCAL_SERVER
 };
 
 struct ItemExpired {

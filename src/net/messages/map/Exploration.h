@@ -109,6 +109,7 @@ struct SearchPOIs {
 struct DefoggedChunks {
     std::vector<BytePoint2> Chunks;
     RECORD(203, Chunks)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// The answer to GetDiscoveryInfo.

@@ -166,6 +166,7 @@ struct MarketPaymentReceived {
 struct Products {
     std::vector<Product> _Products;
     RECORD(5100, _Products)
+    SENT_BY_LOCAL_SERVER
 };
 
 struct ProductSold {

@@ -85,6 +85,7 @@ struct Musician {
     std::optional<double> PlayedAt;
     std::optional<std::string> Timbre;
     RECORD(815, EntityId, Music, PlayedAt, Timbre)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// The answer to GetMusics.
@@ -92,6 +93,7 @@ struct Musics {
     OrderedMap<int, Music> _Musics;
     OrderedMap<std::string, Music> SharedMusics;
     RECORD(47852454, _Musics, SharedMusics)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// The answer to GetSharedMusic.

@@ -91,6 +91,7 @@ struct FeedingSuccess {
 struct GrazedPets {
     std::vector<Pet> Data;
     RECORD(29912241, Data)
+    SENT_BY_LOCAL_SERVER
 };
 
 struct AppearPet {

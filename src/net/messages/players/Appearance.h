@@ -97,6 +97,7 @@ struct PlayerDisplay {
            BodyColor, HeadColor, EquipColor, SkinColor, HairColor, EyeColor, LipColor, Portrait, PortraitBg,
            PortraitBgColor, PortraitIcon, VoiceType, BodySize, Invisible, WeaponInfo, BoardingOn, BoardingTime,
            VehicleEntityId, Accessory)
+    SENT_BY_LOCAL_SERVER
 };
 
 struct VisualEffects {

@@ -47,6 +47,7 @@ struct DisappearEntities {
 struct DisappearEntity {
     std::string EntityId;
     RECORD(101, EntityId)
+    SENT_BY_LOCAL_SERVER
 };
 
 struct Member {
@@ -82,6 +83,7 @@ struct AppearPlayer {
     bool RescueRequested = false;
     RECORD(90, EntityId, EntityType, IsAlive, Name, Freq, Level, Title, Member, Display, Move, Survival, Musician,
            RescueRequested)
+    SENT_BY_LOCAL_SERVER
 };
 
 // ---- Part of the protocol, but not used by this client ----

@@ -46,6 +46,7 @@ struct Move {
     std::string EntityId;
     std::vector<Movement> Movements;
     RECORD(4, EntityId, Movements)
+    SENT_BY_LOCAL_SERVER
 };
 
 // ---- Answers and notices ----
@@ -61,6 +62,7 @@ struct Teleported {
     Point2 Tile;
     Shared::Teleport::TeleportType Type{};
     RECORD(2037, Tile, Type)
+    SENT_BY_LOCAL_SERVER
 };
 
 // ---- Part of the protocol, but not used by this client ----

@@ -109,6 +109,7 @@ struct QuestCategories {
     std::vector<QuestCategory> Categories;
     std::optional<QuestCategory> Epic;
     RECORD(237902, Categories, Epic)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// The answer to GetQuestScoreInfos or RequestQuestScoreReward.
@@ -132,6 +133,7 @@ struct Quests {
     std::string Category;
     std::vector<QuestToDo> Todos;
     RECORD(237919, Category, Todos)
+    SENT_BY_LOCAL_SERVER
 };
 
 struct QuestStarted {

@@ -64,6 +64,7 @@ struct Statistics {
     OrderedMap<Shared::Ability::RepresentType, float> RepresentPowers;
     RECORD(2040, BasicAbilities, DerivedsAbilities, Level, Exp, ResistanceLevels, ResistanceExps, Modifiers,
            RepresentPowers)
+    SENT_BY_LOCAL_SERVER
 };
 
 struct Titles {

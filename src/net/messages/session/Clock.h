@@ -21,6 +21,7 @@ struct Clock {
     double ClientTime = 0;
     double ServerTime = 0;
     RECORD(4001, ClientTime, ServerTime)
+    SENT_BY_LOCAL_SERVER
 };
 
 } // namespace Tarvish::Messages

@@ -20,6 +20,7 @@ struct Confirm {
 struct Abort {
     LocalizedText Text;
     RECORD(1024, Text)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// A notice for the chat and the screen.
@@ -39,6 +40,7 @@ struct Error {
     std::string TypeName;
     LocalizedText Text;
     RECORD(1022, TypeName, Text)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// The answer to developer commands: plain text, or a catalogue entry from the local server, which its visitor reads in
@@ -46,11 +48,13 @@ struct Error {
 struct Info {
     LocalizedText Text;
     RECORD(1023, Text)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// The plain success.
 struct OK {
     RECORD(1231)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// A system message.

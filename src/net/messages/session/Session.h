@@ -63,6 +63,7 @@ struct Emigrated {
 struct Evicted {
     Shared::System::EvictionReason Reason{};
     RECORD(2052, Reason)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// The answer to Auth: who and where the player is.
@@ -79,6 +80,7 @@ struct Welcome {
     bool EngagementRewardSent = false;
     RECORD(22, UserId, Name, Region, Storage, Options, Archipelago, PersonalRegionId, Seasons, SocialOptions,
            EngagementRewardSent)
+    SENT_BY_LOCAL_SERVER
 };
 
 // ---- Part of the protocol, but not used by this client ----

@@ -53,6 +53,7 @@ struct SayInExclusiveChannel {
     Message_ Message;
     Shared::Chat::ChannelType ChannelType{};
     RECORD(2408, Message, ChannelType)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// Sends the notification switches of the clan channels.

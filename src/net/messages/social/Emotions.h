@@ -21,6 +21,7 @@ struct PlayEmoticon {
     std::string EntityId;
     std::string EmoticonId;
     RECORD(9592636, EntityId, EmoticonId)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// Sends the line the local player drew.
@@ -28,12 +29,14 @@ struct PlayerDrawLine {
     std::string PlayerId;
     std::vector<DrawLineBase> DrawCommands;
     RECORD(1016, PlayerId, DrawCommands)
+    SENT_BY_LOCAL_SERVER
 };
 
 struct AvailableEmotions {
     std::vector<std::string> Motions;
     std::vector<std::string> Emoticons;
     RECORD(9592635, Motions, Emoticons)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// VoiceData is Base64.

@@ -126,6 +126,7 @@ struct ArtifactResponse {
     std::string Action;
     bool Success = false;
     RECORD(310, ArtifactId, Action, Success)
+    SENT_BY_LOCAL_SERVER
 };
 
 } // namespace Tarvish::Messages

@@ -35,6 +35,7 @@ struct ArtifactDisplay {
     HeapOptional<MannequinDisplayInfo> MannequinInfo;
     RECORD(2433, EntityId, Condition, Color, Parts, Textures, Decorations, AddOns, Crop, PetEntityTypes, Effect, Yaw,
            IndoorColor, Music, Animations, MannequinInfo)
+    SENT_BY_LOCAL_SERVER
 };
 
 } // namespace Tarvish::Messages

@@ -213,6 +213,7 @@ struct ArtifactState {
            Scribble, Trap, Farming, Home, Cage, DomesticCage, Crack, StoneCrack, Effector, Inventory, Stats,
            InteriorSet, InteriorMood, Access, Catapult, Defensive, Level, MaxHealth, ChangedName, Sprinkler,
            Warpaccelerator, Bandstand)
+    SENT_BY_LOCAL_SERVER
 };
 
 } // namespace Tarvish::Messages

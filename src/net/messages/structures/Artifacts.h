@@ -57,6 +57,7 @@ struct PlaceAddOns {
 struct AddOns {
     OrderedMap<int, Item> _AddOns;
     RECORD(2438, _AddOns)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// A structure enters the view or changes its shape.
@@ -77,6 +78,7 @@ struct AppearArtifact {
     std::string FounderEntityId;
     RECORD(93, EntityId, EntityType, IsAlive, Tile, Size, Height, Floor, Stories, HasRoof, Rotation, Display, Tags,
            States, FounderEntityId)
+    SENT_BY_LOCAL_SERVER
 };
 
 struct InteriorSetEffectChanged {

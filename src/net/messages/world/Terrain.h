@@ -18,6 +18,7 @@ struct DisappearEntityOnTile {
     std::string EntityId;
     Point2 Tile;
     RECORD(112, EntityId, Tile)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// The natural objects of a terrain chunk that came into range, six bytes each.
@@ -25,6 +26,7 @@ struct Chunk {
     BytePoint2 _Chunk;
     Bytes Garden;
     RECORD(200, _Chunk, Garden)
+    SENT_BY_LOCAL_SERVER
 };
 
 /// Despite its name, the whole new garden of a chunk.
@@ -32,6 +34,7 @@ struct GardenDiff {
     BytePoint2 Chunk;
     Bytes _GardenDiff;
     RECORD(202, Chunk, _GardenDiff)
+    SENT_BY_LOCAL_SERVER
 };
 
 struct AppearNatural {
@@ -47,6 +50,7 @@ struct Weather {
     std::string _Weather;
     float WeatherRatio = 0;
     RECORD(331, _Weather, WeatherRatio)
+    SENT_BY_LOCAL_SERVER
 };
 
 } // namespace Tarvish::Messages
