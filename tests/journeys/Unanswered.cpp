@@ -753,6 +753,9 @@ JOURNEY(online_unanswered_friend_search) {
     player.Click("PlayerSearchGroup/Bar/Confirm");
     player.WaitUntilGone("PlayerSearchGroup/Rows");
     player.Expect(world.TimesGranted("VisitEstate") == 1, "the visit to Mira's island");
+    // The server takes the player across: the game is quit once there, not while the curtain comes down.
+    Road::LandOn(player, "9");
+    if (player.IsMobile()) Road::CloseMenu(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
