@@ -31,6 +31,7 @@
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Artifacts.h"
+#include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
@@ -41,6 +42,7 @@
 #include "ui/screens/building/ArtifactAddonController.h"
 #include "ui/screens/building/ArtifactAddonSelector.h"
 #include "ui/screens/building/ArtifactGodModeGroup.h"
+#include "ui/screens/building/BuildGridGroupBase.h"
 #include "ui/screens/building/BuildLocator.h"
 #include "ui/screens/building/GridAreaViewer.h"
 #include "ui/screens/building/remodel/SelectModularPartTexturePopup.h"
@@ -563,13 +565,21 @@ JOURNEY(building) {
     player.Wait(0.5);
     player.Look("tent_repeated");
 
-    player.Step("cancelling a placement");
+    player.Step("cancelling a placement, after trying to zoom in while placing");
+    const auto zoom = [] { return CameraController::Instance()->CurrentZoom(); };
+    const float zoomBefore = zoom();
     StructureSteps::OpenBlueprint(player, "주거", "천막");
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
     player.WaitFor("BuildGridGroup/Buttons/Cancel");
+    player.Wait(0.5);
+    player.ZoomIn({Screen::Width() * 0.5f, Screen::Height() * 0.5f}, 3);
+    player.Wait(0.5);
+    player.Expect(std::abs(zoom() - BuildGridGroupBase::GridZoom) < 0.01f, "the camera held out while placing");
     player.Click("BuildGridGroup/Buttons/Cancel");
     player.WaitUntilGone("BuildGridGroup/Buttons/Cancel");
     player.Expect(!locator.IsPlacing(), "placement to end");
+    player.Wait(0.5);
+    player.Expect(std::abs(zoom() - zoomBefore) < 0.01f, "the zoom of before the placement back");
     player.Click("RecipeSelectorGroup/Title/Close");
     player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
 

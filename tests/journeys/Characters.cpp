@@ -217,6 +217,21 @@ JOURNEY(character_selection) {
     player.Wait(1);
     player.Expect(player.Read().find(notDeleted) == std::string::npos, "no failure");
 
+    player.Step("choosing a character that awaits deletion, and leaving it be");
+    player.Click("PlayerSelectionGroup/'Lee'");
+    player.Click(Concat("PlayerSelectionGroup/Action/", Player::Label("접속")));
+    const std::string restore = L10N::T::_("캐릭터 삭제를 취소하시겠습니까?");
+    player.WaitUntil("the question whether to cancel the deletion first",
+                     [&] { return player.Read().find(restore) != std::string::npos; });
+    player.Look("characters_switch_to_deleting");
+    const std::string playing = GameManager::PlayerId;
+    const long readiesBeforeLee = Readies(world);
+    player.Click(Concat("MessageBox/", Player::Label("취소")));
+    player.WaitUntilGone("MessageBox/Box");
+    player.Wait(1);
+    player.Expect(GameManager::PlayerId == playing && Readies(world) == readiesBeforeLee, "the game to stay as it was");
+    player.Click("PlayerSelectionGroup/'Kim'");
+
     player.Step("switching to another character");
     const long readies = Readies(world);
     player.Click(Concat("PlayerSelectionGroup/Action/", Player::Label("접속")));
@@ -228,6 +243,13 @@ JOURNEY(character_selection) {
     player.Step("starting a new character without the prologue");
     OpenList(player);
     player.Click(Concat("PlayerSelectionGroup/", Player::Label("빈 슬롯")));
+    player.Click(Concat("PlayerSelectionGroup/Action/", Player::Label("캐릭터 생성")));
+    player.WaitFor(Concat("MessageBox/", Player::Label("생성 취소")));
+    player.Click(Concat("MessageBox/", Player::Label("생성 취소")));
+    player.WaitUntilGone("MessageBox/Box");
+    player.Wait(0.5);
+    player.Expect(GameManager::PlayerId == "online-kim" && player.Find("PlayerSelectionGroup/Action"),
+                  "the list still open, as Kim");
     player.Click(Concat("PlayerSelectionGroup/Action/", Player::Label("캐릭터 생성")));
     player.WaitFor(Concat("MessageBox/", Player::Label("건너뛰기")));
     player.Look("characters_new_question");

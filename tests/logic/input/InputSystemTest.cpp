@@ -342,6 +342,88 @@ TEST_F(InputSystemTest, AnAcceptedPinchZoomsAndPicksNothing) {
     EXPECT_THAT(After(1), testing::Not(testing::Contains(TouchPicking)));
 }
 
+TEST_F(InputSystemTest, AClickCountsOnFromTheLastReleaseOnlyWhenSoonAndNear) {
+    struct Case {
+        int FramesBetween; // From the frame of the first release to that of the second press.
+        float Apart;
+        int TapCount;
+    };
+    std::vector<int> counts;
+    System().On(TouchPicking, this,
+                [&](const InputCommandMessage& message) { counts.push_back(message.PickingTouchEvent->TapCount); });
+    for (const Case& click : {Case{9, 10, 2}, Case{15, 10, 1}, Case{9, 40, 1}}) {
+        counts.clear();
+        Input::Inject::Mouse({640, 360});
+        std::ignore = Strike({KeyCode::Mouse0});
+        std::ignore = After(click.FramesBetween - 1);
+        Input::Inject::Mouse({640 + click.Apart, 360});
+        std::ignore = Strike({KeyCode::Mouse0});
+        EXPECT_THAT(counts, ElementsAre(1, click.TapCount)) << click.FramesBetween << " " << click.Apart;
+        std::ignore = After(30);
+    }
+}
+
+TEST_F(InputSystemTest, ALiftedFingerPicksUnlessAnotherLiftsWithItOrAnAcceptedPanTookIt) {
+    Input::Inject::Finger(1, {600, 360}, true);
+    EXPECT_THAT(After(1), IsEmpty());
+    Input::Inject::Finger(1, {600, 360}, false);
+    EXPECT_THAT(After(1), ElementsAre(TouchPicking));
+
+    Input::Inject::Finger(1, {500, 360}, true);
+    Input::Inject::Finger(2, {800, 360}, true);
+    std::ignore = After(1);
+    Input::Inject::Finger(1, {500, 360}, false);
+    Input::Inject::Finger(2, {800, 360}, false);
+    EXPECT_THAT(After(1), IsEmpty()) << "two fingers lifting together pick nothing";
+
+    // Under the threshold of 32 pixels a finger does not pan; past it, it pans every frame by its own movement.
+    ASSERT_EQ(InputGesture::DragThreshold(), 32);
+    bool accepting = false;
+    System().On(GesturePanning, this, [&] {
+        if (accepting) System().Gesture->NotifyGestureProcessed();
+    });
+    for (const bool accepted : {false, true}) {
+        accepting = accepted;
+        Input::Inject::Finger(1, {600, 360}, true);
+        std::ignore = After(1);
+        Input::Inject::Finger(1, {620, 360}, true);
+        EXPECT_THAT(After(1), IsEmpty()) << "20 pixels";
+        for (const float x : {640.0f, 650.0f}) {
+            Input::Inject::Finger(1, {x, 360}, true);
+            EXPECT_THAT(After(1), ElementsAre(GesturePanning)) << x;
+        }
+        EXPECT_EQ(Last.GestureVector, Vector3(10, 0, 0));
+        Input::Inject::Finger(1, {650, 360}, false);
+        EXPECT_EQ(After(1), accepted ? std::vector<InputCommand>{} : std::vector{TouchPicking})
+            << "a pan that nobody took leaves the finger free";
+    }
+}
+
+TEST_F(InputSystemTest, TwoFingersMovingAlikeDragWithoutZoomingAndAThirdStopsEveryGesture) {
+    System().On(GestureTwoFingerDrag, this, [] { System().Gesture->NotifyGestureProcessed(); });
+    System().On(GesturePanning, this, [] { System().Gesture->NotifyGestureProcessed(); });
+    Input::Inject::Finger(1, {500, 360}, true);
+    Input::Inject::Finger(2, {780, 380}, true);
+    std::ignore = After(1);
+    Input::Inject::Finger(1, {520, 360}, true);
+    Input::Inject::Finger(2, {800, 380}, true);
+    EXPECT_THAT(After(1), IsEmpty()) << "neither has come 32 pixels yet";
+    Input::Inject::Finger(1, {540, 362}, true);
+    Input::Inject::Finger(2, {820, 378}, true);
+    EXPECT_THAT(After(1), ElementsAre(GestureTwoFingerDrag));
+    EXPECT_EQ(Last.GestureVector, Vector3(20, 0, 0));
+
+    Input::Inject::Finger(3, {640, 600}, true);
+    for (const float step : {30.0f, 60.0f}) {
+        Input::Inject::Finger(1, {540 + step, 362}, true);
+        Input::Inject::Finger(2, {820 + step, 378}, true);
+        Input::Inject::Finger(3, {640 + step, 600}, true);
+        EXPECT_THAT(After(1), IsEmpty()) << step;
+    }
+    for (const int finger : {1, 2, 3}) Input::Inject::Finger(finger, {0, 0}, false);
+    std::ignore = After(1);
+}
+
 TEST_F(InputSystemTest, AStrokeIsSentToItsVeryEnd) {
     std::size_t drawn = 0, sent = 0;
     System().Draw->DrawLinePointAdded.Add(this, [&] { ++drawn; });
