@@ -370,17 +370,15 @@ TEST_P(GaugeConditions, AnUpdateAtOrPastTheThresholdBeginsTheFlow) {
     PlayerBehavior::SetLocalPlayer(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, GaugeConditions,
-                         testing::Values(GaugeCase{"gauge_low_20", "hunger", 21, false},
-                                         GaugeCase{"gauge_low_20", "hunger", 20, true},
-                                         GaugeCase{"gauge_low_50", "hunger", 50, true},
-                                         GaugeCase{"gauge_high_50", "hunger", 50, true},
-                                         GaugeCase{"gauge_high_50", "hunger", 49, false},
-                                         GaugeCase{"gauge_high_80", "hunger", 80, true},
-                                         GaugeCase{"gauge_low_20", "Hunger", 0, false}, // a key of no gauge
-                                         GaugeCase{"gauge_high_50", "life", 60, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, GaugeConditions,
+    testing::Values(GaugeCase{"gauge_low_20", "hunger", 21, false}, GaugeCase{"gauge_low_20", "hunger", 20, true},
+                    GaugeCase{"gauge_low_50", "hunger", 50, true}, GaugeCase{"gauge_high_50", "hunger", 50, true},
+                    GaugeCase{"gauge_high_50", "hunger", 49, false}, GaugeCase{"gauge_high_80", "hunger", 80, true},
+                    GaugeCase{"gauge_low_20", "Hunger", 0, false}, // a key of no gauge
+                    GaugeCase{"gauge_high_50", "life", 60, true}));
 
-TEST_F(ConditionsOnASavedWorld, NoUnlockedItemOfTheTagBeginsTheFlowAtOnceOrWhenTheLastGoes) {
+TEST_F(ConditionsOnASavedWorld, NoItemBeginsTheFlowWhenTheLastUnlockedOneOfTheTagGoes) {
     Yaml::Util::Loader::Load(); // the tags' table
     Hold(*Server, {Tagged("log1", "wood"), Tagged("log2", "wood")}, {"log2"});
     const auto condition = Waiting<NoItemCondition>("wood");
