@@ -1,9 +1,12 @@
 // The guide's to-do kinds, flow conditions and commands, from the words of a guide file to what completes them.
+#include "actors/player/PlayerBehavior.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
+#include "core/values/Gauge.h"
 #include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
+#include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
 #include "logic/crafting/CraftSystem.h"
 #include "logic/estates/EstateSystem.h"
@@ -337,6 +340,58 @@ TEST_F(ConditionsOnASavedWorld, AStatusEffectOfTheListOnThePlayerBeginsTheFlow) 
     effects.Raise(GameManager::PlayerId, "hungry");
     EXPECT_FALSE(Begun());
     effects.Raise(GameManager::PlayerId, "cold");
+    EXPECT_TRUE(Begun());
+    condition->TryUnregister();
+}
+
+/// A gauge of the local player's character (life or hunger, both at the value, of 100), and whether its update begins
+/// the flow.
+struct GaugeCase {
+    const char* Type;
+    const char* Key;
+    float Value;
+    bool Begins;
+};
+
+class GaugeConditions : public ConditionsOnASavedWorld, public testing::WithParamInterface<GaugeCase> {};
+
+TEST_P(GaugeConditions, AnUpdateAtOrPastTheThresholdBeginsTheFlow) {
+    const GaugeCase& c = GetParam();
+    auto* me = Node::Create("Me")->Add<PlayerBehavior>();
+    me->EntityId = GameManager::PlayerId;
+    PlayerBehavior::SetLocalPlayer(me);
+    const auto condition = FlowConditionFactory::Create({.Type = c.Type, .Param = c.Key}, "normal_flow");
+    condition->TryRegister();
+    EXPECT_FALSE(Begun());
+    me->SetSurvivalGauge(Gauge::Constant(100, 0, c.Value),
+                         CharacterBehavior::Gauges{{"hunger", Gauge::Constant(100, 0, c.Value)}});
+    EXPECT_EQ(Begun(), c.Begins);
+    condition->TryUnregister();
+    PlayerBehavior::SetLocalPlayer(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, GaugeConditions,
+    testing::Values(GaugeCase{"gauge_low_20", "hunger", 21, false}, GaugeCase{"gauge_low_20", "hunger", 20, true},
+                    GaugeCase{"gauge_low_50", "hunger", 50, true}, GaugeCase{"gauge_high_50", "hunger", 50, true},
+                    GaugeCase{"gauge_high_50", "hunger", 49, false}, GaugeCase{"gauge_high_80", "hunger", 80, true},
+                    GaugeCase{"gauge_low_20", "Hunger", 0, false}, // a key of no gauge
+                    GaugeCase{"gauge_high_50", "life", 60, true}));
+
+TEST_F(ConditionsOnASavedWorld, NoItemBeginsTheFlowWhenTheLastUnlockedOneOfTheTagGoes) {
+    Yaml::Util::Loader::Load(); // the tags' table
+    Hold(*Server, {Tagged("log1", "wood"), Tagged("log2", "wood")}, {"log2"});
+    const auto condition = Waiting<NoItemCondition>("wood");
+    EXPECT_FALSE(Begun()) << "an unlocked log is held";
+    Hold(*Server, {Tagged("log2", "wood"), Tagged("rock", "stone")}, {"log2"});
+    EXPECT_TRUE(Begun()) << "only a locked log is left";
+    condition->TryUnregister();
+}
+
+TEST_F(ConditionsOnASavedWorld, NoItemHeldAtRegistrationBeginsTheFlowThen) {
+    Yaml::Util::Loader::Load();
+    Hold(*Server, {Tagged("rock", "stone")});
+    const auto condition = Waiting<NoItemCondition>("wood");
     EXPECT_TRUE(Begun());
     condition->TryUnregister();
 }

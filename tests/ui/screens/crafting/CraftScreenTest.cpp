@@ -11,10 +11,12 @@
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
+#include "ui/screens/crafting/MaterialSelectWidget.h"
 #include "ui/screens/crafting/RecipeStepSelectWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/PresetColor.h"
@@ -22,6 +24,7 @@
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace Tarvish {
 namespace {
@@ -175,6 +178,54 @@ TEST_F(CraftScreenOnASite, TheStripOfPlacesCountsTheWholeAndPointsToThePlaceStil
     EXPECT_NE(rim(*places[1]), PresetColor::UIYellow) << "full, it takes the colour of a full place";
     EXPECT_NE(rim(*places[1]), rim(*places[0]));
     EXPECT_EQ(strip.GetNextRecipeSlotWidget(), places[0]) << "the open place before the full one";
+}
+
+// Each candidate that cannot go into the place is dimmed with its reason; a later reason replaces an earlier one.
+TEST_F(CraftScreenOnASite, AMaterialThatCannotGoInIsDimmedWithItsReason) {
+    _slots = {{.slot_id = "wood", .count = 2, .required_tags = {{"wood", 2}}},
+              {.slot_id = "more", .count = 2, .required_tags = {{"wood", 1}}}};
+    _blueprint.SetSlots(&_slots, nullptr);
+    const auto strong = [](std::string id, SafeLevel safe) {
+        auto item = std::make_shared<ItemData>(Messages::Item{.Id = std::move(id),
+                                                              .Prototype = "log",
+                                                              .Level = 2,
+                                                              .Durability = Gauge::Constant(100, 0, 100),
+                                                              .Tags = {{"wood", 2}}});
+        item->SafeLevel = safe;
+        Bag().push_back(item);
+        return item;
+    };
+    strong("free", SafeLevel::None);
+    strong("locked", SafeLevel::Locked);
+    const auto taken = strong("locked_and_taken", SafeLevel::Locked);
+    Give("weak");
+    Open("me");
+    _container.GetSlotInfo(1)->SetSelectedItems({taken});
+    _container.SetCurrentSlotIndex(0);
+    auto& widget = *_screen->GetNode()->Find("Content/Materials")->Get<MaterialSelectWidget>();
+    widget.Refresh();
+
+    using Warning = MaterialSelectWidget::WarningType;
+    using Mode = ItemIconWidget::IconMode;
+    struct Case {
+        const char* Id;
+        Warning Reason;
+        Mode Look;
+    };
+    std::map<std::string, Mode> looks;
+    for (ItemIconWidget* icon : _screen->GetNode()->Find("Content/Materials")->GetAllInChildren<ItemIconWidget>())
+        if (icon->GetNode()->IsActive() && icon->Item()) looks[icon->Item()->Id] = icon->Mode();
+    for (const Case& c : {Case{"free", Warning::None, Mode::Enabled}, Case{"locked", Warning::Locked, Mode::Enabled},
+                          Case{"locked_and_taken", Warning::SelectedByOtherSlot, Mode::DisabledWithSelectionMark},
+                          Case{"weak", Warning::InsufficientTagLevel, Mode::Disabled}}) {
+        EXPECT_EQ(widget.WarningOf(c.Id), c.Reason) << c.Id;
+        EXPECT_EQ(looks[c.Id], c.Look) << c.Id;
+    }
+    const auto level = _screen->GetNode()->Find("Content/Materials/Upper/Row2/Level")->Get<UILabel>();
+    EXPECT_TRUE(level->GetNode()->IsActive());
+    EXPECT_EQ(level->GetText(), L10N::T::_("{0:lv:} 이상", 2));
+    EXPECT_FALSE(_screen->GetNode()->Find("Content/Materials/Upper/Row1/MaterialCaption")->IsActive())
+        << "tags without materials";
 }
 
 } // namespace

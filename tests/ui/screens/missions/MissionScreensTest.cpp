@@ -11,11 +11,14 @@
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/missions/FactionsMissionWidget.h"
 #include "ui/screens/missions/MissionActionBar.h"
 #include "ui/screens/missions/MissionFactionNode.h"
 #include "ui/screens/missions/MissionGroup.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -49,7 +52,7 @@ protected:
         region->Id = "1";
         region->TemplateId = "ri10de_1";
         GameManager::Region = region;
-        StartScreens({"missions/"});
+        StartScreens({"missions/", "popups/"});
         auto& system = *FactionSystem::Instance();
         system.OnFactions({._Factions = {{.Type = FactionType::ChlorophylForum, .Level = 1},
                                          {.Type = FactionType::ChamberOfPioneer, .Level = 0}}});
@@ -241,6 +244,16 @@ TEST_F(MissionScreens, ACardSaysWhatIsLeftOfTheTimeAndTheBonus) {
     EXPECT_THAT(text("Bonus/Info"), testing::HasSubstr("15"));
     EXPECT_TRUE(shown("Count"));
     EXPECT_THAT(text("Bonus/Count"), testing::HasSubstr("2</em>/3"));
+    for (const char* part : {"Icon", "Info", "Count"})
+        EXPECT_EQ(card.FindDescendant("Bonus")->FindDescendant(part)->Get<UIWidget>()->CalculateFinalAlpha(), 1)
+            << part << ": only the pill under the badge is faint";
+    Node& pill = *card.FindDescendant("Bonus")->FindDescendant("Bg");
+    PointerEvents::Get(&pill)->Clicked.Raise(&pill);
+    const auto* tip = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+    ASSERT_TRUE(tip && tip->IsVisible()) << "a touch on the badge explains it";
+    EXPECT_TRUE(std::ranges::any_of(tip->GetNode()->GetAllInChildren<UILabel>(), [](const UILabel* label) {
+        return label->GetText() == L10N::T::_("보너스 보상은 <em>매일 5회</em> 충전됩니다");
+    }));
     bonus.BonusReward->LeftCount = 0;
     Missions({bonus});
     EXPECT_FALSE(shown("Count"));
