@@ -69,8 +69,9 @@ std::string Text(ChatStruct& chat, Color color) {
     return Coloured(color, keepsMarkup ? text : Outside(text, MaxTextLength));
 }
 
-std::string SentText(ChatStruct& chat) {
-    return chat.SendState == ChatStruct::Delivery::Sending ? Text(chat, SendingTextColor) : Text(chat);
+std::string SentText(ChatStruct& chat, Color plain) {
+    return chat.SendState == ChatStruct::Delivery::Sending ? Text(chat, SendingTextColor)
+                                                           : Text(chat, chat.GetMsgColor(plain));
 }
 
 std::string DeliveryNote(const ChatStruct& chat, Color noteColor, int size) {

@@ -29,8 +29,9 @@ std::string Name(const Logic::Social::ChatStruct& chat);
 std::string Text(Logic::Social::ChatStruct& chat);
 /// The line's text in that colour.
 std::string Text(Logic::Social::ChatStruct& chat, Color color);
-/// The line's text, greyed while the player's own line is on its way to the chat server.
-std::string SentText(Logic::Social::ChatStruct& chat);
+/// The line's text, greyed while the player's own line is on its way to the chat server; a kind without a colour of
+/// its own takes the plain one.
+std::string SentText(Logic::Social::ChatStruct& chat, Color plain = Colors::White);
 /// What follows the text of the player's own line that has not been said: that it is on its way, or that it was not
 /// sent; empty once said. A size of 0 keeps the label's own.
 std::string DeliveryNote(const Logic::Social::ChatStruct& chat, Color noteColor, int size);

@@ -97,6 +97,7 @@ void ChattingLineBase::SetBgColor(Color color) {
 }
 
 void ChattingLineBase::SetTextColor(Color color) {
+    _defaultTextColor = color;
     _text->SetColor(color);
 }
 
@@ -114,7 +115,7 @@ std::string ChattingLineBase::NameText() const {
 }
 
 std::string ChattingLineBase::Row(ChatStruct& chat) const {
-    std::string row = ChatLineText::SentText(chat);
+    std::string row = ChatLineText::SentText(chat, _defaultTextColor);
     // A notice is the servers' word for now, not a line of the past.
     if (chat.IsNoticeMessage()) return row;
     // A line of the player's own that the chat server has not said back has not been said yet.

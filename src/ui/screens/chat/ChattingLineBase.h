@@ -84,6 +84,8 @@ private:
     Ref<Node> _sttIcon;
     int _appendTextSize = 14;
     Color _appendTextColor = Color::FromRgb(0x8a8a8a);
+    /// The list's colour for lines whose kind has none of its own.
+    Color _defaultTextColor = Colors::White;
     int _rightPadding = 4;
 
     std::vector<Chat> _chats;

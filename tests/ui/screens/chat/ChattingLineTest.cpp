@@ -1,3 +1,4 @@
+#include "core/colors/ColorExtensions.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/base/Strings.h"
 #include "logic/social/ChatStruct.h"
@@ -143,6 +144,28 @@ TEST(ChattingLine, WhatAPlayerWroteShowsAsTypedOnEveryChannel) {
             EXPECT_THAT(rows, testing::HasSubstr(shown + " ")) << what;
             EXPECT_THAT(rows, testing::HasSubstr("and " + shown)) << what;
             EXPECT_EQ(node.GetInChildren<LinkText>(Inactive::Include), nullptr) << what;
+        }
+    }
+}
+
+TEST(ChattingLine, ALineWithoutAColourOfItsKindTakesTheListsTextColour) {
+    constexpr Color ListColour = Color::FromRgb(0x3C6E9B);
+    for (const ChannelType channel : {ChannelType::Region, ChannelType::Clan, ChannelType::Party}) {
+        for (const bool pc : {false, true}) {
+            Node& node = *MakeInterface(pc ? PcLine : PhoneLine);
+            ChattingLineBase& line =
+                pc ? static_cast<ChattingLineBase&>(*node.Get<ChattingLine_PC>()) : *node.Get<ChattingLine>();
+            line.SetTextColor(ListColour);
+            const auto chat = Talk("7", channel, "hello");
+            line.SetChat(chat, false);
+            line.AppendChat(Talk("7", channel, "again"));
+            // A tribe's or a party's line keeps the colour of its kind; the island's takes the list's.
+            const Color expected = chat->GetMsgColor(ListColour);
+            EXPECT_EQ(expected == ListColour, channel == ChannelType::Region);
+            const std::string rows = line.GetTextLabel().GetText();
+            const std::string what = Concat("channel ", static_cast<int>(channel), pc ? " on the PC" : " on the phone");
+            for (const char* text : {"hello", "again"})
+                EXPECT_THAT(rows, testing::HasSubstr("[" + ToHex(expected) + "]" + text)) << what;
         }
     }
 }

@@ -1,17 +1,26 @@
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
 #include "logic/estates/EstateInfo.h"
+#include "logic/explore/Region.h"
 #include "net/Connections.h"
+#include "net/messages/progression/Statistics.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/text/UISpriteLabel.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/GridArea.h"
+#include "ui/screens/map/estate/EmptyEstatePages.h"
 #include "ui/screens/map/estate/EstateGridGroup.h"
 #include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/map/estate/EstateInfoWidget.h"
 #include "ui/screens/map/estate/EstateMenuWidget.h"
 #include "ui/screens/map/estate/EstateOwnerWidget.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
@@ -253,6 +262,49 @@ TEST(EstateGridGroup, APersonalIslandsEstateOffersNoShrinkingAndItsResetWaitsFor
     EXPECT_FALSE(reset.Find("Text")->IsActiveSelf());
     EXPECT_EQ(reset.Get<UIWidget>()->Width(), 134);
     grid.Close();
+}
+
+TEST(EmptyUrbanEstatePage, OpensAtLevelThirtyAndDeclaresOnlyOnATownIsland) {
+    Display display;
+    StartScreens({"alarms/", "popups/"});
+    UIManager::Alarm();
+    Node& page = *MakeInterface(R"(<Node extends="ui/map/estate/estate_page"/>)");
+    auto& town = *Ref(page.GetInChildren<EmptyUrbanEstatePage>(Inactive::Include));
+    town.GetNode()->SetActive(true);
+    int declared = 0;
+    town.DeclareButtonClicked.Add(&town, [&declared] { ++declared; });
+    const std::string townOnly = L10N::T::_("도시섬 사유지는 도시섬에서만 선언할 수 있습니다.");
+    const auto told = [&] {
+        for (const UILabel* label : Named("Messages").GetAllInChildren<UILabel>())
+            if (label->GetText() == townOnly) return true;
+        return false;
+    };
+    struct Case {
+        int level;
+        Shared::Region::Role role;
+        bool button, enabled;
+    };
+    for (const Case& each :
+         {Case{29, Shared::Region::Role::Urban, false, false}, Case{30, Shared::Region::Role::Urban, true, true},
+          Case{30, Shared::Region::Role::Rural, true, false}}) {
+        const std::string what = Concat("level ", each.level, " on a region of role ", static_cast<int>(each.role));
+        Connections::Frontend().Handle(Messages::Statistics{.Level = each.level});
+        GameManager::Region = std::make_shared<Region>(each.role);
+        town.Refresh();
+        Frame::Step(0.05);
+        SelectableButton& button = *town.DeclareButton();
+        const std::string comment = page.Find("EmptyUrban/Stack/Comment")->Get<UISpriteLabel>()->GetText();
+        EXPECT_EQ(comment.find(LocalizeUtil::FormatLevel(30)) != std::string::npos, !each.button) << what;
+        ASSERT_EQ(button.GetNode()->IsActive(), each.button) << what;
+        if (!each.button) continue;
+        EXPECT_EQ(button.IsDisabled(), !each.enabled) << what;
+        declared = 0;
+        Click(*button.GetNode());
+        Frame::Step(0.1);
+        EXPECT_EQ(declared, each.enabled ? 1 : 0) << what;
+        EXPECT_EQ(told(), !each.enabled) << what << ": the town-only message on a click away from a town island";
+    }
+    GameManager::Region = nullptr;
 }
 
 TEST(EstateGroup, IsMadeWhenTheRingAsksForTheEstateMenu) {
