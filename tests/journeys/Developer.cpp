@@ -9,6 +9,7 @@
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "data/items/Prototypes.h"
 #include "devtools/assettest/TestCamera.h"
 #include "devtools/assettest/TestLightHandler.h"
 #include "devtools/camera/ShootingCamController.h"
@@ -58,6 +59,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace Tarvish::Testing {
 namespace {
@@ -117,6 +119,44 @@ void UseCloneStrip(Player& player) {
     player.WaitUntil("a berry made through the copy", [&] { return Held("berry") == berries + 1; });
     Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
     player.Wait(0.5);
+}
+
+/// The column's button that empties the bag keeps the gear: tools, clothes and accessories.
+void EmptyBagButGear(Player& player) {
+    player.Step("emptying the bag but for the gear");
+    const auto& items = InventorySystem::Instance()->PlayerInventory().Items;
+    const auto gear = [&] {
+        std::set<std::string> ids;
+        for (const auto& item : items) {
+            const auto* prototype = Yaml::PrototypeYaml::GetItemPrototype(item->PrototypeId, item->Level);
+            if (!prototype || prototype->Category == "weapon/tool" || prototype->Category == "accessory" ||
+                prototype->Category == "clothing")
+                ids.insert(item->Id);
+        }
+        return ids;
+    };
+    const int axes = Held("axe_stone"), hats = Held("hat_straw");
+    player.Click("DevelopmentGroup/Console");
+    player.WaitFor("DevelopmentConsoleGroup/Window/Input");
+    for (const char* cheat : {"c it axe_stone 1 1", "c it hat_straw 1 1"}) {
+        player.Type(cheat);
+        player.Press(KeyCode::Return);
+    }
+    player.WaitUntil("an axe and a hat in the bag",
+                     [&] { return Held("axe_stone") == axes + 1 && Held("hat_straw") == hats + 1; });
+    player.Click("DevelopmentGroup/Console");
+    player.WaitUntilGone("DevelopmentConsoleGroup/Window/Input");
+    player.Click("DevelopmentGroup/Commands");
+    const std::set<std::string> before = gear();
+    player.Expect(Held("stone") > 0 && Held("log") > 0, "logs and stones to throw away");
+    player.Click(Player::Label("장비는 두고 가방 비우기"));
+    player.WaitUntil("the logs and the stones gone", [] { return Held("log") == 0 && Held("stone") == 0; });
+    player.Wait(0.5);
+    player.Expect(gear() == before && items.size() == before.size(),
+                  Concat("only the ", before.size(), " pieces of gear left, not ", items.size(), " items"));
+    player.Look("developer_emptied_bag");
+    player.ClickAt({Screen::Width() * 0.9f, Screen::Height() * 0.5f});
+    player.WaitUntilGone("CommandButtonGroup/Columns");
 }
 
 } // namespace
@@ -367,6 +407,8 @@ JOURNEY(developer_tools) {
     }
     player.Look("developer_bag");
     UIBase::CloseAllUI();
+
+    EmptyBagButGear(player);
 
     player.Step("making a berry on the item page");
     const int berries = Held("berry");
