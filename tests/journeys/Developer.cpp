@@ -5,6 +5,8 @@
 
 #include "actors/model/AnimatingModel.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "app/platform/Platform.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
@@ -155,6 +157,86 @@ void EmptyBagButGear(Player& player) {
     player.Expect(gear() == before && items.size() == before.size(),
                   Concat("only the ", before.size(), " pieces of gear left, not ", items.size(), " items"));
     player.Look("developer_emptied_bag");
+    player.ClickAt({Screen::Width() * 0.9f, Screen::Height() * 0.5f});
+    player.WaitUntilGone("CommandButtonGroup/Columns");
+}
+
+/// A parent button opens its panel and, pressed again, closes it; a button that asks first runs its cheat only once the
+/// question is answered, and closes the columns.
+void FinishGuideFromColumns(Player& player) {
+    player.Step("opening and closing a panel, and finishing the play guide after its question");
+    player.Click("DevelopmentGroup/Commands");
+    const std::string finish = Player::Label("모든 단계 마치기");
+    player.Click(Player::Label("플레이 가이드"));
+    player.WaitFor(finish);
+    const auto guide = [] {
+        for (auto* button : Scene::FindAll<CheatCommandButton>())
+            if (button->Command == "#Guide") return button;
+        return static_cast<CheatCommandButton*>(nullptr);
+    };
+    player.Expect(guide() && guide()->isChecked, "the play guide's button checked");
+    player.Click(Player::Label("플레이 가이드"));
+    player.WaitUntilGone(finish);
+    player.Expect(!guide()->isChecked, "the play guide's button unchecked with its panel closed");
+    player.Click(Player::Label("플레이 가이드"));
+    player.Click(finish);
+    const std::string question = Concat("MessageBox/", Player::Label("플레이 가이드를 모두 마칠까요?"));
+    player.WaitFor(question);
+    player.WaitUntilGone("CommandButtonGroup/Columns/View");
+    player.Expect(!Printed("Called with value guide all"), "nothing run before the answer");
+    player.Look("developer_confirm");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntilGone(question);
+    player.WaitUntil("the play guide finished", [] { return Printed("Called with value guide all"); });
+    player.Expect(!UIManager::FindScript<CommandButtonGroup>()->IsOpened(), "the columns' screen closed");
+    // Back to the items, as the later steps find the columns.
+    player.Click("DevelopmentGroup/Commands");
+    player.Click(Player::Label("아이템"));
+    player.ClickAt({Screen::Width() * 0.9f, Screen::Height() * 0.5f});
+    player.WaitUntilGone("CommandButtonGroup/Columns");
+}
+
+/// The structures page puts up a blueprint several times over: two by two chairs are four, one a unit apart.
+void PlaceFourChairs(Player& player) {
+    player.Step("placing two by two chairs from the structures page");
+    player.Click("DevelopmentGroup/Commands");
+    player.Click(Player::Label("건설과 섬"));
+    player.Click(Player::Label("건설물 놓기"));
+    player.WaitFor("MakeCheatGroup/Pages/Build/Head/Search");
+    player.Click("MakeCheatGroup/Pages/Build/Head/Search");
+    player.Type(L10N::T::_("나무 의자"));
+    player.Press(KeyCode::Return);
+    player.Click(Concat("MakeCheatGroup/Pages/Build/Grid/", Player::Label("나무 의자")));
+    player.WaitUntil("the chair's options",
+                     [&] { return player.Read("MakeCheatGroup/Pages/Build/Detail/Title") == L10N::T::_("나무 의자"); });
+    // The second row is the count: one step right is two by two.
+    player.Click("MakeCheatGroup/Pages/Build/Detail/Options/View/Option_1/Choice/Right");
+    player.Expect(player.Read("MakeCheatGroup/Pages/Build/Detail/Options/View/Option_1/Choice") == "2 X 2",
+                  "two by two chosen");
+    player.Look("developer_build_page");
+    const auto chairs = [] {
+        std::vector<Point2> tiles;
+        for (const Artifact* artifact : ArtifactManager::Instance()->GetArtifacts())
+            if (artifact->BlueprintId == "chair_wood") tiles.push_back(artifact->WorldTile);
+        return tiles;
+    };
+    const std::size_t before = chairs().size();
+    player.Click("MakeCheatGroup/Pages/Build/Detail/Build");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    player.Look("developer_build_placement");
+    player.Click("BuildGridGroup/Buttons/Confirm");
+    player.WaitUntil("four more chairs", [&] { return chairs().size() == before + 4; }, 10);
+    std::vector<Point2> tiles = chairs();
+    tiles.erase(tiles.begin(), tiles.begin() + static_cast<std::ptrdiff_t>(before));
+    std::ranges::sort(tiles, {}, [](Point2 tile) { return std::pair(tile.x, tile.y); });
+    const Point2 first = tiles[0];
+    const std::vector<Point2> expected{first, first + Point2(0, 1), first + Point2(1, 0), first + Point2(1, 1)};
+    player.Expect(tiles == expected, "the chairs a tile apart, in a square of two by two");
+    player.Look("developer_four_chairs");
+    // Back to the items, as the later steps find the columns.
+    player.Click("DevelopmentGroup/Commands");
+    player.Click(Player::Label("아이템"));
     player.ClickAt({Screen::Width() * 0.9f, Screen::Height() * 0.5f});
     player.WaitUntilGone("CommandButtonGroup/Columns");
 }
@@ -409,6 +491,8 @@ JOURNEY(developer_tools) {
     UIBase::CloseAllUI();
 
     EmptyBagButGear(player);
+    FinishGuideFromColumns(player);
+    PlaceFourChairs(player);
 
     player.Step("making a berry on the item page");
     const int berries = Held("berry");
