@@ -56,6 +56,7 @@
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/web/TestWebBrowserGroup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 #include "world/sprites/Sprite.h"
 #include "world/terrain/Util.h"
 
@@ -109,8 +110,12 @@ void UseCloneStrip(Player& player) {
     auto& clone = *Scene::Find<CloneGroup>();
     player.Look("developer_clone");
     const Vector2 middle = Player::CenterOf(strip);
+    const UIWidget& box = *strip.Get<UIWidget>();
+    const UIWidget& mark = *strip.Find("View")->Get<UIWidget>();
     player.ClickAt({middle.x * 2 - 4, middle.y});
-    player.Expect(clone.CurrentRatio() > 0.2f, "the marked part at the strip's right end");
+    const float rightEnd = static_cast<float>(box.Width() - mark.Width()) / box.Width();
+    player.Expect(rightEnd > 0.2f && std::abs(clone.CurrentRatio() - rightEnd) < 1e-4f,
+                  Concat("the marked part at the strip's right end, ", rightEnd, ", not ", clone.CurrentRatio()));
     player.Look("developer_clone_right");
     player.ClickAt({4, middle.y});
     player.Expect(clone.CurrentRatio() == 0, "the marked part back at the strip's left end");
@@ -119,8 +124,13 @@ void UseCloneStrip(Player& player) {
     const Node& row = player.WaitFor(Concat("MakeCheatGroup/Pages/Item/List/", Player::Label("산딸기")));
     player.ClickAt(clone.CopyOf(Player::CenterOf(row)));
     player.WaitUntil("a berry made through the copy", [&] { return Held("berry") == berries + 1; });
+    player.ClickAt({middle.x * 2 - 4, middle.y});
+    const Node& page = *UIManager::FindScript<MakeCheatGroup>()->GetNode();
+    player.Expect(page.LocalPosition().x < 0, "the page slid left with the marked part at the right end");
     Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
     player.Wait(0.5);
+    player.WaitUntilGone("CloneGroup/Strip");
+    player.Expect(page.LocalPosition().x == 0, Concat("the page back in its place, not at x ", page.LocalPosition().x));
 }
 
 /// The column's button that empties the bag keeps the gear: tools, clothes and accessories.
