@@ -55,6 +55,7 @@
 #include "ui/screens/devtools/make/MakeCheatGroup.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/web/TestWebBrowserGroup.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/sprites/Sprite.h"
@@ -124,6 +125,19 @@ void UseCloneStrip(Player& player) {
     const Node& row = player.WaitFor(Concat("MakeCheatGroup/Pages/Item/List/", Player::Label("산딸기")));
     player.ClickAt(clone.CopyOf(Player::CenterOf(row)));
     player.WaitUntil("a berry made through the copy", [&] { return Held("berry") == berries + 1; });
+    // A long list on the page follows a finger that drags its copy on the strip.
+    player.Click("MakeCheatGroup/Pages/Item/Head/Search");
+    player.Type("e");
+    player.Press(KeyCode::Return);
+    player.Wait(0.3);
+    const Node& list = *player.WaitFor("MakeCheatGroup/Pages/Item/List").GetInChildren<UIScrollView>()->GetNode();
+    const float top = list.LocalPosition().y;
+    const Vector2 copy = clone.CopyOf(Player::CenterOf(*list.Parent()));
+    player.Drag(copy, copy + Vector2(0, 40));
+    player.Wait(0.3);
+    player.Look("developer_clone_drag");
+    player.Expect(list.LocalPosition().y - top > 40,
+                  Concat("the list scrolled by the drag on its copy, not by ", list.LocalPosition().y - top));
     player.ClickAt({middle.x * 2 - 4, middle.y});
     const Node& page = *UIManager::FindScript<MakeCheatGroup>()->GetNode();
     player.Expect(page.LocalPosition().x < 0, "the page slid left with the marked part at the right end");
