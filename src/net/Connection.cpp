@@ -165,7 +165,8 @@ void Connection::ProcessPacketQueue() {
     while (!_packetQueue.empty()) {
         const Packet packet = TakeFront(_packetQueue);
         _clock.NoteFrame(packet.Header.Time);
-        PacketWatcher::Instance().RecordReceivePacket(Packet::HeaderSize + packet.Payload.size());
+        if (Debug::IsDebugBuild())
+            PacketWatcher::Instance().RecordReceivePacket(Packet::HeaderSize + packet.Payload.size());
         try {
             _dispatcher.Dispatch(packet);
         } catch (const WireError& error) {
@@ -233,7 +234,7 @@ std::optional<uint32_t> Connection::OfferToHooks(Messages::RecordView msg, bool 
 bool Connection::WriteFrame(Messages::RecordView msg, uint32_t replyOf) {
     const size_t before = _stream->GatheredSize();
     const auto result = _stream->Write(GetPredictedServerTime(), _sequenceNumber++, replyOf, msg);
-    PacketWatcher::Instance().RecordSendPacket(_stream->GatheredSize() - before);
+    if (Debug::IsDebugBuild()) PacketWatcher::Instance().RecordSendPacket(_stream->GatheredSize() - before);
     if (result == FrameStream::WriteResult::BufferFull) Close();
     return result == FrameStream::WriteResult::Written;
 }

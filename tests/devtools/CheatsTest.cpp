@@ -1,5 +1,8 @@
 #include "data/islands/RegionTemplates.h"
+#include "data/util/Loader.h"
 #include "logic/building/Blueprint.h"
+#include "logic/inventory/Inventory.h"
+#include "logic/items/ItemData.h"
 #include "ui/screens/devtools/cheats/CheatItemCategoryNameComparer.h"
 #include "ui/screens/devtools/cheats/CommandButtonGroup.h"
 #include "ui/screens/devtools/make/AnimalCheatWidget.h"
@@ -65,6 +68,30 @@ TEST(Cheats, TheServersProductListKeepsNamesWholeOrIsDroppedWhole) {
               (Products{{"p-door", "Plank Door"}, {"p-torch", "Wall torch"}}));
     EXPECT_EQ(MarketCheatWidget::ParseProducts("0 p-door Plank Door\n1 p-torch"), std::nullopt)
         << "a line without a name spoils the whole answer";
+}
+
+TEST(Cheats, TheMacroThatEmptiesTheBagKeepsGearLockedAndUnknownItems) {
+    Yaml::Util::Loader::Load();
+    const std::tuple<const char*, const char*, int, SafeLevel, bool> cases[] = {
+        {"log-1", "log", 1, SafeLevel::None, true},
+        {"berry-1", "berry", 1, SafeLevel::None, true},
+        {"axe-1", "axe_stone", 1, SafeLevel::None, false},
+        {"hat-1", "hat_straw", 1, SafeLevel::None, false},
+        {"clothes-1", "clothes_farmer", 1, SafeLevel::None, false},
+        {"stone-locked", "stone", 1, SafeLevel::Locked, false},
+        {"stone-safe", "stone", 1, SafeLevel::Protected, true},
+        {"ticket-5", "skill_reset_ticket", 5, SafeLevel::None, false},
+        {"unknown-1", "no_such_item", 1, SafeLevel::None, false},
+    };
+    Inventory bag;
+    std::vector<std::string> discarded;
+    for (const auto& [id, prototype, level, safe, thrown] : cases) {
+        auto item = std::make_shared<ItemData>(Messages::Item{.Id = id, .Prototype = prototype, .Level = level});
+        item->SafeLevel = safe;
+        bag.Items.push_back(item);
+        if (thrown) discarded.push_back(id);
+    }
+    EXPECT_EQ(CommandButtonGroup::DiscardedByMacro(bag), discarded);
 }
 
 } // namespace

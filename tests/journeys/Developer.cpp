@@ -5,10 +5,13 @@
 
 #include "actors/model/AnimatingModel.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "app/platform/Platform.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "data/items/Prototypes.h"
 #include "devtools/assettest/TestCamera.h"
 #include "devtools/assettest/TestLightHandler.h"
 #include "devtools/camera/ShootingCamController.h"
@@ -52,12 +55,15 @@
 #include "ui/screens/devtools/make/MakeCheatGroup.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/web/TestWebBrowserGroup.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 #include "world/sprites/Sprite.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace Tarvish::Testing {
 namespace {
@@ -105,8 +111,12 @@ void UseCloneStrip(Player& player) {
     auto& clone = *Scene::Find<CloneGroup>();
     player.Look("developer_clone");
     const Vector2 middle = Player::CenterOf(strip);
+    const UIWidget& box = *strip.Get<UIWidget>();
+    const UIWidget& mark = *strip.Find("View")->Get<UIWidget>();
     player.ClickAt({middle.x * 2 - 4, middle.y});
-    player.Expect(clone.CurrentRatio() > 0.2f, "the marked part at the strip's right end");
+    const float rightEnd = static_cast<float>(box.Width() - mark.Width()) / box.Width();
+    player.Expect(rightEnd > 0.2f && std::abs(clone.CurrentRatio() - rightEnd) < 1e-4f,
+                  Concat("the marked part at the strip's right end, ", rightEnd, ", not ", clone.CurrentRatio()));
     player.Look("developer_clone_right");
     player.ClickAt({4, middle.y});
     player.Expect(clone.CurrentRatio() == 0, "the marked part back at the strip's left end");
@@ -115,8 +125,144 @@ void UseCloneStrip(Player& player) {
     const Node& row = player.WaitFor(Concat("MakeCheatGroup/Pages/Item/List/", Player::Label("산딸기")));
     player.ClickAt(clone.CopyOf(Player::CenterOf(row)));
     player.WaitUntil("a berry made through the copy", [&] { return Held("berry") == berries + 1; });
+    // A long list on the page follows a finger that drags its copy on the strip.
+    player.Click("MakeCheatGroup/Pages/Item/Head/Search");
+    player.Type("e");
+    player.Press(KeyCode::Return);
+    player.Wait(0.3);
+    const Node& list = *player.WaitFor("MakeCheatGroup/Pages/Item/List").GetInChildren<UIScrollView>()->GetNode();
+    const float top = list.LocalPosition().y;
+    const Vector2 copy = clone.CopyOf(Player::CenterOf(*list.Parent()));
+    player.Drag(copy, copy + Vector2(0, 40));
+    player.Wait(0.3);
+    player.Look("developer_clone_drag");
+    player.Expect(list.LocalPosition().y - top > 40,
+                  Concat("the list scrolled by the drag on its copy, not by ", list.LocalPosition().y - top));
+    player.ClickAt({middle.x * 2 - 4, middle.y});
+    const Node& page = *UIManager::FindScript<MakeCheatGroup>()->GetNode();
+    player.Expect(page.LocalPosition().x < 0, "the page slid left with the marked part at the right end");
     Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
     player.Wait(0.5);
+    player.WaitUntilGone("CloneGroup/Strip");
+    player.Expect(page.LocalPosition().x == 0, Concat("the page back in its place, not at x ", page.LocalPosition().x));
+}
+
+/// The column's button that empties the bag keeps the gear: tools, clothes and accessories.
+void EmptyBagButGear(Player& player) {
+    player.Step("emptying the bag but for the gear");
+    const auto& items = InventorySystem::Instance()->PlayerInventory().Items;
+    const auto gear = [&] {
+        std::set<std::string> ids;
+        for (const auto& item : items) {
+            const auto* prototype = Yaml::PrototypeYaml::GetItemPrototype(item->PrototypeId, item->Level);
+            if (!prototype || prototype->Category == "weapon/tool" || prototype->Category == "accessory" ||
+                prototype->Category == "clothing")
+                ids.insert(item->Id);
+        }
+        return ids;
+    };
+    const int axes = Held("axe_stone"), hats = Held("hat_straw");
+    player.Click("DevelopmentGroup/Console");
+    player.WaitFor("DevelopmentConsoleGroup/Window/Input");
+    for (const char* cheat : {"c it axe_stone 1 1", "c it hat_straw 1 1"}) {
+        player.Type(cheat);
+        player.Press(KeyCode::Return);
+    }
+    player.WaitUntil("an axe and a hat in the bag",
+                     [&] { return Held("axe_stone") == axes + 1 && Held("hat_straw") == hats + 1; });
+    player.Click("DevelopmentGroup/Console");
+    player.WaitUntilGone("DevelopmentConsoleGroup/Window/Input");
+    player.Click("DevelopmentGroup/Commands");
+    const std::set<std::string> before = gear();
+    player.Expect(Held("stone") > 0 && Held("log") > 0, "logs and stones to throw away");
+    player.Click(Player::Label("장비는 두고 가방 비우기"));
+    player.WaitUntil("the logs and the stones gone", [] { return Held("log") == 0 && Held("stone") == 0; });
+    player.Wait(0.5);
+    player.Expect(gear() == before && items.size() == before.size(),
+                  Concat("only the ", before.size(), " pieces of gear left, not ", items.size(), " items"));
+    player.Look("developer_emptied_bag");
+    player.ClickAt({Screen::Width() * 0.9f, Screen::Height() * 0.5f});
+    player.WaitUntilGone("CommandButtonGroup/Columns");
+}
+
+/// A parent button opens its panel and, pressed again, closes it; a button that asks first runs its cheat only once the
+/// question is answered, and closes the columns.
+void FinishGuideFromColumns(Player& player) {
+    player.Step("opening and closing a panel, and finishing the play guide after its question");
+    player.Click("DevelopmentGroup/Commands");
+    const std::string finish = Player::Label("모든 단계 마치기");
+    player.Click(Player::Label("플레이 가이드"));
+    player.WaitFor(finish);
+    const auto guide = [] {
+        for (auto* button : Scene::FindAll<CheatCommandButton>())
+            if (button->Command == "#Guide") return button;
+        return static_cast<CheatCommandButton*>(nullptr);
+    };
+    player.Expect(guide() && guide()->isChecked, "the play guide's button checked");
+    player.Click(Player::Label("플레이 가이드"));
+    player.WaitUntilGone(finish);
+    player.Expect(!guide()->isChecked, "the play guide's button unchecked with its panel closed");
+    player.Click(Player::Label("플레이 가이드"));
+    player.Click(finish);
+    const std::string question = Concat("MessageBox/", Player::Label("플레이 가이드를 모두 마칠까요?"));
+    player.WaitFor(question);
+    player.WaitUntilGone("CommandButtonGroup/Columns/View");
+    player.Expect(!Printed("Called with value guide all"), "nothing run before the answer");
+    player.Look("developer_confirm");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntilGone(question);
+    player.WaitUntil("the play guide finished", [] { return Printed("Called with value guide all"); });
+    player.Expect(!UIManager::FindScript<CommandButtonGroup>()->IsOpened(), "the columns' screen closed");
+    // Back to the items, as the later steps find the columns.
+    player.Click("DevelopmentGroup/Commands");
+    player.Click(Player::Label("아이템"));
+    player.ClickAt({Screen::Width() * 0.9f, Screen::Height() * 0.5f});
+    player.WaitUntilGone("CommandButtonGroup/Columns");
+}
+
+/// The structures page puts up a blueprint several times over: two by two chairs are four, one a unit apart.
+void PlaceFourChairs(Player& player) {
+    player.Step("placing two by two chairs from the structures page");
+    player.Click("DevelopmentGroup/Commands");
+    player.Click(Player::Label("건설과 섬"));
+    player.Click(Player::Label("건설물 놓기"));
+    player.WaitFor("MakeCheatGroup/Pages/Build/Head/Search");
+    player.Click("MakeCheatGroup/Pages/Build/Head/Search");
+    player.Type(L10N::T::_("나무 의자"));
+    player.Press(KeyCode::Return);
+    player.Click(Concat("MakeCheatGroup/Pages/Build/Grid/", Player::Label("나무 의자")));
+    player.WaitUntil("the chair's options",
+                     [&] { return player.Read("MakeCheatGroup/Pages/Build/Detail/Title") == L10N::T::_("나무 의자"); });
+    // The second row is the count: one step right is two by two.
+    player.Click("MakeCheatGroup/Pages/Build/Detail/Options/View/Option_1/Choice/Right");
+    player.Expect(player.Read("MakeCheatGroup/Pages/Build/Detail/Options/View/Option_1/Choice") == "2 X 2",
+                  "two by two chosen");
+    player.Look("developer_build_page");
+    const auto chairs = [] {
+        std::vector<Point2> tiles;
+        for (const Artifact* artifact : ArtifactManager::Instance()->GetArtifacts())
+            if (artifact->BlueprintId == "chair_wood") tiles.push_back(artifact->WorldTile);
+        return tiles;
+    };
+    const std::size_t before = chairs().size();
+    player.Click("MakeCheatGroup/Pages/Build/Detail/Build");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    player.Look("developer_build_placement");
+    player.Click("BuildGridGroup/Buttons/Confirm");
+    player.WaitUntil("four more chairs", [&] { return chairs().size() == before + 4; }, 10);
+    std::vector<Point2> tiles = chairs();
+    tiles.erase(tiles.begin(), tiles.begin() + static_cast<std::ptrdiff_t>(before));
+    std::ranges::sort(tiles, {}, [](Point2 tile) { return std::pair(tile.x, tile.y); });
+    const Point2 first = tiles[0];
+    const std::vector<Point2> expected{first, first + Point2(0, 1), first + Point2(1, 0), first + Point2(1, 1)};
+    player.Expect(tiles == expected, "the chairs a tile apart, in a square of two by two");
+    player.Look("developer_four_chairs");
+    // Back to the items, as the later steps find the columns.
+    player.Click("DevelopmentGroup/Commands");
+    player.Click(Player::Label("아이템"));
+    player.ClickAt({Screen::Width() * 0.9f, Screen::Height() * 0.5f});
+    player.WaitUntilGone("CommandButtonGroup/Columns");
 }
 
 } // namespace
@@ -367,6 +513,10 @@ JOURNEY(developer_tools) {
     }
     player.Look("developer_bag");
     UIBase::CloseAllUI();
+
+    EmptyBagButGear(player);
+    FinishGuideFromColumns(player);
+    PlaceFourChairs(player);
 
     player.Step("making a berry on the item page");
     const int berries = Held("berry");

@@ -1,7 +1,9 @@
+#include "core/logging/Debug.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "net/Connections.h"
+#include "net/PacketWatcher.h"
 #include "net/messages/clan/Clan.h"
 #include "net/messages/interaction/Timers.h"
 #include "net/messages/players/Appearance.h"
@@ -127,6 +129,28 @@ TEST_F(ConnectionTest, ReceivesAFrameLargerThanOneRead) {
     for (const auto& text : {std::string("before"), large, std::string("after")}) Server.SendRaw(FrameOf(Info{text}));
     Server.Deliver();
     EXPECT_TRUE(TakeSeen() == (std::vector<std::string>{"before", large, "after"}));
+}
+
+// The developer overlay's byte counts: whole frames each way, the header included, and only in debug builds.
+TEST_F(ConnectionTest, CountsTheBytesOfWholeFramesInDebugBuildsAlone) {
+    auto& watcher = PacketWatcher::Instance();
+    const bool wasDebug = Debug::IsDebugBuild();
+    for (const bool debug : {true, false}) {
+        Debug::SetDebugBuild(debug);
+        const uint64_t sent = watcher.TotalSendSize, received = watcher.TotalReceiveSize;
+        const Bytes frame = FrameOf(Info{"counted"});
+        Server.SendRaw(frame);
+        Server.Deliver();
+        EXPECT_THAT(TakeSeen(), ElementsAre("counted"));
+        Client.Send(Info{"told"}, true);
+        Bytes told;
+        Packet::SerializeMsg(0, 0, 0, Info{"told"}, told);
+        // The server follows what it sends with a record that tells when the client has caught up.
+        const size_t caughtUp = FrameOf(Null{}).size();
+        EXPECT_EQ(watcher.TotalReceiveSize - received, debug ? frame.size() + caughtUp : 0) << debug;
+        EXPECT_EQ(watcher.TotalSendSize - sent, debug ? told.size() : 0) << debug;
+    }
+    Debug::SetDebugBuild(wasDebug);
 }
 
 // A sent burst lets go of its room: what follows it leaves once, and nothing of the burst leaves again.

@@ -303,9 +303,7 @@ void CommandButtonGroup::OpenPage(CheatCommandPanel& panel, const std::string& p
     if (auto* make = UIManager::FindScript<MakeCheatGroup>()) make->OpenTab(MakeCheatGroup::Tab(found->second));
 }
 
-void CommandButtonGroup::ClearInventoryWithoutTools() {
-    if (!InventorySystem::HasInstance()) return;
-    const Inventory& inventory = InventorySystem::Instance()->PlayerInventory();
+std::vector<std::string> CommandButtonGroup::DiscardedByMacro(const Inventory& inventory) {
     std::vector<std::string> discarded;
     for (const auto& item : inventory.Items) {
         const auto* prototype = Yaml::PrototypeYaml::GetItemPrototype(item->PrototypeId, item->Level);
@@ -313,6 +311,13 @@ void CommandButtonGroup::ClearInventoryWithoutTools() {
         if (std::ranges::find(KeptCategories, prototype->Category) != std::end(KeptCategories)) continue;
         discarded.push_back(item->Id);
     }
+    return discarded;
+}
+
+void CommandButtonGroup::ClearInventoryWithoutTools() {
+    if (!InventorySystem::HasInstance()) return;
+    const Inventory& inventory = InventorySystem::Instance()->PlayerInventory();
+    std::vector<std::string> discarded = DiscardedByMacro(inventory);
     if (!discarded.empty())
         InventorySystem::DropItems(InventorySystem::MakeDumpItemsPacket(inventory, std::move(discarded)));
 }

@@ -18,6 +18,8 @@ namespace Yaml {
 struct RegionTemplate;
 }
 
+class Inventory;
+
 class CheatCommandPanel;
 class CheatCommandPanelContainer;
 class QScrollView;
@@ -31,6 +33,9 @@ public:
 
     /// The panel in which the island template's button goes.
     static std::string RegionToPanelName(const Yaml::RegionTemplate& region);
+    /// The items that the macro which empties the bag throws away: all but the gear, the locked items and those of no
+    /// known category.
+    static std::vector<std::string> DiscardedByMacro(const Inventory& inventory);
     /// The first column's panel of that name, or null.
     CheatCommandPanel* FindPanel(const std::string& name) const;
     CheatCommandPanelContainer& Column(int index) const;
