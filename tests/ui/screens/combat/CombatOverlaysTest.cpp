@@ -1,10 +1,16 @@
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "net/messages/combat/Combat.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "ui/screens/combat/DamageIndicators.h"
 #include "ui/screens/combat/alerts/FillBorderAlert.h"
 #include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
 
@@ -46,6 +52,43 @@ TEST(DamageLabels, OthersHitsShowOnlyWhereAnAllyTakesPart) {
         DamageWidgetIndicators::LabelFor(Hit(DamageResult::Hit, DamageEffects::CrossCounter), false, true, false).first,
         "17")
         << "The cross counter is the local player's alone";
+}
+
+TEST(DamageCards, TheLocalPlayersBlowNamesItsOutcomeAtItsOwnSizeAndColour) {
+    StartScreens({"combat/CombatGroup"});
+    DamageWidget& card = *Ref(Scene::Find<DamageWidget>(Inactive::Include));
+    constexpr Color Amber{1, 184 / 255.f, 0, 1};
+    constexpr Color PaleAmber{1, 215 / 255.f, 111 / 255.f, 1};
+    struct Case {
+        DamageResult result;
+        DamageEffects effects;
+        std::string main;
+        int size;
+        Color mainColor;
+        std::string sub; // empty: the sub label hides
+        Color subColor;
+    };
+    const std::vector<Case> cases{
+        {DamageResult::Hit, DamageEffects::None, "17", 60, Amber, "", {}},
+        {DamageResult::AutoGuarded, DamageEffects::None, "막음", 24, PresetColor::UISkyBlue, "", {}},
+        {DamageResult::Evaded, DamageEffects::None, "피함", 24, Amber, "", {}},
+        {DamageResult::Missed, DamageEffects::None, "17", 48, PaleAmber, "빗나감", PresetColor::UIYellow},
+        {DamageResult::Missed, DamageEffects::Critical, "17", 48, PaleAmber, "치명타", Amber},
+        {DamageResult::Hit, DamageEffects::Critical, "17", 60, Amber, "치명타", Amber},
+        {DamageResult::AutoCountered, DamageEffects::None, "17", 24, PresetColor::UILightGray, "", {}},
+        {static_cast<DamageResult>(42), DamageEffects::None, "17", 24, PresetColor::UILightGray, "", {}},
+    };
+    for (const Case& row : cases) {
+        card.Set(Hit(row.result, row.effects).Damage);
+        const std::string name = Concat(static_cast<int>(row.result), " ", static_cast<int>(row.effects));
+        EXPECT_EQ(card.MainText().GetText(), L10N::T::_(row.main)) << name;
+        EXPECT_EQ(card.MainText().GetFontSize(), row.size) << name;
+        EXPECT_TRUE(IsNear(card.MainText().GetColor(), row.mainColor)) << name;
+        ASSERT_EQ(card.SubText().GetNode()->IsActiveSelf(), !row.sub.empty()) << name;
+        if (row.sub.empty()) continue;
+        EXPECT_EQ(card.SubText().GetText(), L10N::T::_(row.sub)) << name;
+        EXPECT_TRUE(IsNear(card.SubText().GetColor(), row.subColor)) << name;
+    }
 }
 
 class FillBorder : public testing::Test {
