@@ -1,3 +1,4 @@
+#include "app/platform/Platform.h"
 #include "data/player/PlayerEntities.h"
 #include "engine/scene/Scene.h"
 #include "logic/progression/StatisticsSystem.h"
@@ -6,6 +7,8 @@
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "ui/screens/hud/exp/ExpGaugeBase.h"
+#include "ui/screens/hud/exp/ExpGauge_PC.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <gmock/gmock.h>
@@ -29,7 +32,8 @@ TEST(ExpRange, EachLevelSpansFromTheLastThresholdToItsOwnAndTheLastLevelHasNoEnd
 
 class ExpBar : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Start(); }
+    void Start() {
         StartScreens({"hud/player/"});
         Yaml::PlayerStatistics::Initialize({.level_thresholds = {100, 300, 600, 1000}});
         _gauge = Scene::Find<ExpGaugeBase>();
@@ -64,6 +68,41 @@ TEST_F(ExpBar, ShowsAtOnceFirstThenGrowsAtItsSpeedAndDropsAtOnceOnALevelUp) {
     Report(3, 375);
     RunFrames(2);
     EXPECT_LE(_upper->Width(), Full() / 4 + 1) << "A new level starts the bar over at once";
+}
+
+/// The PC's bar, whose percentage settles on a plate that fades in once the bar stops.
+class ExpBar_PC : public ExpBar {
+protected:
+    void SetUp() override {
+        Platform::Install(std::make_unique<Platform_Desktop>());
+        Start();
+    }
+    void TearDown() override { Platform::Install(nullptr); }
+    std::string Percent() const { return _gauge->GetNode()->FindDescendant("Label")->Get<UILabel>()->GetText(); }
+    float PlateAlpha() const { return _gauge->GetNode()->FindDescendant("Plate")->Get<UISprite>()->GetAlpha(); }
+};
+
+TEST_F(ExpBar_PC, ThePercentageFollowsTheBarAndItsPlateFadesInOnceTheBarStops) {
+    ASSERT_NE(dynamic_cast<ExpGauge_PC*>(_gauge), nullptr);
+    EXPECT_EQ(_upper->Width(), Full() / 4) << "A showing jumps to the value";
+    EXPECT_THAT(Percent(), testing::HasSubstr("25.0"));
+    const float shown = PlateAlpha();
+    EXPECT_GT(shown, 0.5f) << "and its plate is shown at once";
+
+    Report(2, 250);
+    RunFrames(2);
+    EXPECT_LT(PlateAlpha(), 0.1f) << "A gain hides the plate while the bar grows";
+    EXPECT_LT(_upper->Width(), Full() * 3 / 4);
+    EXPECT_THAT(Percent(), testing::Not(testing::HasSubstr("75.0"))) << "The percentage runs with the bar";
+    RunFor(5);
+    EXPECT_EQ(_upper->Width(), Full() * 3 / 4);
+    EXPECT_THAT(Percent(), testing::HasSubstr("75.0"));
+    EXPECT_FLOAT_EQ(PlateAlpha(), shown) << "and the plate fades in again once the bar stops";
+
+    Report(3, 375);
+    RunFrames(2);
+    EXPECT_EQ(_upper->Width(), Full() / 4) << "A new level starts the bar over at once";
+    EXPECT_THAT(Percent(), testing::HasSubstr("25.0"));
 }
 
 } // namespace
