@@ -1,3 +1,4 @@
+#include "ui/screens/hud/exp/ExpGauge.h"
 #include "app/platform/Platform.h"
 #include "data/player/PlayerEntities.h"
 #include "engine/scene/Scene.h"
@@ -32,7 +33,12 @@ TEST(ExpRange, EachLevelSpansFromTheLastThresholdToItsOwnAndTheLastLevelHasNoEnd
 
 class ExpBar : public testing::Test {
 protected:
-    void SetUp() override { Start(); }
+    // The phone's bar, with its flash and its level label.
+    void SetUp() override {
+        Platform::Install(std::make_unique<Platform_Android>());
+        Start();
+    }
+    void TearDown() override { Platform::Install(nullptr); }
     void Start() {
         StartScreens({"hud/player/"});
         Yaml::PlayerStatistics::Initialize({.level_thresholds = {100, 300, 600, 1000}});
@@ -50,6 +56,7 @@ protected:
     static void Report(int level, int exp) {
         Connections::Frontend().Handle(Messages::Statistics{.Level = level, .Exp = exp});
     }
+    UISprite& Flash() const { return *_gauge->GetNode()->FindDescendant("Flash")->Get<UISprite>(); }
     int Full() const { return _gauge->GetNode()->FindDescendant("Track")->Get<UISprite>()->Width(); }
     Display display;
     ExpGaugeBase* _gauge = nullptr;
@@ -57,17 +64,26 @@ protected:
 };
 
 TEST_F(ExpBar, ShowsAtOnceFirstThenGrowsAtItsSpeedAndDropsAtOnceOnALevelUp) {
+    ASSERT_NE(dynamic_cast<ExpGauge*>(_gauge), nullptr);
     EXPECT_EQ(_upper->Width(), Full() / 4) << "A showing jumps to the value";
 
     Report(2, 250);
-    RunFrames(1);
+    RunFrames(3);
     EXPECT_LT(_upper->Width(), Full() * 3 / 4) << "A gain grows the bar";
+    ASSERT_TRUE(Flash().GetNode()->IsActive()) << "with a flash";
+    EXPECT_GT(Flash().GetAlpha(), 0);
+    EXPECT_GT(Flash().Width(), _upper->Width()) << "that runs ahead of it";
     RunFor(5);
     EXPECT_EQ(_upper->Width(), Full() * 3 / 4) << "and lands exactly on it";
+    EXPECT_FALSE(Flash().GetNode()->IsActive()) << "The flash fades once the bar stops";
 
+    Report(2, 290);
+    RunFrames(2);
+    ASSERT_TRUE(Flash().GetNode()->IsActive());
     Report(3, 375);
     RunFrames(2);
     EXPECT_LE(_upper->Width(), Full() / 4 + 1) << "A new level starts the bar over at once";
+    EXPECT_FALSE(Flash().GetNode()->IsActive()) << "and puts out the flash";
 }
 
 /// The PC's bar, whose percentage settles on a plate that fades in once the bar stops.
