@@ -528,6 +528,49 @@ TEST(InteractionRing, AWorkbenchsCraftsKeepTheirSlotsAndTheRowHoldsAtLeastItsCap
     ring.Hide();
 }
 
+TEST(InteractionRing, OnThePCTheFirstFiveCraftSlotsAnswerToTheirKeysAndAProductCountsItsItems) {
+    const DesktopInterface pc;
+    Display display;
+    auto& ring = StartRing(display);
+    InteractionSystem& system = *InteractionSystem::Instance();
+    std::vector<Interaction> chosen;
+    ring.OnClickInteractionMenu.Add(&ring, [&](const InteractionMenuData& data) { chosen.push_back(data.Action); });
+    system.MenuList().Reset();
+    system.MenuList().Add(Interaction::Rest);
+    system.MenuList().Add(Interaction::Dye);
+    system.MenuList().Add(Interaction::Craft);
+    system.ShowClientMenuList(Node::Create("Bench"));
+    ring.Show();
+    const auto log = [](const char* id) { return Messages::Item{.Id = id, .Name = "통나무", .Prototype = "log"}; };
+    system.LastTouched = {.EntityId = system.Target()->EntityId()};
+    system.LastTouched.Workbench = Messages::Workbench{
+        .Capacity = 7,
+        .Crafteds = {{.Id = "three", .Items = {log("a"), log("b"), log("c")}}, {.Id = "one", .Items = {log("d")}}}};
+    system.MenuList().Apply();
+    display.Skip(0.1);
+    const std::vector<InteractionCraftSlotWidget*> slots = ring.CraftSlots();
+    ASSERT_EQ(slots.size(), 7u);
+    const auto text = [](InteractionCraftSlotWidget* slot, const char* path) {
+        return slot->GetNode()->FindDescendant(path)->Get<UILabel>()->GetText();
+    };
+    EXPECT_EQ(text(slots[0], "Count"), "x3");
+    EXPECT_EQ(text(slots[1], "Count"), "") << "A single product is not counted";
+    const std::vector<std::string> keys{"Shift+F1", "Shift+F2", "Shift+F3", "Shift+F4", "Shift+F5", "", ""};
+    for (std::size_t index = 0; index < slots.size(); ++index)
+        EXPECT_EQ(text(slots[index], "Caption"), keys[index]) << "slot " << index;
+    EXPECT_EQ(InteractionCraftSlotWidget_PC::GetCommand(5), InputCommand::None);
+
+    // The third slot's key clicks it: an empty slot opens crafting, before dyeing, whatever the ring's order.
+    const auto press = [](InputCommand command) {
+        InputCommandMessage message{.Command = command};
+        message.CurrentTrigger = InputTrigger::Down;
+        InputSystem::Instance()->Dispatch(message);
+    };
+    press(InputCommand::CraftSlot2);
+    EXPECT_EQ(chosen, std::vector<Interaction>{Interaction::Craft});
+    ring.Hide();
+}
+
 TEST(InteractionRing, TheCraftRowFitsWholeSlotsToTheScreenCentresAShortRowAndDragsALongOne) {
     Display display;
     auto& ring = StartRing(display);
