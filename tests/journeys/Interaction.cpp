@@ -495,6 +495,27 @@ JOURNEY(interaction_revive) {
     });
     player.Wait(0.5);
 
+    player.Step("a rescuer's offer to help the player up, declined");
+    world.Push(Messages::ResurrectionReady{.HelperEntityId = "online-wren", .ValidUntil = Times::UnixTimeNow() + 20});
+    player.WaitFor(cancel);
+    const std::string offer = player.Read("MessageBox/Box");
+    const std::string named = L10N::T::_("{0}님이 당신을 일으켜 세웁니다.\n부활하시겠습니까?", "Wren");
+    player.Expect(offer.find(named.substr(0, named.find('\n'))) != std::string::npos,
+                  Concat("the rescuer named in the offer, not ", offer));
+    player.Wait(0.5);
+    player.Look("resurrection_offer");
+    player.Click(cancel);
+    player.WaitUntilGone(cancel);
+    player.Expect(world.TimesHeard("ConfirmResurrection") == 0, "a declined offer to send nothing");
+
+    player.Step("an offer left alone closes itself when it runs out");
+    world.Push(Messages::ResurrectionReady{.HelperEntityId = "online-wren", .ValidUntil = Times::UnixTimeNow() + 3});
+    player.WaitFor(cancel);
+    player.Wait(2);
+    player.Expect(player.Find(cancel) != nullptr, "the offer to stay while it lasts");
+    player.WaitUntilGone(cancel, 3);
+    player.Expect(world.TimesHeard("ConfirmResurrection") == 0, "an offer that ran out to send nothing");
+
     player.Step("reviving at the return point, which the server leaves unanswered");
     player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::Revive).GetNode()));
     player.WaitFor(ok);

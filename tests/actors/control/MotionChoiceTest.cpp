@@ -2,6 +2,8 @@
 #include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/vehicles/Driver.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Time.h"
+#include "logic/combat/CombatSystem.h"
 #include "net/messages/combat/Combat.h"
 #include "net/messages/players/Revival.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
@@ -104,6 +106,51 @@ TEST_F(MotionChoice, TheDeadCryOutAndLieStillUntilTheyAreRevived) {
     EXPECT_EQ(CustomColorCorrectionEffect::Instance()->NightEffectMin, 0);
     Hold(KeyCode::A, 0.1);
     EXPECT_NE(Place(), grave);
+}
+
+TEST_F(MotionChoice, HitsPlayOnTheirClockAndOneReactionAtATimeTakesControl) {
+    GoToClearing();
+    using enum Shared::Battle::DamageEffects;
+    auto& frontend = Connections::Frontend();
+    auto& hits = CombatSystem::Instance()->DamagedProcesser();
+    std::vector<std::string> played;
+    hits.Damaged.Add(this, [&](const Messages::Damaged& hit) { played.push_back(hit.AttackerId); });
+    const std::string me = Me().EntityId;
+    const auto hit = [&](std::string victim, std::string attacker, Shared::Battle::DamageEffects effects, double at) {
+        frontend.PushPacket(Messages::Damaged{
+            .VictimId = std::move(victim),
+            .AttackerId = std::move(attacker),
+            .Damage = {.Value = 1, .Direction = Shared::Battle::DamageDirection::Front, .Effects = effects},
+            .EventAt = at});
+    };
+
+    // The buffered clock runs a tenth of a second or more behind the predicted one.
+    const double at = frontend.GetPredictedServerTime() + 0.02;
+    hit("boar", "stranger", None, at);
+    hit("boar", me, None, at);
+    RunFor(0.05);
+    EXPECT_THAT(played, testing::ElementsAre(me)) << "the player's own hit overtakes the stranger's";
+    for (int frame = 0; frame < 200 && frontend.GetBufferedServerTime() <= at; ++frame) RunFor(0.05);
+    RunFor(0.05);
+    EXPECT_THAT(played, testing::ElementsAre(me, "stranger")) << "once the buffered clock has passed it";
+    EXPECT_FALSE(hits.ControllLostUntil()) << "hits on others take no control away";
+
+    hit(me, "stranger", Blow | KnockBack, 0);
+    RunFor(0.1);
+    EXPECT_EQ(Clip(), "Barehand_DamageBlow") << "a blow outweighs a knock-back";
+    ASSERT_TRUE(hits.ControllLostUntil());
+    const float until = *hits.ControllLostUntil();
+    hit(me, "stranger", KnockBack, 0);
+    RunFor(0.1);
+    EXPECT_EQ(played.size(), 4u) << "the second hit is still shown";
+    EXPECT_EQ(Clip(), "Barehand_DamageBlow");
+    EXPECT_EQ(hits.ControllLostUntil(), until) << "while reeling";
+    RunFor(until - Time::Now() + 0.1);
+    EXPECT_FALSE(hits.ControllLostUntil());
+    hit(me, "stranger", KnockBack, 0);
+    RunFor(0.1);
+    EXPECT_EQ(Clip(), "Onehand_Damage_S") << "pushed back from the front, bare-handed";
+    EXPECT_TRUE(hits.ControllLostUntil());
 }
 
 TEST(RootMotion, ALoopCarriesOnAcrossItsWrapAndOtherClipsStopAtTheirEnd) {

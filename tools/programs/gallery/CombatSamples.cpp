@@ -3,6 +3,7 @@
 #include "Samples.h"
 
 #include "actors/animals/AnimalBehavior.h"
+#include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "data/pets/Animals.h"
 #include "data/player/PlayerActions.h"
@@ -22,6 +23,7 @@
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/combat/CombatInspectors.h"
 #include "ui/screens/combat/CombatTargetWidget.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 
 namespace Tarvish::Gallery {
@@ -165,6 +167,13 @@ const bool registered = [] {
     AddSample("ui/screens/combat/CombatGroup", ShowMount, "mount");
     AddSample("ui/screens/combat/CombatGroup", ShowTarget, "normal");
     AddSample("ui/screens/combat/CPRGroup", PlayCompressions);
+    AddSample(
+        "ui/screens/messagebox/MessageBox",
+        [](Node& screen) {
+            screen.Get<MessageBox>()->Show(L10N::T::_("{0}님이 당신을 일으켜 세웁니다.\n부활하시겠습니까?", "Wren"),
+                                           MessageBox::OnOkCancel{Forever(), [](bool) {}});
+        },
+        "resurrection offer");
     AddSample("Popup/ActionTooltip", [](Node& node) { ShowActionTooltip(*node.Get<ActionTooltipBase>(), "sweep"); });
     AddSample(
         "Popup/ActionTooltip", [](Node& node) { ShowActionTooltip(*node.Get<ActionTooltipBase>(), "punch"); },
