@@ -614,6 +614,22 @@ JOURNEY(online_market) {
     player.WaitFor(P(Pages, "Categories/Grid/View/Entry_2"));
     player.Wait(0.5);
     player.Look("online_categories");
+    {
+        player.Step("a category with nothing on sale, which the server lists empty");
+        const std::string instruments = LocalizeSystem::Get("#prototype_category_instrument");
+        for (int i = 2; i < 12 && player.Find(Concat(Pages, "Categories/Grid/View/Entry_", i)); ++i) {
+            const auto entry = Concat(Pages, "Categories/Grid/View/Entry_", i);
+            if (player.Read(entry) == instruments) player.Click(entry);
+        }
+        player.WaitUntil("the instruments asked for", [&] { return world.TimesGranted("SearchProducts") == 1; });
+        player.WaitFor(Concat("MarketGroup/", Player::Label("등록된 상품이 없습니다.")));
+        player.Expect(Rows().empty(), "no goods of another category among the instruments");
+        Road::ExpectNotRefused(player, world, "SearchProducts");
+        player.Look("online_no_instruments");
+        player.Press(KeyCode::Escape);
+        player.WaitFor(P(Pages, "Categories/Grid/View/Entry_2"));
+        player.Wait(0.3);
+    }
     ChooseCategory(player, "#prototype_category_building/furniture");
     // The server lists the furniture of the market alone, cheapest first as the list asks by default: the torch,
     // then the door.
