@@ -609,13 +609,13 @@ JOURNEY(online_market) {
     player.Expect(saleLines == 1 && paidLines == 1,
                   Concat("a chat line of the sale and one of the payment, not ", saleLines, " and ", paidLines));
 
-    player.Step("marking a product of the online market as a favourite");
+    player.Step("opening the categories of the online market");
     Road::ChooseFromMenu(player, "Market");
     player.WaitFor(P(Pages, "Categories/Grid/View/Entry_2"));
     player.Wait(0.5);
     player.Look("online_categories");
+    player.Step("a category with nothing on sale, which the server lists empty");
     {
-        player.Step("a category with nothing on sale, which the server lists empty");
         const std::string instruments = LocalizeSystem::Get("#prototype_category_instrument");
         for (int i = 2; i < 12 && player.Find(Concat(Pages, "Categories/Grid/View/Entry_", i)); ++i) {
             const auto entry = Concat(Pages, "Categories/Grid/View/Entry_", i);
@@ -630,6 +630,7 @@ JOURNEY(online_market) {
         player.WaitFor(P(Pages, "Categories/Grid/View/Entry_2"));
         player.Wait(0.3);
     }
+    player.Step("the furniture on sale, and marking one as a favourite");
     ChooseCategory(player, "#prototype_category_building/furniture");
     // The server lists the furniture of the market alone, cheapest first as the list asks by default: the torch,
     // then the door.
