@@ -609,17 +609,52 @@ JOURNEY(online_market) {
     player.Expect(saleLines == 1 && paidLines == 1,
                   Concat("a chat line of the sale and one of the payment, not ", saleLines, " and ", paidLines));
 
-    player.Step("marking a product of the online market as a favourite");
+    player.Step("opening the categories of the online market");
     Road::ChooseFromMenu(player, "Market");
     player.WaitFor(P(Pages, "Categories/Grid/View/Entry_2"));
     player.Wait(0.5);
     player.Look("online_categories");
+    player.Step("a category with nothing on sale, which the server lists empty");
+    {
+        const std::string instruments = LocalizeSystem::Get("#prototype_category_instrument");
+        for (int i = 2; i < 12 && player.Find(Concat(Pages, "Categories/Grid/View/Entry_", i)); ++i) {
+            const auto entry = Concat(Pages, "Categories/Grid/View/Entry_", i);
+            if (player.Read(entry) == instruments) player.Click(entry);
+        }
+        player.WaitUntil("the instruments asked for", [&] { return world.TimesGranted("SearchProducts") == 1; });
+        player.WaitFor(Concat("MarketGroup/", Player::Label("등록된 상품이 없습니다.")));
+        player.Expect(Rows().empty(), "no goods of another category among the instruments");
+        Road::ExpectNotRefused(player, world, "SearchProducts");
+        player.Look("online_no_instruments");
+        player.Press(KeyCode::Escape);
+        player.WaitFor(P(Pages, "Categories/Grid/View/Entry_2"));
+        player.Wait(0.3);
+    }
+    player.Step("the furniture on sale, and marking one as a favourite");
     ChooseCategory(player, "#prototype_category_building/furniture");
+    // The server lists the furniture of the market alone, cheapest first as the list asks by default: the torch,
+    // then the door.
+    {
+        std::vector<std::string> ids;
+        for (CommodityNode* row : Rows()) ids.push_back(row->Data->GetItem()->Id);
+        player.Expect(ids == std::vector<std::string>{"item-p2", "item-p1"},
+                      Concat("the furniture's torch and door, cheapest first, not ", ids.size(), " rows"));
+        // What each row reads: its item's name and its price.
+        const auto reads = [](CommodityNode* row, const std::string& name, std::string_view price) {
+            std::string text;
+            for (const UILabel* label : row->GetNode()->GetAllInChildren<UILabel>()) text += label->GetText() + "\n";
+            return text.find(name) != std::string::npos && text.find(price) != std::string::npos;
+        };
+        const auto rows = Rows();
+        player.Expect(rows.size() == 2 && reads(rows[0], world.Say("벽 횃불"), "250") && reads(rows[1], door, "800"),
+                      "the rows to read the torch at 250 above the door at 800");
+    }
+    CommodityNode* doorRow = Rows().back();
     // Listed for three days a day ago, which leaves two days and five hours, whatever the calendar says.
-    const std::string left = Rows().front()->GetNode()->Find("Duration")->Get<UILabel>()->GetText();
+    const std::string left = doorRow->GetNode()->Find("Duration")->Get<UILabel>()->GetText();
     player.Expect(left == TimedeltaFormatter::Format(2 * 86400 + 5 * 3600, 2, "hour"),
                   Concat("the time left of a listing in days and hours, not ", left));
-    ClickFirstRow(player);
+    player.ClickAt(Player::CenterOf(*doorRow->GetNode()->Find("Item")));
     player.WaitFor(P(Main, "Bar/Favorite"));
     player.Wait(0.4);
     const std::string buy = player.Read(P(Main, "Bar/Buy"));

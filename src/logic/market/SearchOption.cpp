@@ -52,7 +52,10 @@ std::vector<std::vector<std::string>> SearchOption::GetNestedTag() const {
 }
 
 Messages::SearchProducts SearchOption::ToMessage() const {
-    Messages::SearchProducts message{.ItemName = SearchKeyword, .PrototypeId = Prototype, .NestedTags = GetNestedTag()};
+    // A search without a name or a prototype sends none, not an empty text.
+    Messages::SearchProducts message{.NestedTags = GetNestedTag()};
+    if (!SearchKeyword.empty()) message.ItemName = SearchKeyword;
+    if (!Prototype.empty()) message.PrototypeId = Prototype;
     if (MainCategory) message.Category = MainCategory->Id;
     if (SubCategory) message.SubCategories = {SubCategory->Id};
     if (Price.Min || Price.Max) message.Price = Price;

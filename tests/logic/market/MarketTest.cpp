@@ -46,8 +46,14 @@ TEST(MarketSearchOption, SendsOnlyTheRangesThatHaveAnEndAndTheTagsBeforeTheMater
                 testing::ElementsAre(testing::ElementsAre("door"), testing::ElementsAre("wood", "stone")));
     EXPECT_FALSE(message.Category);
     EXPECT_TRUE(message.SubCategories.empty());
+    EXPECT_FALSE(message.ItemName) << "no name searched: none sent, not an empty one";
+    EXPECT_FALSE(message.PrototypeId);
 
     option.SearchKeyword = "Door";
+    option.Prototype = "door_02_plank";
+    EXPECT_EQ(option.ToMessage().ItemName, "Door");
+    EXPECT_EQ(option.ToMessage().PrototypeId, "door_02_plank");
+    option.Prototype.clear();
     EXPECT_TRUE(option.Filter("Plank door")) << "no category: every name passes";
     option.MainCategory.emplace("building/furniture");
     EXPECT_TRUE(option.Filter("PLANK DOOR"));
