@@ -453,6 +453,22 @@ JOURNEY(online_sailing) {
     player.Expect(listed.find(_("{0} 해역", tropics->ApparentClimate.ToString())) != std::string::npos,
                   Concat("the reef's sea area in the list, not ", listed));
     player.Look("recently_visited");
+
+    player.Step("picking a recent sea area marks it on the chart, and picking it again clears the mark");
+    const Node& item = *recent.List().Nodes[0];
+    const auto marked = [&] { return player.Find("World/View/Selecting") != nullptr; };
+    const auto selector = [&] { return player.Find("Recent/Contents/List/View/Selector") != nullptr; };
+    player.Expect(!selector(), "nothing picked in the list when it opens");
+    player.ClickAt(Player::CenterOf(item));
+    player.Wait(0.3);
+    player.Expect(recent.Selected() == item.Get<RecentlyVisitItem>() && selector(),
+                  "the picked sea area chosen in the list");
+    player.Expect(marked(), "the reef's sea area marked on the chart");
+    player.Look("recently_visited_picked");
+    player.ClickAt(Player::CenterOf(item));
+    player.Wait(0.3);
+    player.Expect(recent.Selected() == nullptr && !selector() && !marked(),
+                  "the second pick clears the choice and the chart's mark");
 }
 
 JOURNEY(online_party_sailing) {

@@ -3,6 +3,7 @@
 #include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "core/text/L10N.h"
+#include "engine/render/Texture.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIRect.h"
@@ -10,14 +11,16 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(SharedRoutesInfo, _portraitTexture, _info);
+DEFINE_COMPONENT(SharedRoutesInfo, _portraitTexture, _portraitMaskTexture, _info);
 
 void SharedRoutesInfo::Set(const std::shared_ptr<const PlayerInfo>& player) {
     const bool shown = player && player->Valid;
     GetNode()->SetActive(shown);
     if (!shown) return;
     _info->SetText(L10N::T::_("<em>{0}</em>\n님의 해도 공유중", EscapeMarkup(player->Name)));
-    PortraitBuilder::Set(player->GetPortraitArgument(), *_portraitTexture);
+    PortraitArgument portrait = player->GetPortraitArgument();
+    portrait.Mask = _portraitMaskTexture;
+    PortraitBuilder::Set(portrait, *_portraitTexture);
     // The name's length decides the note's width.
     for (UIRect* rect : GetNode()->GetAllInChildren<UIRect>()) rect->ResetAnchors();
 }

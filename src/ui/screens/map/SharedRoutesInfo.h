@@ -8,6 +8,7 @@
 namespace Tarvish {
 
 class PlayerInfo;
+class Texture;
 class UILabel;
 class UITexture;
 
@@ -20,6 +21,8 @@ public:
 
 private:
     Link<UITexture> _portraitTexture;
+    /// The shape the leader's face is cut to.
+    std::shared_ptr<Texture> _portraitMaskTexture;
     Link<UILabel> _info;
 };
 

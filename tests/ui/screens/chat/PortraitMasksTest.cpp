@@ -1,5 +1,6 @@
 // A list cuts its players' portraits to the shape that its template gives, whatever the player's own portrait names:
-// the members of a room, the lines of a history, the rows of a punching machine's board and the party's cards.
+// the members of a room, the lines of a history, the rows of a punching machine's board, the party's cards and the
+// note of the leader who shares the sea chart.
 #include "actors/player/PlayerInfo.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Material.h"
@@ -11,6 +12,7 @@
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/screens/chat/ChattingMemberNode.h"
+#include "ui/screens/map/SharedRoutesInfo.h"
 #include "ui/screens/minigames/PunchRankingItemWidget.h"
 #include "ui/screens/party/PartyHudPlayerWidget.h"
 #include "ui/screens/timeline/TimelineLog.h"
@@ -83,6 +85,22 @@ TEST_F(PortraitMasks, AMemberOfTheParty) {
     Node& portrait = *card.GetNode()->Find("Portrait");
     ASSERT_TRUE(RunUntil([&] { return portrait.IsActiveSelf(); }));
     EXPECT_EQ(ShapeOf(portrait), Texture::Load(ListShape));
+}
+
+TEST_F(PortraitMasks, TheLeaderWhoSharesTheSeaChart) {
+    auto& note = *MakeInterface(Concat(R"(<Node name="Note" size="336 64">
+  <SharedRoutesInfo portrait-texture="Portrait" portrait-mask-texture=")",
+                                       ListShape, R"(" info="Text"/>
+  <Node name="Portrait" size="44"><UITexture/></Node>
+  <Node name="Text" size="260 48"><UILabel/></Node>
+</Node>)"))
+                      ->Get<SharedRoutesInfo>();
+    auto leader = std::make_shared<PlayerInfo>();
+    leader->EntityId = "other";
+    leader->Name = "Hana";
+    leader->Valid = true;
+    note.Set(leader);
+    EXPECT_EQ(ShapeOf(*note.GetNode()->Find("Portrait")), Texture::Load(ListShape));
 }
 
 } // namespace

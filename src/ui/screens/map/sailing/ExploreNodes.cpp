@@ -192,7 +192,7 @@ void ExploreRegionNode::_Set(const Region& island, const BigFilter& filter) {
     if (_nameLabel)
         _nameLabel->SetText(
             Trimmed(Concat(EscapeMarkup(island.Name), "\n", LocalizeUtil::FormatLevel(island.Level()))));
-    const auto& look = RoutesViewer::BiomeLayouts.Get(island.MajorBiome());
+    const auto& look = RoutesViewer::BiomeLayout(island.MajorBiome());
     const bool big = (filter && filter(island)) || island.Id == GameManager::Region->Id;
     if (_nameLabel) _nameLabel->GetNode()->SetLocalPosition(_baseNamePosition - Vector3(0, big ? BigNameDrop : 0, 0));
     _regionSprite->SetSpriteName(big ? "explore_map_myisland" : "explore_map_island");
@@ -211,7 +211,7 @@ void ExploreRegionNode::SetUnknown() {
         _nameLabel->SetText(ExploreSystem::ReadyToUrbanExplore ? _("발견가능") : "");
         _nameLabel->GetNode()->SetLocalPosition(_baseNamePosition);
     }
-    const auto& look = RoutesViewer::BiomeLayouts.Get(Shared::Region::Biome::Invalid);
+    const auto& look = RoutesViewer::BiomeLayout(Shared::Region::Biome::Invalid);
     _regionSprite->SetSpriteName("explore_map_island");
     _regionSprite->MakePixelPerfect();
     _regionSprite->SetColor(look.Color);

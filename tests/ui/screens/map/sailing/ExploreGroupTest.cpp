@@ -5,8 +5,12 @@
 #include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/map/sailing/ExploreNodes.h"
+#include "ui/screens/map/sailing/RoutesViewer.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 #include <gmock/gmock.h>
 
@@ -92,6 +96,19 @@ TEST_F(SailingScreen, AVoyageTheGuideWatchesIsToldAtOnceAndSentTwoSecondsLater) 
     EXPECT_EQ(sent.RegionId, "near");
     EXPECT_EQ(sent.EntityId, "harbour");
     Screen->TravelRequested.RemoveAll(this);
+}
+
+// A page outside the sailing screen, the estate screen's recommended islands, draws its islands in their biome's
+// colours before the sailing screen has ever been opened.
+TEST_F(GameSession, AnIslandOutsideTheSailingScreenTakesItsBiomeColoursBeforeThatScreenIsOpened) {
+    LogIn(ClusterMode::Online);
+    StartScreens({"map/sailing/"});
+    RoutesViewer::BiomeLayouts = {};
+    auto& node = *MakeInterface(R"(<Node extends="ui/map/sailing/region_node"/>)")->Get<ExploreRegionNode>();
+    node.SetUnknown();
+    const Color drawn = node.GetNode()->Find("Island")->Get<UISprite>()->GetColor();
+    EXPECT_EQ(drawn, RoutesViewer::BiomeLayouts.Get(Shared::Region::Biome::Invalid).Color);
+    EXPECT_GT(drawn.a, 0) << "an island drawn unseen";
 }
 
 } // namespace
