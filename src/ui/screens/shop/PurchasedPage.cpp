@@ -11,6 +11,7 @@
 #include "logic/shop/ShopSystem.h"
 #include "net/messages/shop/Shop.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/shop/PurchasedWidget.h"
 #include "ui/screens/shop/ShopGroup.h"
@@ -24,7 +25,7 @@ namespace Tarvish {
 DEFINE_COMPONENT(PurchasedListWidget, _titleLabel, _voucherWidget, _voucherNameLabel, _voucherCountLabel,
                  _resultsContainer, _resultBase);
 DEFINE_COMPONENT(PurchasedPage, _purchasedList, _mileageLabel, _mileageAmountLabel, _closeButton,
-                 _moveToPurchasedButton, _retryButton);
+                 _moveToPurchasedButton, _retryButton, _actionBarBackground, _actionBarSeperator);
 
 using L10N::T::_;
 using Shared::Economy::Currency;
@@ -120,6 +121,26 @@ void PurchasedPage::Init() {
     });
     _mileageLabel->SetText(L10N::T::Format("[icon={0}] {1}", CurrencyText::GetIcon(Currency::CashshopMileage),
                                            L10N::T::GetName(Currency::CashshopMileage)));
+    StretchActionBar();
+}
+
+void PurchasedPage::StretchActionBar() {
+    const Rect safe = UIManager::SafeArea();
+    const auto side = [](AnchorPoint& point, bool toScreen, float relative) {
+        if (toScreen)
+            point.SetScreen(relative, 0);
+        else
+            point = {.TargetType = AnchorTargetType::Parent, .Relative = relative};
+    };
+    const bool narrow = safe.Width < 1;
+    for (UIWidget* widget : {_actionBarBackground.Get(), _actionBarSeperator.Get()}) {
+        if (!widget) continue;
+        side(widget->LeftAnchor, narrow, 0);
+        side(widget->RightAnchor, narrow, 1);
+        if (widget == _actionBarBackground.Get()) side(widget->BottomAnchor, safe.YMax() < 1, 0);
+        widget->ResetAnchors();
+        widget->UpdateAnchors();
+    }
 }
 
 std::string PurchasedPage::GetPaymentMethod(Logic::Shop::Commodity& commodity) {

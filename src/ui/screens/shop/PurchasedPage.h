@@ -58,6 +58,8 @@ public:
 
 private:
     void Init();
+    /// On a screen with cut-outs the action bar reaches the screen's edges, under them, instead of the page's.
+    void StretchActionBar();
 
     Link<PurchasedListWidget> _purchasedList;
     Link<UILabel> _mileageLabel;
@@ -65,6 +67,9 @@ private:
     Link<SelectableButton> _closeButton;
     Link<SelectableButton> _moveToPurchasedButton;
     Link<SelectableButton> _retryButton;
+    /// The action bar's backing and its separator, either of which a skin may leave out.
+    Ref<UIWidget> _actionBarBackground;
+    Ref<UIWidget> _actionBarSeperator;
     ShopGroup* _parent = nullptr;
     std::string _commodityId;
     bool _isInit = false;

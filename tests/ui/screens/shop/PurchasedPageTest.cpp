@@ -1,10 +1,12 @@
 #include "ui/screens/shop/PurchasedPage.h"
 #include "app/GameManager.h"
+#include "app/platform/DeviceInfo.h"
 #include "app/platform/Platform.h"
 #include "data/shop/Commodities.h"
 #include "data/shop/ShopCategories.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
+#include "engine/window/Screen.h"
 #include "logic/options/OptionSystem.h"
 #include "logic/shop/ShopSystem.h"
 #include "net/messages/session/Options.h"
@@ -19,6 +21,8 @@
 #include "ui/screens/shop/ShopCommodityList.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/screens/shop/ShopTabList.h"
+#include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -67,6 +71,50 @@ TEST_F(ResultsPage, TheMileageAmountFollowsItsWord) {
     EXPECT_NEAR(amount->GetNode()->LocalPosition().x - end, 10.f, 1.f)
         << "the amount stands ten units after the end of the word, not of a fixed box";
 }
+
+struct CutOuts {
+    const char* Name;
+    Rect Safe;
+    bool ToSides, ToBottom;
+};
+
+/// The results page on a screen whose safe area leaves cut-outs.
+class ResultsPageWithCutOuts : public ResultsPage, public testing::WithParamInterface<CutOuts> {
+protected:
+    void SetUp() override {
+        DeviceInfo::SafeRect = GetParam().Safe;
+        ResultsPage::SetUp();
+        // The interface takes the safe area as it fits itself to the screen again, a frame after a resize.
+        const auto [width, height] = Screen::DefaultResolution;
+        Screen::SetResolution(width + 1, height);
+        Screen::SetResolution(width, height);
+        for (int frame = 0; frame < 3; ++frame) Frame::Step(0.05);
+    }
+    void TearDown() override {
+        ResultsPage::TearDown();
+        DeviceInfo::SafeRect = {0, 0, 1, 1};
+    }
+};
+
+TEST_P(ResultsPageWithCutOuts, TheActionBarReachesTheScreensEdgesUnderTheCutOuts) {
+    const CutOuts& c = GetParam();
+    ASSERT_EQ(UIManager::SafeArea(), c.Safe);
+    Columns(1, 168);
+    Node* bar = Shop->GetNode()->Find("Results/Bar");
+    const Box2 back = bar->Find("Back")->Get<UIWidget>()->BoxIn(nullptr);
+    const Box2 own = bar->Get<UIWidget>()->BoxIn(nullptr);
+    const Box2 whole = NodeSpace::ViewBox(*EventCamera::MainCamera(), nullptr);
+    EXPECT_NEAR(back.Min.x, c.ToSides ? whole.Min.x : own.Min.x, 1.f);
+    EXPECT_NEAR(back.Max.x, c.ToSides ? whole.Max.x : own.Max.x, 1.f);
+    EXPECT_NEAR(back.Min.y, c.ToBottom ? whole.Min.y : own.Min.y, 1.f);
+    EXPECT_NEAR(back.Max.y, own.Max.y, 1.f) << "the backing's top stays the bar's";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ResultsPageWithCutOuts,
+                         testing::Values(CutOuts{"WholeScreen", {0, 0, 1, 1}, false, false},
+                                         CutOuts{"CutOutsAtTheSides", {0.05f, 0, 0.9f, 1}, true, false},
+                                         CutOuts{"CutOutAtTheTop", {0, 0, 1, 0.95f}, false, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ResultsPage, ACommodityAskedForAsItsListIsFilledIsScrolledTo) {
     for (int frame = 0; frame < 10; ++frame) Frame::Step(0.05);
