@@ -1,11 +1,13 @@
 // The item selector over food from the bag's tables: as it opens, offering to fill, and with two chosen and the
-// card of the last one beside it.
+// card of the last one beside it; and compost chosen for a plot, worth more than the plot still takes.
 #include "Samples.h"
 
+#include "core/shared/System.h"
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/items/ItemData.h"
+#include "logic/items/TagData.h"
 #include "offline/world/Cheats.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/items/PopupItemSelector.h"
@@ -60,7 +62,33 @@ void ShowEating(PopupItemSelector& popup, bool empty) {
     Frame::Step(0.3);
 }
 
+/// Fertilising a plot that still wants 6.5: a choice worth more than it takes, and the effect that the server foretold.
+void ShowFertilising(PopupItemSelector& popup) {
+    Yaml::Util::Loader::Load();
+    PopupItemSelector::ItemVector items;
+    for (int number = 0; number < 4; ++number) {
+        auto item = Offline::Cheats::MakeItem("compost", 1 + number % 2);
+        if (!item) continue;
+        item->Id = "compost_" + std::to_string(number);
+        items.push_back(std::make_shared<ItemData>(std::move(*item)));
+    }
+    const std::string name = L10N::T::GetName(Shared::System::Interaction::Fertilize);
+    const float required = 6.5f;
+    popup.Items(std::move(items))
+        .SelectableCount(-1)
+        .Title(L10N::T::_("{0}  {1}/{2}", name, L10N::T::_("<alert>{0}</alert>", 7), required))
+        .HelpText(L10N::T::_("{0} <em>{1}</em>", L10N::T::_("퇴비 효과"), TagData::GetTagNameWithLevel("hardy", 2)))
+        .Show();
+    Frame::Step(0.3);
+    ItemList& grid = *popup.Grid();
+    grid.SelectItem("compost_0", true, false);
+    grid.SelectItem("compost_1", true, false);
+    Frame::Step(0.3);
+}
+
 const bool registered = [] {
+    AddSample(
+        "Popup/PopupItemSelector", [](Node& node) { ShowFertilising(*node.Get<PopupItemSelector>()); }, "fertilise");
     AddSample("Popup/PopupItemSelector", [](Node& node) { ShowEating(*node.Get<PopupItemSelector>(), false); }, "eat");
     AddSample(
         "Popup/PopupItemSelector", [](Node& node) { ShowEating(*node.Get<PopupItemSelector>(), true); }, "eat_empty");
