@@ -68,6 +68,24 @@ protected:
     std::vector<std::string> _single, _lists;
 };
 
+// One popup serves every caller in turn: an answer to one showing, such as an estimate for the items chosen, that comes
+// after it has closed must not write into the next showing, for another caller.
+TEST_F(ItemSelector, WhatAnsweredAShowingLapsesWhenItCloses) {
+    int answered = 0;
+    auto& popup = Open(3, 1);
+    const Callback<> early{popup.Showing(), [&] { ++answered; }};
+    early();
+    Click(PartOf(popup, "Cancel"));
+    Settle();
+    ASSERT_FALSE(popup.IsVisible());
+    Open(3, 1);
+    const Callback<> late{popup.Showing(), [&] { ++answered; }};
+    early();
+    EXPECT_EQ(answered, 1) << "an answer to the showing before";
+    late();
+    EXPECT_EQ(answered, 2);
+}
+
 TEST_F(ItemSelector, AnEmptyChoiceIsFilledFirstThenConfirmed) {
     auto& popup = Open(4, 2);
     EXPECT_EQ(Caption(popup), L10N::T::_("자동 채우기"));

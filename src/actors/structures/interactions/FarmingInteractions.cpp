@@ -187,7 +187,7 @@ void ArtifactInteractions::Fertilize(Artifact& artifact) {
                 Connections::Frontend()
                     .Send(Messages::GetExpectedCropBooster{field->EntityId, field->WorldTile, IdsOf(chosen)})
                     .On<Messages::ExpectedCropBooster>(
-                        Forever(),
+                        selector->Showing(),
                         [selector, name, required, effectKey, amount](const Messages::ExpectedCropBooster& reply) {
                             // The amount of the selection that this estimate answers, whichever came since.
                             selector->Title(L10N::T::_("{0}  {1}/{2}", name, amount, required));
@@ -195,7 +195,7 @@ void ArtifactInteractions::Fertilize(Artifact& artifact) {
                                                           Booster(reply.CropBooster, reply.BoosterLevel)));
                             selector->DetachLoadingRingFromHelperLabel();
                         })
-                    .Rest(Forever(),
+                    .Rest(selector->Showing(),
                           [selector](const Network::Packet&) { selector->DetachLoadingRingFromHelperLabel(); });
             }})
         .OnConfirmed(PopupItemSelector::OnList{_fertilizePlantTimer.get(),

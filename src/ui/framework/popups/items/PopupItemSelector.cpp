@@ -296,6 +296,9 @@ void PopupItemSelector::OnConfirm() {
 
 void PopupItemSelector::OnHide() {
     TooltipBase::OnHide();
+    // Nothing that answered this showing may reach the next, and the ring that waited with it goes.
+    _showing.LapseCallbacks();
+    DetachLoadingRingFromHelperLabel();
     if (!_isConfirmed) {
         const OnItem single = _callbackItemFunction;
         const OnList list = _callbackListFunction;

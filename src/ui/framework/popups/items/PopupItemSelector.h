@@ -6,6 +6,7 @@
 //         .OnConfirmed(PopupItemSelector::OnList{this, &Pen::Feed}).Show();
 #pragma once
 
+#include "engine/base/Owner.h"
 #include "ui/framework/popups/TooltipBase.h"
 #include "ui/toolkit/layout/RectLayout.h"
 #include "ui/toolkit/text/SyncString.h"
@@ -62,6 +63,10 @@ public:
     /// Shown in place of the help while there is nothing to choose from.
     PopupItemSelector& EmptyText(std::string text);
 
+    /// The owner of what answers this showing, such as an estimate that the server sends for the items chosen: it
+    /// lapses when the popup hides, so that a late answer cannot change the popup's next showing, for another caller.
+    const Owner* Showing() const { return &_showing; }
+
     /// The shared waiting ring after the help text, while the caller waits for the server.
     void AttachLoadingRingToHelperLabel();
     void DetachLoadingRingFromHelperLabel();
@@ -99,6 +104,7 @@ private:
     Link<UIWidget> _helperWidget;
     Link<ItemList> _itemList;
     RectLayout _layout;
+    Owner _showing;
 
     std::optional<ItemVector> _items;
     std::optional<Inventory> _inventory;
