@@ -90,7 +90,10 @@ void Connection::Process() {
     ReceiveFrames();
     ProcessPacketQueue();
     ProcessRelayedQueue();
-    _dispatcher.ExpireRequests(Time::Real() - ReplySeconds);
+    for (const uint32_t seq : _dispatcher.ExpireRequests(Time::Real() - ReplySeconds)) {
+        Log::Warning(Concat("No answer came in time to request ", seq));
+        GaveUpWaiting.Raise(this, seq);
+    }
     Flush();
     if (_established && (_willBeClosed || !Connected())) Close();
 }

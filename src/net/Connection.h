@@ -52,6 +52,9 @@ public:
     Event<> ConnectionSucceed;
     /// Raised after everything has been reset, so a subscriber may connect again at once.
     Event<> ConnectionClosed;
+    /// Raised for every connection when it gives up waiting for the answer to a request that it sent: the request's
+    /// number.
+    static inline Event<const Connection*, uint32_t> GaveUpWaiting;
 
     explicit Connection(bool timeSynchronize = false);
     Connection(const Connection&) = delete;

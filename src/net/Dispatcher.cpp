@@ -70,7 +70,7 @@ void Dispatcher::Answered(uint32_t seq) {
     if (const auto reply = FindReply(seq)) reply->AskedAt = Time::Real();
 }
 
-void Dispatcher::ExpireRequests(double askedBefore) {
+std::vector<uint32_t> Dispatcher::ExpireRequests(double askedBefore) {
     // What a closed connection forgot is told to its own handlers alone: the closing is the news, which the
     // connection tells by itself, and not a server that went silent.
     for (const auto& reply : std::exchange(_forgotten, {})) {
@@ -79,8 +79,10 @@ void Dispatcher::ExpireRequests(double askedBefore) {
     // The number of a reply of several frames stays among the open ones, so that its late closing mark closes it
     // rather than opening another.
     std::vector<std::pair<std::shared_ptr<ReplyMessageHandler>, bool>> expired;
+    std::vector<uint32_t> givenUp;
     for (auto at = _replies.begin(); at != _replies.end();) {
         if (at->second->AskedAt < askedBefore) {
+            if (at->first < FirstUnsentSeq && at->second->IsWaited()) givenUp.push_back(at->first);
             expired.emplace_back(std::move(at->second), _continuousReplies.contains(at->first));
             at = _replies.erase(at);
         } else {
@@ -91,6 +93,7 @@ void Dispatcher::ExpireRequests(double askedBefore) {
         if (reply->IsWaited()) Deliver(TimedOutReplyTo(0), reply);
         if (wasOpen) reply->Sequence(false);
     }
+    return givenUp;
 }
 
 std::shared_ptr<ReplyMessageHandler> Dispatcher::FindReply(uint32_t seq) const {

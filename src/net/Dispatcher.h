@@ -51,7 +51,8 @@ public:
     /// frames has sent nothing since then, and to the unsent ones, as if the server had answered so; to those a closed
     /// connection forgot as well, but to their own handlers alone. A reply of several frames that is given up is closed
     /// for its handlers after its TimedOut, and what the server sends of it later goes to the connection's handlers.
-    void ExpireRequests(double askedBefore);
+    /// Returns the numbers of the sent requests that were waited on and given up.
+    std::vector<uint32_t> ExpireRequests(double askedBefore);
 
     /// A payload that does not decode ends the frame's dispatch with an exception.
     void Dispatch(const Packet& packet);

@@ -221,9 +221,16 @@ TEST_F(ConnectionTest, TellsTimedOutToEveryRequestThatIsNotAnswered) {
     Client.Process();
     EXPECT_THAT(TakeSeen(), IsEmpty());
 
+    // The connection tells by number which request it gave up, and only the one it gave up.
+    std::vector<uint32_t> givenUp;
+    Connection::GaveUpWaiting.Add(this, [&](const Connection* connection, uint32_t seq) {
+        if (connection == &Client) givenUp.push_back(seq);
+    });
     Time::Advance(1.5);
     Client.Process();
     EXPECT_THAT(TakeSeen(), ElementsAre("global TimedOut", "slow timed out"));
+    EXPECT_THAT(givenUp, ElementsAre(slow.Header.Seq));
+    Connection::GaveUpWaiting.RemoveAll(this);
     Server.Reply(slow, OK{});
     Server.Reply(quick, OK{});
     EXPECT_THAT(TakeSeen(), ElementsAre("global OK", "quick OK"));

@@ -225,12 +225,20 @@ void SocialSystem::ShowPending(const Messages::Message_& message, ChannelType ch
     // The bubble over the speaker comes with the line said back.
     line->NoBubble = true;
     _sending.push_back({line, roomId, Time::Real() + Network::Connection::ReplySeconds});
-    // A refusal marks the line at once; the connection shows the server's own words for it. No answer is the rule, so
-    // the request's time-out tells the player nothing: the line's own does.
+    // A refusal marks the line at once; the connection shows the server's own words for it. No answer is the rule:
+    // the line said back by the server ends the wait, and a time-out tells the player nothing, the line's own does.
     const auto refused = [this, said = std::weak_ptr(line)] {
         FailPending([&said](const SendingLine& sending) { return sending.Line == said.lock(); }, false);
     };
     sent.On<Messages::Error>(this, refused).On<Messages::Abort>(this, refused).Quiet();
+    if (roomId.empty())
+        sent.AwaitedAs<Messages::SayInExclusiveChannel>(this, [channel](const Messages::SayInExclusiveChannel& echo) {
+            return echo.ChannelType == channel && echo.Message.EntityId == GameManager::PlayerId;
+        });
+    else
+        sent.AwaitedAs<Messages::SayInConversation>(this, [roomId](const Messages::SayInConversation& echo) {
+            return echo.ConversationId == roomId && echo.Message.EntityId == GameManager::PlayerId;
+        });
     if (roomId.empty())
         AddChat(std::move(line));
     else if (const Room room = GetConversation(roomId))

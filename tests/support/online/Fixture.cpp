@@ -285,6 +285,7 @@ Script ReadScript(const JsonValue& json) {
         script.Pushes.push_back(std::move(push));
     }
     script.Accepts = ReadNames(Member(json, "accepts"));
+    script.LeavesUnanswered = ReadNames(Member(json, "leaves_unanswered"));
     if (const JsonValue& refusals = Member(json, "refusals"); refusals.IsObject()) {
         for (const auto& [name, record] : refusals.Members()) {
             if (!Messages::FindRecord(name))
@@ -300,6 +301,8 @@ void Join(Script& later, Script earlier) {
     later.Replies.insert(later.Replies.end(), earlier.Replies.begin(), earlier.Replies.end());
     later.Pushes.insert(later.Pushes.end(), earlier.Pushes.begin(), earlier.Pushes.end());
     later.Accepts.insert(later.Accepts.end(), earlier.Accepts.begin(), earlier.Accepts.end());
+    later.LeavesUnanswered.insert(later.LeavesUnanswered.end(), earlier.LeavesUnanswered.begin(),
+                                  earlier.LeavesUnanswered.end());
     later.Refusals.insert(later.Refusals.end(), earlier.Refusals.begin(), earlier.Refusals.end());
 }
 

@@ -96,6 +96,8 @@ struct Script {
     std::vector<Push> Pushes;
     /// Requests taken without an answer, such as movements.
     std::vector<std::string> Accepts;
+    /// Of those, the ones that the client waits on and gives up, as a server that does not answer them.
+    std::vector<std::string> LeavesUnanswered;
     /// The answer to a request that some reply names and none matches, by its name, where it is not the usual Error.
     std::vector<std::pair<std::string, Messages::AnyRecord>> Refusals;
 

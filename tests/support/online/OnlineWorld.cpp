@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
+#include "net/Connections.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/session/Clock.h"
 #include "net/messages/session/Replies.h"
@@ -213,6 +214,13 @@ void OnlineWorld::NoteSent(const Messages::RecordView& record) {
 }
 
 void OnlineWorld::ServeDuringFrames() {
+    // A request that the client gives up on is the fixture's to answer, unless it says that it leaves it unanswered.
+    Network::Connection::GaveUpWaiting.Add(this, [this](const Network::Connection* connection, uint32_t seq) {
+        if (connection == &Connections::Frontend())
+            _frontend.GaveUp(seq);
+        else if (connection == &Connections::Zevorazoro())
+            _chat.GaveUp(seq);
+    });
     Frame::On(Frame::Phase::Input).Add(this, [this] {
         Process();
         for (const std::string& error : TakeErrors()) Log::Error(error);

@@ -46,6 +46,7 @@ void RecordServer::Process() {
     if (auto socket = _listener.Accept()) {
         // A client that comes back starts afresh, as after a reconnection to a real server.
         _stream = std::make_unique<Network::FrameStream>(std::move(*socket), 4 * Network::Packet::MaxRecordSize);
+        _taken.clear();
         std::ranges::fill(_due, std::nullopt);
     }
     if (!_stream) return;
@@ -79,6 +80,9 @@ void RecordServer::Handle(const Network::Packet& packet) {
 
     const auto own = std::ranges::find(_own, type->RecordName, [](const auto& entry) { return entry.first; });
     const bool isAccepted = std::ranges::find(_script.Accepts, type->RecordName) != _script.Accepts.end();
+    const bool leftOnPurpose =
+        std::ranges::find(_script.LeavesUnanswered, type->RecordName) != _script.LeavesUnanswered.end();
+    _taken[packet.Header.Seq] = {std::string(type->RecordName), leftOnPurpose};
     if (own != _own.end()) {
         const auto answers = own->second(request);
         for (size_t index = 0; index < answers.size(); ++index) {
@@ -88,12 +92,17 @@ void RecordServer::Handle(const Network::Packet& packet) {
         ++_uses[reply - _script.Replies.data()];
         // Taken but left unanswered: what waits for the request may follow it, but nothing is pushed after it.
         if (reply->Unanswered) {
+            _taken[packet.Header.Seq].second = true;
             _granted.emplace_back(type->RecordName);
             _grantedFields.push_back(Json::ToValue(*type, request.Data()));
             return;
         }
         const uint32_t answers = reply->Resumes ? packet.Header.ReplyOf : packet.Header.Seq;
-        if (reply->LeavesOpen) SendMark(answers);
+        // A reply of several frames that is never closed is a server that falls silent halfway, on purpose.
+        if (reply->LeavesOpen) {
+            SendMark(answers);
+            _taken[packet.Header.Seq].second = true;
+        }
         if (reply->Answer) Send(reply->Answer.At(Time::Unix()).View(), answers);
         for (const auto& then : reply->Then) Send(then.At(Time::Unix()).View(), 0);
     } else if (const Messages::AnyRecord refusal = isAccepted ? Messages::AnyRecord() : _script.Refusal(request)) {
@@ -129,6 +138,16 @@ std::shared_ptr<void> RecordServer::Tampered(const Messages::RecordType& type, s
     Log::Warning(Concat("The ", _name, " could not tamper with ", _tamper->Name(),
                         ": no such field, or nothing to take away, in ", fields.ToString()));
     return record;
+}
+
+void RecordServer::GaveUp(uint32_t seq) {
+    const auto taken = _taken.find(seq);
+    if (taken == _taken.end())
+        _errors.push_back(Concat("The client gave up waiting for the ", _name, " to answer its request ", seq,
+                                 ", which the ", _name, " never heard"));
+    else if (!taken->second.second)
+        _errors.push_back(Concat("The client gave up waiting for the ", _name, " to answer ", taken->second.first,
+                                 ", which its fixture took without sending the answer"));
 }
 
 bool RecordServer::WasGranted(std::string_view request, const JsonValue& when) const {

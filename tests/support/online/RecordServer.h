@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace Tarvish::Testing::Online {
 
@@ -32,6 +33,10 @@ public:
     /// Sends a record to the client that is connected now, if any.
     void PushNow(Messages::RecordView record);
 
+    /// The client gave up waiting for the answer to its request of that number: an error, unless the script left that
+    /// request unanswered on purpose (`"unanswered": true`, `"leaves_open": true`) or takes it without an answer
+    /// (`accepts`, where the script's `leaves_unanswered` names it).
+    void GaveUp(uint32_t seq);
     /// Accepts, reads, answers and pushes what is due; never waits.
     void Process();
     /// What went wrong since the last call, one line each.
@@ -77,6 +82,9 @@ private:
     std::vector<JsonValue> _grantedFields;
     std::vector<std::string> _refused;
     uint32_t _sequenceNumber = 1;
+    /// How the server took each request of the connection now open, by its number: its name, and whether leaving it
+    /// unanswered is what the script means.
+    std::unordered_map<uint32_t, std::pair<std::string, bool>> _taken;
 };
 
 } // namespace Tarvish::Testing::Online

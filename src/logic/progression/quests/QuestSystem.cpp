@@ -84,11 +84,13 @@ void QuestSystem::GetQuestState(const std::string& questId, Callback<void(Shared
 }
 
 void QuestSystem::RequestQuestReward(const std::string& questId, Callback<> refused) {
-    // The reward comes as notices; a refusal ends the wait at once, and its text tells the player why. What waits for
-    // the notices gives up by itself when none comes.
+    // The reward comes as a notice of its results, which ends the wait as a reply would; a refusal ends it at once,
+    // and its text tells the player why. What waits for the notice gives up by itself when none comes.
     Connections::Frontend()
         .Send(Messages::RequestQuestReward{.QuestId = questId})
         .Quiet()
+        .AwaitedAs<Messages::QuestRewardResults>(
+            this, [questId](const Messages::QuestRewardResults& results) { return results.QuestId == questId; })
         .Rest(this, [refused](const Network::Packet& reply) {
             if (refused && !Network::Packet::IsSuccess(reply) && !reply.Is<Messages::TimedOut>()) refused();
         });
