@@ -312,6 +312,19 @@ UITexture* AddQuads(Node* parent, int quads, std::optional<float> mark = {}) {
     return widget;
 }
 
+// A panel that starts at a queue of its own raises the running number past all of its draw calls.
+TEST(Batching, APanelStartingAtItsOwnQueueCountsItsDrawCalls) {
+    MakeInterface(R"(<Node>
+        <Node name="Started" depth="2"><UIPanel render-queue="start-at" starting-render-queue="3500"/>
+          <Node><UISprite sprite="white"/></Node></Node>
+        <Node name="After" depth="3"><UIPanel/><Node><UISprite sprite="white"/></Node></Node></Node>)");
+    AddQuads(&Named("Started"), 1);
+    RunFrames();
+    ASSERT_EQ(Named<UIPanel>("Started").DrawCalls().size(), 2u);
+    EXPECT_EQ(Named<UIPanel>("Started").StartingRenderQueue, 3500);
+    EXPECT_EQ(Named<UIPanel>("After").StartingRenderQueue, 3502);
+}
+
 TEST(Batching, ExtensionValuesStayWithTheirOwnVertices) {
     Node* page = MakeInterface("<Node><UIPanel/></Node>");
     for (const auto mark : {std::optional<float>(), {7}, {}}) AddQuads(page, 1, mark);

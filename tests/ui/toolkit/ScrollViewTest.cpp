@@ -175,6 +175,29 @@ TEST_F(ScrollView, ASecondFingerDoesNotEndTheDrag) {
     EXPECT_TRUE(View->IsDragging());
 }
 
+// A panel that does not cull while it is dragged counts all of its content as inside until the finger lets go.
+TEST(ScrollViewCulling, APanelMayKeepItsContentInsideWhileItIsDragged) {
+    MakeInterface(R"(<Node size="300 200"><Node name="View" scroll="vertical" clip="0" anchor="fill"><UIScrollView/>
+        <Node name="Content" size="auto 1000" anchor="fill-top" collider="true">
+          <Node name="Far" size="40 40" anchor="bottom"><UISprite sprite="white"/></Node></Node></Node></Node>)");
+    UIPanel& panel = Named<UIPanel>("View");
+    const UIWidget& far = Named<UIWidget>("Far");
+    RunFrames();
+    ASSERT_FALSE(far.IsVisible());
+    for (const bool culls : {true, false, true}) {
+        panel.CullWhileDragging = culls;
+        for (const float height : {0.f, -20.f, -40.f}) {
+            Input::Inject::Finger(0, Middle + Vector2(0, height), true);
+            RunFrames();
+        }
+        ASSERT_TRUE(Named<UIScrollView>("View").IsDragging());
+        EXPECT_EQ(far.IsVisible(), !culls) << culls;
+        Input::Inject::Finger(0, Middle, false);
+        RunFor(2);
+        EXPECT_FALSE(far.IsVisible()) << culls;
+    }
+}
+
 TEST(Slider, SnapsToItsStepsAndKeepsItsDragsFromTheList) {
     MakeInterface(R"(<Node name="View" scroll="unrestricted" size="300"><Node name="Bar" size="200 20">
         <Slider foreground="Fill" thumb="Knob" number-of-steps="5" value="0"/>

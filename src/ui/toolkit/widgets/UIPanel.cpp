@@ -28,9 +28,9 @@ DEFINE_COMPONENT(UIPanel, Keyed("alpha", _alpha), Keyed("depth", _depth), Keyed(
                  Keyed("clipRange", _clipRange), Keyed("clipSoftness", _clipSoftness), Keyed("clipOffset", _clipOffset),
                  Keyed("clipTexture", ClipTexture), Keyed("softBorderPadding", SoftBorderPadding),
                  Keyed("generateNormals", GenerateNormals), Keyed("widgetsAreStatic", WidgetsAreStatic),
-                 Keyed("batchesByTexture", BatchesByTexture), Keyed("followsTheWorld", FollowsTheWorld),
-                 Keyed("renderQueue", RenderQueue), Keyed("startingRenderQueue", StartingRenderQueue),
-                 Keyed("sortingOrder", SortingOrder));
+                 Keyed("cullWhileDragging", CullWhileDragging), Keyed("batchesByTexture", BatchesByTexture),
+                 Keyed("followsTheWorld", FollowsTheWorld), Keyed("renderQueue", RenderQueue),
+                 Keyed("startingRenderQueue", StartingRenderQueue), Keyed("sortingOrder", SortingOrder));
 
 UIPanel::UIPanel() = default;
 UIPanel::~UIPanel() = default;

@@ -44,6 +44,9 @@ public:
     bool GenerateNormals = false;
     /// The widgets never move within the panel, so that need not be checked.
     bool WidgetsAreStatic = false;
+    /// False: while one of its scroll views is dragged, every widget counts as inside its region, so that none has to
+    /// be found again as the content moves under the finger.
+    bool CullWhileDragging = true;
     /// Each draw call of the default shader holds widgets of one texture: a widget joins the last call of its texture
     /// that it shares no pixel with any call after, and is drawn before them, which leaves the picture as it was. For
     /// panels redrawn frame after frame over much of the screen (the plates and bubbles over a crowd), where each
@@ -154,6 +157,7 @@ private:
     void RemoveWidget(UIWidget& widget);
     void UpdateLayer();
     void UpdateWidgets(unsigned pass);
+    bool IsBeingDragged() const;
     void FillDrawCalls();
     void DropDrawCalls();
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/widgets/UIDrawCall.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
@@ -170,8 +171,13 @@ void UIPanel::UpdateLayer() {
         if (widget) widget->GetNode()->Layer = layer;
 }
 
+bool UIPanel::IsBeingDragged() const {
+    return std::ranges::any_of(GetNode()->GetAll<UIScrollView>(), &UIScrollView::IsDragging);
+}
+
 void UIPanel::UpdateWidgets(unsigned pass) {
     UpdateLayer();
+    const bool forced = !CullWhileDragging && IsBeingDragged();
     const std::optional<Box2> clip = CumulativeClip();
     const float density = Panels().PixelDensity;
     bool changed = false;
@@ -181,7 +187,7 @@ void UIPanel::UpdateWidgets(unsigned pass) {
         Guarded([&] {
             const bool moved = widget->UpdateTransform(density) && widget->_drawCall;
             const bool inside =
-                widget->HideIfOffScreen ? IsVisible(*widget) : !clip || clip->Overlaps(widget->_boxInPanel);
+                forced || (widget->HideIfOffScreen ? IsVisible(*widget) : !clip || clip->Overlaps(widget->_boxInPanel));
             // A widget that comes back into view has no draw call to be found moving in.
             const bool shownOrHidden = std::exchange(widget->_insideClip, inside) != inside;
             if (!widget->UpdateGeometry(pass) && !moved && !shownOrHidden) return;
