@@ -71,6 +71,28 @@ TEST(TableReading, NullAndMissingKeysKeepTheDefaultAndTheLastValueWins) {
     EXPECT_EQ(Failure<Voucher>(R"({"name": null})"), "Required property 'name' not found in JSON.");
 }
 
+// What an action blocks is keyed by the kind's number; a kind without a time blocks for none, and a kind named twice
+// or an action id given twice makes the table unreadable.
+TEST(TableReading, AnActionsBlockedKindsAreKeyedByNumberAndEachOnce) {
+    using Shared::Battle::ProhibitType;
+    const auto meta = ReadRecord<PlayerActionMeta>(R"({"prohibited_time": {"1": 0.5, "2": null}})");
+    EXPECT_EQ(meta.ProhibitedTime.at(ProhibitType::SkillAttack), 0.5f);
+    EXPECT_EQ(meta.ProhibitedTime.at(ProhibitType::Defense), 0);
+    const auto install = [](std::string_view document) -> std::string {
+        try {
+            InstallTable("/assets/player/player_battle_actions", document);
+            return {};
+        } catch (const JsonError& error) {
+            return error.what();
+        }
+    };
+    EXPECT_EQ(install(R"({"jab": {"meta": {}}, "hook": {"meta": {}}})"), "");
+    EXPECT_THAT(install(R"({"jab": {"meta": {}}, "jab": {"meta": {"icon": "b"}}})"), HasSubstr("'jab' occurs twice"));
+    EXPECT_NE(PlayerActions::Get("hook"), nullptr) << "the table read before stays";
+    EXPECT_THAT(Failure<PlayerActionMeta>(R"({"prohibited_time": {"1": 0.5, "1": 2}})"), HasSubstr("'1' occurs twice"));
+    EXPECT_TRUE(ReadRecord<PlayerAction>(R"({"meta": {}})").AttackInfo.empty());
+}
+
 TEST(TableReading, ListsKeepTheirElementsAndNullElementsTheirKindsEmptyValue) {
     const PetActiveSkillCondition condition =
         ReadRecord<PetActiveSkillCondition>(R"({"entity_type": [4, null, "7"], "tag_condition": {"wool": null}})");

@@ -286,6 +286,9 @@ JOURNEY(online_shop) {
     player.WaitFor(Concat(Confirm, "Content/Preview/Viewer"));
     player.Wait(1);
     player.Look("axe card");
+    const auto* axeCard = UIManager::Popup()->FindTooltip<ItemInfoTooltip>();
+    player.Expect(axeCard && axeCard->Item() && axeCard->Item()->Icon.Colors.HasValue(),
+                  "the axe's card tinted as its row is, though its preset tells no colours");
     // The axe's card stands a few seconds beside the list, over the preview.
     player.Wait(4);
     player.Look("axe preview");

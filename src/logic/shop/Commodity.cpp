@@ -211,13 +211,23 @@ const Yaml::ContentDescription* Commodity::GetContentDescription(const std::stri
     return found == ContentDescriptions.end() ? nullptr : &*found;
 }
 
+std::optional<ItemData> PreviewItem(const Yaml::ContentDescription& description) {
+    const Yaml::PrototypePreset* preset = description.Preview();
+    if (!preset) return std::nullopt;
+    ItemData item = ItemData::ToItem(*preset);
+    // A content whose icon nothing gave keeps the preset's, rather than showing none.
+    if (!description.Icon.empty())
+        item.Icon = {.Main = description.Icon,
+                     .Colors = ItemColor(std::span<const std::string>(description.IconColors))};
+    return item;
+}
+
 bool Commodity::TryGetPreviewContent(const Yaml::ContentDescription*& description) const {
     description = nullptr;
     bool anyLoading = false;
     for (const auto& candidate : ContentDescriptions) {
-        if (const auto* preview = candidate.Preview()) {
-            const ItemData item = ItemData::ToItem(*preview);
-            if (ItemUtil::HasPreview(&item)) {
+        if (const auto item = PreviewItem(candidate)) {
+            if (ItemUtil::HasPreview(&*item)) {
                 description = &candidate;
                 return true;
             }

@@ -13,9 +13,17 @@
 #include <string>
 #include <vector>
 
+namespace Tarvish {
+class ItemData;
+}
+
 namespace Tarvish::Logic::Shop {
 
 class Purchase;
+
+/// The item that a described content previews, once its preset has come: the preset's item, wearing the icon and
+/// colours with which the shop shows that content, so that its card looks like the row that opened it.
+std::optional<ItemData> PreviewItem(const Yaml::ContentDescription& description);
 
 class Commodity {
 public:

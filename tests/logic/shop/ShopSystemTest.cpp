@@ -1,9 +1,12 @@
 #include "logic/shop/ShopSystem.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
+#include "core/json/JsonValue.h"
 #include "data/economy/Vouchers.h"
 #include "data/shop/Commodities.h"
+#include "data/util/TableRegistry.h"
 #include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "logic/options/OptionSystem.h"
 #include "logic/season/SeasonSystem.h"
 #include "logic/shop/Purchase.h"
@@ -13,6 +16,7 @@
 #include "net/messages/session/Options.h"
 #include "net/messages/session/Replies.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -116,6 +120,44 @@ protected:
     ShopSystem* Shops = nullptr;
     std::vector<std::string> ready;
 };
+
+// The card that a content's preview opens shows the icon of the content's row, not the preset's plain one.
+TEST_F(Shop, AContentsPreviewWearsTheLookOfItsRow) {
+    Yaml::Util::TableRegistry::Find("/assets/item/prototype_data")
+        ->Install(JsonValue::Parse(R"({"axe": [{"max_level": 20, "icon": "icon_item_axe_stone",
+                                                 "color_r": "#FF0000", "color_g": "#00FF00"}]})"));
+    Gateway.Answer("/prototypes/axe/10", R"({"name": "Axe", "level": 10, "icon": "axe_plain"})");
+    auto record = Record(0, Currency::Gem, 10);
+    auto& written = record.ContentDescriptions.emplace_back();
+    written.SourceKey = "written";
+    written.Icon = "icon_shop_crate";
+    written.IconColors = {"123456"};
+    const auto axe = [](std::string key, std::vector<std::string> colors) {
+        return Yaml::ItemContent{{.key = std::move(key)}, "axe", 10, 1, std::move(colors)};
+    };
+    record.Contents.Items = {axe("plain", {}), axe("tinted", {"0000FF"}), axe("written", {})};
+    Commodity commodity("kit", record);
+    for (const auto& description : commodity.ContentDescriptions) description.Load();
+    ASSERT_TRUE(RunUntil(
+        [&] { return std::ranges::all_of(commodity.ContentDescriptions, &Yaml::ContentDescription::IsLoaded); }));
+
+    struct Case {
+        const char* Key;
+        std::string Main;
+        std::vector<std::string> Colors;
+    };
+    for (const Case& row :
+         {Case{"plain", "icon_item_axe_stone", {"FF0000", "00FF00"}}, Case{"tinted", "icon_item_axe_stone", {"0000FF"}},
+          Case{"written", "icon_shop_crate", {"123456"}}}) {
+        const std::optional<ItemData> item = Logic::Shop::PreviewItem(*commodity.GetContentDescription(row.Key));
+        ASSERT_TRUE(item) << row.Key;
+        EXPECT_EQ(item->Name, "Axe");
+        EXPECT_EQ(item->Icon.Main, row.Main) << row.Key;
+        EXPECT_TRUE(item->Icon.Sub.empty());
+        EXPECT_EQ(item->Icon.Colors, ItemColor(std::span<const std::string>(row.Colors))) << row.Key;
+    }
+    EXPECT_FALSE(Logic::Shop::PreviewItem(Yaml::ContentDescription{})) << "nothing to preview";
+}
 
 TEST_F(Shop, LevelsBoundWhoMayBuyAndWhoSeesAndADlcOnlyOneWithoutThemShowsOffSteam) {
     auto fromTen = Record(1, Currency::Gem, 10);

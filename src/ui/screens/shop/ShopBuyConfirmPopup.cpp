@@ -5,6 +5,7 @@
 #include "data/shop/ContentDescription.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemUtil.h"
+#include "logic/shop/Commodity.h"
 #include "logic/shop/ShopSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -99,9 +100,9 @@ void ShopBuyConfirmPopup::OnClickItem(const Yaml::ContentDescription* data) {
     // A second click on the previewed content closes its preview.
     if (data && data == _previewData) data = nullptr;
     ShowPreview(data);
-    const auto* preset = data ? data->Preview() : nullptr;
-    if (!preset) return;
-    auto item = std::make_shared<ItemData>(ItemData::ToItem(*preset));
+    std::optional<ItemData> previewed = data ? Logic::Shop::PreviewItem(*data) : std::nullopt;
+    if (!previewed) return;
+    auto item = std::make_shared<ItemData>(std::move(*previewed));
     if (const int petType = ItemUtil::GetPetEntityType(item.get()); petType != 0)
         return ShowPetCard(*data, petType, item->Level);
     if (auto* card = PopupGroup::Take<ItemInfoTooltip>()) {

@@ -3,6 +3,7 @@
 #include "data/shop/ContentDescription.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemUtil.h"
+#include "logic/shop/Commodity.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
@@ -24,10 +25,8 @@ namespace {
 /// Its item shows in 3D, or the player's figure plays its motion.
 bool HasItemPreview(const Yaml::ContentDescription& description) {
     if (!description.Motion.empty() && ShopMotionChips::Find(description.Motion)) return true;
-    const auto* preset = description.Preview();
-    if (!preset) return false;
-    const ItemData item = ItemData::ToItem(*preset);
-    return ItemUtil::HasPreview(&item);
+    const std::optional<ItemData> item = Logic::Shop::PreviewItem(description);
+    return item && ItemUtil::HasPreview(&*item);
 }
 
 } // namespace
@@ -100,11 +99,10 @@ void ShopCommodityItemPreview::OnStart() {
 bool ShopCommodityItemPreview::SetPreview(const Yaml::ContentDescription* data) {
     _motionChips.DefaultClip.reset();
     if (!data) return false;
-    if (const auto* preset = data->Preview()) {
-        const ItemData item = ItemData::ToItem(*preset);
-        if (ItemUtil::SetPreview(&item, _previewViewer.Get(),
+    if (const std::optional<ItemData> item = Logic::Shop::PreviewItem(*data)) {
+        if (ItemUtil::SetPreview(&*item, _previewViewer.Get(),
                                  {this, [this](Node* model) { _motionChips.RememberClip(model); }})) {
-            _motionChips.Set(&item.EmotionalMotions);
+            _motionChips.Set(&item->EmotionalMotions);
             _motionChips.Play(*_previewViewer, nullptr);
             return true;
         }

@@ -188,9 +188,9 @@ void ShopCommodityListWithModel::OnUpdate() {
 }
 
 void ShopCommodityListWithModel::SetItemPreview(const Yaml::ContentDescription* content) {
-    const auto* preset = content ? content->Preview() : nullptr;
-    const ItemData item = preset ? ItemData::ToItem(*preset) : ItemData{};
-    const bool shown = preset && ItemUtil::SetPreview(&item, _modelViewer.Get());
+    const std::optional<ItemData> previewed = content ? Logic::Shop::PreviewItem(*content) : std::nullopt;
+    const ItemData item = previewed.value_or(ItemData{});
+    const bool shown = previewed && ItemUtil::SetPreview(&item, _modelViewer.Get());
     _modelViewer->GetNode()->SetActive(shown);
     // Without a model to turn (seeds, passes), the pane shows the commodity's own picture rather than an empty well.
     if (_previewIcon) {
