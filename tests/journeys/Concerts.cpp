@@ -10,6 +10,7 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/LineTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/music/concert/BandstandBubbleGroup.h"
 #include "ui/screens/music/concert/ConcertPopup.h"
@@ -87,11 +88,15 @@ JOURNEY(online_concert) {
                   {1, {.Musician = "online-wren", .MusicName = "Harbour Song", .Timbre = "piano"}}}});
     player.WaitUntil("Wren in the second part",
                      [&] { return player.Read(Part(1) + "/Player").find("Wren") != std::string::npos; });
+    // The shared tooltip of lines last listed something of another screen.
+    PopupGroup::Take<LineTooltip>()->Set("", std::vector<std::string>{"Earlier list"}, {});
     player.Click(Part(1) + "/Instrument");
     const std::string piano = MusicManager::Instance()->GetInstrument("piano")->Name();
     player.WaitUntil(
         "the name of Wren's instrument", [&] { return player.Read("LineTooltip").find(piano) != std::string::npos; },
         5);
+    player.Expect(player.Read("LineTooltip").find("Earlier list") == std::string::npos,
+                  "the instrument's name alone, without the lines that the tooltip showed before");
     player.Wait(0.5);
     player.Look("concert two parts");
     player.Click("ConcertPopup/Content/Cancel");

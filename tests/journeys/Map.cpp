@@ -303,7 +303,8 @@ JOURNEY(map) {
     player.WaitUntil("the island's fields", [&] {
         const std::string fields = player.Read("LineTooltip");
         return fields.find("TemplateId") != std::string::npos &&
-               fields.find(GameManager::Region->TerrainId) != std::string::npos;
+               fields.find(GameManager::Region->TerrainId) != std::string::npos &&
+               fields.find("ShownName") != std::string::npos;
     });
     player.Look("world_map_region_fields");
     UIManager::Popup()->FindTooltip<LineTooltip>()->Hide();

@@ -39,6 +39,7 @@ public:
     std::string TerrainId;
     /// In server seconds.
     double CreatedAt = 0;
+    FIELDS(Id, Name, TemplateId, TerrainId, CreatedAt)
 
     explicit Region(Shared::Region::Role role = Shared::Region::Role::Invalid) : _role(role) {}
     explicit Region(const Messages::Region& region);

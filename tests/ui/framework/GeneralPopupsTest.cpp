@@ -28,6 +28,7 @@
 #include "ui/framework/preview/UIModelRender.h"
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -449,6 +450,26 @@ TEST(ObjectInspector, EndsCyclesAndSurvivesAFailingProperty) {
     object->Next = nullptr;
     EXPECT_THAT(ObjectInspector::Inspect(type, object.get(), {.IncludePrimitive = true}),
                 ElementsAre(testing::_, LineData{"Next", "null"}, LineData{"_hidden", "1"}));
+}
+
+struct InspectedIsland {
+    std::string Name = "[ff0000]Red[-] <em>isle</em>";
+    std::vector<int> Numbers{5, 7};
+    FIELDS(Name, Numbers)
+};
+
+// What an object holds is data: a name that another player typed shows with its brackets, not as markup.
+TEST_F(GeneralPopups, InspectedTextsShowAsTheyAreUnderTheirTypesName) {
+    auto& tooltip = Take<LineTooltip>();
+    tooltip.SetObject(InspectedIsland());
+    tooltip.Show(Vector2());
+    Settle();
+    EXPECT_NE(FindText(tooltip, Reflect::TypeOf<InspectedIsland>().Name), nullptr);
+    const UILabel& name = *Ref(FindText(tooltip, "Red"));
+    EXPECT_NE(name.GetText().find(Concat("[", MarkupBreak, "ff0000]")), std::string::npos) << name.GetText();
+    EXPECT_NE(name.GetText().find(Concat("<", MarkupBreak, "em>")), std::string::npos) << name.GetText();
+    ClickText(tooltip, "Numbers");
+    EXPECT_NE(FindText(tooltip, "  1"), nullptr) << "the list's elements fold out, indented";
 }
 
 class Guide : public PopupTest, public testing::WithParamInterface<bool> {};

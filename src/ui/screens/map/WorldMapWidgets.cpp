@@ -30,23 +30,21 @@ constexpr float FoldedEmblemScale = 0.65f;
 /// A developer's look at the island stays until it is closed.
 constexpr float RegionTooltipSeconds = 3600;
 
+/// What a developer's look at an island lists besides its fields.
+bool DescribeRegion() {
+    using ObjectInspector::AddProperty;
+    return AddProperty<Region>("ShownName", &Region::ShownName) && AddProperty<Region>("Role", &Region::Role) &&
+           AddProperty<Region>("Level", &Region::Level) && AddProperty<Region>("MajorBiome", &Region::MajorBiome) &&
+           AddProperty<Region>("IsUnstable", &Region::IsUnstable) &&
+           AddProperty<Region>("CanRevive", &Region::CanRevive) && AddProperty<Region>("DestroyAt", &Region::DestroyAt);
+}
+
 /// What the client knows of the island it is on, for developers.
 void ShowRegionTooltip(Node& tapped) {
+    [[maybe_unused]] static const bool described = DescribeRegion();
     auto* tooltip = PopupGroup::Take<LineTooltip>();
     if (!tooltip || !GameManager::Region) return;
-    const Region& region = *GameManager::Region;
-    const std::vector<std::string> keys{"Id",   "Name",  "TemplateId", "TerrainId", "CreatedAt",
-                                        "Role", "Level", "MajorBiome", "DestroyAt"};
-    const std::vector<std::string> values{region.Id,
-                                          region.Name,
-                                          region.TemplateId,
-                                          region.TerrainId,
-                                          std::to_string(region.CreatedAt),
-                                          std::string(EnumName(region.Role())),
-                                          std::to_string(region.Level()),
-                                          std::string(EnumName(region.MajorBiome())),
-                                          std::to_string(region.DestroyAt())};
-    tooltip->Set("Region", keys, values);
+    tooltip->SetObject(*GameManager::Region, {.IncludeProperty = true});
     tooltip->Show(&tapped, {}, RegionTooltipSeconds);
 }
 

@@ -55,6 +55,7 @@ TEST(ItemIconTex, DyesMasksAndTintsOtherPictures) {
     RunFrames();
     EXPECT_EQ(icon.Geometry.Cols.back(), Red.WithAlpha(0.25f));
     EXPECT_EQ(icon.GetNode()->Child(0)->Get<UIWidget>()->BoxIn(icon.GetNode()), (Box2{{4, -28}, {28, -4}}));
+    EXPECT_EQ(icon.GetNode()->Child(0)->Get<UIWidget>()->GetDepth(), icon.GetDepth() + 1);
 
     icon.SetIcon("no_such", "no_such");
     EXPECT_FALSE(icon.IsEnabled());

@@ -118,6 +118,7 @@ void ItemIconTex::SetSubIcon(const std::string& icon) {
     if (!_subIconSprite) {
         _subIconSprite = TesselTools::AddChild<UISprite>(GetNode());
         _subIconSprite->SetFit(Sprites::Fit::FitInside);
+        _subIconSprite->SetDepth(GetDepth() + 1);
         _subIconSprite->UpdateAnchorsOn = AnchorUpdate::OnChange;
         _subIconSprite->SetAnchor(GetNode(), 1.f, -SubIconSize, 0.f, 0, 1.f, 0, 0.f, SubIconSize);
     }

@@ -6,9 +6,24 @@
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish {
+
+namespace {
+
+/// What an object holds is shown as it is, brackets and all, even a name that another player typed.
+std::vector<LineData> Escaped(std::vector<LineData> lines) {
+    for (LineData& line : lines) {
+        line.Key = EscapeMarkup(line.Key);
+        line.Value = EscapeMarkup(line.Value);
+        line.Children = Escaped(std::move(line.Children));
+    }
+    return lines;
+}
+
+} // namespace
 
 DEFINE_COMPONENT(LineTooltip, _titleWidget, _titleLabel, _lineItems, _minWidth, _keyValueMinMargin,
                  Keyed("plusMarker", _defaultPlusMacker), Keyed("minusMarker", _defaultMinusMacker));
@@ -53,9 +68,9 @@ void LineTooltip::Set(std::string title, const std::vector<LineData>& lines) {
 }
 
 void LineTooltip::SetObject(const Reflect::Type& type, const void* object, ObjectInspector::Options options) {
-    _title = type.Name;
+    _title = EscapeMarkup(type.Name);
     _lines.clear();
-    Flatten(ObjectInspector::Inspect(type, object, options), {}, "  ");
+    Flatten(Escaped(ObjectInspector::Inspect(type, object, options)), {}, "  ");
 }
 
 void LineTooltip::Flatten(const std::vector<LineData>& lines, const std::string& indent, std::string_view step) {

@@ -228,7 +228,8 @@ void ConcertPopup::OnClickInstrument(Concert::Track* track) {
     ConcertTrackWidget* row = RowOf(track);
     auto* tooltip = PopupGroup::Take<LineTooltip>();
     if (!instrument || !row || !tooltip) return;
-    tooltip->Set(instrument->Name(), std::string());
+    // Only the name: an empty comment would keep the lines that the shared tooltip showed last, for another screen.
+    tooltip->Set(instrument->Name(), std::vector<LineData>());
     tooltip->Direction = TooltipDirection::Horizontal;
     tooltip->Sign = -1;
     tooltip->Show(row->InstrumentButton(), {0, 0}, InstrumentNameSeconds);
