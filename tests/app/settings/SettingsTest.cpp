@@ -135,6 +135,31 @@ TEST_F(SettingsMenu, InTheGameAChangeOfLanguageIsAskedOnceAndLeadsToTheTitle) {
     EXPECT_EQ(LocalizeSystem::Locale(), "ko_KR");
 }
 
+TEST_F(SettingsMenu, AnUprightScreenIsCountedWhenTheClientStartsWithItButNotWhenThePlayerChoosesIt) {
+    JsonValue addresses;
+    addresses.Set("AnalyticsUrl", Gateway.Url("/events"));
+    ASSERT_TRUE(AppData::WriteAllBytes("addresses.json", addresses.ToString()));
+    Platform::Install(std::make_unique<Platform_Android>());
+    PreferenceStore::SetString("option:orientation", "portrait");
+    Initialize();
+    ChangeValue("orientation", "AutoRotation");
+    ChangeValue("orientation", "Landscape", false);
+    ChangeValue("orientation", "AutoRotation", false);
+
+    std::vector<std::string> events;
+    const auto heard = [&] {
+        events.clear();
+        for (const auto& request : Gateway.Requests()) {
+            if (request.Path == "/events") events.push_back(JsonValue::Parse(request.Body)["name"].AsString());
+        }
+        return events.size() >= 2;
+    };
+    ASSERT_TRUE(Testing::RunUntil(heard));
+    Testing::RunFrames(20);
+    heard();
+    EXPECT_THAT(events, testing::UnorderedElementsAre("Portrait", "AutoRotation"));
+}
+
 TEST_F(SettingsMenu, TheAccountsButtonsAskThePlayerAndThenTheServer) {
     LogIn();
     NotifyAction("coupon");
