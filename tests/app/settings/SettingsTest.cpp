@@ -3,6 +3,7 @@
 #include "app/settings/Setting.h"
 #include "app/settings/SettingsDialogs.h"
 #include "core/files/AppData.h"
+#include "core/logging/Debug.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/app/Application.h"
 #include "engine/io/PreferenceStore.h"
@@ -158,6 +159,23 @@ TEST_F(SettingsMenu, AnUprightScreenIsCountedWhenTheClientStartsWithItButNotWhen
     Testing::RunFrames(20);
     heard();
     EXPECT_THAT(events, testing::UnorderedElementsAre("Portrait", "AutoRotation"));
+}
+
+TEST_F(SettingsMenu, TheAccountLabelsShowTheAccountAndTheLinkedServices) {
+    struct Linked final : Platform_Desktop {
+        std::string Vexa() const override { return "v-77"; }
+        bool IsConnectFacebook() const override { return true; }
+    };
+    LogIn();
+    Platform::Install(std::make_unique<Linked>());
+    const bool wasDebugBuild = Debug::IsDebugBuild();
+    Debug::SetDebugBuild(false);
+    EXPECT_EQ(GetPresetValue(PresetValue::Vexa), "v-77");
+    Debug::SetDebugBuild(true);
+    EXPECT_EQ(GetPresetValue(PresetValue::Vexa), "v-77 (EntityId: " + GameManager::PlayerId + ")");
+    Debug::SetDebugBuild(wasDebugBuild);
+    EXPECT_EQ(GetPresetValue(PresetValue::Facebook), "True");
+    EXPECT_EQ(GetPresetValue(PresetValue::GooglePlus), "False");
 }
 
 TEST_F(SettingsMenu, TheAccountsButtonsAskThePlayerAndThenTheServer) {
