@@ -2,6 +2,7 @@
 
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
+#include "app/platform/Analytics.h"
 #include "app/platform/DeviceInfo.h"
 #include "app/settings/LocaleChange.h"
 #include "audio/SoundManager.h"
@@ -43,8 +44,12 @@ std::string ChangeResolution(const std::string& value) {
     return isValid ? value : Strings::ToLower(EnumName(DeviceInfo::DefaultResolution));
 }
 
+/// A start of the client on an upright or a turning screen is counted once; the player's own choice is not.
 void ChangeOrientation(const std::string& value, bool turnNow) {
-    OrientationController::SetTargetOrientation(ToEnum<OrientationController::Orientation>(value), turnNow);
+    using OrientationController::Orientation;
+    const Orientation orientation = ToEnum<Orientation>(value);
+    OrientationController::SetTargetOrientation(orientation, turnNow);
+    if (orientation != Orientation::Landscape && !turnNow) Analytics::CustomEvent(EnumName(orientation));
 }
 
 /// The interface's sounds are effects too, which the one slider sets for the player.

@@ -21,13 +21,15 @@ struct OutsideAddresses {
     std::string ClusterListUrlFormat;
     /// The crash-report service, as "https://PUBLIC_KEY:SECRET_KEY@HOST/PROJECT_ID".
     std::string CrashReportDsn;
+    /// Receives the client's analytics events, each posted as a small JSON object.
+    std::string AnalyticsUrl;
     std::string ServerStatusWebhook;
     std::string StoreReviewUrl;
     /// Serves the web map of a region under "/" and its id.
     std::string MapsSite;
 
     FIELDS(PublisherSite, ContentHost, AssetBundleIndexHost, AssetBundleContentHost, NoticeHost, NoticeClientId,
-           ClusterListUrlFormat, CrashReportDsn, ServerStatusWebhook, StoreReviewUrl, MapsSite)
+           ClusterListUrlFormat, CrashReportDsn, AnalyticsUrl, ServerStatusWebhook, StoreReviewUrl, MapsSite)
 
     /// Read afresh on every call; none of them is needed often.
     static OutsideAddresses Current();

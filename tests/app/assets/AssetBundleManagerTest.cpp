@@ -2,10 +2,12 @@
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleInfo.h"
 #include "app/assets/BundleCache.h"
+#include "app/assets/BundleLibrary.h"
 #include "core/files/AppData.h"
 #include "core/json/Json.h"
 #include "core/web/Http.h"
 #include "engine/app/Handset.h"
+#include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 #include "engine/io/Files.h"
 #include "engine/render/model/Model.h"
@@ -14,7 +16,11 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
 #include <chrono>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace Tarvish {
@@ -42,6 +48,43 @@ TEST(AssetBundleNames, FoldTheFoldersIntoTheNameAndPutTheChecksumBeforeTheSuffix
               "http://host/water$river.1a2b.bundle");
     EXPECT_EQ(AssetBundleItemInfo::GetCrcName("a.b", "9", ""), "a.b.9") << "too short for the suffix";
 }
+
+/// A bundle server that takes every connection and never answers, so that each download stays open until it is let go.
+class SilentServer {
+public:
+    SilentServer() : _socket(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(listen(_socket, 128), 0);
+        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    ~SilentServer() {
+        for (const int connection : _connections) close(connection);
+        close(_socket);
+    }
+
+    std::string Url() const { return Concat("http://127.0.0.1:", _port, "/"); }
+    /// Every connection taken so far, including those hung up.
+    int Accepted() {
+        for (int connection; (connection = accept(_socket, nullptr, nullptr)) >= 0;) _connections.push_back(connection);
+        return static_cast<int>(_connections.size()) + _hungUp;
+    }
+    void HangUpOne() {
+        close(_connections.back());
+        _connections.pop_back();
+        ++_hungUp;
+    }
+
+private:
+    int _socket;
+    int _port = 0;
+    int _hungUp = 0;
+    std::vector<int> _connections;
+};
 
 class AssetBundles : public testing::Test, public Owner {
 protected:
@@ -257,6 +300,24 @@ TEST_F(DownloadedBundles, OnTheCarriersDataTheBackgroundRunFetchesOnlyThePrerequ
     EXPECT_EQ(Downloads("/hulls.2.bundle"), 1);
     EXPECT_EQ(Downloads("/broken.4.bundle"), 0);
     EXPECT_EQ(Downloads("/wreck.txt.3.bundle"), 0);
+}
+
+// A slow content server is asked for no more than 31 bundle files at a time; the next starts when one has ended.
+TEST_F(AssetBundles, AtMostThirtyOneBundlesDownloadAtOnce) {
+    constexpr int FileCount = 32;
+    SilentServer bundles;
+    AssetBundleInfoHolder index;
+    for (int file = 0; file < FileCount; ++file)
+        index.FileList.push_back({.Name = Concat("part", file, ".bundle"), .Crc = std::to_string(file)});
+    BundleLibrary library(index, bundles.Url());
+    for (const auto& file : library.Files())
+        EXPECT_EQ(library.TryLoadBundleFile(file), BundleLibrary::LoadStatus::Wait);
+
+    ASSERT_TRUE(RunUntil([&] { return bundles.Accepted() == FileCount - 1; }));
+    Testing::RunFrames(30);
+    EXPECT_EQ(bundles.Accepted(), FileCount - 1);
+    bundles.HangUpOne();
+    EXPECT_TRUE(RunUntil([&] { return bundles.Accepted() == FileCount; }));
 }
 
 // A content server that holds back the index or the preload bundle, which the title waits for, fails the start within

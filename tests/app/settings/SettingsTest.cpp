@@ -3,6 +3,7 @@
 #include "app/settings/Setting.h"
 #include "app/settings/SettingsDialogs.h"
 #include "core/files/AppData.h"
+#include "core/logging/Debug.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/app/Application.h"
 #include "engine/io/PreferenceStore.h"
@@ -133,6 +134,48 @@ TEST_F(SettingsMenu, InTheGameAChangeOfLanguageIsAskedOnceAndLeadsToTheTitle) {
     EXPECT_EQ(GetValue<std::string>("locale"), "ko_KR");
     Restart();
     EXPECT_EQ(LocalizeSystem::Locale(), "ko_KR");
+}
+
+TEST_F(SettingsMenu, AnUprightScreenIsCountedWhenTheClientStartsWithItButNotWhenThePlayerChoosesIt) {
+    JsonValue addresses;
+    addresses.Set("AnalyticsUrl", Gateway.Url("/events"));
+    ASSERT_TRUE(AppData::WriteAllBytes("addresses.json", addresses.ToString()));
+    Platform::Install(std::make_unique<Platform_Android>());
+    PreferenceStore::SetString("option:orientation", "portrait");
+    Initialize();
+    ChangeValue("orientation", "AutoRotation");
+    ChangeValue("orientation", "Landscape", false);
+    ChangeValue("orientation", "AutoRotation", false);
+
+    std::vector<std::string> events;
+    const auto heard = [&] {
+        events.clear();
+        for (const auto& request : Gateway.Requests()) {
+            if (request.Path == "/events") events.push_back(JsonValue::Parse(request.Body)["name"].AsString());
+        }
+        return events.size() >= 2;
+    };
+    ASSERT_TRUE(Testing::RunUntil(heard));
+    Testing::RunFrames(20);
+    heard();
+    EXPECT_THAT(events, testing::UnorderedElementsAre("Portrait", "AutoRotation"));
+}
+
+TEST_F(SettingsMenu, TheAccountLabelsShowTheAccountAndTheLinkedServices) {
+    struct Linked final : Platform_Desktop {
+        std::string Vexa() const override { return "v-77"; }
+        bool IsConnectFacebook() const override { return true; }
+    };
+    LogIn();
+    Platform::Install(std::make_unique<Linked>());
+    const bool wasDebugBuild = Debug::IsDebugBuild();
+    Debug::SetDebugBuild(false);
+    EXPECT_EQ(GetPresetValue(PresetValue::Vexa), "v-77");
+    Debug::SetDebugBuild(true);
+    EXPECT_EQ(GetPresetValue(PresetValue::Vexa), "v-77 (EntityId: " + GameManager::PlayerId + ")");
+    Debug::SetDebugBuild(wasDebugBuild);
+    EXPECT_EQ(GetPresetValue(PresetValue::Facebook), "True");
+    EXPECT_EQ(GetPresetValue(PresetValue::GooglePlus), "False");
 }
 
 TEST_F(SettingsMenu, TheAccountsButtonsAskThePlayerAndThenTheServer) {

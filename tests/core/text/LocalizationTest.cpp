@@ -1,4 +1,5 @@
 #include "core/logging/Debug.h"
+#include "core/session/Host.h"
 #include "core/text/Catalog.h"
 #include "core/text/IconMap.h"
 #include "core/text/L10N.h"
@@ -104,6 +105,34 @@ TEST_F(Localization, TheTitlesTextsNeedNoCatalogue) {
     EXPECT_EQ(L10N::ManualTranslator::Loading(), "Checking...");
     LocalizeSystem::SetLocale("zh_TW");
     EXPECT_EQ(L10N::ManualTranslator::GetLoginFailedAndRetry(1003), "登入失敗。 (1003)\n請點擊畫面後重試。");
+}
+
+// The PC has no screen to tap, so its error texts ask for nothing.
+TEST_F(Localization, TheTitlesJoinedTextsAddATapOnlyOnAPhone) {
+    struct Desktop final : Host {
+        bool UsePCUI() const override { return true; }
+    } desktop;
+    namespace Texts = L10N::ManualTranslator;
+    const struct {
+        bool IsPC;
+        const char* Locale;
+        std::string (*Text)();
+        const char* Expected;
+    } cases[] = {
+        {false, "es_MX", Texts::DataLoadErrorAndRetry,
+         "Falla al recuperar datos.\n Toca la pantalla para intentarlo de nuevo."},
+        {true, "es_MX", Texts::DataLoadErrorAndRetry, "Falla al recuperar datos."},
+        {true, "ko_KR", [] { return Texts::GetLoginFailedAndRetry(1003); }, "로그인에 실패했습니다. (1003)"},
+        {false, "en_US", Texts::MaintainanceAndQuit, "Currently under maintenance.\nTap the screen to close the game."},
+        {true, "de_DE", Texts::PermissionDeniedAndQuit, "Zugriff verweigert."},
+        {false, "fr_FR", Texts::WantToQuit, "Voulez-vous vraiment quitter\u00A0?"},
+    };
+    for (const auto& [isPC, locale, text, expected] : cases) {
+        Host::Install(isPC ? &desktop : nullptr);
+        LocalizeSystem::SetLocale(locale);
+        EXPECT_EQ(text(), expected) << locale << (isPC ? " on a PC" : " on a phone");
+    }
+    Host::Install(nullptr);
 }
 
 } // namespace
