@@ -61,7 +61,11 @@ uint32_t Dispatcher::Unsent() {
 }
 
 void Dispatcher::ForgetRequests() {
-    for (auto& [seq, reply] : _replies) _forgotten.push_back(std::move(reply));
+    for (auto& [seq, reply] : _replies) {
+        // A request whose handler closed the connection on taking its answer has had that answer.
+        const bool isAnswered = reply.get() == _answering && !_continuousReplies.contains(seq);
+        if (!isAnswered) _forgotten.push_back(std::move(reply));
+    }
     _replies.clear();
     _continuousReplies.clear();
 }
@@ -116,7 +120,14 @@ void Dispatcher::DispatchRecord(const Packet& packet) {
         return EndWaitsToldBy(packet);
     }
 
-    Deliver(packet, reply);
+    const ReplyMessageHandler* const outer = std::exchange(_answering, reply.get());
+    try {
+        Deliver(packet, reply);
+    } catch (...) {
+        _answering = outer;
+        throw;
+    }
+    _answering = outer;
     // After a close inside a handler the number may already belong to a new request.
     if (FindReply(seq) != reply) return;
     if (_continuousReplies.contains(seq))

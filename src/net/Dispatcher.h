@@ -71,6 +71,8 @@ private:
     std::unordered_map<uint32_t, std::shared_ptr<ReplyMessageHandler>> _replies;
     std::unordered_set<uint32_t> _continuousReplies;
     std::vector<std::shared_ptr<ReplyMessageHandler>> _forgotten;
+    /// The entry whose handlers are being given a record of its answer.
+    const ReplyMessageHandler* _answering = nullptr;
     uint32_t _unsentNumber = 0;
 };
 

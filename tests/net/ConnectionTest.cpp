@@ -537,6 +537,44 @@ TEST_F(ConnectionTest, AHandlerMayCloseItAndTheNextSessionStartsClean) {
     EXPECT_THAT(Seen, ElementsAre("closed", "stale", "global OK", "closed"));
 }
 
+// An answer whose handler ends the connection is the request's answer all the same: its handlers are not told as well
+// that the closing left it unanswered, while what still waited is.
+TEST_F(ConnectionTest, ARequestWhoseAnswerClosesTheConnectionIsNotAlsoToldItWentUnanswered) {
+    struct Case {
+        std::string Name;
+        bool InSeveralFrames;
+        std::vector<std::string> Expected;
+    };
+    const Case cases[] = {
+        {"single", false, {"OK", "closed", "All OK", "waiting TimedOut"}},
+        {"several", true, {"OK", "closed", "All OK", "All TimedOut", "waiting TimedOut"}},
+    };
+    for (const auto& [name, inSeveralFrames, expected] : cases) {
+        Client.Send(JoinClan{"waiting"}).All(this, [this](const Packet& reply) {
+            Seen.push_back(reply.Is<TimedOut>() ? "waiting TimedOut" : "waiting answered");
+        });
+        Client.Send(JoinClan{name})
+            .On<OK>(this,
+                    [this] {
+                        Seen.push_back("OK");
+                        Client.Close();
+                    })
+            .All(this, [this](const Packet& reply) { Seen.push_back(reply.Is<OK>() ? "All OK" : "All TimedOut"); });
+        Server.Expect<JoinClan>();
+        const auto request = Server.Expect<JoinClan>();
+        if (inSeveralFrames) Server.SendMark(request.Header);
+        Server.Reply(request, OK{});
+        ASSERT_FALSE(Client.Connected()) << name;
+        Client.Process();
+        Client.Process();
+        // What the closing forgot is told in no particular order.
+        std::vector<std::string> seen = TakeSeen();
+        std::sort(seen.begin() + std::min<ptrdiff_t>(3, std::ssize(seen)), seen.end());
+        EXPECT_EQ(seen, expected) << name;
+        Server.Connect(Client);
+    }
+}
+
 TEST_F(ConnectionTest, ReportsRecordsThatCannotLeave) {
     EXPECT_TRUE(Client.Send(Auth{.SessionToken = "secret", .DeviceModel = std::string(300'000, 'x')}).IsEmpty());
     EXPECT_THAT(TakeErrors(), testing::AllOf(HasSubstr("Not registered message <Auth"), Not(HasSubstr("secret"))));
