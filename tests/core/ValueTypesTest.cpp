@@ -25,7 +25,23 @@ TEST(Money, WrapsAroundAt32Bits) {
 TEST(Point2, TruncatesProductsAndRoundsQuotientsToEven) {
     EXPECT_EQ(Point2(5, -5) * 0.5f, Point2(2, -2));
     EXPECT_EQ(Point2(5, 7) / 2.0f, Point2(2, 4));
+    EXPECT_EQ(Point2(3, 5) / 2.0f, Point2(2, 2));
     EXPECT_EQ(Point2(7, -7) / 2, Point2(3, -3));
+    EXPECT_EQ(Point2(-5, 7) / 4, Point2(-1, 1));
+    EXPECT_EQ(Point2(Vector2(-1.7f, 2.9f)), Point2(-1, 2));
+}
+
+// Neighbours are walked left, right, down, up; points that share a hash are still told apart.
+TEST(Point2, WalksItsNeighboursInOrderAndHashesRowsAbove16Bits) {
+    EXPECT_EQ(Point2::dirs, (std::array{Point2(-1, 0), Point2(1, 0), Point2(0, -1), Point2(0, 1)}));
+    const std::hash<Point2> hash;
+    EXPECT_EQ(hash({3, 0}), 3u);
+    EXPECT_EQ(hash({-65533, 1}), 3u);
+    EXPECT_NE(Point2(3, 0), Point2(-65533, 1));
+    EXPECT_EQ(hash({2, 1}), 65538u);
+    EXPECT_EQ(Point2().ToString(), "0, 0");
+    EXPECT_EQ(Point2(12, -34).ToString(), "12, -34");
+    EXPECT_DOUBLE_EQ(Point2(1, 1).Distance({4, 5}), 5);
 }
 
 TEST(WorldPosition, FollowsTheFloatingOrigin) {

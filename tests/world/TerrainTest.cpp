@@ -160,6 +160,21 @@ TEST_F(Island, SurvivesChunksOfRandomBytes) {
     EXPECT_THAT(TakeErrors(), testing::HasSubstr("GetTileObject failed - "));
 }
 
+// A natural that a chunk is handed for a tile beyond its edge is reported, and the chunk goes on.
+TEST_F(Island, ReportsANaturalOutsideItsChunk) {
+    Enter();
+    TakeErrors();
+    TerrainChunkBase& chunk = *_terrain.GetLoadedChunk(EntryChunk);
+    const Point2 beyond = Entry + Point2::right;
+    chunk.OnReceivedNaturals(std::array{NaturalInfo{{uint16_t(beyond.x), uint16_t(beyond.y)}, Boulder},
+                                        NaturalInfo{{uint16_t(Entry.x), uint16_t(Entry.y)}, Boulder}});
+    RunFrames(2);
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("GetTileObject failed - 16, 7"));
+    ASSERT_TRUE(NaturalAt(Entry));
+    EXPECT_EQ(NaturalAt(Entry)->EntityType, Boulder);
+    EXPECT_FALSE(NaturalAt(beyond) && NaturalAt(beyond)->EntityType == Boulder);
+}
+
 TEST_F(Island, KeepsGardenChangesThatOvertakeTheChunk) {
     const Point2 oak = _stage.FindNatural(Oak);
     _stage.Gateway.Answer(IslandStage::PathOf(EntryChunk), "", 503);
@@ -330,6 +345,34 @@ TEST_F(Island, JoinsRoadsAcrossChunks) {
     RunFrames();
     constexpr Color Paving = Color::FromRgb(0xb8b4a4);
     EXPECT_GT(CountPixels(display.Shoot("roads"), Paving, 0.1f), CountPixels(bare, Paving, 0.1f) + 10000);
+}
+
+// Each piece strays from its tile's centre by its own chunk's hash, whichever chunk's piece was laid first.
+TEST_F(Island, JittersARoadAcrossChunksAlikeInEitherOrder) {
+    Enter();
+    const Point2 west = Entry, east = Entry + Point2::right;
+    ASSERT_NE(Util::TilePositionToChunkCoords(west), Util::TilePositionToChunkCoords(east));
+    const auto lay = [](Point2 tile) {
+        auto* artifact = Node::Create("Road")->Add<Artifact>();
+        artifact->SetEntity("road", 6001, tile);
+        artifact->ArtifactState.BuildingState = Shared::Building::BuildingState::Completed;
+        artifact->AddArtifactComponent(std::make_unique<Road>());
+        auto* road = artifact->GetArtifactComponent<Road>();
+        road->SetTargetSprite("road_stone");
+        road->ArtifactPlaced();
+        return road;
+    };
+    std::vector<std::pair<Vector2, Vector2>> pivots;
+    for (const auto& order : {std::array{west, east}, std::array{east, west}}) {
+        Road* first = lay(order[0]);
+        Road* second = lay(order[1]);
+        RunFrames(2);
+        pivots.emplace_back(RoadManager::GetRoad(west)->Pivot, RoadManager::GetRoad(east)->Pivot);
+        first->OnRemoved();
+        second->OnRemoved();
+    }
+    EXPECT_EQ(pivots[0], pivots[1]);
+    EXPECT_NE(pivots[0].first.y - 0.5f, float(west.y)) << "it strays";
 }
 
 // A cheat of the developers' console lays the roads around the player out afresh after their settings changed.

@@ -68,6 +68,8 @@ void RoadGrid::ForceUpdateRoads() {
 void RoadGrid::UpdatePivot(Point2 tile) {
     RoadTile* road = RoadManager::GetRoad(tile);
     if (!road) return;
+    // The jitter is the cell's own chunk's, whichever side of a border asks: a pivot that changed with the order in
+    // which two chunks load would show a road differently from one visit to the next.
     const TerrainChunkBase& chunk = *road->Grid->_chunk;
     road->UpdatePivot(chunk.GetHashValue(ChunkHash::Category::RoadGrid, chunk.FromWorldTile(tile)));
 }

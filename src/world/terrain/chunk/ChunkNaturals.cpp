@@ -5,6 +5,7 @@
 #include "actors/naturals/PrefabSettings.h"
 #include "core/scene/QUtility.h"
 #include "core/text/Strings.h"
+#include "engine/base/Log.h"
 #include "engine/math/Scalar.h"
 #include "render/shadows/PlaneShadowManager.h"
 #include "world/terrain/DataHelper.h"
@@ -33,7 +34,8 @@ void TerrainChunkBase::OnReceivedNaturals(std::span<const NaturalInfo> naturals)
 void TerrainChunkBase::ApplyNatural(const NaturalInfo& natural) {
     const Point2 tile = FromWorldTile(natural.Tile());
     TileObject* object = GetTileObject(tile);
-    if (!object) return;
+    // A natural of another chunk cannot come from a sound chunk body.
+    if (!object) return Log::Error("GetTileObject failed - " + tile.ToString());
     NaturalObject* present = object->NaturalObject;
     if (present && present->EntityType == natural.EntityType) return;
 

@@ -78,6 +78,7 @@ void TerrainChunkBase::Reset() {
     for (Owner& request : _naturalRequests) request.LapseCallbacks();
     StopAllRoutines();
     _coord = {};
+    // Its tiles answer as no place until it shows another: it stands at chunk (0, 0) meanwhile.
     _data = nullptr;
     _loadingStatus = TerrainChunkLoadingStatus::Unloaded;
     _staticObjectChunk->ResetAllTiles();
