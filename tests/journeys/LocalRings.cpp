@@ -5,6 +5,8 @@
 // named by the thing, the entry and the record.
 #include "actors/ai/GrazingPetAI.h"
 #include "actors/ai/GrazingPetManager.h"
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/PlayerController.h"
 #include "actors/naturals/NaturalObject.h"
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
@@ -22,6 +24,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
 #include "journeys/DialogueSteps.h"
 #include "journeys/Journey.h"
 #include "journeys/SavedWorlds.h"
@@ -64,6 +67,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 
 namespace Tarvish::Testing {
 namespace {
@@ -474,6 +479,57 @@ size_t Others() {
     return PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayers().size() : 0;
 }
 
+/// A natural object in front on the screen, and where it is tapped.
+struct TreeOnScreen {
+    Ref<const Node> Tree;
+    Vector2 At;
+};
+
+/// Whatever natural object shows in front nearest the player, on the screen where nothing of the interface covers it.
+std::optional<TreeOnScreen> NearestTreeOnScreen() {
+    const Vector2 middle(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
+    const Vector2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    // Out to the screen's farthest edge from the player.
+    const Vector2 reach = glm::max(middle, screen - middle);
+    const int rings = static_cast<int>(std::max(reach.x, reach.y) / 12.f) + 1;
+    for (int ring = 4; ring < rings; ++ring)
+        for (int dy = -ring; dy <= ring; ++dy)
+            for (int dx = -ring; dx <= ring; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const Vector2 point = middle + 12.f * Vector2(dx, dy);
+                // A point beyond the screen's edge is no place for a tap, though the tree reaches there.
+                if (point != glm::clamp(point, Vector2(12), screen - 12.f)) continue;
+                if (EventCamera::Raycast(point)) continue;
+                bool passed = false;
+                const Ray ray = MainCamera::Instance()->ScreenPointToRay(point);
+                const Node* picked = InteractionUtil::PickingObject(nullptr, ray, point, passed);
+                if (picked && picked->Get<NaturalObject>()) return TreeOnScreen{Ref<const Node>(picked), point};
+            }
+    return std::nullopt;
+}
+
+/// What became of a tap on the tree that brought no answer: what the ring is on, what the island answered last,
+/// and what the player and the place tapped show now.
+std::string WhatTheTapReached(const TreeOnScreen& tapped) {
+    const auto describe = [](const Node* node) -> std::string {
+        if (!node) return "nothing";
+        const InteractionObject object(const_cast<Node*>(node));
+        return Concat(node->Name, " ", object.EntityId(), " of type ", object.EntityType(),
+                      node->IsActive() ? "" : ", inactive");
+    };
+    const InteractionSystem& interaction = *InteractionSystem::Instance();
+    const InteractionObject* target = interaction.Target();
+    bool passed = false;
+    const Ray ray = MainCamera::Instance()->ScreenPointToRay(tapped.At);
+    const Node* there = InteractionUtil::PickingObject(nullptr, ray, tapped.At, passed);
+    const PlayerBehavior& player = *PlayerBehavior::LocalPlayer();
+    return Concat("tapped ", describe(tapped.Tree.Get()), " at ", tapped.At.x, ",", tapped.At.y, "; the ring on ",
+                  target ? describe(target->Target()) : std::string("nothing"), "; the last touch answered for '",
+                  interaction.LastTouched.EntityId, "'; there now ", describe(there), "; the player ",
+                  player.IsMoving.Value() ? "moving" : "still",
+                  PlayerController::MotionUpdater().IsSleep() ? ", dozing" : "", ", on floor ",
+                  int(player.Floor.Value()));
+}
 } // namespace
 
 JOURNEY(local_rings_saved) {
@@ -536,25 +592,16 @@ JOURNEY(local_rings_saved) {
     // The way past the saved structures leads by the shore's wreck, where K speaks up. On the phone a tap behind his
     // band moves his talk on and reaches nothing behind it, so the player hears him out first, as a player would.
     if (player.Find("Talk/Box/Text")) HearOut(player);
-    // Whatever natural object shows in front nearest the player, where nothing of the interface covers it.
-    const Vector2 middle(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
-    std::optional<Vector2> onTree;
-    for (int ring = 4; ring < 40 && !onTree; ++ring)
-        for (int dy = -ring; dy <= ring && !onTree; ++dy)
-            for (int dx = -ring; dx <= ring && !onTree; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
-                const Vector2 point = middle + 12.f * Vector2(dx, dy);
-                if (EventCamera::Raycast(point)) continue;
-                bool passed = false;
-                const Ray ray = MainCamera::Instance()->ScreenPointToRay(point);
-                const Node* picked = InteractionUtil::PickingObject(nullptr, ray, point, passed);
-                if (picked && picked->Get<NaturalObject>()) onTree = point;
-            }
-    player.Expect(onTree.has_value(), "a tree or bush in front on the screen");
-    player.ClickAt(*onTree);
+    const std::optional<TreeOnScreen> tree = NearestTreeOnScreen();
+    player.Expect(tree.has_value(), "a tree or bush in front on the screen");
+    player.ClickAt(tree->At);
     const std::string onlineOnly = L10N::T::_("채집은 온라인 서버에서만 할 수 있습니다.");
-    player.WaitUntil("the player told why the tree offers nothing",
-                     [&] { return player.Read().find(onlineOnly) != std::string::npos; });
+    try {
+        player.WaitUntil("the player told why the tree offers nothing",
+                         [&] { return player.Read().find(onlineOnly) != std::string::npos; });
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(Concat(failure.what(), "; ", WhatTheTapReached(*tree)));
+    }
     player.Look("local_rings_saved_tree");
 
     ExpectAllAnswered(player, probe);

@@ -39,6 +39,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stdexcept>
 
 namespace Tarvish::Testing::StructureSteps {
 namespace {
@@ -201,7 +202,22 @@ void Use(Player& player, const Node& object, Interaction code, std::string_view 
         player.Wait(0.3);
         player.ClickAt(Ring::PointOn(player, object, OnScreen(object)));
     }
-    player.WaitUntil(Concat("the ring to offer ", EnumName(code)), offered);
+    try {
+        player.WaitUntil(Concat("the ring to offer ", EnumName(code)), offered);
+    } catch (const std::runtime_error& failure) {
+        // What the clicks reached instead: the ring's thing and its entries, and what the island answered last.
+        const InteractionSystem& interaction = *InteractionSystem::Instance();
+        const InteractionObject* target = interaction.Target();
+        std::string shown;
+        for (const Interaction entry : Ring::Shown()) shown += Concat(shown.empty() ? "" : " ", EnumName(entry));
+        std::string answered;
+        for (const int entry : interaction.LastTouched.Interactions)
+            answered += Concat(answered.empty() ? "" : " ", entry);
+        throw std::runtime_error(
+            Concat(failure.what(), "; the ring ", InteractionMenuListWidgetBase::IsShow ? "shown" : "hidden", " on ",
+                   target && target->Target() ? target->Target()->Name : std::string("nothing"), " offering '", shown,
+                   "'; the last touch answered for '", interaction.LastTouched.EntityId, "' with '", answered, "'"));
+    }
     player.Wait(0.6);
     if (!look.empty()) player.Look(look);
     player.ClickAt(Player::CenterOf(*RingEntry(code)->GetNode()));
