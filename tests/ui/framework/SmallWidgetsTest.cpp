@@ -86,6 +86,17 @@ TEST_F(SmallWidgets, AHelpIconExplainsItselfForAWhileOrOpensItsLink) {
         EXPECT_FALSE(tooltip.IsVisible());
     }
 
+    // The help of a whole line takes a click anywhere on it.
+    const auto& wide = Element<HelpTooltip>(
+        "<help>comment=Half and more, resize_collider=1</help> How do you get the look that you want?");
+    const Node& line = *wide.GetNode()->Parent();
+    ClickAt(ScreenCenterOf(line) + Vector2(line.Get<UIWidget>()->Width() / 4, 0));
+    Settle();
+    EXPECT_TRUE(tooltip.IsVisible());
+    EXPECT_EQ(Shown(tooltip), "Half and more|");
+    tooltip.Hide();
+    Settle();
+
     Click(*Element<HelpTooltip>("Read <help>uri=ui://Bag, title=Not this</help> first").GetNode());
     Settle();
     EXPECT_EQ(UIBase::CurrentUI(), &Probe("Bag"));
