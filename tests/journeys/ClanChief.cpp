@@ -23,6 +23,8 @@
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
 #include "logic/options/OptionSystem.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/clan/Clan.h"
 #include "net/messages/estates/Estate.h"
@@ -32,6 +34,7 @@
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/clan/ClanAllyPage.h"
 #include "ui/screens/clan/ClanGroup.h"
 #include "ui/screens/clan/ClanInfoPopup.h"
@@ -645,7 +648,8 @@ MapFlagIndicator* Flag() {
                                         : nullptr;
 }
 
-void FlyTheFlag(Player& player, Online::OnlineWorld& world, Point2 cell) {
+/// Where the marker stands.
+Point2 FlyTheFlag(Player& player, Online::OnlineWorld& world, Point2 cell) {
     player.Step("the tribe's flag on the world map, with its emblem");
     const Point2 tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(1, 1);
     world.Push(Marker(tile));
@@ -668,6 +672,29 @@ void FlyTheFlag(Player& player, Online::OnlineWorld& world, Point2 cell) {
     player.Look("map_flag");
     player.Click("WorldMapGroup/Close");
     player.WaitUntilGone("WorldMapGroup/Close");
+    return tile;
+}
+
+/// The tribe's estate comes under protection again: its banner says so, and the chat keeps the words.
+void DefendTheStronghold(Player& player, Online::OnlineWorld& world, Point2 tile) {
+    player.Step("the banner of a stronghold held, and its words in the chat");
+    Messages::EstateGrids grids = Held(tile);
+    grids.EstateLicenses.front().ProtectedUntil = Connections::Frontend().GetPredictedServerTime() + 3600;
+    world.Push(grids);
+    const std::string said = Concat(_("방어 성공"), " ", _("성공적으로 거점을 방어했습니다."));
+    player.WaitUntil("the banner", [] {
+        const Node* banner =
+            UIManager::Alarm() ? UIManager::Alarm()->GetNode()->FindDescendant("DefenceSuccess") : nullptr;
+        return banner && banner->IsActive();
+    });
+    player.Expect(std::ranges::any_of(SocialSystem::Instance()->ChattingList(),
+                                      [&](const auto& line) {
+                                          return line->Type == Shared::Chat::ChannelType::System &&
+                                                 line->FindText() == said;
+                                      }),
+                  "the banner's words in the chat as it starts");
+    player.Wait(0.6);
+    player.Look("stronghold_defended");
 }
 
 } // namespace
@@ -692,7 +719,7 @@ JOURNEY(online_clan_chief) {
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ClanGroup/Tabs");
     Road::CloseMenu(player);
-    FlyTheFlag(player, world, cell);
+    DefendTheStronghold(player, world, FlyTheFlag(player, world, cell));
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -71,6 +71,28 @@ TEST(Selectable, LooksFallBackAndTakeTheTint) {
     EXPECT_FALSE(Named("B").IsActive());
 }
 
+TEST(Selectable, ThoseWhoHearOfANewStateKnowWhichFlagsChangedAndWhoseTheyAre) {
+    auto& control = *MakeInterface(R"(<Node size="40"><SelectableWidget/></Node>)")->Get<SelectableWidget>();
+    std::vector<std::string> heard;
+    control.StateUpdated.Add(&control, [&](Selectable& from, Selectable::State state) {
+        const Selectable::Flags& changed = from.Changes();
+        heard.push_back(Concat(EnumName(state), Selectable::Current == &control ? " by it:" : " by none:",
+                               changed.Disabled ? " disabled" : "", changed.Selected ? " selected" : "",
+                               changed.Pressed ? " pressed" : "", changed.Hovered ? " hovered" : ""));
+    });
+    control.SetSelected(true);
+    control.OnPress(true);
+    control.SetState(Selectable::State::Hovered);
+    control.SetDisabled(true);
+    control.SetSelected(true);
+    EXPECT_THAT(heard, testing::ElementsAre("Selected by it: selected", "Pressed by it: pressed",
+                                            "Hovered by it: selected pressed hovered", "Disabled by it: disabled"))
+        << "a change that leaves the state as it was is not told";
+    const Selectable::Flags& after = control.Changes();
+    EXPECT_FALSE(after.Disabled || after.Selected || after.Pressed || after.Hovered);
+    EXPECT_FALSE(Selectable::Current);
+}
+
 TEST(Selectable, AGroupSharesItsHoverButNotItsPress) {
     MakeInterface(R"(<Node><SelectableStateSync targets="A B"/>
         <Node name="A" size="10" looks="normal=text hover=amber press=danger"><SelectableWidget/></Node>

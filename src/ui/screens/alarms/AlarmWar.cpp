@@ -77,13 +77,15 @@ void AlarmWar::Show(BannerType type, std::optional<std::vector<std::string>> sub
             effect.Object->GetNode()->SetActive(false);
             continue;
         }
+        // The words first: the banner writes what it says to the chat as it starts.
+        if (index < std::size(TextsOf)) {
+            SetText(effect.Subject.Get(), Text(TextsOf[index].Subject, subjectArguments));
+            SetText(effect.Comment.Get(), Text(TextsOf[index].Comment, commentArguments));
+        }
         effect.Object->GetNode()->SetActive(true);
         effect.Object->ResetToBeginning();
         effect.Object->Play();
         if (!std::string_view(effect.Sound).empty()) SoundManager::PlayEvent(effect.Sound, SoundPosition{});
-        if (index >= std::size(TextsOf)) continue;
-        SetText(effect.Subject.Get(), Text(TextsOf[index].Subject, subjectArguments));
-        SetText(effect.Comment.Get(), Text(TextsOf[index].Comment, commentArguments));
     }
 }
 

@@ -3,10 +3,13 @@
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "core/text/L10N.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
 #include "engine/window/Screen.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/social/Notifications.h"
@@ -291,6 +294,28 @@ TEST_F(Alarms, AStrongholdsBannerStopsTheOneBeforeAndComesBackInItsOwnCopy) {
     EXPECT_EQ(
         label("OtherOccupied", "Label_Comment"),
         L10N::T::Format(L10N::T::_("<em>{0}</em> 부족이 거점 점령에 성공하였습니다."), EscapeMarkup("[b]Herons")));
+}
+
+TEST_F(Alarms, AStrongholdsBannerWritesWhatItSaysToTheChatAsItStarts) {
+    using Banner = AlarmWar::BannerType;
+    const auto lastLine = [] {
+        const auto& lines = SocialSystem::Instance()->ChattingList();
+        return lines.empty() ? std::string("(none)") : lines.back()->FindText();
+    };
+    const auto said = [](const char* subject, const std::string& comment) {
+        return Concat(L10N::T::_(subject), " ", comment);
+    };
+    Hub().War().Show(Banner::Occupied);
+    ASSERT_EQ(lastLine(), said("거점 점령", L10N::T::_("거점을 점령했습니다!"))) << "the first showing too";
+    EXPECT_EQ(SocialSystem::Instance()->ChattingList().back()->Type, Shared::Chat::ChannelType::System);
+
+    for (const char* tribe : {"Herons", "Gulls"}) {
+        Hub().War().Show(Banner::OtherOccupied, std::nullopt, std::vector<std::string>{tribe});
+        EXPECT_EQ(
+            lastLine(),
+            said("전쟁 종료", L10N::T::Format(L10N::T::_("<em>{0}</em> 부족이 거점 점령에 성공하였습니다."), tribe)))
+            << "the tribe of this showing, not of the one before";
+    }
 }
 
 TEST_F(Alarms, AMinorNoticePushedUpTakesATapOnlyOnceItStandsAgain) {

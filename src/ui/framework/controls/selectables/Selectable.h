@@ -21,6 +21,13 @@ public:
     NESTED_ENUM(State, Normal, Selected, Pressed, Disabled, Hovered);
     static constexpr std::size_t StateCount = 5;
 
+    struct Flags {
+        bool Disabled = false;
+        bool Selected = false;
+        bool Pressed = false;
+        bool Hovered = false;
+    };
+
     /// The control whose event is being raised, for a handler that several share.
     static inline Ref<Selectable> Current;
 
@@ -50,6 +57,10 @@ public:
     /// Runs once; everything here calls it first, so a control works before it wakes.
     void Init();
 
+    /// Which flags the change now under way has altered, for the look and for those who hear of the new state; none
+    /// at any other time.
+    const Flags& Changes() const { return _changes; }
+
     UISound::ClickType GetClickSound() const { return _clickSound.value_or(_defaultSound); }
     void SetClickSound(UISound::ClickType sound);
     void SetClickSound(std::string eventName);
@@ -62,13 +73,6 @@ public:
     void OnHover(bool hovered) override;
 
 protected:
-    struct Flags {
-        bool Disabled = false;
-        bool Selected = false;
-        bool Pressed = false;
-        bool Hovered = false;
-    };
-
     virtual void OnInit() = 0;
     virtual void OnRefresh(State state) = 0;
     void OnAwake() override { Init(); }
@@ -78,8 +82,6 @@ protected:
     void TakeDefaultSound(UISound::ClickType sound) { _defaultSound = sound; }
     void SetPressed(bool pressed) { SetFlag(&Flags::Pressed, pressed); }
     void SetHovered(bool hovered) { SetFlag(&Flags::Hovered, hovered); }
-    /// Which flags the change now under way has altered; none at any other time.
-    const Flags& Changes() const { return _changes; }
     /// During OnRefresh, the state before the change.
     State LastState() const { return _state; }
 
