@@ -116,6 +116,33 @@ TEST(GroundBlend, PartsTheTilesByTheGroundsTheyShow) {
     EXPECT_EQ(mesh.Colors()[mixed], Color(0, 1, 0, 0));
 }
 
+TEST(GroundBlend, LeavesOutTheTilesItIsToldAndTheGroundsOnlyTheyShow) {
+    ChunkData data = DryChunk(Biome::Desert);
+    data.Biomes[12 + 12 * 18] = uint8_t(Biome::SandBeach);
+    const GroundBlend blend(data);
+    Mesh mesh;
+    GroundBlend::BuildMesh(mesh, 1, false);
+    const auto total = [&] {
+        size_t indices = 0;
+        for (int part = 0; part < mesh.SubMeshCount(); ++part) indices += mesh.Triangles(part).size();
+        return indices;
+    };
+    const size_t mixed = blend.ApplyApartTo(mesh).size();
+    ASSERT_EQ(mixed, 2u) << "desert and sand, and desert alone";
+
+    // The left half of the chunk, beside the sand: its tiles have no quad, and every corner keeps its vertex.
+    const auto leftHalf = [](Point2 tile) { return tile.x < Terrain::Util::NumTilesInChunkX / 2; };
+    EXPECT_EQ(blend.ApplyApartTo(mesh, leftHalf).size(), 2u);
+    EXPECT_EQ(total(), 6u * Terrain::Util::TilesInChunk / 2);
+    EXPECT_EQ(mesh.Colors().size(), size_t(4 * Terrain::Util::TilesInChunk));
+
+    // Every tile that sees the sand left out: only the desert's part is drawn, and the mixed one is empty.
+    const auto nearSand = [](Point2 tile) { return std::max(std::abs(tile.x - 11), std::abs(tile.y - 11)) <= 2; };
+    EXPECT_THAT(blend.ApplyApartTo(mesh, nearSand), ElementsAre(0b001));
+    EXPECT_EQ(total(), 6u * (Terrain::Util::TilesInChunk - 25));
+    EXPECT_TRUE(mesh.Triangles(1).empty());
+}
+
 TEST(ChunkWater, TakesTheDeepestBodyAndFlowsOnlyInRivers) {
     TerrainWater::Current = {};
     ChunkData data = DryChunk(Biome::Lake);

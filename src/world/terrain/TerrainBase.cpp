@@ -89,6 +89,33 @@ void TerrainBase::Forget() {
     FloatingOrigin::Correction = {};
     _pool.Reset();
     _fetcher.Clear();
+    _coveredGround.clear();
+    _groundToLay.clear();
+}
+
+void TerrainBase::CoverGround(Point2 corner, Point2 size, bool covered) {
+    std::unordered_set<Point2> changed;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Point2 tile = corner + Point2(x, y);
+            if (covered ? _coveredGround.insert(tile).second : _coveredGround.erase(tile) > 0)
+                changed.insert(Util::TilePositionToChunkCoords(tile));
+        }
+    }
+    for (const Point2 coord : changed) {
+        if (covered) {
+            _groundToLay.insert(coord);
+        } else if (TerrainChunkBase* chunk = GetLoadedChunk(coord)) {
+            chunk->LayGround();
+            _groundToLay.erase(coord);
+        }
+    }
+}
+
+void TerrainBase::OnLateUpdate() {
+    for (const Point2 coord : std::exchange(_groundToLay, {})) {
+        if (TerrainChunkBase* chunk = GetLoadedChunk(coord)) chunk->LayGround();
+    }
 }
 
 void TerrainBase::SetCorrectionPostion(Vector2 position) {

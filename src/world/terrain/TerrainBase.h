@@ -12,6 +12,8 @@
 #include "world/terrain/ChunkPool.h"
 #include "world/terrain/Util.h"
 
+#include <unordered_set>
+
 namespace Tarvish {
 
 namespace Messages {
@@ -81,6 +83,12 @@ public:
     uint8_t TilePositionToRawBiome(Point2 tile) const;
     bool IsCollidableMasked(Vector3 world) const { return Terrain::Util::IsCollidableMasked(GetRawTileBiome(world)); }
 
+    /// Whether a building stands shut over the tile, so that no eye reaches its ground: the chunk lays no quad there.
+    bool IsGroundCovered(Point2 tile) const { return _coveredGround.contains(tile); }
+    /// Marks the world tiles from `corner`, `size` of them, as covered or not. Ground that comes back is laid again
+    /// at once, before any frame shows the tile; ground that goes, with the frame's other changes at its late update.
+    void CoverGround(Point2 corner, Point2 size, bool covered);
+
     /// Depths run from 0 to 1; TerrainWater tells what they mean.
     float GetWaterDepth(Vector3 world) const;
     /// At a fractional tile position; 0 on a structure that stands in the water.
@@ -122,6 +130,7 @@ protected:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
     static const std::string& TileSetName();
@@ -143,6 +152,9 @@ private:
 
     ChunkPool _pool;
     ChunkFetcher _fetcher;
+    std::unordered_set<Point2> _coveredGround;
+    /// The chunks whose ground loses tiles at the next late update.
+    std::unordered_set<Point2> _groundToLay;
     Event<> _onReady;
     bool _initialized = false;
     bool _playerPositionInitialized = false;

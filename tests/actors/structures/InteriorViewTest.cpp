@@ -17,6 +17,10 @@
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "logic/explore/Region.h"
@@ -26,8 +30,10 @@
 #include "render/materials/MeshCloner.h"
 #include "support/client/IslandStage.h"
 #include "support/engine/Sandbox.h"
+#include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
+#include "world/terrain/chunk/TerrainChunkBase.h"
 
 #include <gmock/gmock.h>
 
@@ -243,6 +249,73 @@ TEST_F(InteriorView, WhatStandsInsideAClosedHouseIsDrawnFromTheMomentItCanBeSeen
     house.SetInterior({1, 1}, 2, 0, nullptr);
     RunFrames(2);
     EXPECT_EQ(drawn("the top table taken out"), "FTFT-T the top table taken out");
+}
+
+TEST_F(InteriorView, TheGroundUnderAHouseShutFromItsGroundStoreyUpIsLeftOutUntilAnythingOpens) {
+    const Point2 corner = _standing + Point2(3, -1);
+    Artifact& house = Receive(Appear("house", House, corner, {3, 3}, 2));
+    auto& part = *house.GetArtifactComponent<ModularArtifact>();
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    const auto covered = [&](const char* what) {
+        std::string tiles;
+        for (const Point2 offset : {Point2(0, 0), Point2(2, 2), Point2(3, 1), Point2(-1, 0)})
+            tiles += terrain.IsGroundCovered(corner + offset) ? 'C' : '-';
+        return tiles + " " + what;
+    };
+    // The quads of the ground of the chunk that holds the house's corner.
+    const auto quads = [&] {
+        size_t indices = 0;
+        for (const MeshRenderer* renderer :
+             terrain.GetChunkFromTile(corner)->GetNode()->GetAllInChildren<MeshRenderer>()) {
+            const auto& materials = renderer->Materials();
+            if (materials.empty() || !materials[0] || materials[0]->GetShader()->Name() != "Tarvish/World/Ground")
+                continue;
+            for (int part = 0; part < renderer->GetMesh()->SubMeshCount(); ++part)
+                indices += renderer->GetMesh()->Triangles(part).size();
+        }
+        return indices / 6;
+    };
+    ASSERT_EQ(part.Visible, Visible::Normal);
+    EXPECT_EQ(covered("shut"), "CC-- shut") << "its own tiles, and none beside them";
+    int inChunk = 0;
+    for (int tile = 0; tile < 9; ++tile) {
+        const Point2 under = corner + Point2(tile % 3, tile / 3);
+        inChunk += Terrain::Util::TilePositionToChunkCoords(under) == Terrain::Util::TilePositionToChunkCoords(corner);
+    }
+    EXPECT_EQ(quads(), size_t(Terrain::Util::TilesInChunk - inChunk));
+
+    // The moment the player is in, before the roof has begun to fade, the ground is back under the floor's seams.
+    _stage.MoveTo((corner + Point2(1, 1)).ToVector2() + 0.5f);
+    RunFrames(2);
+    ASSERT_EQ(part.Visible, Visible::PlayerInside);
+    EXPECT_EQ(covered("just in"), "---- just in");
+    EXPECT_EQ(quads(), size_t(Terrain::Util::TilesInChunk)) << "laid again before the frame";
+    _stage.MoveTo(_standing.ToVector2() + 0.5f);
+    RunFrames(1);
+    EXPECT_EQ(covered("leaving"), "---- leaving") << "while the roof fades back";
+    RunFor(Faded);
+    EXPECT_EQ(covered("left"), "CC-- left");
+
+    // Edited, with a door on the ground storey, or gone, it covers nothing.
+    part.SetGodModeTarget(true);
+    EXPECT_EQ(covered("edited"), "---- edited");
+    part.SetGodModeTarget(false);
+    RunFrames(2);
+    EXPECT_EQ(covered("closed again"), "CC-- closed again");
+    auto doored = Appear("house", House, corner, {3, 3}, 2);
+    doored.Display.AddOns = {{2, {"door_plank", "door"}}};
+    Connections::Frontend().Handle(doored.Display);
+    RunFrames(3);
+    RunFor(Faded);
+    EXPECT_EQ(covered("a door below"), "---- a door below");
+    doored.Display.AddOns = {};
+    Connections::Frontend().Handle(doored.Display);
+    RunFrames(3);
+    RunFor(Faded);
+    ASSERT_EQ(covered("the door taken out"), "CC-- the door taken out");
+    ArtifactManager::Instance()->RemoveArtifact("house");
+    RunFrames(1);
+    EXPECT_EQ(covered("removed"), "---- removed");
 }
 
 TEST_F(InteriorView, AClosedHouseHidesWhoStandsInsideOrBehindItFromTheCamera) {

@@ -143,6 +143,7 @@ void ModularArtifact::OnChangeInterior() {
 
 void ModularArtifact::OnRemoved() {
     EnterableArtifact::OnRemoved();
+    CoverGround(false);
     for (const Ref<Tarvish::Artifact>& inside : std::exchange(_hiddenInside, {})) {
         if (inside && inside->Models) inside->Models->SetActive(true);
     }
@@ -189,6 +190,8 @@ void ModularArtifact::UpdateVisibleState() {
     // Whatever shows now starts from far walls drawn whole, so that its fades start from there; a closed house clears
     // them again below.
     ShowFarSides();
+    // Taken before the far walls of the closed storeys are drawn clear, which then no longer count as whole.
+    std::optional<int> enclosedFrom;
     switch (Visible) {
     case VisibleState::Obstruction:
         GroupMaterialsByCategory();
@@ -204,7 +207,8 @@ void ModularArtifact::UpdateVisibleState() {
         ShowWallAndRoof();
         // Under a closed roof and behind closed walls, the floors and the furniture cover no pixel: they cost their
         // triangles for nothing.
-        HideUpperFloor(std::nullopt, EnclosedFrom());
+        enclosedFrom = EnclosedFrom();
+        HideUpperFloor(std::nullopt, enclosedFrom);
         _awaitsEnclosure = !AlphaTweens().empty();
         break;
     }
@@ -215,6 +219,20 @@ void ModularArtifact::UpdateVisibleState() {
     ShowAddonOutline(IsGodModeTarget());
     _shutAround = ShowsWhole();
     Artifact->RefreshGroundSite();
+    // Under a closed roof and behind walls closed all round from the ground storey up, whose floors are put out
+    // above, the ground is drawn for nothing; a doorway would show the ground storey's floor, between whose planks
+    // it shows.
+    CoverGround(enclosedFrom == 0);
+}
+
+void ModularArtifact::CoverGround(bool covered) {
+    if (!TerrainBase::HasInstance()) return;
+    TerrainBase& terrain = *TerrainBase::Instance();
+    const auto wanted = covered ? std::optional(std::pair{WorldTile(), Size()}) : std::nullopt;
+    if (_coveredGround == wanted) return;
+    if (_coveredGround) terrain.CoverGround(_coveredGround->first, _coveredGround->second, false);
+    if (wanted) terrain.CoverGround(wanted->first, wanted->second, true);
+    _coveredGround = wanted;
 }
 
 std::vector<std::pair<std::string, std::vector<std::string>>> ModularArtifact::WallSides() {

@@ -133,6 +133,9 @@ public:
     std::vector<IModelHandle*> GetWallModels(int floor, Point2 tile, Shared::Etc::Direction direction);
 
 private:
+    /// Leaves out the chunks' ground under it while it is shut from its ground storey up, where no eye reaches it,
+    /// and lays it again as soon as anything opens.
+    void CoverGround(bool covered);
     /// Nothing of it faded, opened up, edited, going up or loading, with its roof on.
     bool ShowsWhole();
     /// Every slot of the storey holds its wall, drawn whole.
@@ -162,6 +165,8 @@ private:
     bool _awaitsEnclosure = false;
     /// Shown whole, under its roof, not being edited and no fade under way: nobody sees its floor's seams.
     bool _shutAround = false;
+    /// The tiles whose ground it covers, from the corner, and how many.
+    std::optional<std::pair<Point2, Point2>> _coveredGround;
     /// What stands inside and is hidden, so that it shows again wherever it goes.
     std::vector<Ref<Tarvish::Artifact>> _hiddenInside;
 };

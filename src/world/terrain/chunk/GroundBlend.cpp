@@ -71,14 +71,17 @@ GroundBlend::GroundSet GroundBlend::GroundsOf(Point2 tile) const {
     return grounds;
 }
 
-std::vector<GroundBlend::GroundSet> GroundBlend::ApplyApartTo(Mesh& mesh) const {
+std::vector<GroundBlend::GroundSet> GroundBlend::ApplyApartTo(Mesh& mesh,
+                                                              const std::function<bool(Point2)>& leftOut) const {
     std::vector<Color> colors;
     std::vector<Vector2> uvs;
     std::map<GroundSet, std::vector<int>> parts;
     for (int i = 0; i < Util::TilesInChunk; ++i) {
         const Point2 tile = Util::LocalTileAt(i);
         const GroundSet grounds = GroundsOf(tile);
-        for (const int index : QuadIndices) parts[grounds].push_back(int(colors.size()) + index);
+        // Its corners stay, so that every tile keeps its place among the vertices.
+        if (!leftOut || !leftOut(tile))
+            for (const int index : QuadIndices) parts[grounds].push_back(int(colors.size()) + index);
         for (const Point2 dir : Dirs) {
             const Weights weights = WeightsAt(tile + dir);
             Weights own{};

@@ -4,6 +4,8 @@
 #include "world/terrain/ChunkData.h"
 #include "world/terrain/Util.h"
 
+#include <functional>
+
 namespace Tarvish {
 
 class Mesh;
@@ -29,8 +31,9 @@ public:
     /// As ApplyTo, but the tiles are parted by the grounds that each shows, in the order of the sets returned: a part's
     /// weights are those of its grounds alone, in the order of their slots, for a material that has those grounds and
     /// no other. A tile looks the same so, and reads one ground texture a pixel for each ground it shows instead of for
-    /// every ground of the chunk. The tiles that show several grounds come first, as one shared part did before.
-    std::vector<GroundSet> ApplyApartTo(Mesh& mesh) const;
+    /// every ground of the chunk. The tiles that show several grounds come first, as one shared part did before. A tile
+    /// for which `leftOut` says so has no quad, and a ground that only such tiles show has no part.
+    std::vector<GroundSet> ApplyApartTo(Mesh& mesh, const std::function<bool(Point2)>& leftOut = {}) const;
 
 private:
     GroundSet GroundsOf(Point2 tile) const;

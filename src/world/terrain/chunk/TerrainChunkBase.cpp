@@ -11,6 +11,7 @@
 #include "render/shadows/PlaneShadowManager.h"
 #include "world/roads/RoadGrid.h"
 #include "world/terrain/StaticObjectPool.h"
+#include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainMeta.h"
 #include "world/water/WaterChunk.h"
 
@@ -87,13 +88,19 @@ void TerrainChunkBase::Reset() {
     _wallJointGrid->ClearAllJoints();
 }
 
+void TerrainChunkBase::LayGround() {
+    if (_data) GenerateTileMesh();
+}
+
 void TerrainChunkBase::GenerateTileMesh() {
     const GroundBlend blend(*_data);
+    const TerrainBase* terrain = TerrainBase::HasInstance() ? TerrainBase::Instance().Get() : nullptr;
+    const auto covered = [&](Point2 tile) { return terrain && terrain->IsGroundCovered(ToWorldTile(tile)); };
     const auto isLava = [&](int slot) { return blend.Types()[slot] == Shared::Region::Biome::Lava; };
 
     Mesh& mesh = *_ground->GetMesh();
     std::vector<std::shared_ptr<Material>> materials;
-    for (const GroundBlend::GroundSet grounds : blend.ApplyApartTo(mesh)) {
+    for (const GroundBlend::GroundSet grounds : blend.ApplyApartTo(mesh, covered)) {
         std::shared_ptr<Material>& kept = _groundMaterials[grounds];
         if (!kept) kept = _groundMaterial->Clone();
         Material& material = *kept;

@@ -38,6 +38,8 @@ public:
     void Load(Point2 coord, std::shared_ptr<const ChunkData> data);
     /// Frees it for another chunk. Its ground and water stay where they are until then.
     void Reset();
+    /// Lays the ground's quads again, leaving out the tiles that `TerrainBase::IsGroundCovered`.
+    void LayGround();
     TerrainChunkLoadingStatus LoadingStatus() const { return _loadingStatus; }
     bool IsLoading() const { return _loadingStatus == TerrainChunkLoadingStatus::Loading; }
 
