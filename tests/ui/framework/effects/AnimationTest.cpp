@@ -64,6 +64,27 @@ TEST(TweenerPlayer, APlayBegunByAFinishCallbackKeepsItsOwnCallbackAndItsNode) {
     EXPECT_FALSE(player.GetNode()->IsActiveSelf());
 }
 
+TEST(TweenerPlayer, TellsOfADelayedPlayAtOnceAndKeepsAGivenDuration) {
+    TweenerPlayer& player = MakePlayer();
+    int plays = 0, finished = 0;
+    player.Played.Add(&Sandbox::Current(), [&] { ++plays; });
+    const Callback<> count{&Sandbox::Current(), [&] { ++finished; }};
+
+    player.Play(count, 0.5f, 0, 0.4f);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(player.PlayingTweenerCount(), 0);
+    RunFor(1);
+    EXPECT_EQ(finished, 0) << "the later tween waits 0.2 s and then runs for 0.4 s";
+    RunFor(0.2);
+    EXPECT_EQ(finished, 1);
+
+    player.Play(count);
+    RunFor(0.5);
+    EXPECT_EQ(finished, 1) << "still at the duration given before";
+    RunFor(0.2);
+    EXPECT_EQ(finished, 2);
+}
+
 TEST(TweenerPlayer, LoopsFromAClick) {
     TweenerPlayer& player = MakePlayer(R"(play-when-click="true" loop="true")");
     int plays = 0;

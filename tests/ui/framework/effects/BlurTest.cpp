@@ -12,6 +12,7 @@
 #include "ui/framework/effects/blur/BlurController.h"
 #include "ui/framework/effects/blur/BlurTexture.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
 namespace Tarvish::Testing {
@@ -34,6 +35,27 @@ TEST_F(Blur, TheStrongestAndThenTheEarliestRequestHolds) {
     BlurController::BlurOff("second");
     EXPECT_EQ(states, (std::vector{Mask::BasedOnAnchor, Mask::UI, Mask::Game, Mask::BasedOnAnchor, Mask::BasedOnAnchor,
                                    Mask::None}));
+}
+
+// The PC's pane moves to the anchor of the request that takes over; the phone blurs the whole game whatever the anchor.
+TEST_F(Blur, AnotherAnchorIsAChangeOnlyOnThePc) {
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "pc");
+        if (phone) UseMobileInterface();
+        std::vector<Mask> states;
+        BlurController::Instance()->BlurStateChanged.Add(&Sandbox::Current(),
+                                                         [&](Mask mask) { states.push_back(mask); });
+        BlurController::BlurOn("first", AnchorType::Base);
+        BlurController::BlurOn("second", AnchorType::Fullscreen);
+        BlurController::BlurOff("first");
+        BlurController::BlurOn("second", Mask::Game);
+        const std::vector<Mask> expected = phone ? std::vector{Mask::BasedOnAnchor, Mask::Game}
+                                                 : std::vector{Mask::BasedOnAnchor, Mask::BasedOnAnchor, Mask::Game};
+        EXPECT_EQ(states, expected);
+        BlurController::BlurOff("second");
+        TesselTools::Destroy(BlurController::Instance()->GetNode());
+        RunFrames();
+    }
 }
 
 TEST_F(Blur, OnThePcAPaneLiesUnderTheScreenAndAClickOnItClosesThat) {

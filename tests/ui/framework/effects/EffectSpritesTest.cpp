@@ -47,6 +47,24 @@ TEST(Emphasis, SweepsItsBandAcrossBetweenPlateAndFrameAndEnds) {
     EXPECT_FALSE(emphasis.IsEnabled());
 }
 
+// A looping cycle holds its last frame for the delay, and the time that a frame runs past it begins the next one.
+TEST(Emphasis, HoldsItsEndForTheDelayAndCarriesTheRestIntoTheNextCycle) {
+    auto& emphasis = Make<Emphasis>("40", R"(<Emphasis delay="0.5"><glitter look="sheen"/></Emphasis>)");
+    emphasis.Play();
+    const auto bandAfter = [&](int steps) {
+        for (int step = 0; step < steps; ++step) Frame::Step(0.25);
+        return emphasis.Geometry.VertexCount() > 0;
+    };
+    EXPECT_TRUE(bandAfter(3)) << "0.75 s: crossing";
+    EXPECT_FALSE(bandAfter(2)) << "1.25 s: held past the right edge";
+    EXPECT_FALSE(bandAfter(1)) << "1.5 s: still held";
+    ASSERT_TRUE(bandAfter(1)) << "1.75 s: a quarter into the next cycle";
+    const float width = emphasis.Geometry.Verts.at(2).x - emphasis.Geometry.Verts.at(0).x;
+    emphasis.Play(0.25f);
+    Frame::Step(0);
+    EXPECT_EQ(emphasis.Geometry.Verts.at(2).x - emphasis.Geometry.Verts.at(0).x, width);
+}
+
 // The buttons' glow draws its plate, band and frame from one texture; the bake keeps them on one page.
 TEST(Emphasis, TheButtonsGlowFindsItsLayersInOneAtlas) {
     UISpriteManager& sprites = *UISpriteManager::Instance();
