@@ -15,7 +15,9 @@
 #include "net/messages/progression/Guide.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/text/LinkIcon.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/lists/SimpleTextListPopup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
@@ -380,6 +382,17 @@ void ChangeAndCancelTarget(Player& player) {
     player.Click(SubjectRow(player, *harvest));
     player.WaitUntil("the harvest shown",
                      [&] { return player.Read(button).find(L10N::T::_("가이드 시작")) != std::string::npos; });
+    // The information mark after the subject's name opens its hints.
+    const auto marks = player.WaitFor("LearningGuideGroup/Content/Detail/Body/View/Title").GetAllInChildren<LinkIcon>();
+    player.Expect(!marks.empty(), "an information mark after the subject's name");
+    player.Click(*marks.front()->GetNode());
+    auto* hints = UIManager::Popup()->FindTooltip<SimpleTextListPopup>();
+    player.WaitUntil("the subject's hints", [hints] { return hints->IsVisible(); });
+    player.WaitFor(Player::Label(harvest->GetHints().front()));
+    player.Wait(0.4);
+    player.Look("subject hints");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the hints put away", [hints] { return !hints->IsVisible(); });
     player.Click(button);
     const auto asking = [] { return UIManager::GetMessageBox() && UIManager::GetMessageBox()->IsShow(); };
     player.WaitUntil("the question whether to change the target", asking);
