@@ -9,16 +9,20 @@
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/learningguide/LearningGuideSystem.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
 #include "net/Connections.h"
 #include "net/messages/progression/Guide.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/text/LinkIcon.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/lists/SimpleTextListPopup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/learningguide/LearningGuideGroup.h"
+#include "ui/screens/learningguide/SubCategoryListWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/screens/skills/SkillCategoryProgressGauge.h"
@@ -332,6 +336,8 @@ void ChooseTarget(Player& player, Online::OnlineWorld& world) {
     player.WaitUntil("the choice granted", [&] { return world.TimesGranted("SelectTargetTitle") == 1; });
     world.Push(Messages::TargetTitle{.TitleId = "first_house"});
     player.WaitUntil("the target", [] { return LearningGuideSystem::Instance()->TargetAdvice() != nullptr; });
+    player.WaitFor(Player::Label(
+        L10N::T::_("목표가 {0:으로} 설정되었습니다.", LearningGuideSystem::Instance()->TargetAdvice()->Name())));
     player.Wait(0.6);
     player.Look("target chosen");
     Close(player);
@@ -345,6 +351,71 @@ void ChooseTarget(Player& player, Online::OnlineWorld& world) {
     player.Wait(0.6);
     ExpectInfoLaidOut(player);
     player.Look("tagged category");
+}
+
+/// A subject's row in the open learning guide.
+const Node& SubjectRow(Player& player, const Logic::LearningGuide::Advice& subject) {
+    const Node* found = nullptr;
+    player.WaitUntil(Concat("the row of ", subject.Id), [&] {
+        for (auto* row : UIManager::FindScript<LearningGuideGroup>()->GetNode()->GetAllInChildren<SubjectItemWidget>())
+            if (row->Subject == &subject) found = row->GetNode();
+        return found != nullptr;
+    });
+    return *found;
+}
+
+/// Another subject while a target is set asks first, and a declined change keeps the target; the target's own button
+/// cancels it once the server grants that.
+void ChangeAndCancelTarget(Player& player) {
+    player.Step("asked before another subject replaces the learning target, and cancelling the target");
+    Close(player);
+    OpenSkills(player);
+    player.Click(P(Pages, "Categories/Guide"));
+    auto* guide = UIManager::FindScript<LearningGuideGroup>();
+    player.WaitUntil("the learning guide", [guide] { return guide->IsOpened(); });
+    player.Wait(0.6);
+    auto statistics = StatisticsSystem::Instance();
+    const auto* house = statistics->GetAdvice("first_house");
+    const auto* harvest = statistics->GetAdvice("first_harvest");
+    player.Expect(house && harvest && LearningGuideSystem::Instance()->TargetAdvice() == house, "the house targeted");
+    constexpr std::string_view button = "LearningGuideGroup/Content/Detail/Body/View/Title/Guide";
+    player.Click(SubjectRow(player, *harvest));
+    player.WaitUntil("the harvest shown",
+                     [&] { return player.Read(button).find(L10N::T::_("가이드 시작")) != std::string::npos; });
+    // The information mark after the subject's name opens its hints.
+    const auto marks = player.WaitFor("LearningGuideGroup/Content/Detail/Body/View/Title").GetAllInChildren<LinkIcon>();
+    player.Expect(!marks.empty(), "an information mark after the subject's name");
+    player.Click(*marks.front()->GetNode());
+    auto* hints = UIManager::Popup()->FindTooltip<SimpleTextListPopup>();
+    player.WaitUntil("the subject's hints", [hints] { return hints->IsVisible(); });
+    player.WaitFor(Player::Label(harvest->GetHints().front()));
+    player.Wait(0.4);
+    player.Look("subject hints");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the hints put away", [hints] { return !hints->IsVisible(); });
+    player.Click(button);
+    const auto asking = [] { return UIManager::GetMessageBox() && UIManager::GetMessageBox()->IsShow(); };
+    player.WaitUntil("the question whether to change the target", asking);
+    const std::string question =
+        L10N::T::_("현재 {0} 목표가 진행 중입니다.\n{1:으로} 변경 하시겠습니까?", house->Name(), harvest->Name());
+    player.Expect(player.Read("MessageBox/MainText") == question,
+                  Concat("the question to name both subjects, not '", player.Read("MessageBox/MainText"), "'"));
+    player.Wait(0.4);
+    player.Look("change target asked");
+    player.Click(Concat("MessageBox/", Player::Label("취소")));
+    player.WaitUntil("the question gone", [&] { return !asking(); });
+    player.Wait(0.5);
+    player.Expect(LearningGuideSystem::Instance()->TargetAdvice() == house,
+                  "the target kept when the change is declined");
+
+    player.Click(SubjectRow(player, *house));
+    player.WaitUntil("the target's button to cancel it",
+                     [&] { return player.Read(button).find(L10N::T::_("가이드 취소")) != std::string::npos; });
+    player.Click(button);
+    player.WaitFor(Player::Label(L10N::T::_("{0} 가이드가 취소되었습니다.", house->Name())));
+    player.WaitUntil("no target", [] { return LearningGuideSystem::Instance()->TargetAdvice() == nullptr; });
+    player.Wait(0.4);
+    player.Look("target cancelled");
 }
 
 /// The target reached: its title's button now claims the reward, which the reward popup shows with its button.
@@ -385,6 +456,7 @@ JOURNEY(online_skills) {
     Unlearn(player, *requests);
     Prompt(player, world);
     ChooseTarget(player, world);
+    ChangeAndCancelTarget(player);
     ClaimTarget(player, world);
 }
 

@@ -29,10 +29,20 @@ constexpr float NoticeSeconds = 3;
 } // namespace
 
 void LearningGuideSystem::RefreshBadge() {
+    // As the category row's strongest tab: red for a reward that waits, grey for a target with a skill to learn.
     auto statistics = StatisticsSystem::Instance();
-    Badge.SetOn(std::ranges::any_of(statistics->AdviceCategories(), [&](const auto& category) {
-        return statistics->GetAdviceCategoryNotification(category->Id()).first;
-    }));
+    bool on = false;
+    NotificationType type = NotificationType::Normal;
+    for (const auto& category : statistics->AdviceCategories()) {
+        const auto [categoryOn, categoryType] = statistics->GetAdviceCategoryNotification(category->Id());
+        if (!categoryOn) continue;
+        if (!on || categoryType > type) type = categoryType;
+        on = true;
+    }
+    Badge.BeginSetting();
+    Badge.SetType(type);
+    Badge.SetOn(on);
+    Badge.EndSetting();
 }
 
 void LearningGuideSystem::OnAwake() {

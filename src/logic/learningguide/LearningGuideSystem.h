@@ -34,7 +34,8 @@ public:
 
     Event<> AchievedInfoUpdated;
     Event<> TargetAdviceUpdated;
-    /// The menu's badge: on while any category of advice has something new for the player.
+    /// The menu's badge: on while any category of advice has something new for the player, and as urgent as the most
+    /// urgent of them.
     Notification::Toggle Badge{NotificationType::Important};
 
     /// Some curriculum's reward can be taken, as the last report said.

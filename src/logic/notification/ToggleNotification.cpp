@@ -54,6 +54,10 @@ void Notification::Toggle::SetOn(bool on) {
     OnChanged();
 }
 
+void Notification::Toggle::SetType(NotificationType type) {
+    if (std::exchange(_type, type) != type) OnChanged();
+}
+
 void Notification::Toggle::Refresh() {
     if (!_key.empty()) SetOn(CheckerKeys().contains(_key));
 }

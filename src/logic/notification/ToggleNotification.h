@@ -13,6 +13,8 @@ public:
 
     int Count() const override { return _on ? 1 : 0; }
     void SetOn(bool on);
+    /// How urgently it asks, for a badge whose urgency follows what waits.
+    void SetType(NotificationType type);
     void Refresh() override;
 
 private:

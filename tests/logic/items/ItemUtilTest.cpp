@@ -57,6 +57,18 @@ TEST_F(ItemOrders, PutWhatIsAtHandFirst) {
     EXPECT_EQ(ItemUtil::GetItemComparison(static_cast<ItemUtil::SortOption>(9)), nullptr);
 }
 
+// Kinds outside the ranked three come first, by name; then accessories, clothes, and tools last. An item of no kind
+// comes before all.
+TEST_F(ItemOrders, RankTheKindsOfItemsWithToolsLast) {
+    const auto of = [](std::string id, std::string prototype) {
+        return Make({.Id = std::move(id), .Prototype = std::move(prototype), .Level = 1});
+    };
+    EXPECT_THAT(Sorted({of("axe", "axe_stone"), of("coat", "clothes_student"), of("hat", "hat_straw"),
+                        of("seed", "seed_corn"), of("log", "log"), Make({.Id = "none"})},
+                       ItemUtil::SortOption::Default),
+                ElementsAre("none", "log", "seed", "hat", "coat", "axe"));
+}
+
 TEST_F(ItemOrders, TellModelsAndTexts) {
     const auto withStrs = [](OrderedMap<std::string, std::string> strs) {
         return ItemData(Item{.Id = "1", .Performance = {{.Id = "p", .Strs = std::move(strs)}}});

@@ -10,6 +10,7 @@
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/playguide/todos/QuestToDos.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "logic/progression/quests/Category.h"
 #include "logic/progression/quests/QuestUtil.h"
 #include "net/Connection.h"
 #include "net/messages/session/Replies.h"
@@ -180,6 +181,28 @@ TEST_F(Quests, TheStoryOpensOnlineFromLevelTwentyAndClosesBelowIt) {
     EXPECT_TRUE(menus.IsEnabled(MenuType::Story));
     statistics.LevelChanged.Raise(20, 19);
     EXPECT_FALSE(menus.IsEnabled(MenuType::Story));
+}
+
+// The character who gives a category's quests is its faction's by name; an event's faction has none.
+TEST(QuestCategory, TakesItsCharacterFromTheFactionByName) {
+    using Faction = Shared::Faction::FactionType;
+    using Logic::PlayGuide::NPCType;
+    const std::pair<std::optional<Faction>, NPCType> cases[] = {
+        {Faction::TheFirm, NPCType::TheFirm},
+        {Faction::ChlorophylForum, NPCType::ChlorophylForum},
+        {Faction::Lama, NPCType::Lama},
+        {Faction::SubStory, NPCType::SubStory},
+        {Faction::EventHalloween, NPCType::Unknown},
+        {Faction::EventCherryblossom, NPCType::Unknown},
+        {std::nullopt, NPCType::Unknown},
+    };
+    for (const auto& [faction, npc] : cases) {
+        Logic::Quest::Category category;
+        category.NPCType = NPCType::Chief;
+        category.Set({.Category = "daily", .Faction = faction, .Season = "s1"});
+        EXPECT_EQ(category.NPCType, npc) << (faction ? EnumName(*faction) : "no faction");
+        EXPECT_EQ(category.Season, "s1");
+    }
 }
 
 TEST(QuestReward, TellsSkillPointsThenMoneyTwoBlanksApart) {

@@ -13,7 +13,13 @@
 #include "net/messages/progression/Skills.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Replies.h"
+#include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
 
@@ -171,6 +177,130 @@ TEST_F(Skills, ATargetCountsItsLowerLevelsAndTheBasesFirstLevel) {
 
     Connections::Frontend().Handle(Messages::TargetTitle{.TitleId = "no_such_title"});
     EXPECT_FALSE(guide->TargetAdvice());
+}
+
+// A node of the target counts its own lower levels, and the first level of its bundle's base, and nothing more.
+TEST_F(Skills, TheTargetsPrerequisitesAreItsSubsLowerLevelsAndTheBasesFirst) {
+    skills->Apply(Record(1, 0, 10));
+    const auto node = [this](std::string_view bundle, std::string_view sub, int level) -> const Logic::Skill::Node& {
+        const auto* found = skills->FindSkill(bundle, sub, level);
+        EXPECT_NE(found, nullptr) << bundle << "/" << sub << " " << level;
+        return *found;
+    };
+    Logic::LearningGuide::SkillWithPreviousNodesSet wall;
+    wall.Add(node("masonry", "stone_wall", 1));
+    Logic::LearningGuide::SkillWithPreviousNodesSet base;
+    base.Add(node("masonry", "__base__", 2));
+    base.Add(node("masonry", "__base__", 1));
+    const struct {
+        const Logic::LearningGuide::SkillWithPreviousNodesSet& Set;
+        const Logic::Skill::Node& Node;
+        bool Contained;
+    } cases[] = {
+        {wall, node("masonry", "stone_wall", 1), true},  {wall, node("masonry", "__base__", 1), true},
+        {wall, node("masonry", "__base__", 2), false},   {wall, node("masonry", "stone_path", 1), false},
+        {wall, node("carpentry", "__base__", 1), false}, {base, node("masonry", "__base__", 1), true},
+        {base, node("masonry", "__base__", 2), true},    {base, node("masonry", "__base__", 3), false},
+        {base, node("masonry", "stone_wall", 1), false},
+    };
+    for (const auto& [set, each, contained] : cases) {
+        EXPECT_EQ(set.Contains(each), contained) << each.Id() << "/" << each.Sub() << " " << each.Level();
+    }
+    wall.Clear();
+    EXPECT_FALSE(wall.Contains(node("masonry", "stone_wall", 1)));
+}
+
+TEST_F(Skills, ASubjectIsLockedBelowTheCategoryLevelItRequires) {
+    const Yaml::Advice free{.required_skill = Yaml::RequiredSkill{.skill_category = Category::Invalid, .level = 9}};
+    const Yaml::Advice unset{};
+    const Yaml::Advice builders{.required_skill =
+                                    Yaml::RequiredSkill{.skill_category = Category::Constructing, .level = 5}};
+    const struct {
+        const Yaml::Advice& Record;
+        int Level;
+        bool Locked;
+    } cases[] = {{builders, 4, true}, {builders, 5, false}, {free, 1, false}, {unset, 1, false}};
+    for (const auto& [record, level, locked] : cases) {
+        skills->Apply(Record(1, 0, 10, level));
+        EXPECT_EQ(LearningGuideSystem::IsSubjectLocked(Logic::LearningGuide::Advice("x", record)), locked)
+            << "at category level " << level;
+    }
+}
+
+// The target follows the server: choosing only asks, another one asks the player first, and a cancel or a claimed
+// reward clears it only once granted.
+TEST_F(Skills, ATargetChangesOnlyByTheServerAndAnotherIsConfirmedFirst) {
+    StartScreens({"messagebox/"});
+    RunFrames(2);
+    skills->Apply(Record(1, 0, 10));
+    auto guide = LearningGuideSystem::Instance();
+    auto* house = StatisticsSystem::Instance()->GetAdvice("first_house");
+    auto* harvest = StatisticsSystem::Instance()->GetAdvice("first_harvest");
+    ASSERT_TRUE(house && harvest);
+    auto* box = UIManager::GetMessageBox();
+    ASSERT_NE(box, nullptr);
+
+    guide->SelectCurriculum(*house);
+    EXPECT_EQ(Server->Expect<Messages::SelectTargetTitle>().TitleId, "first_house") << "no target: asked at once";
+    EXPECT_FALSE(guide->TargetAdvice()) << "until the server says so";
+    Server->Push(Messages::TargetTitle{.TitleId = "first_house"});
+    Server->Deliver();
+    ASSERT_EQ(guide->TargetAdvice(), house);
+
+    guide->SelectCurriculum(*house);
+    RunFor(0.5);
+    EXPECT_FALSE(box->IsShow()) << "the target again asks nothing";
+    guide->SelectCurriculum(*harvest);
+    RunFor(0.5);
+    ASSERT_TRUE(box->IsShow());
+    EXPECT_EQ(
+        Named<UILabel>("MainText").GetText(),
+        L10N::T::_("현재 {0} 목표가 진행 중입니다.\n{1:으로} 변경 하시겠습니까?", house->Name(), harvest->Name()));
+    Strike(KeyCode::Escape);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("SelectTargetTitle"))) << "declined";
+    EXPECT_EQ(guide->TargetAdvice(), house);
+    guide->SelectCurriculum(*harvest);
+    RunFor(0.5);
+    Strike(KeyCode::Space);
+    EXPECT_EQ(Server->Expect<Messages::SelectTargetTitle>().TitleId, "first_harvest");
+    EXPECT_EQ(guide->TargetAdvice(), house) << "still the server's to change";
+
+    guide->CancelCurriculum(*harvest);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("CancelTargetTitle"))) << "not the target";
+    guide->CancelCurriculum(*house);
+    Server->Reply(Server->Expect<Messages::CancelTargetTitle>(), Messages::Error{.Text = "no"});
+    EXPECT_EQ(guide->TargetAdvice(), house) << "a refused cancel changes nothing";
+    guide->CancelCurriculum(*house);
+    Server->Reply(Server->Expect<Messages::CancelTargetTitle>(), Messages::OK{});
+    EXPECT_FALSE(guide->TargetAdvice());
+
+    Server->Push(Messages::TargetTitle{.TitleId = "first_house"});
+    Server->Deliver();
+    guide->ReceiveReward("homesteader");
+    Server->Reply(Server->Expect<Messages::ReceiveAdvisorReward>(), Messages::Error{.Text = "no"});
+    EXPECT_EQ(guide->TargetAdvice(), house) << "a refused claim changes nothing";
+    guide->ReceiveReward("homesteader");
+    Server->Reply(Server->Expect<Messages::ReceiveAdvisorReward>(), Messages::OK{});
+    EXPECT_FALSE(guide->TargetAdvice()) << "a claimed reward ends the curriculum";
+    TakeErrors();
+}
+
+// The menu's badge asks as urgently as what waits: grey for a skill of the target to learn, red for a reward.
+TEST_F(Skills, TheGuidesBadgeIsRedOnlyForAWaitingReward) {
+    skills->Apply(Record(1, 0, 10));
+    auto guide = LearningGuideSystem::Instance();
+    EXPECT_FALSE(guide->Badge.On());
+    Connections::Frontend().Handle(Messages::TargetTitle{.TitleId = "first_house"});
+    ASSERT_TRUE(guide->HasLearnableSkillForCurrentTitle());
+    EXPECT_TRUE(guide->Badge.On());
+    EXPECT_EQ(guide->Badge.GetType(), NotificationType::Normal);
+    Connections::Frontend().Handle(
+        Messages::AdvisorTargets{.Titles = {{"green_thumb", 1.f}}, .RemainingRewards = {"green_thumb"}});
+    EXPECT_EQ(guide->Badge.GetType(), NotificationType::Important);
+    Connections::Frontend().Handle(Messages::AdvisorTargets{.Titles = {{"green_thumb", 1.f}}});
+    EXPECT_EQ(guide->Badge.GetType(), NotificationType::Normal) << "the reward taken, the target's skills remain";
+    guide->ClearTargetAdvice();
+    EXPECT_FALSE(guide->Badge.On());
 }
 
 // A failed action's detail: its chance, then the skill category's level and the ability's value that it rested on.

@@ -20,6 +20,7 @@
 #include "ui/screens/learningguide/LearningGuideGroup.h"
 #include "ui/screens/research/ResearchGroup.h"
 #include "ui/screens/research/ResearchTiersWidget.h"
+#include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/screens/skills/SkillGroup.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -90,6 +91,23 @@ void ShowGuide(Node& screen, bool hint) {
     for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
 }
 
+// Another curriculum chosen while one is the target: the player is asked first.
+void ShowChangeTarget(Node&) {
+    PrepareSkills(false);
+    Connections::Frontend().Handle(Messages::TargetTitle{.TitleId = "first_house"});
+    if (auto* harvest = StatisticsSystem::Instance()->GetAdvice("first_harvest"))
+        LearningGuideSystem::Instance()->SelectCurriculum(*harvest);
+    for (int frame = 0; frame < 6; ++frame) Frame::Step(0.1);
+}
+
+// A curriculum's reward as its detail's reward button shows it: no button, since nothing is taken yet.
+void ShowAdviceReward(Node& popup) {
+    PrepareSkills(false);
+    if (auto* house = StatisticsSystem::Instance()->GetAdvice("first_house"))
+        popup.Get<ReceiveRewardsPopup>()->ShowAdviceReward(*house, false);
+    for (int frame = 0; frame < 6; ++frame) Frame::Step(0.1);
+}
+
 void ShowResearch(Node& screen) {
     PrepareSkills(false);
     const double now = Connections::Frontend().GetPredictedServerTime();
@@ -118,6 +136,8 @@ const bool registered =
         "ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, false); }, "target") &&
     AddSample(
         "ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, true); }, "hint") &&
+    AddSample("ui/screens/messagebox/MessageBox", ShowChangeTarget, "change_target") &&
+    AddSample("Popup/ReceiveRewardsPopup", ShowAdviceReward, "advice") &&
     AddSample("ui/screens/research/ResearchGroup", ShowResearch, "offer") &&
     // The server's word that an action needs a skill the player lacks, with the way to the skill.
     AddSample(

@@ -11,6 +11,7 @@
 #include "ui/framework/popups/lists/SimpleTextListPopup.h"
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/learningguide/LearningCategoryListWidget.h"
 #include "ui/screens/learningguide/SubCategoryListWidget.h"
 #include "ui/screens/learningguide/SubjectInfoWidget.h"
@@ -50,7 +51,10 @@ void LearningGuideGroup::OnStart() {
     auto skills = SkillSystem::Instance();
     skills->SkillListUpdated.Add(this, &LearningGuideGroup::OnSkillListUpdated);
     skills->CategoryLevelChanged.Add(this, [this](Logic::Skill::Category&) { OnAchievedInfoUpdated(); });
-    OnOpenSucceed.Add(this, [] { LearningGuideSystem::Instance()->UpdateAchievementInfo(); });
+    // Shown again over what covered it (a message box, the skill screen it led to), the progress may have moved.
+    GetVisibleController().Changed.Add(this, [this](bool visible) {
+        if (visible && IsOpened()) LearningGuideSystem::Instance()->UpdateAchievementInfo();
+    });
     UIBase::TryClose();
 }
 
