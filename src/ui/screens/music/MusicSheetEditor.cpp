@@ -388,7 +388,13 @@ void MusicSheetEditor::SetBpm(int bpm) {
     if (bpm <= 0 || !_music) return;
     const int tempo = MicrosecondsPerMinute / std::clamp(bpm, LowestBpm, HighestBpm);
     if (tempo == _music->Tempo) return;
+    // A preview runs at the pace it started with; the cursor keeps its place among the notes, as many beats in.
+    if (IsPlaying()) OnMusicStop();
+    const int before = _music->Tempo;
     _music->Tempo = tempo;
+    if (before > 0)
+        SetGuideLine(_currentGuideLineTimer * static_cast<float>(tempo) / static_cast<float>(before), false, true,
+                     false);
     SetMusicDirty(true);
     RefreshMusicTempo();
     RefreshRunningTime();

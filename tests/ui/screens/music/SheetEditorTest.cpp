@@ -184,5 +184,29 @@ TEST_F(SheetEditor, TappedNotesComeIntoSight) {
     }
 }
 
+// A new tempo leaves the cursor where it stood among the notes: the next key played starts there, and not where the
+// same number of seconds would now reach.
+TEST_F(SheetEditor, ANewTempoKeepsTheCursorOnItsNote) {
+    auto music = std::make_shared<Music>();
+    music->Notes = {{.Midi = 60, .Tick = 0, .Volume = 1}, {.Midi = 60, .Tick = 96, .Volume = 0, .On = false}};
+    Open(music);
+    auto& sheet = *Editing->GetInChildren<MusicSheet>();
+    auto& keyboard = *Editing->GetInChildren<MusicKeyboard>();
+    sheet.GuidelineChanged.Raise(96, true);
+    RunFrames();
+    for (const int bpm : {120, 45}) {
+        SCOPED_TRACE(bpm);
+        Editor().SetBpm(bpm);
+        RunFrames();
+        EXPECT_NEAR(Editor().Cursor(), music->TickToTimer(96), 1e-4);
+    }
+    keyboard.KeyboardPressed.Raise(64, true);
+    keyboard.KeyboardPressed.Raise(64, false);
+    RunFrames(2);
+    const auto played = std::ranges::find_if(music->Notes, [](const auto& note) { return note.On && note.Midi == 64; });
+    ASSERT_NE(played, music->Notes.end());
+    EXPECT_EQ(played->Tick, 96) << "the note at the cursor as it is drawn";
+}
+
 } // namespace
 } // namespace Tarvish::Testing
