@@ -127,6 +127,13 @@ bool PianoAtRest(Player& player) {
     return !spring || !spring->IsEnabled();
 }
 
+/// The keys that stand pressed or chosen on the piano.
+int KeysLit(Player& player) {
+    const auto& keys = player.WaitFor("Content/Editor/Keyboard").Get<MusicKeyboard>()->Keys();
+    return static_cast<int>(
+        std::ranges::count_if(keys, [](const MusicKeyboardItem* key) { return key->IsPress() || key->IsSelect(); }));
+}
+
 /// The keys that the piano shows: none may be cut by the view's edge.
 std::vector<int> KeysShown(Player& player) {
     auto& keyboard = *player.WaitFor("Content/Editor/Keyboard").Get<MusicKeyboard>();
@@ -143,6 +150,11 @@ std::vector<int> KeysShown(Player& player) {
     player.Expect(cut.empty(), Concat("no key cut by the piano's edge, not", cut));
     player.Expect(shown.size() > 20, Concat("the piano to show more than 20 keys, not ", shown.size()));
     return shown;
+}
+
+bool KeyShown(Player& player, int midi) {
+    const std::vector<int> shown = KeysShown(player);
+    return std::ranges::find(shown, midi) != shown.end();
 }
 
 std::vector<Note> Ons(const Music& music) {
@@ -649,6 +661,41 @@ JOURNEY(music_preview) {
                   << " dB after\n";
         player.Expect(after > -62 && after > before + 10,
                       Concat("the note ", note.Midi, " to sound within 30 ms of its time, at ", hertz, " Hz"));
+    }
+    player.Expect(KeysLit(player) == 0, "no key lit once the preview is over");
+
+    player.Step("adding a high note and previewing again");
+    {
+        // Above the rows of the piece, where the sheet opened: the view rises to it as it is played.
+        constexpr int High = 86;
+        auto& keyboard = *player.WaitFor("Content/Editor/Keyboard").Get<MusicKeyboard>();
+        for (int octave = 0; octave < 3 && !KeyShown(player, High); ++octave) {
+            player.Click("Content/Editor/Keyboard/Right");
+            player.WaitUntil("the piano higher up", [&] { return PianoAtRest(player); });
+        }
+        player.Expect(keyboard.Key(High) != nullptr && KeyShown(player, High), "the high key on the piano");
+        PlayKey(player, High, 0.2);
+        player.Wait(0.3);
+        Node& view = player.WaitFor("Content/Editor/Sheet/View");
+        const auto bars = view.GetAllInChildren<MusicNote>();
+        const auto bar = std::ranges::find_if(
+            bars, [&](const MusicNote* each) { return each->GetNode()->IsActive() && each->Note().Midi == High; });
+        player.Expect(bar != bars.end() && view.Get<UIPanel>()->IsVisible(**bar), "the high note in sight");
+        player.Look("high note added");
+        // A touch on the sheet below the new note puts the cursor inside it, past the last start: nothing more would
+        // sound from there, and the preview starts over.
+        player.ClickAt(Player::CenterOf(*(*bar)->GetNode()) + Vector2(0, 50));
+        const Music& edited = Edited(player);
+        const float lastStart = edited.TickToTimer(Ons(edited).back().Tick);
+        player.WaitUntil("the cursor inside the new note", [&] { return Group(player).Editor().Cursor() > lastStart; });
+        player.Click("Content/Editor/Head/Preview");
+        player.WaitUntil("the preview to start again", [&] { return Group(player).Editor().IsPlaying(); }, 5);
+        player.Expect(Group(player).Editor().Cursor() < edited.TickToTimer(Ons(edited)[1].Tick),
+                      Concat("the preview from the first note, not from ", Group(player).Editor().Cursor(), " s"));
+        player.WaitUntil("the preview to end again", [&] { return !Group(player).Editor().IsPlaying(); }, 10);
+        player.Wait(0.3);
+        player.Expect(KeysLit(player) == 0, "no key lit once the second preview is over");
+        player.Look("previewed again");
     }
 }
 

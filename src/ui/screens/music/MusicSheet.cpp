@@ -126,6 +126,16 @@ void MusicSheet::CenterRow(float row) {
     _scrollView->RestrictWithinBounds(true, false, true);
 }
 
+void MusicSheet::RevealRow(float row) {
+    // The view moves only as far as brings the row, and one row beyond it, inside; a row in sight leaves it still.
+    const Vector4 clip = _scrollView->Panel()->FinalClipRegion();
+    const float reach = clip.w / 2 - 1.5f * TemperedHeight;
+    const float shift = std::clamp(row - clip.y, -std::max(0.0f, reach), std::max(0.0f, reach));
+    if (row - clip.y == shift) return;
+    _scrollView->MoveRelative({0, shift - (row - clip.y), 0});
+    _scrollView->RestrictWithinBounds(true, false, true);
+}
+
 void MusicSheet::UpdateMusicRunningTime() {
     float width = VisibleWidth();
     if (_music && !_music->Notes.empty()) {
@@ -303,6 +313,8 @@ void MusicSheet::BeginMakeNote(const Note& note) {
     MusicNote* bar = PopNoteObject();
     PlaceNote(*bar, note, Editing::TickCountPerTerm(*_music));
     _makingNoteList[note.Midi] = bar;
+    // A note played on a key whose row lies above or below the view comes into it, where the player sees it grow.
+    if (_isFullViewer) RevealRow(GetNotePosition(note).y);
 }
 
 void MusicSheet::FinishMakeNote(const Note& off) {

@@ -68,6 +68,7 @@ private:
     void ScrollTo(float offset);
     void RevealOpeningNotes();
     void CenterRow(float row);
+    void RevealRow(float row);
     void RefershNoteWidgets();
     MusicNote* PopNoteObject();
     void PushNoteObject(MusicNote* note);

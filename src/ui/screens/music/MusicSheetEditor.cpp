@@ -24,6 +24,7 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/text/UILabelStyleTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarvish {
@@ -304,7 +305,11 @@ void MusicSheetEditor::OnMusicPlay() {
     if (!_music) return;
     const float length = _music->TickToTimer(_music->GetLastTick());
     float start = _currentGuideLineTimer;
-    if (start >= length || start < 0) start = 0;
+    // From a cursor past the last note's start nothing more would be heard: the preview then plays the sheet from its
+    // beginning, as it does from a cursor past the end.
+    const bool noteAhead = std::ranges::any_of(
+        _music->Notes, [&](const Note& note) { return note.On && note.Tick >= _music->TimerToTick(start); });
+    if (start >= length || start < 0 || !noteAhead) start = 0;
     const auto id = MusicManager::PlayMidi(_instrument, *_music, start);
     if (id == MusicManager::InvalidInstanceId) return OnMusicStop();
     const double now = Time::Now();
@@ -326,6 +331,8 @@ void MusicSheetEditor::OnMusicStop() {
     _isEditPlay = false;
     _previewButton->SetSelected(false);
     _musicSheet->ClearEditNote();
+    // The keys that the preview lit went down with its notes; none stays lit once it is over.
+    _keyboard->ClearSelectedKeyboard();
     _keyboard->Disable = false;
 }
 
@@ -381,7 +388,13 @@ void MusicSheetEditor::SetBpm(int bpm) {
     if (bpm <= 0 || !_music) return;
     const int tempo = MicrosecondsPerMinute / std::clamp(bpm, LowestBpm, HighestBpm);
     if (tempo == _music->Tempo) return;
+    // A preview runs at the pace it started with; the cursor keeps its place among the notes, as many beats in.
+    if (IsPlaying()) OnMusicStop();
+    const int before = _music->Tempo;
     _music->Tempo = tempo;
+    if (before > 0)
+        SetGuideLine(_currentGuideLineTimer * static_cast<float>(tempo) / static_cast<float>(before), false, true,
+                     false);
     SetMusicDirty(true);
     RefreshMusicTempo();
     RefreshRunningTime();

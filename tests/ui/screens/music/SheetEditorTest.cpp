@@ -12,9 +12,12 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicKeyboard.h"
+#include "ui/screens/music/MusicKeyboardItem.h"
+#include "ui/screens/music/MusicNote.h"
 #include "ui/screens/music/MusicSheet.h"
 #include "ui/screens/music/MusicSheetEditor.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -151,6 +154,58 @@ TEST_F(SheetEditor, SavesUpToTheLengthAndSizeLimitsAndRefusesBeyond) {
         }
         RunFor(3.5);
     }
+}
+
+// Notes tapped up the piano, one after another, as a player meets a new sheet: every note comes into sight as it is
+// played, even above the rows the sheet opened on, and its key goes dark again once it is let go.
+TEST_F(SheetEditor, TappedNotesComeIntoSight) {
+    Open(nullptr);
+    auto& keyboard = *Editing->GetInChildren<MusicKeyboard>();
+    const auto& view = *Editing->Find("Sheet/View")->Get<UIPanel>();
+    const auto lit = [&] {
+        return std::ranges::count_if(keyboard.Keys(),
+                                     [](const MusicKeyboardItem* key) { return key->IsPress() || key->IsSelect(); });
+    };
+    // C, E, G and B of the middle octave, then D and A above them, which lie above the rows first in sight, and an A
+    // two octaves below, out of sight again once the view has risen.
+    for (const int midi : {60, 64, 67, 71, 74, 81, 45}) {
+        SCOPED_TRACE(midi);
+        MusicKeyboardItem& key = *keyboard.Keys()[static_cast<std::size_t>(midi - keyboard.Keys().front()->Midi())];
+        key.Pressed.Raise(key, true);
+        RunFor(0.1);
+        key.Pressed.Raise(key, false);
+        RunFrames(3);
+        const auto bars = Editing->GetAllInChildren<MusicNote>();
+        const auto bar = std::ranges::find_if(
+            bars, [&](const MusicNote* each) { return each->GetNode()->IsActive() && each->Note().Midi == midi; });
+        ASSERT_NE(bar, bars.end()) << "the note has its bar";
+        EXPECT_TRUE(view.IsVisible(**bar)) << "the note just played is in sight";
+        EXPECT_EQ(lit(), 0) << "no key lit once it is let go";
+    }
+}
+
+// A new tempo leaves the cursor where it stood among the notes: the next key played starts there, and not where the
+// same number of seconds would now reach.
+TEST_F(SheetEditor, ANewTempoKeepsTheCursorOnItsNote) {
+    auto music = std::make_shared<Music>();
+    music->Notes = {{.Midi = 60, .Tick = 0, .Volume = 1}, {.Midi = 60, .Tick = 96, .Volume = 0, .On = false}};
+    Open(music);
+    auto& sheet = *Editing->GetInChildren<MusicSheet>();
+    auto& keyboard = *Editing->GetInChildren<MusicKeyboard>();
+    sheet.GuidelineChanged.Raise(96, true);
+    RunFrames();
+    for (const int bpm : {120, 45}) {
+        SCOPED_TRACE(bpm);
+        Editor().SetBpm(bpm);
+        RunFrames();
+        EXPECT_NEAR(Editor().Cursor(), music->TickToTimer(96), 1e-4);
+    }
+    keyboard.KeyboardPressed.Raise(64, true);
+    keyboard.KeyboardPressed.Raise(64, false);
+    RunFrames(2);
+    const auto played = std::ranges::find_if(music->Notes, [](const auto& note) { return note.On && note.Midi == 64; });
+    ASSERT_NE(played, music->Notes.end());
+    EXPECT_EQ(played->Tick, 96) << "the note at the cursor as it is drawn";
 }
 
 } // namespace
