@@ -1,8 +1,10 @@
+#include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "logic/input/InputSystem.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/JoystickGroup.h"
 #include "ui/toolkit/widgets/UIRoot.h"
@@ -127,6 +129,50 @@ TEST(Joystick, WhileDrawingTheStickSitsInItsCornerAndMeasuresFromItsCentreWherev
     EXPECT_FALSE(corner.IsActive());
     EXPECT_LT(AlphaOf(base), 0.01f) << "out of drawing it fades again";
 }
+
+/// A stick of its own, with the settings that the game's template leaves at their defaults.
+JoystickGroup& StickWith(std::string_view settings) {
+    const std::string xml = Concat(R"(<Node size="400"><JoystickGroup target="Stick/Knob" base="Stick" )",
+                                   R"(fixed-mode-container="FixedArea" )", settings, R"(/>
+  <Node name="FixedArea" size="224"/>
+  <Node name="Stick" size="144"><UISprite sprite="circle"/><Node name="Knob" size="56"><UISprite sprite="circle"/></Node></Node>
+</Node>)");
+    return *Ref(MakeInterface(xml)->Get<JoystickGroup>());
+}
+
+struct Setting {
+    const char* Name;
+    const char* Attributes;
+    Vector2 Finger;
+    Vector2 Reported;
+};
+
+class JoystickSettings : public testing::TestWithParam<Setting> {};
+
+TEST_P(JoystickSettings, TheReportedOffsetFollowsTheStretchAndTheUnitsThatTheTemplateAsksFor) {
+    const Setting setting = GetParam();
+    JoystickGroup& stick = StickWith(setting.Attributes);
+    Node& knob = *stick.GetNode()->FindDescendant("Knob");
+    const float unitsPerPixel = UIRoot::List().front()->PixelSizeAdjustment();
+    const Vector2 down{400, 300};
+    stick.Press(down);
+    ASSERT_TRUE(stick.Drag(down + setting.Finger / unitsPerPixel));
+    EXPECT_LT(glm::distance(stick.Position, setting.Reported), 0.01f)
+        << stick.Position.x << ", " << stick.Position.y;
+    EXPECT_LE(glm::length(Vector2(knob.LocalPosition())), 40.01f) << "the knob drawn within its radius";
+    stick.Release();
+    EXPECT_EQ(stick.Position, Vector2());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, JoystickSettings,
+    testing::Values(Setting{"Plain", "", {30, 0}, {30, 0}}, Setting{"ClampedToTheRadius", "", {60, 0}, {40, 0}},
+                    Setting{"InsideTheDeadZone", "", {1, 1}, {0, 0}},
+                    Setting{"InRadii", R"(normalize="true")", {60, 0}, {1, 0}},
+                    Setting{"HalfARadius", R"(normalize="true")", {0, 20}, {0, 0.5f}},
+                    Setting{"OnlySideways", R"(scale="1 0 1")", {30, 30}, {30, 0}},
+                    Setting{"DoubledUpAndDown", R"(scale="1 2 1")", {0, 15}, {0, 30}}),
+    [](const auto& info) { return info.param.Name; });
 
 /// The player walks on the ground as the camera sees it: up on the screen is away from the camera, a quarter turn
 /// to the left of the world's forward.
