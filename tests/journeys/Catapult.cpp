@@ -12,10 +12,10 @@
 #include "actors/structures/parts/Defensive.h"
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleCatapult.h"
-#include "engine/audio/Audio.h"
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "data/structures/Blueprints.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "journeys/Fighters.h"
@@ -160,8 +160,7 @@ JOURNEY(catapult) {
     player.Look("catapult_mounted");
 
     player.Step("another catapult's throw");
-    Messages::VehicleProjectileFired elsewhere{.EntityId = "catapult-2",
-                                               .CoolingUntil = Times::ServerNow() + 6};
+    Messages::VehicleProjectileFired elsewhere{.EntityId = "catapult-2", .CoolingUntil = Times::ServerNow() + 6};
     world.Push(elsewhere);
     player.Wait(0.5);
     player.Expect(Screen().CatapultWidget().IsReady(), "this catapult still ready");

@@ -111,6 +111,7 @@ void JoystickGroup::SetFixedMode(bool fixed) {
     Fade(1, 0);
 }
 
+// Measured afresh at each call: a rectangle kept from the first would be wrong once the screen turns or resizes.
 Rect JoystickGroup::GetFixedModeContainerRect() const {
     const Camera* camera = EventCamera::MainCamera();
     if (!camera) return {};

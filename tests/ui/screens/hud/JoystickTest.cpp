@@ -157,22 +157,21 @@ TEST_P(JoystickSettings, TheReportedOffsetFollowsTheStretchAndTheUnitsThatTheTem
     const Vector2 down{400, 300};
     stick.Press(down);
     ASSERT_TRUE(stick.Drag(down + setting.Finger / unitsPerPixel));
-    EXPECT_LT(glm::distance(stick.Position, setting.Reported), 0.01f)
-        << stick.Position.x << ", " << stick.Position.y;
+    EXPECT_LT(glm::distance(stick.Position, setting.Reported), 0.01f) << stick.Position.x << ", " << stick.Position.y;
     EXPECT_LE(glm::length(Vector2(knob.LocalPosition())), 40.01f) << "the knob drawn within its radius";
     stick.Release();
     EXPECT_EQ(stick.Position, Vector2());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, JoystickSettings,
-    testing::Values(Setting{"Plain", "", {30, 0}, {30, 0}}, Setting{"ClampedToTheRadius", "", {60, 0}, {40, 0}},
-                    Setting{"InsideTheDeadZone", "", {1, 1}, {0, 0}},
-                    Setting{"InRadii", R"(normalize="true")", {60, 0}, {1, 0}},
-                    Setting{"HalfARadius", R"(normalize="true")", {0, 20}, {0, 0.5f}},
-                    Setting{"OnlySideways", R"(scale="1 0 1")", {30, 30}, {30, 0}},
-                    Setting{"DoubledUpAndDown", R"(scale="1 2 1")", {0, 15}, {0, 30}}),
-    [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Settings, JoystickSettings,
+                         testing::Values(Setting{"Plain", "", {30, 0}, {30, 0}},
+                                         Setting{"ClampedToTheRadius", "", {60, 0}, {40, 0}},
+                                         Setting{"InsideTheDeadZone", "", {1, 1}, {0, 0}},
+                                         Setting{"InRadii", R"(normalize="true")", {60, 0}, {1, 0}},
+                                         Setting{"HalfARadius", R"(normalize="true")", {0, 20}, {0, 0.5f}},
+                                         Setting{"OnlySideways", R"(scale="1 0 1")", {30, 30}, {30, 0}},
+                                         Setting{"DoubledUpAndDown", R"(scale="1 2 1")", {0, 15}, {0, 30}}),
+                         [](const auto& info) { return info.param.Name; });
 
 /// The player walks on the ground as the camera sees it: up on the screen is away from the camera, a quarter turn
 /// to the left of the world's forward.
