@@ -15,6 +15,7 @@
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "data/structures/Blueprints.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "journeys/Fighters.h"
@@ -139,6 +140,10 @@ JOURNEY(catapult) {
     player.WaitUntil("four stones counted", [] { return TheCatapult()->RemainedProjectiles() == 4; });
 
     player.Step("manning the catapult");
+    std::vector<std::string> sounds;
+    const Owner listening;
+    Audio::Posted().Add(&listening, [&](std::string_view event) { sounds.emplace_back(event); });
+    const auto heardTimes = [&](std::string_view sound) { return std::ranges::count(sounds, sound); };
     StructureRing::Choose(player, *Find(CatapultId), Interaction::MountVehicle);
     player.WaitUntil("the request to man it", [&] { return Heard(world, "MountVehicle"); }, 20);
     Road::ExpectNotRefused(player, world, "MountVehicle");
@@ -151,7 +156,15 @@ JOURNEY(catapult) {
     const std::string count = L10N::T::_("투척물 {0}/{1}", 4, 10);
     player.WaitUntil("the stones counted", [&] { return Screen().CatapultWidget().BulletCount().GetText() == count; });
     player.Expect(Screen().CatapultWidget().IsReady(), "the catapult ready to throw");
+    player.Expect(heardTimes("ui_catapult_available") == 0, "no sound of readiness for a catapult never fired");
     player.Look("catapult_mounted");
+
+    player.Step("another catapult's throw");
+    Messages::VehicleProjectileFired elsewhere{.EntityId = "catapult-2", .CoolingUntil = Times::ServerNow() + 6};
+    world.Push(elsewhere);
+    player.Wait(0.5);
+    player.Expect(Screen().CatapultWidget().IsReady(), "this catapult still ready");
+    player.Expect(heardTimes("ui_catapult_point_area") == 0, "no throw heard for this one");
 
     player.Step("too near and too far to throw");
     player.ClickAt(GroundFromCatapult(RangeMin * 0.4f));
@@ -194,6 +207,8 @@ JOURNEY(catapult) {
     fewer.Catapult = Loaded(3);
     world.Push(fewer);
     player.WaitUntil("the cool-down", [] { return !Screen().CatapultWidget().IsReady(); });
+    player.Expect(Screen().CatapultWidget().CooltimeLabel().GetText() == "6", "six whole seconds to wait");
+    player.WaitUntil("the sound of the throw", [&] { return heardTimes("ui_catapult_point_area") == 1; });
     player.WaitUntil(
         "the stone in the air",
         [] {
@@ -223,10 +238,14 @@ JOURNEY(catapult) {
                   Concat("the stone to land within 0.1 s of the damage, not ", landedLate.value_or(99), " s off"));
     const std::string fewerCount = L10N::T::_("투척물 {0}/{1}", 3, 10);
     player.Expect(Screen().CatapultWidget().BulletCount().GetText() == fewerCount, "one stone fewer");
+    player.Expect(heardTimes("ui_catapult_cooltime") >= 2, "a tick for each second gone");
+    player.Expect(Screen().CatapultWidget().CooltimeLabel().GetText() != "6", "the seconds counted down");
     player.Look("catapult_cooling");
     player.ClickAt(GroundFromCatapult(ThrowDistance));
     player.WaitUntil("the warning of not yet", [] { return Road::Announces(L10N::T::_("아직 발사할 수 없습니다.")); });
     player.Expect(Times(world, "FireProjectileFromVehicle") == 1, "no second throw while it cools");
+    player.WaitUntil("the catapult ready again", [] { return Screen().CatapultWidget().IsReady(); }, 10);
+    player.Expect(heardTimes("ui_catapult_available") == 1, "its readiness heard");
 
     player.Step("leaving the catapult");
     player.Press(KeyCode::Escape);

@@ -27,6 +27,7 @@
 #include "ui/screens/emotions/PlayerPreviewWidget.h"
 #include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/hud/BottomMenuWidget.h"
+#include "ui/screens/hud/JoystickGroup.h"
 #include "ui/screens/menu/MenuListGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/UIInput.h"
@@ -235,6 +236,28 @@ JOURNEY(drawing_chat) {
     player.Look("stroke");
     const float walked = glm::distance(PlayerBehavior::LocalPlayer()->CurrentPosition(), standing);
     player.Expect(walked < 1, Concat("the player to stand while drawing, not to walk ", walked));
+
+    if (player.IsMobile()) {
+        player.Step("walking by the stick, which waits in its corner while the pen is up");
+        const JoystickGroup& stick = *UIManager::VirtualStick();
+        const Node& base = *stick.GetNode()->FindDescendant("Stick");
+        const Node& corner = *stick.GetNode()->FindDescendant("FixedArea");
+        player.Expect(corner.IsActive(), "the stick's corner shown");
+        player.Expect(glm::distance(Vector2(base.Position()), Vector2(corner.Position())) < 1, "the stick in it");
+        player.Expect(base.Get<UIWidget>()->GetAlpha() > 0.99f, "fully seen");
+        const Rect area = stick.GetFixedModeContainerRect();
+        const Vector3 from = PlayerBehavior::LocalPlayer()->CurrentPosition();
+        // Down right of its centre, a little stir, and held: the centre, not where the finger went down, steers.
+        const Vector2 down = area.Center() + Vector2(area.Width * 0.3f, 0);
+        player.Drag(down, down + Vector2(0, 2), 1);
+        const Vector3 walked = PlayerBehavior::LocalPlayer()->CurrentPosition() - from;
+        player.Expect(glm::length(Vector2(walked.x, walked.z)) > 30, Concat("a walk, not ", glm::length(walked)));
+        player.Expect(glm::dot(glm::normalize(Vector2(walked.x, walked.z)), glm::normalize(Vector2(1, -1))) > 0.9f,
+                      "to the right on the screen");
+        player.Wait(0.3);
+        player.Expect(base.Get<UIWidget>()->GetAlpha() > 0.99f, "the stick still seen in its corner once let go");
+        player.Look("stick_in_corner");
+    }
 
     player.Step("putting the pen down by itself");
     player.WaitUntil("the drawing mode to end", [] { return !InputSystem::Instance()->DrawMode(); }, 30);

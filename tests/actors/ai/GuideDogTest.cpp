@@ -6,9 +6,13 @@
 #include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
 #include "core/scene/QUtility.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "logic/playguide/PlayGuideSystem.h"
+#include "render/camera/CameraController.h"
 #include "support/client/IslandSession.h"
 #include "support/engine/Sandbox.h"
 #include "ui/screens/map/MapIndicators.h"
@@ -291,6 +295,61 @@ TEST_F(KOnTheBike, ByDayTheLampIsDark) {
     EXPECT_FALSE(lamp->IsActive());
     EXPECT_FALSE(lamp->Get<NightLight>()->IsLightOn());
     TimeGauge::SetTimeZone(0, 24);
+}
+
+/// The hours at either end of the night: the lamp is lit up to four o'clock and not from it.
+class KOnTheBikeAtHour : public KOnTheBike, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(KOnTheBikeAtHour, TheLampIsLitFromSixInTheEveningUntilFourInTheMorning) {
+    const auto [hour, lit] = GetParam();
+    TimeGauge::SetTimeZone(static_cast<float>(hour), static_cast<float>(hour));
+    TimeGauge::Advance(0);
+    RunFrames(3);
+    const Node* lamp = QUtility::FindObjectByName(K->GetNode(), "Lamp", Inactive::Include);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->IsActive(), lit) << hour << " o'clock";
+    if (!lit) EXPECT_FALSE(lamp->Get<NightLight>()->IsLightOn()) << hour << " o'clock";
+    TimeGauge::SetTimeZone(0, 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hours, KOnTheBikeAtHour,
+                         testing::Values(std::pair{23, true}, std::pair{3, true}, std::pair{4, false},
+                                         std::pair{17, false}),
+                         [](const auto& info) { return Concat("At", info.param.first); });
+
+bool Drawn(const NpcAI_KBike& k) {
+    const auto renderers = k.GetNode()->GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include);
+    return !renderers.empty() && std::ranges::all_of(renderers, [](const auto* one) { return one->IsEnabled(); });
+}
+
+TEST_F(KOnTheBike, RestoredHeNeitherArrivesNorStirsThePlayerNorMovesTheCamera) {
+    K->RestoreStandingKCutScene();
+    ASSERT_TRUE(CameraController::HasInstance());
+    const Node* framed = QUtility::FindObjectByName(K->GetNode(), "CameraTarget");
+    ASSERT_NE(framed, nullptr);
+    for (double until = Time::Now() + 2; Time::Now() < until;) {
+        RunFrames(1);
+        ASSERT_TRUE(Drawn(*K)) << "never hidden for a frame";
+        EXPECT_NE(PlayerBehavior::LocalPlayer()->CurrentAnimKeyName(), NpcAI_KBike::PlayerArrivalMotion);
+        ASSERT_GT(glm::distance(CameraController::Instance()->LastTargetPosition(), framed->Position()), 5)
+            << "the camera stays on the player";
+    }
+    EXPECT_EQ(Clip(), "K_Bike_During");
+}
+
+TEST_F(KOnTheBike, RidingOffHeIsHiddenOnceHisClipHasRunAndGoneThreeSecondsLater) {
+    RunFor(1);
+    K->EventRun();
+    RunFrames(1);
+    const AnimationState* clip = K->Body()->GetCurAnimState();
+    ASSERT_NE(clip, nullptr);
+    const double ends = Time::Now() + clip->Length();
+    ASSERT_TRUE(RunUntil([&] { return !Drawn(*K); }, FrameSeconds));
+    EXPECT_NEAR(Time::Now(), ends, 0.1) << "hidden as the clip ends";
+    const double hidden = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return !K || Drawn(*K); }, FrameSeconds));
+    EXPECT_FALSE(K) << "not shown again before he goes";
+    EXPECT_NEAR(Time::Now() - hidden, 3, 0.1);
 }
 
 TEST_F(KOnTheBike, RestoredAfterTheResuscitationStandsByWithoutArriving) {

@@ -1,6 +1,8 @@
 // The parts of the play screen that show only while the player is doing something.
 #include "Samples.h"
 
+#include "core/shared/Ability.h"
+#include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "data/islands/DayCycles.h"
 #include "engine/base/Strings.h"
@@ -119,10 +121,20 @@ void ShowDayTooltip(Node& screen) {
     Frame::Step(0.5);
 }
 
-/// Two gains, the newer beneath.
+/// Four gains, the newest beneath: two with the gauge of what they fill, one of them filled to the top.
 void ShowGains(Node& screen) {
+    using Shared::Ability::Derived;
     auto& gains = *Ref(screen.GetInChildren<IndicatorGroup>(Inactive::Include));
+    const auto body = [](Derived type, int gained) {
+        return L10N::T::Format("{0} +{1}", L10N::T::_("신체 {0}", L10N::T::GetName(type)), gained);
+    };
+    gains.Show(IconMap::Get(Derived::HeatResistant), body(Derived::HeatResistant, 40), Colors::White,
+               IndicatorWidget::Gauge(40, 100, 100));
+    Frame::Step(0.4);
     gains.Show("icon_exp", "12[9F9F9F][size=16](+3)");
+    Frame::Step(0.4);
+    gains.Show(IconMap::Get(Derived::ColdResistant), body(Derived::ColdResistant, 25), Colors::White,
+               IndicatorWidget::Gauge(25, 60, 100));
     Frame::Step(0.4);
     gains.Show("icon_exp", "5");
     Frame::Step(0.6);

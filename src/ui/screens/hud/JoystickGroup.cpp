@@ -22,8 +22,8 @@ Vector2 ToInterface(Vector2 screenPoint) {
 
 } // namespace
 
-DEFINE_COMPONENT(JoystickGroup, _target, _base, _fixedModeContainer, _radius, _deadZone, _visibleMagnitude,
-                 _followBeginRadius, _followEndRadius, _followSpeed, _fadeOutAlpha, _fadeOutDelay);
+DEFINE_COMPONENT(JoystickGroup, _target, _base, _fixedModeContainer, _scale, _radius, _deadZone, _visibleMagnitude,
+                 _normalize, _followBeginRadius, _followEndRadius, _followSpeed, _fadeOutAlpha, _fadeOutDelay);
 
 void JoystickGroup::OnStart() {
     _base->SetAlpha(0);
@@ -44,7 +44,7 @@ bool JoystickGroup::Drag(Vector2 screenPoint) {
     if (_fixedMode && finger == _userInitTouchPos) return false;
     if (_fixedMode) _userInitTouchPos = _fixedModeContainer->GetNode()->Position();
 
-    const Vector2 offset = finger - _userInitTouchPos;
+    const Vector2 offset = AlongKnobAxes(finger - _userInitTouchPos);
     const float distance = glm::length(offset);
     Position = distance < _deadZone ? Vector2() : Normalized(offset) * std::min(distance, _radius);
     _target->SetLocalPosition({Position, 0});
@@ -53,7 +53,18 @@ bool JoystickGroup::Drag(Vector2 screenPoint) {
         IsKnobVisible = true;
         Fade(1, FadeInSeconds);
     }
+    if (_normalize) {
+        // A radius no wider than the dead zone leaves no room to reach: nothing is reported.
+        const float reach = _deadZone == _radius ? 0 : std::clamp((1 - _radius) / (_deadZone - _radius), 0.0f, 1.0f);
+        Position = Position / _radius * reach;
+    }
     return true;
+}
+
+Vector2 JoystickGroup::AlongKnobAxes(Vector2 offset) const {
+    if (offset == Vector2() || _scale == Vector3(1)) return offset;
+    const Quaternion turn = _target->Rotation();
+    return Vector2(turn * ((glm::inverse(turn) * Vector3(offset, 0)) * _scale));
 }
 
 void JoystickGroup::FollowFinger(Vector2 offset) {
@@ -100,6 +111,7 @@ void JoystickGroup::SetFixedMode(bool fixed) {
     Fade(1, 0);
 }
 
+// Measured afresh at each call: a rectangle kept from the first would be wrong once the screen turns or resizes.
 Rect JoystickGroup::GetFixedModeContainerRect() const {
     const Camera* camera = EventCamera::MainCamera();
     if (!camera) return {};

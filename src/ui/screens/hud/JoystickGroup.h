@@ -30,14 +30,19 @@ private:
     void ResetJoystick();
     Routine FadeOutJoystick();
     void Fade(float alpha, float seconds);
+    Vector2 AlongKnobAxes(Vector2 offset) const;
 
     /// The knob, a child of the base.
     Link<Node> _target;
     Link<UIWidget> _base;
     Link<UIWidget> _fixedModeContainer;
+    /// Stretches or squeezes the finger's offset along the knob's own axes.
+    Vector3 _scale{1, 1, 1};
     float _radius = 40;
     float _deadZone = 2;
     float _visibleMagnitude = 1;
+    /// Reports the offset in radii rather than in interface units.
+    bool _normalize = false;
     /// The base follows a finger from this far out until it is back within the end radius; zero for never.
     float _followBeginRadius = 80;
     float _followEndRadius = 80;
