@@ -1339,6 +1339,10 @@ JOURNEY(prologue) {
                                     CombatSystem::Instance()->CombatMode() ? "on" : "off", ", alive ",
                                     PlayerBehavior::LocalPlayer()->IsAlive() ? "yes" : "no"));
     }
+    // No key is bound to a battle action on the PC: its words send the mouse to the glowing button.
+    if (!player.IsMobile())
+        player.Expect(player.Find("Main/" + Player::Label("지금입니다! 빛나는 피하기 단추를 클릭하세요!")),
+                      Concat("the PC told to click the dodge button, not \"", player.Read("Main/System"), "\""));
     player.Click(*ActionButton(0));
     player.WaitUntil("the leap dodged", [] { return Struck("dodge"); }, 10);
     Shot(player, "prologue_dodged");
@@ -1350,6 +1354,9 @@ JOURNEY(prologue) {
     const auto* strikeIcon = ActionButton(1)->Find("Icon")->Get<UISprite>();
     player.Expect(strikeIcon->GetSpriteName() == "icon_action_chop" && strikeIcon->IsValid(),
                   Concat("the strike button showing the axe in hand, not ", strikeIcon->GetSpriteName()));
+    if (!player.IsMobile())
+        player.Expect(player.Find("Main/" + Player::Label("잘 피했습니다! 이제 빛나는 도끼 단추를 클릭해 내려치세요!")),
+                      Concat("the PC told to click the axe button, not \"", player.Read("Main/System"), "\""));
     Shot(player, "prologue_strike");
     for (int blow = 0; blow < 12 && !Struck("active_action"); ++blow) {
         player.ClickAt(Player::CenterOf(*ActionButton(1)));
