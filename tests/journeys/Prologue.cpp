@@ -92,6 +92,8 @@ constexpr const char* GuideText = "Main/Talk/Box/Text";
 
 /// The top of the country's grass, on which the view's points are cast.
 constexpr float GrassTop = -90;
+/// Neighbouring blocks meet end to end; a point on their seam is covered by either, short of the rounding.
+constexpr float Seam = 1;
 
 /// Where the camera's view finds no ground at some moment of the country's streaming past: a point of the screen that
 /// looks above the horizon, or down on ground that one of the blocks covers only now and then, shows the clear colour
@@ -128,7 +130,7 @@ std::string BareGroundInView() {
             }
             for (float moved = 0; moved < -bound; moved += size / 40) {
                 const bool covered = std::ranges::any_of(along, [&](float z) {
-                    return std::abs(ScrollBackgroundController::Scrolled(z, moved, bound) - seen.z) <= size / 2;
+                    return std::abs(ScrollBackgroundController::Scrolled(z, moved, bound) - seen.z) <= size / 2 + Seam;
                 });
                 if (!covered)
                     return Concat("the land's end at screen point ", screen.x, ", ", screen.y, ": ground ",
@@ -1526,6 +1528,12 @@ JOURNEY(prologue_walk_up_the_screen) {
     watch(PlayerBehavior::LocalPlayer()->GetNode()->Position());
     Shot(player, "prologue_at_the_counter");
     player.Expect(behind.empty(), behind);
+
+    player.Step("from past the stools' end, the meal chosen on the ring is walked to and eaten");
+    // Walked straight at, the meal lies behind the stools' end, and the way along that end runs into the counter's.
+    WalkTo(player, {2200, 0, 25});
+    UseMeal(player, "0");
+    player.WaitUntil("the meal eaten", [] { return Struck("eat"); }, 10);
 }
 
 JOURNEY(prologue_skipped_from_a_card) {
