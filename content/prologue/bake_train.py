@@ -111,7 +111,8 @@ def seat_pair(x, z, facing, with_back=True):
 def cabin(with_backs=True):
     """A passenger car: rows of seats facing each other on both sides of the aisle. Its end walls are a mesh of their
     own, so that the one between the camera and the player can be seen through; in the first car, where the
-    passengers sit, so are the seats' backs (`seat_back`, placed by the scene), which may hide one of them."""
+    passengers sit, and in the rear car, where the player fights, so are the seats' backs (`seat_back`, placed by the
+    scene), which may hide one of them."""
     faces = floor_and_walls(CAR_LENGTH)
     for row in range(SEAT_ROWS):
         x = -CAR_LENGTH / 2 + SEAT_PITCH * (row + 1)

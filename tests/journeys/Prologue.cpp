@@ -548,11 +548,10 @@ void ExpectWallsSeenThrough(Player& player, std::string_view name = {}) {
 
 /// No seat back stands drawn solid between the camera and the passenger on the card, from the hips to the head: each
 /// that the sight line passes through, walked in steps over its last few metres, is seen through.
-void ExpectSeatBacksSeenThrough(Player& player, std::string_view name) {
+/// The seats' backs that stand between the camera and some part of a figure standing there.
+std::vector<const Node*> SeatBacksBefore(Vector3 at) {
     constexpr float Reach = 400, Step = 2;
-    const Vector3 at = Scene::FindNamed(name)->Position();
-    const PrologueTrainManager& train = *PrologueTrainManager::Instance();
-    int before = 0;
+    std::vector<const Node*> before;
     for (MeshRenderer* seat : Scene::FindAll<MeshRenderer>()) {
         if (seat->GetNode()->Tag != "SeatBack") continue;
         const Bounds box = seat->WorldBounds();
@@ -563,12 +562,17 @@ void ExpectSeatBacksSeenThrough(Player& player, std::string_view name) {
                 if (box.Contains(part + towardCamera * along)) return true;
             return false;
         });
-        if (!inTheWay) continue;
-        ++before;
-        player.Expect(train.IsSeenThrough(*seat->GetNode()),
-                      Concat("the seat back ", seat->GetNode()->Name, " seen through before ", name));
+        if (inTheWay) before.push_back(seat->GetNode());
     }
-    player.Expect(before > 0, Concat("a seat back between the camera and ", name));
+    return before;
+}
+
+void ExpectSeatBacksSeenThrough(Player& player, std::string_view name) {
+    const PrologueTrainManager& train = *PrologueTrainManager::Instance();
+    const auto before = SeatBacksBefore(Scene::FindNamed(name)->Position());
+    for (const Node* seat : before)
+        player.Expect(train.IsSeenThrough(*seat), Concat("the seat back ", seat->Name, " seen through before ", name));
+    player.Expect(!before.empty(), Concat("a seat back between the camera and ", name));
 }
 
 /// A touch where the guide points at the axe, as a player touches it: where its hand presses on a phone, on the place
@@ -1360,10 +1364,25 @@ JOURNEY(prologue) {
         player.Expect(player.Find("Main/" + Player::Label("잘 피했습니다! 이제 빛나는 도끼 단추를 클릭해 내려치세요!")),
                       Concat("the PC told to click the axe button, not \"", player.Read("Main/System"), "\""));
     Shot(player, "prologue_strike");
+    // The player fights among the rear car's seats, whose backs are seen through where they would hide them.
+    bool hidden = false;
+    int seenThrough = 0;
     for (int blow = 0; blow < 12 && !Struck("active_action"); ++blow) {
         player.ClickAt(Player::CenterOf(*ActionButton(1)));
         player.Wait(1.4);
+        const auto before = SeatBacksBefore(PlayerBehavior::LocalPlayer()->GetNode()->Position());
+        for (const Node* seat : before) {
+            if (PrologueTrainManager::Instance()->IsSeenThrough(*seat)) {
+                ++seenThrough;
+                continue;
+            }
+            if (!hidden) Shot(player, "prologue_hidden_in_the_fight");
+            hidden = true;
+        }
     }
+    player.Expect(!hidden, "the seats' backs seen through where they stood between the camera and the player");
+    // The fight takes the player behind a seat's back now and then: one that is not drawn apart would hide them.
+    player.Expect(seenThrough > 0, "the player seen through a seat's back at some blow of the fight among the seats");
     player.Expect(Struck("active_action"), "the raptor struck down");
 
     player.Step("the T-rex attacks the train, and the screen turns white");
