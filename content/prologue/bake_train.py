@@ -111,7 +111,8 @@ def seat_pair(x, z, facing, with_back=True):
 def cabin(with_backs=True):
     """A passenger car: rows of seats facing each other on both sides of the aisle. Its end walls are a mesh of their
     own, so that the one between the camera and the player can be seen through; in the first car, where the
-    passengers sit, so are the seats' backs (`seat_back`, placed by the scene), which may hide one of them."""
+    passengers sit, and in the rear car, where the player fights, so are the seats' backs (`seat_back`, placed by the
+    scene), which may hide one of them."""
     faces = floor_and_walls(CAR_LENGTH)
     for row in range(SEAT_ROWS):
         x = -CAR_LENGTH / 2 + SEAT_PITCH * (row + 1)
@@ -199,8 +200,11 @@ def axe_case():
     return faces
 
 
-# The landscape: blocks of land that stream past, each BLOCK long along the train.
-BLOCK = 2000
+# The landscape: blocks of land that stream past, each BLOCK long along the train. Of LAND_BLOCKS blocks, one is always
+# on its way round from the back of the band to its front, so that LAND_BLOCKS - 1 of them are what surely lies under the
+# view: enough for the train's whole length, and for the widest of the prologue's shots, which looks at the rear car
+# across the country to the ridge.
+BLOCK, LAND_BLOCKS = 2000, 7
 GRASS, FIELD, DIRT, HILL = paint("87a45a"), paint("c9b36a"), paint("8a6e4f"), paint("6f8f52")
 TRUNK, LEAF, LEAF_DARK, RAIL, SLEEPER = paint("6b4a33"), paint("4f7a3f"), paint("3d6034"), paint("8f8a86"), paint(
     "5a4536")
@@ -327,7 +331,7 @@ def bake(out: Path):
         "roof": roof(CAR_LENGTH), "roof_short": roof(VESTIBULE), "axe_case": axe_case(), "doll": doll(), "tunnel": tunnel(),
         "window_glow": window_glow(),
     }
-    for index in range(4):
+    for index in range(LAND_BLOCKS):
         meshes[f"land_{index}"] = landscape(index)
         meshes[f"trees_{index}"] = trees(index)
     for name, shape in meshes.items():

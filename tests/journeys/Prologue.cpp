@@ -19,6 +19,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/Renderer.h"
@@ -38,6 +39,7 @@
 #include "prologue/raptor/PrologueAIRaptor.h"
 #include "prologue/scenery/PrologueTrainManager.h"
 #include "prologue/scenery/PrologueTunnelController.h"
+#include "prologue/scenery/ScrollBackgroundController.h"
 #include "prologue/scenery/TrainTrexController.h"
 #include "prologue/triggers/TriggerActions.h"
 #include "prologue/triggers/TriggerPrologueSelectCharacter.h"
@@ -87,6 +89,71 @@ namespace {
 using Shared::Player::Job;
 
 constexpr const char* GuideText = "Main/Talk/Box/Text";
+
+/// The top of the country's grass, on which the view's points are cast.
+constexpr float GrassTop = -90;
+/// Neighbouring blocks meet end to end; a point on their seam is covered by either, short of the rounding.
+constexpr float Seam = 1;
+
+/// Where the camera's view finds no ground at some moment of the country's streaming past: a point of the screen that
+/// looks above the horizon, or down on ground that one of the blocks covers only now and then, shows the clear colour
+/// past the ground's end. Empty when the ground fills the view, or outside the train.
+std::string BareGroundInView() {
+    const Node* country = Scene::FindNamed("Country");
+    const auto* scroll = country ? country->Get<ScrollBackgroundController>() : nullptr;
+    if (!scroll || country->ChildCount() == 0 || scroll->WrapBound() == 0) return "";
+    const Node& blocks = *country->Child(0);
+    std::vector<float> along;
+    float across = std::numeric_limits<float>::infinity();
+    for (const Node* block : blocks.Children()) {
+        along.push_back(block->LocalPosition().z);
+        const auto* land = block->Get<MeshRenderer>();
+        if (!land || !land->GetMesh()) continue;
+        const Bounds bounds = land->GetMesh()->LocalBounds();
+        across = std::min({across, -bounds.Min.z, bounds.Max.z});
+    }
+    const float size = scroll->BlockSize(), bound = scroll->WrapBound();
+    const Camera& camera = MainCamera::Instance()->GetCamera();
+    for (int row = 0; row <= 4; ++row) {
+        for (int column = 0; column <= 6; ++column) {
+            const Vector2 screen(Screen::Width() * column / 6.f, Screen::Height() * row / 4.f);
+            const Ray ray = camera.ScreenToRay(screen);
+            // Where the view meets the ground, or, looking past the land's side or over the horizon, where it passes
+            // the ridge of hills along the land's side, which closes the view there.
+            Vector3 seen = blocks.ToLocal(ray.PointAt((GrassTop - ray.Origin.y) / ray.Direction.y));
+            if (ray.Direction.y >= 0 || std::abs(seen.x) > across) {
+                const Vector3 from = blocks.ToLocal(ray.Origin),
+                              towards = blocks.ToLocal(ray.Origin + ray.Direction) - from;
+                if (std::abs(towards.x) < 1e-4f)
+                    return Concat("the view along the land past its end at screen point ", screen.x, ", ", screen.y);
+                seen = from + towards * ((std::copysign(across, towards.x) - from.x) / towards.x);
+            }
+            for (float moved = 0; moved < -bound; moved += size / 40) {
+                const bool covered = std::ranges::any_of(along, [&](float z) {
+                    return std::abs(ScrollBackgroundController::Scrolled(z, moved, bound) - seen.z) <= size / 2 + Seam;
+                });
+                if (!covered)
+                    return Concat("the land's end at screen point ", screen.x, ", ", screen.y, ": ground ",
+                                  blocks.ToWorld(seen).x, ", ", blocks.ToWorld(seen).z,
+                                  " left bare once the blocks have moved on ", moved);
+            }
+        }
+    }
+    return "";
+}
+
+void ExpectGroundFillsTheView(Player& player, std::string_view when) {
+    const std::string bare = BareGroundInView();
+    if (bare.empty()) return;
+    player.Look("prologue_bare_ground");
+    player.Expect(false, Concat("the ground to fill the view ", when, ", not ", bare));
+}
+
+/// A shot of the prologue, in which the ground must fill the view wherever the camera is.
+void Shot(Player& player, std::string_view name) {
+    ExpectGroundFillsTheView(player, Concat("in the shot ", name));
+    player.Look(name);
+}
 
 std::string ShownText(Player& player, std::string_view widget) {
     return player.WaitFor(widget).Get<UILabel>()->GetText();
@@ -261,7 +328,7 @@ float WalkAslant(Player& player, float side, double seconds, std::string_view sh
         if (player.IsMobile()) player.Point(held, true);
         player.Wait(player.FrameSeconds);
         constexpr float Doorway = CafeteriaBackWall - 20;
-        if (at().x > Doorway && furthest <= Doorway) player.Look(shot);
+        if (at().x > Doorway && furthest <= Doorway) Shot(player, shot);
         furthest = std::max(furthest, at().x);
     }
     if (player.IsMobile())
@@ -324,7 +391,7 @@ void UseMeal(Player& player, std::string_view id, std::string_view had = {}) {
     }
     if (!had.empty()) {
         player.Expect(RingEntry(had) != nullptr, Concat("the ring's entry ", had, " still offered once it was had"));
-        player.Look("prologue_ring_after_eating");
+        Shot(player, "prologue_ring_after_eating");
     }
     player.ClickAt(Player::CenterOf(*RingEntry(id)));
 }
@@ -481,11 +548,10 @@ void ExpectWallsSeenThrough(Player& player, std::string_view name = {}) {
 
 /// No seat back stands drawn solid between the camera and the passenger on the card, from the hips to the head: each
 /// that the sight line passes through, walked in steps over its last few metres, is seen through.
-void ExpectSeatBacksSeenThrough(Player& player, std::string_view name) {
+/// The seats' backs that stand between the camera and some part of a figure standing there.
+std::vector<const Node*> SeatBacksBefore(Vector3 at) {
     constexpr float Reach = 400, Step = 2;
-    const Vector3 at = Scene::FindNamed(name)->Position();
-    const PrologueTrainManager& train = *PrologueTrainManager::Instance();
-    int before = 0;
+    std::vector<const Node*> before;
     for (MeshRenderer* seat : Scene::FindAll<MeshRenderer>()) {
         if (seat->GetNode()->Tag != "SeatBack") continue;
         const Bounds box = seat->WorldBounds();
@@ -496,12 +562,17 @@ void ExpectSeatBacksSeenThrough(Player& player, std::string_view name) {
                 if (box.Contains(part + towardCamera * along)) return true;
             return false;
         });
-        if (!inTheWay) continue;
-        ++before;
-        player.Expect(train.IsSeenThrough(*seat->GetNode()),
-                      Concat("the seat back ", seat->GetNode()->Name, " seen through before ", name));
+        if (inTheWay) before.push_back(seat->GetNode());
     }
-    player.Expect(before > 0, Concat("a seat back between the camera and ", name));
+    return before;
+}
+
+void ExpectSeatBacksSeenThrough(Player& player, std::string_view name) {
+    const PrologueTrainManager& train = *PrologueTrainManager::Instance();
+    const auto before = SeatBacksBefore(Scene::FindNamed(name)->Position());
+    for (const Node* seat : before)
+        player.Expect(train.IsSeenThrough(*seat), Concat("the seat back ", seat->Name, " seen through before ", name));
+    player.Expect(!before.empty(), Concat("a seat back between the camera and ", name));
 }
 
 /// A touch where the guide points at the axe, as a player touches it: where its hand presses on a phone, on the place
@@ -514,13 +585,13 @@ void TouchAxeWhereTheGuidePoints(Player& player) {
         return marker->IsActive() && helper->Arrow().WithinScreen() && (!player.IsMobile() || helper->IsHandShown());
     });
     player.Wait(0.5);
-    player.Look("prologue_axe_pointed_at");
+    Shot(player, "prologue_axe_pointed_at");
     const Node* pressed = player.IsMobile() ? player.Find("ProloguePlayGuideHelperGroup/Hand") : marker->Find("Marker");
     player.ClickAt(Player::CenterOf(*pressed));
     player.WaitUntil("the axe's ring, where the guide pointed", [] { return RingEntry("0") != nullptr; }, 3);
     player.Expect(!marker->IsActive(), "the place marker put away once the axe is touched");
     player.Wait(0.5);
-    player.Look("prologue_axe_touched");
+    Shot(player, "prologue_axe_touched");
 }
 
 /// Takes the axe from its case by its button: a tap on the phone, the key on the PC; then the ring's entry.
@@ -533,7 +604,7 @@ void TakeAxe(Player& player) {
             return buttons && buttons->ButtonOf(*axe);
         });
         player.Wait(1);
-        player.Look("prologue_axe_button");
+        Shot(player, "prologue_axe_button");
         // A finger put down on the button and moved on is the stick's, as anywhere else on the floor.
         const Vector3 before = PlayerBehavior::LocalPlayer()->GetNode()->Position();
         const Vector2 button =
@@ -555,7 +626,7 @@ void TakeAxe(Player& player) {
             return label && label->Find("Prop/Shortcut")->IsActive();
         });
         player.Wait(0.5);
-        player.Look("prologue_axe_button");
+        Shot(player, "prologue_axe_button");
         player.Press(KeyCode::E);
     }
     player.WaitUntil("the axe's ring", [] { return RingEntry("0") != nullptr; });
@@ -565,7 +636,7 @@ void TakeAxe(Player& player) {
     const Node* queue = entry->Find("Queue");
     const Node* name = entry->Find("Texts/Label");
     if (queue && queue->IsActive() && name) {
-        player.Look("prologue_axe_ring");
+        Shot(player, "prologue_axe_ring");
         // The words as printed, which a wide box around them would not tell.
         const Box2 box = name->Get<UIWidget>()->BoxIn(nullptr);
         const float scale = (box.Max.x - box.Min.x) / std::max(float(name->Get<UIWidget>()->Width()), 1.f);
@@ -622,7 +693,7 @@ JOURNEY(prologue) {
                       UIPanel::Find(UIManager::FindScript<PrologueInteractionButtonGroupBase>()->GetNode())->GetDepth(),
                   "the passengers' words drawn over the buttons above their heads, which would hide them");
     player.Wait(1);
-    player.Look("prologue_conductor");
+    Shot(player, "prologue_conductor");
     const std::string first = ShownText(player, GuideText);
     player.Expect(first.find(year) != std::string::npos, "the year in the first page");
     player.Step("the settings, opened as the conductor speaks, lie over the talk, which waits for them");
@@ -638,7 +709,7 @@ JOURNEY(prologue) {
     // The space key is the open screen's.
     if (!player.IsMobile()) player.Press(KeyCode::Space);
     player.Wait(0.3);
-    player.Look("prologue_settings_over_talk");
+    Shot(player, "prologue_settings_over_talk");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ConfigGroup/Tabs/default");
     player.WaitUntil("the talk back once the settings close", talkShown, 2);
@@ -649,14 +720,14 @@ JOURNEY(prologue) {
     NextPage(player);
     NextPage(player);
     player.WaitFor("Main/System");
-    player.Look("prologue_caption");
+    Shot(player, "prologue_caption");
     if (player.IsMobile()) ExpectPassengerMarksApart(player);
 
     player.Step("touching a passenger shows who they were");
     TouchPassenger(player, "Passenger07");
     player.WaitFor(SelectScreen(player) + "/Card/Job");
     player.Wait(1);
-    player.Look("prologue_passenger");
+    Shot(player, "prologue_passenger");
     ExpectPassengerBesideCard(player, "Passenger07");
     player.Expect(JobShown(player) == L10N::T::GetName(Job::Engineer), "the engineer's job");
     ExpectCardWhole(player);
@@ -682,14 +753,14 @@ JOURNEY(prologue) {
     player.Click(player.IsMobile() ? SelectScreen(player) + "/Buttons/Look" : SelectScreen(player) + "/Card/Look");
     player.Wait(1);
     player.Expect(look() != before, "another look");
-    player.Look("prologue_rerolled");
+    Shot(player, "prologue_rerolled");
 
     if (!player.IsMobile()) {
         player.Step("the arrows visit the passengers");
         player.Click(SelectScreen(player) + "/Next");
         player.Wait(0.8);
         const std::string next = JobShown(player);
-        player.Look("prologue_next_passenger");
+        Shot(player, "prologue_next_passenger");
         player.Click(SelectScreen(player) + "/Previous");
         player.Wait(0.8);
         player.Expect(JobShown(player) == L10N::T::GetName(Job::Engineer), "back to the engineer");
@@ -709,7 +780,7 @@ JOURNEY(prologue) {
         player.Expect(!player.Find(GuideText), "no conductor's talk from its start again");
         player.Expect(ShownText(player, "Main/System") == LocalizeSystem::Get("#prologue_guide_choose_0"),
                       "the words on choosing a passenger");
-        player.Look("prologue_card_put_away");
+        Shot(player, "prologue_card_put_away");
     }
 
     player.Step("the passengers at the car's end, on the card, seen through the end wall before them");
@@ -719,7 +790,7 @@ JOURNEY(prologue) {
             TouchPassenger(player, name);
             player.WaitFor(SelectScreen(player) + "/Card/Job");
             player.Wait(1);
-            player.Look(Concat("prologue_by_the_end_wall_", name));
+            Shot(player, Concat("prologue_by_the_end_wall_", name));
             ExpectWallsSeenThrough(player, name);
             ExpectSeatBacksSeenThrough(player, name);
             ExpectPassengerBesideCard(player, name);
@@ -746,14 +817,14 @@ JOURNEY(prologue) {
     player.Expect(LitByTheCarsLamps(*PlayerBehavior::LocalPlayer()->GetNode()),
                   "the player lit by the car's lamps as the passenger was");
     player.Wait(1.5);
-    player.Look("prologue_chosen");
+    Shot(player, "prologue_chosen");
     NextPage(player);
     NextPage(player);
     player.WaitFor("Main/System", 3);
     // Among the seated passengers, a word over the chosen one's head says which is the player.
     const std::string you = Player::Label("<em>▼ 나</em>");
     player.WaitFor(Concat("PrologueNPCFloatingGroup/", you));
-    player.Look("prologue_this_is_you");
+    Shot(player, "prologue_this_is_you");
     player.Step("a neighbour's bubble keeps off the word over the player's head");
     {
         auto* labels = UIManager::FindScript<PrologueNPCFloatingGroup>();
@@ -778,7 +849,7 @@ JOURNEY(prologue) {
         for (Node* label : labels->GetNode()->Children())
             if (Node* back = label->Find("ChatBubble/Back"); back && back->IsActive()) bubble = back;
         player.Expect(bubble != nullptr, "the neighbour's bubble");
-        player.Look("prologue_bubble_by_you");
+        Shot(player, "prologue_bubble_by_you");
         const Box2 word = mark->Get<UIWidget>()->BoxIn(nullptr);
         const Box2 over = bubble->Get<UIWidget>()->BoxIn(nullptr);
         player.Expect(!word.Overlaps(over), Concat("the bubble (", over.Min.x, ",", over.Min.y, " to ", over.Max.x, ",",
@@ -815,7 +886,7 @@ JOURNEY(prologue) {
         const Vector3 before = PlayerBehavior::LocalPlayer()->GetNode()->Position();
         TouchPassenger(player, "Passenger01");
         player.Wait(0.6);
-        player.Look("prologue_passenger_touched_after_the_choice");
+        Shot(player, "prologue_passenger_touched_after_the_choice");
         player.Expect(!player.Find(SelectScreen(player) + "/Card/Job"), "no passenger's card after the choice");
         player.Expect(!player.Find("InteractionGroup/Ring/Name"), "no passenger's ring after the choice");
         // The passengers are only people on the train now: the touch goes to the car's floor under them.
@@ -830,13 +901,13 @@ JOURNEY(prologue) {
         const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
         player.Expect(std::abs(at.z) < CarHalfWidth, Concat("the player inside the car, not at ", at.z));
     }
-    player.Look("prologue_held_in");
+    Shot(player, "prologue_held_in");
     player.Step("the first car's front doorway is shut to the player");
     WalkTo(player, {FrontEnd - 400, 0, 0});
     const float reached = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;
     player.Expect(reached > FrontEnd, Concat("the player inside the car's front wall, not at ", reached));
     ExpectWallsSeenThrough(player);
-    player.Look("prologue_front_door");
+    Shot(player, "prologue_front_door");
     WalkTo(player, {FrontEnd + 300, 0, 0});
     {
         player.Step(player.IsMobile() ? "a tap on the car's floor walks there, as on the island"
@@ -869,7 +940,7 @@ JOURNEY(prologue) {
         constexpr float Near = 40;
         for (double waited = 0; waited < 3 && left() > Near; waited += 0.1) player.Wait(0.1);
         const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
-        player.Look("prologue_past_the_end_wall");
+        Shot(player, "prologue_past_the_end_wall");
         player.Expect(left() <= Near,
                       Concat("the player through the gangway at ", past.x, ",", past.z, ", not at ", at.x, ",", at.z));
     }
@@ -879,7 +950,7 @@ JOURNEY(prologue) {
     // Found among the others, the player needs the mark no more: it would only stand in the diners' bubbles.
     player.WaitUntilGone(Concat("PrologueNPCFloatingGroup/", you));
     player.Expect(Struck("move_character"), "the walk to the cafeteria ticked in the cafeteria");
-    player.Look("prologue_cafeteria");
+    Shot(player, "prologue_cafeteria");
 
     player.Step("the diners chat over their meal, one answering the other");
     const auto diner = [](std::string_view name) {
@@ -890,7 +961,7 @@ JOURNEY(prologue) {
     player.Expect(diner("Diner01")->HasPortrait(), "her face beside her line");
     player.WaitUntil("his answer", [&] { return diner("Diner02") != nullptr; }, 6);
     player.Wait(0.5);
-    player.Look("prologue_diners");
+    Shot(player, "prologue_diners");
     for (const char* name : {"Diner01", "Diner02"}) {
         const auto mine = diner(name) ? OverPlayer(*diner(name)) : std::nullopt;
         player.Expect(!mine, Concat(name, "'s bubble clear of the player's figure, not over it at ",
@@ -904,7 +975,7 @@ JOURNEY(prologue) {
         player.Wait(0.5);
         const float at = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;
         player.Expect(at < CafeteriaBackWall, Concat("the player back in the cafeteria car, not at ", at));
-        player.Look("prologue_rear_car_shut");
+        Shot(player, "prologue_rear_car_shut");
     }
     player.Step("sent back, the player walks on as before, by the stick on a phone");
     ExpectWalkedDownTheAisle(player);
@@ -939,17 +1010,17 @@ JOURNEY(prologue) {
 
     player.Step("eating and drinking strike the to-dos");
     UseMeal(player, "0");
-    player.Look("prologue_ring");
+    Shot(player, "prologue_ring");
     player.WaitUntil("the meal eaten", [] { return Struck("eat") && !Has("hungry"); }, 10);
     UseMeal(player, "1", "0");
     player.WaitUntil("the water drunk", [] { return Struck("drink") && !Has("thirst"); }, 10);
     player.Wait(0.5);
-    player.Look("prologue_fed");
+    Shot(player, "prologue_fed");
 
     player.Step("the clerk asks for the child's lost doll");
     player.WaitFor(GuideText, 15);
     player.Wait(1.5);
-    player.Look("prologue_request");
+    Shot(player, "prologue_request");
     NextPage(player);
     // The doll lies out of sight under the diners' table: a word over it says where.
     const std::string dollMark = Concat("'▼ ", LocalizeSystem::Get("#prologue_prop_doll"), "'");
@@ -962,7 +1033,7 @@ JOURNEY(prologue) {
         const Vector2 low = Player::PointOn(word, {0, 0}), high = Player::PointOn(word, {1, 1});
         const Vector2 doll = OnScreen(Scene::FindNamed("Doll")->Position());
         const float talkTop = Player::PointOn(*player.Find("PrologueGuideGroup/Main"), {0.5f, 1}).y;
-        player.Look("prologue_request_doll");
+        Shot(player, "prologue_request_doll");
         player.Expect(low.x >= 0 && high.x <= float(Screen::Width()) && high.y <= float(Screen::Height()),
                       Concat("the doll's word on the screen while the clerk tells of it, not at ", low.x, ",", low.y));
         player.Expect(doll.y > std::max(talkTop, Screen::Height() / 3.f),
@@ -970,7 +1041,7 @@ JOURNEY(prologue) {
                              "), not at ", doll.y));
     }
     NextPage(player);
-    player.Look("prologue_doll_marked");
+    Shot(player, "prologue_doll_marked");
     player.Step("the diners' bubbles keep off the word over the doll under their table, and off the player");
     {
         // A round of their lines, each while the word shows: the longer ones stood over the word.
@@ -983,17 +1054,17 @@ JOURNEY(prologue) {
                 const ChatBubble* bubble = diner(name);
                 if (!bubble || !bubble->Box()) continue;
                 if (!std::exchange(*said, true) && std::string_view(name) == "Diner02")
-                    player.Look("prologue_diner_by_doll");
+                    Shot(player, "prologue_diner_by_doll");
                 if (const auto mine = OverPlayer(*bubble); mine && overMe.empty()) {
                     overMe = Concat(name, "'s bubble over the player's figure at ", mine->x, ",", mine->y);
-                    player.Look("prologue_bubble_over_player");
+                    Shot(player, "prologue_bubble_over_player");
                 }
                 const Box2 box = bubble->Box()->BoxIn(nullptr);
                 if (!over.empty() || !box.Overlaps(mark)) continue;
                 over = Concat(name, "'s bubble (", box.Min.x, ",", box.Min.y, " to ", box.Max.x, ",", box.Max.y,
                               ") over the doll's word (", mark.Min.x, ",", mark.Min.y, " to ", mark.Max.x, ",",
                               mark.Max.y, ")");
-                player.Look("prologue_bubble_over_doll");
+                Shot(player, "prologue_bubble_over_doll");
             }
         }
         player.Expect(hers && his, "a line of each diner while the doll's word shows");
@@ -1005,13 +1076,13 @@ JOURNEY(prologue) {
     player.ClickAt(Player::PointOn(word, {player.IsMobile() ? 0.05f : 0.95f, 0.5f}));
     player.WaitUntil("the doll's ring", [] { return RingEntry("0") != nullptr; });
     player.Wait(0.5);
-    player.Look("prologue_doll");
+    Shot(player, "prologue_doll");
     player.Expect(RingOverBubbles(), "the ring drawn over the diners' bubbles, which would hide its entries");
     player.ClickAt(Player::CenterOf(*RingEntry("0")));
     player.WaitUntil("the doll found", [] { return Struck("lost_and_found") && !Scene::FindNamed("Doll"); }, 10);
     player.WaitFor(GuideText, 5);
     player.Wait(1);
-    player.Look("prologue_found");
+    Shot(player, "prologue_found");
     NextPage(player);
 
     player.Step("the child runs to thank the one who found her doll, then goes back to her seat");
@@ -1029,7 +1100,7 @@ JOURNEY(prologue) {
                     const ChatBubble* bubble = diner(name);
                     if (bubble && bubble->Box() && bubble->Box()->BoxIn(nullptr).Overlaps(words)) {
                         over = Concat(name, "'s line over the child's words at ", words.Min.x, ",", words.Min.y);
-                        player.Look("prologue_kid_under_a_line");
+                        Shot(player, "prologue_kid_under_a_line");
                     }
                 }
             }
@@ -1046,10 +1117,10 @@ JOURNEY(prologue) {
     };
     player.Expect(dollInHand(), "the doll in the child's hand as she thanks the player");
     player.Wait(0.5);
-    player.Look("prologue_kid_thanks");
+    Shot(player, "prologue_kid_thanks");
     player.WaitFor(GuideText, 15);
     player.Wait(1);
-    player.Look("prologue_kid_conductor");
+    Shot(player, "prologue_kid_conductor");
     NextPage(player);
     player.WaitUntil("the child walking back", [kid] { return kid->Position().x < 1100; }, 10);
     player.Expect(dollInHand(), "the doll still in her hand on the way back");
@@ -1061,18 +1132,18 @@ JOURNEY(prologue) {
     const auto* overlay = UIManager::FindScript<PrologueOverlayGroup>();
     player.WaitUntil("the tunnel's overlay", [overlay] { return overlay->IsTunnelPlaying(); }, 5);
     player.Wait(3.2);
-    player.Look("prologue_tunnel_dark");
+    Shot(player, "prologue_tunnel_dark");
     player.WaitUntil("a frightened passenger", [] { return !Says("Diner01").empty(); }, 8);
-    player.Look("prologue_fright");
+    Shot(player, "prologue_fright");
     // The lights going out end the diners' talk of their meal, which would go on under the fright as if nothing
     // had happened.
     for (int look = 0; look < 20; ++look, player.Wait(0.1)) {
         if (!diner("Diner01") && !diner("Diner02")) continue;
-        player.Look("prologue_fright_over_the_soup");
+        Shot(player, "prologue_fright_over_the_soup");
         player.Expect(false, "the diners to stop their talk of the meal in the dark");
     }
     player.Wait(2);
-    player.Look("prologue_tunnel_white");
+    Shot(player, "prologue_tunnel_white");
     player.WaitUntil("the rain", [] { return PrologueTrainManager::Instance()->IsRaining(); }, 10);
     player.Step("a timed caption that waits under the settings is still there to read when they close");
     {
@@ -1094,12 +1165,12 @@ JOURNEY(prologue) {
         const Node* caption = player.Find("Main/System");
         player.Expect(caption && caption->Get<UILabel>()->GetText() == scream,
                       "the scream's caption back once the settings close");
-        player.Look("prologue_caption_after_settings");
+        Shot(player, "prologue_caption_after_settings");
     }
     player.WaitUntil("lightning", [] { return PrologueTunnelController::Instance()->IsLightning(); }, 10);
     player.Wait(1);
     ExpectMarkerClearOfTasks(player);
-    player.Look("prologue_rain");
+    Shot(player, "prologue_rain");
     {
         // The rain wets what stands out in it, and nothing under the roofs.
         const auto wetness = [](std::string_view name, std::string_view part = {}) {
@@ -1116,12 +1187,12 @@ JOURNEY(prologue) {
     player.WaitUntil(
         "a flash shining in at the windows of every car, the rear car's too",
         [] { return std::ranges::all_of(WindowsLitByLightning(), [](float lit) { return lit > 0.2f; }); }, 15);
-    player.Look("prologue_lightning_windows");
+    Shot(player, "prologue_lightning_windows");
     player.WaitUntil(
         "the windows dark again after the flash, and not drawn",
         [] { return std::ranges::all_of(WindowsLitByLightning(), [](float lit) { return lit == 0; }); }, 5);
     player.WaitUntil("a flash to light the passengers", [] { return LitByLightning("Diner01"); }, 10);
-    player.Look("prologue_lightning_flash");
+    Shot(player, "prologue_lightning_flash");
     player.WaitUntil("the passengers' own light after the flash", [] { return !LitByLightning("Diner01"); }, 5);
 
     player.Step("the menu opens the settings");
@@ -1147,7 +1218,7 @@ JOURNEY(prologue) {
         });
         player.Wait(0.3);
     }
-    player.Look("prologue_menu");
+    Shot(player, "prologue_menu");
     player.Click("MenuPanel/Config");
     player.WaitFor("ConfigGroup/Tabs/default");
     player.Press(KeyCode::Escape);
@@ -1157,7 +1228,7 @@ JOURNEY(prologue) {
     player.Step("the skip asks first, and a cancel keeps the train going");
     player.Click("MenuButton");
     player.Click("MenuPanel/Skip");
-    player.Look("prologue_skip");
+    Shot(player, "prologue_skip");
     player.Click("MessageBox/" + Player::Label("취소"));
     player.WaitUntilGone("MessageBox/" + Player::Label("취소"));
     player.Expect(!player.Find("FullScreenMovieGroup/Screen/Film"), "no movie after a cancelled skip");
@@ -1177,16 +1248,25 @@ JOURNEY(prologue) {
                              PlayerBehavior::LocalPlayer()->GetNode()->Position().x));
     }
     WalkTo(player, {2480, 0, 0});
-    player.WaitUntil("the agent by the rear door", [] { return Scene::FindNamed("Agent") != nullptr; }, 5);
-    player.WaitUntil("the rear door to open", [] { return DoorOpen(); }, 6);
-    player.WaitUntil("the rear car reached, struck off", [] { return Struck("rear_car"); }, 12);
+    // The camera looks down the rear car from outside it meanwhile, to the door at its far end.
+    std::string bare;
+    const auto watchingTheGround = [&bare](bool holds) {
+        if (bare.empty()) bare = BareGroundInView();
+        return holds;
+    };
+    player.WaitUntil(
+        "the agent by the rear door", [&] { return watchingTheGround(Scene::FindNamed("Agent") != nullptr); }, 5);
+    player.WaitUntil("the rear door to open", [&] { return watchingTheGround(DoorOpen()); }, 6);
+    player.WaitUntil("the rear car reached, struck off", [&] { return watchingTheGround(Struck("rear_car")); }, 12);
+    player.Expect(bare.empty(),
+                  Concat("the ground to fill the view while the camera looks down the rear car, not ", bare));
     player.Wait(1.2);
-    player.Look("prologue_agent");
+    Shot(player, "prologue_agent");
 
     player.Step("the emergency axe, taken from its case");
     player.WaitFor(GuideText, 12);
     player.Wait(1.5);
-    player.Look("prologue_get_axe");
+    Shot(player, "prologue_get_axe");
     NextPage(player);
     NextPage(player);
     WalkTo(player, {2400, 0, 60});
@@ -1204,7 +1284,7 @@ JOURNEY(prologue) {
     player.Wait(0.5);
     ExpectWallsSeenThrough(player);
     ExpectMarkerClearOfTasks(player);
-    player.Look("prologue_axe_taken");
+    Shot(player, "prologue_axe_taken");
 
     player.Step("the raptor leaps in through the window");
     WalkTo(player, {2480, 0, 0});
@@ -1214,6 +1294,7 @@ JOURNEY(prologue) {
     // Into the leap and back: the camera looks at the car, never so far out that the island's end would show.
     const auto expectNearView = [&](std::string_view when, double seconds) {
         for (double waited = 0; waited < seconds; waited += 0.05, player.Wait(0.05)) {
+            ExpectGroundFillsTheView(player, when);
             const float reach = ViewReach();
             if (reach <= gameReach * 1.1f) continue;
             player.Look("prologue_raptor_far_view");
@@ -1222,7 +1303,7 @@ JOURNEY(prologue) {
         }
     };
     expectNearView("into the leap", 1.6);
-    player.Look("prologue_raptor_leap");
+    Shot(player, "prologue_raptor_leap");
     expectNearView("through the leap and back", 3);
     player.WaitUntil(
         "the raptor in the car", [] { return ObjectManager::FindObject(PrologueAIRaptor::FakeEntityId); }, 8);
@@ -1230,7 +1311,7 @@ JOURNEY(prologue) {
     player.Step("touching the raptor begins the fight");
     player.WaitUntil("the mask over the raptor", [] { return MaskShown(); }, 8);
     player.Wait(0.5);
-    player.Look("prologue_select_raptor");
+    Shot(player, "prologue_select_raptor");
     if (player.IsMobile()) {
         // One hand, the guide's pressing one, stands at the mask's hole.
         const auto* helper = UIManager::FindScript<ProloguePlayGuideHelperGroup>();
@@ -1253,7 +1334,7 @@ JOURNEY(prologue) {
     player.Step("the raptor leaps, and the player dodges");
     player.WaitUntil("the lesson of the dodge", [] { return MaskShown() && Time::Scale() == 0; }, 20);
     player.Expect(MaskDims(), "the screen dimmed round the dodge button while the game waits for it");
-    player.Look("prologue_learn_dodge");
+    Shot(player, "prologue_learn_dodge");
     if (!ActionButton(0)) {
         const auto* combat = UIManager::FindScript<CombatGroup>();
         player.Expect(false, Concat("the dodge button: screen ", combat ? "found" : "missing", ", active ",
@@ -1264,9 +1345,13 @@ JOURNEY(prologue) {
                                     CombatSystem::Instance()->CombatMode() ? "on" : "off", ", alive ",
                                     PlayerBehavior::LocalPlayer()->IsAlive() ? "yes" : "no"));
     }
+    // No key is bound to a battle action on the PC: its words send the mouse to the glowing button.
+    if (!player.IsMobile())
+        player.Expect(player.Find("Main/" + Player::Label("지금입니다! 빛나는 피하기 단추를 클릭하세요!")),
+                      Concat("the PC told to click the dodge button, not \"", player.Read("Main/System"), "\""));
     player.Click(*ActionButton(0));
     player.WaitUntil("the leap dodged", [] { return Struck("dodge"); }, 10);
-    player.Look("prologue_dodged");
+    Shot(player, "prologue_dodged");
 
     player.Step("the axe strikes the raptor down");
     player.WaitUntil("the lesson of the strike", [] { return MaskShown() && ActionButton(1); }, 10);
@@ -1275,27 +1360,46 @@ JOURNEY(prologue) {
     const auto* strikeIcon = ActionButton(1)->Find("Icon")->Get<UISprite>();
     player.Expect(strikeIcon->GetSpriteName() == "icon_action_chop" && strikeIcon->IsValid(),
                   Concat("the strike button showing the axe in hand, not ", strikeIcon->GetSpriteName()));
-    player.Look("prologue_strike");
+    if (!player.IsMobile())
+        player.Expect(player.Find("Main/" + Player::Label("잘 피했습니다! 이제 빛나는 도끼 단추를 클릭해 내려치세요!")),
+                      Concat("the PC told to click the axe button, not \"", player.Read("Main/System"), "\""));
+    Shot(player, "prologue_strike");
+    // The player fights among the rear car's seats, whose backs are seen through where they would hide them.
+    bool hidden = false;
+    int seenThrough = 0;
     for (int blow = 0; blow < 12 && !Struck("active_action"); ++blow) {
         player.ClickAt(Player::CenterOf(*ActionButton(1)));
         player.Wait(1.4);
+        const auto before = SeatBacksBefore(PlayerBehavior::LocalPlayer()->GetNode()->Position());
+        for (const Node* seat : before) {
+            if (PrologueTrainManager::Instance()->IsSeenThrough(*seat)) {
+                ++seenThrough;
+                continue;
+            }
+            if (!hidden) Shot(player, "prologue_hidden_in_the_fight");
+            hidden = true;
+        }
     }
+    player.Expect(!hidden, "the seats' backs seen through where they stood between the camera and the player");
+    // The fight takes the player behind a seat's back now and then: one that is not drawn apart would hide them.
+    player.Expect(seenThrough > 0, "the player seen through a seat's back at some blow of the fight among the seats");
     player.Expect(Struck("active_action"), "the raptor struck down");
 
     player.Step("the T-rex attacks the train, and the screen turns white");
     player.WaitUntil("the T-rex", [] { return TrainTrexController::Instance()->IsTrexAttacking(); }, 6);
-    player.Wait(2);
-    player.Look("prologue_trex");
+    for (double waited = 0; waited < 2; waited += 0.1, player.Wait(0.1))
+        ExpectGroundFillsTheView(player, "as the T-rex attacks");
+    Shot(player, "prologue_trex");
     const auto* whiteOut = UIManager::FindScript<PrologueOverlayGroup>();
     player.WaitUntil("the white-out", [whiteOut] { return whiteOut->IsWhiteOutPlaying(); }, 8);
     player.Wait(1.5);
-    player.Look("prologue_white_out");
+    Shot(player, "prologue_white_out");
 
     player.Step("the movie plays, then the creation screen");
     player.WaitFor("FullScreenMovieGroup/Screen/Film", 10);
     Creator::ExpectTrainPutAway(player);
     player.Wait(2);
-    player.Look("prologue_movie");
+    Shot(player, "prologue_movie");
     player.WaitUntilGone("FullScreenMovieGroup/Screen/Film", 30);
 
     player.Step("the creation screen starts from the chosen passenger");
@@ -1304,7 +1408,7 @@ JOURNEY(prologue) {
     Creator::Next(player);
     player.Expect(player.WaitFor("PresetPage/Gender").Get<BinaryToggleSlider>()->Value(), "the chosen woman");
     player.Expect(ShownText(player, "PresetPage/Info/Job") == L10N::T::GetName(Job::Engineer), "the chosen job");
-    player.Look("prologue_creation");
+    Shot(player, "prologue_creation");
     Creator::Next(player);
     Creator::ExpectPortraitWearsFigure(player);
     Creator::Next(player);
@@ -1371,7 +1475,7 @@ JOURNEY(prologue_walk_up_the_screen) {
         watch(at);
         furthest = std::max(furthest, at.x);
     });
-    player.Look("prologue_walked_up");
+    Shot(player, "prologue_walked_up");
     // Past the gangway between the cars.
     constexpr float CafeteriaFrom = 800;
     player.Expect(furthest > CafeteriaFrom, Concat("the player in the cafeteria car, not stopped at x ", furthest));
@@ -1402,7 +1506,7 @@ JOURNEY(prologue_walk_up_the_screen) {
         WalkTo(player, {middle, 0, -100});
         const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
         if (onTable.empty() && atTable(at)) onTable = Concat("the player at ", at.x, ", ", at.z, ", on a table");
-        player.Look(Concat("prologue_at_table_", middle));
+        Shot(player, Concat("prologue_at_table_", middle));
     }
     player.Expect(onTable.empty(), onTable);
 
@@ -1414,7 +1518,7 @@ JOURNEY(prologue_walk_up_the_screen) {
         const auto where = [] { return PlayerBehavior::LocalPlayer()->GetNode()->Position(); };
         WalkTo(player, {860, 0, 0});
         WalkTo(player, {1150, 0, 130});
-        player.Look("prologue_counter_corner");
+        Shot(player, "prologue_counter_corner");
         constexpr float CornerFront = Counter.Front - Radius + Slack;
         player.Expect(where().z < CornerFront,
                       Concat("the player at ", where().x, ", ", where().z, ", in the corner behind the counter's end"));
@@ -1422,7 +1526,7 @@ JOURNEY(prologue_walk_up_the_screen) {
         WalkTo(player, {820, 0, 25});
         const float start = where().x;
         WalkUpTheScreen(player, 2, watch);
-        player.Look("prologue_along_the_counter");
+        Shot(player, "prologue_along_the_counter");
         player.Expect(where().x > start + 300,
                       Concat("the player held at the doorway, at ", where().x, ", ", where().z));
     }
@@ -1436,13 +1540,19 @@ JOURNEY(prologue_walk_up_the_screen) {
             player.Wait(0.4);
             ExpectWallsSeenThrough(player);
         }
-        player.Look("prologue_in_the_doorway");
+        Shot(player, "prologue_in_the_doorway");
     }
     player.Step("to the counter, in front of it");
     WalkTo(player, {1640, 0, 400});
     watch(PlayerBehavior::LocalPlayer()->GetNode()->Position());
-    player.Look("prologue_at_the_counter");
+    Shot(player, "prologue_at_the_counter");
     player.Expect(behind.empty(), behind);
+
+    player.Step("from past the stools' end, the meal chosen on the ring is walked to and eaten");
+    // Walked straight at, the meal lies behind the stools' end, and the way along that end runs into the counter's.
+    WalkTo(player, {2200, 0, 25});
+    UseMeal(player, "0");
+    player.WaitUntil("the meal eaten", [] { return Struck("eat"); }, 10);
 }
 
 JOURNEY(prologue_skipped_from_a_card) {

@@ -135,6 +135,17 @@ Vector3 LocalMoveOperator::ProcessPathFindSliding(const MoveParam& moveParam, co
             }
             _prevSliding = before;
         }
+        // Nor that way: it is shut by the next obstacle, as the way along the stools' end is by the counter's end for
+        // a walk to the counter from past them. The slide turns back along the first, round its other end, as far as
+        // a side slide may go.
+        if (isWorthSliding && _prevSliding != Vector3() && _sideSlideLeft >= 0) {
+            _prevSliding = -_prevSliding;
+            if (canSlide()) {
+                _slidingKeepLengthCounter = SlideOverrun;
+                turnTo(_prevSliding);
+                return _prevSliding * param.Distance;
+            }
+        }
         GiveUp();
         return {};
     }

@@ -45,7 +45,7 @@ Routine ScrollBackgroundController::Scroll() {
     if (GetNode()->ChildCount() == 0) co_return;
     for (Node* block : GetNode()->Child(0)->Children()) _objects.emplace_back(block);
     std::ranges::stable_sort(_objects, std::greater{}, [](const Ref<Node>& block) { return block->LocalPosition().z; });
-    const float bound = _objects.empty() ? -_blockSize : _objects.back()->LocalPosition().z - _blockSize;
+    _bound = _objects.empty() ? -_blockSize : _objects.back()->LocalPosition().z - _blockSize;
 
     double previous = Time::Now();
     while (true) {
@@ -55,7 +55,7 @@ Routine ScrollBackgroundController::Scroll() {
         for (const Ref<Node>& block : _objects) {
             if (!block) continue;
             Vector3 position = block->LocalPosition();
-            position.z = Scrolled(position.z, distance, bound);
+            position.z = Scrolled(position.z, distance, _bound);
             block->SetLocalPosition(position);
         }
         ApplyColours();

@@ -18,6 +18,9 @@ public:
 
     /// Where a block at local z lands after moving `distance` back, given the bound past which blocks wrap.
     static float Scrolled(float z, float distance, float bound);
+    float BlockSize() const { return _blockSize; }
+    /// The local z past which a block wraps back to the front, once the blocks are gathered; 0 before.
+    float WrapBound() const { return _bound; }
 
 private:
     void OnStart() override;
@@ -38,6 +41,7 @@ private:
     std::vector<Link<Node>> _godRays;
 
     std::vector<Ref<Node>> _objects;
+    float _bound = 0;
     Color _curBGColor = Color(1, 1, 1, 1);
     Color _curTreeColor = Color(1, 1, 1, 1);
     Color _curGodRayColor = Color(1, 1, 1, 1);

@@ -148,6 +148,22 @@ TEST_F(Walking, InACornerItSlidesOnAlongTheNextObstacle) {
     EXPECT_LT(Place().z - Home.z, 5) << "in front of the stools";
 }
 
+// The prologue's cafeteria from past the stools' end: the meal on the counter lies behind the stools, and the counter
+// runs on past their end. A walk to the meal met the stools' end, its way along it towards the counter ran straight
+// into the counter's end, and the walk was given up there, the meal never had.
+TEST_F(Walking, AWayAsideShutAtOnceSlidesTheOtherWayRoundTheObstacle) {
+    GoToClearing();
+    PutBox({-600, 0, 24}, {790, 60, 40});
+    PutBox({-585, 0, 95}, {900, 60, 98});
+    GoHome();
+    bool reached = false;
+    Controller().MoveToPosition(Home + Vector3(-805, 0, 74), {this, [&] { reached = true; }}, 300, false);
+    RunFor(4);
+    EXPECT_TRUE(reached) << "the walk given up at " << Place().x - Home.x << ", " << Place().z - Home.z;
+    EXPECT_LT(Place().z - Home.z, 5) << "round the stools' end, in front of them, not at " << Place().x - Home.x << ", "
+                                     << Place().z - Home.z;
+}
+
 // The prologue's carriage: a click on the fields beyond its side wall, straight out from the player, slid along the
 // wall to whichever end a hair's breadth favoured, and on into the next car.
 TEST_F(Walking, AClickStraightBeyondALongWallEndsAtTheWall) {
