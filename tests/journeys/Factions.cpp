@@ -5,6 +5,7 @@
 #include "data/constants/Constants.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/render/Material.h"
 #include "journeys/Journey.h"
 #include "logic/factions/FactionSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
@@ -24,7 +25,6 @@
 #include "ui/screens/masking/BlurMaskingGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UITexture.h"
-#include "engine/render/Material.h"
 
 #include <algorithm>
 
