@@ -5,6 +5,7 @@
 #include "data/constants/Constants.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/render/Material.h"
 #include "journeys/Journey.h"
 #include "logic/factions/FactionSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
@@ -23,6 +24,7 @@
 #include "ui/screens/factions/FactionSupportRequestWidget.h"
 #include "ui/screens/masking/BlurMaskingGroup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UITexture.h"
 
 #include <algorithm>
 
@@ -84,6 +86,15 @@ UI::FactionSupportRequestWidget* OfferCard(std::string_view id) {
     return nullptr;
 }
 
+/// The local player's own face among the shown talk's blocks, once one is drawn.
+const UITexture* PlayerFaceInTalk(const Player& player) {
+    const Node* blocks = player.Find("FactionGroup/Content/Talks/Viewer/Blocks");
+    if (!blocks) return nullptr;
+    for (const UITexture* face : blocks->GetAllInChildren<UITexture>())
+        if (face->GetNode()->IsActive() && face->GetMaterial()) return face;
+    return nullptr;
+}
+
 std::string TalkTitle(int index) {
     return std::string((*Yaml::TalksYaml::Get(FactionType::ChlorophylForum))[index].Title);
 }
@@ -140,6 +151,9 @@ JOURNEY(online_factions) {
     player.WaitFor("FactionGroup/Content/Talks/Viewer/Blocks");
     player.WaitFor(Concat("FactionGroup/Content/Talks/Viewer/", Player::Label("리우")));
     player.WaitFor(Concat("FactionGroup/Content/Talks/Viewer/Bar/Prev/", Player::Label("이전 노트")));
+    player.WaitUntil("the player's own face in the talk", [&] { return PlayerFaceInTalk(player) != nullptr; });
+    player.Expect(PlayerFaceInTalk(player)->GetMaterial()->GetTexture("_FilterTex") != nullptr,
+                  "the player's face cut to its frame");
     player.Wait(0.4);
     player.Look("talk");
     player.Click(Concat("FactionGroup/Content/Talks/Viewer/Bar/Prev"));

@@ -18,6 +18,7 @@
 #include "logic/explore/Region.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/party/PartySystem.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "net/messages/map/Archipelago.h"
 #include "net/messages/players/Entities.h"
 #include "render/camera/MainCamera.h"
@@ -257,6 +258,22 @@ JOURNEY(online_sailing) {
     player.Wait(0.8);
     player.Expect(strip.CurrentOffset() > before + 100, "the chart to have moved along");
     player.Look("chart_dragged");
+
+    player.Step("the sea beyond the player's level under shadow and clouds");
+    for (int drag = 0; drag < 6; ++drag) player.Drag(middle + Vector2(300, -140), middle + Vector2(-300, -140), 0.3);
+    player.Wait(1.5);
+    player.Expect(chart.Shadow().CloudCount() > 0, "clouds over the shadowed sea");
+    player.Look("chart_end");
+
+    player.Step("a sea area above the player's level refused");
+    Node* far = chart.GetUnstableRoutesTransform(Shared::Region::Role::Risky, Shared::Region::Biome::Invalid, 50);
+    player.Expect(far != nullptr, "a sea area of level 50 on the chart");
+    const Yaml::RegionTemplate& farArea = *far->Get<ExploreAreaNode>()->Template;
+    player.Expect(StatisticsSystem::Instance()->Level() < farArea.AvailableLevel, "a player below its level");
+    player.ClickAt(Player::CenterOf(*far));
+    player.WaitFor(Concat("'", L10N::T::_("{0} 레벨부터 항해 가능한 해역입니다", farArea.AvailableLevel), "'"));
+    player.Expect(!Sailing().Viewer().HasBack(), "the world chart kept");
+    player.Look("chart_refused");
 
     player.Step("reading a town island's route");
     player.WaitUntil("the town island on screen", [&] {

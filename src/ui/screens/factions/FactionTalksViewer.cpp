@@ -4,6 +4,7 @@
 #include "actors/portraits/PortraitBuilder.h"
 #include "core/text/L10N.h"
 #include "data/social/Factions.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "logic/factions/FactionSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -18,7 +19,8 @@
 
 namespace Tarvish::UI {
 
-DEFINE_COMPONENT(FactionTalkNode, _portraitSprite, _portraitTexture, _titleLabel, _commentLabel, _separator);
+DEFINE_COMPONENT(FactionTalkNode, _portraitSprite, _portraitTexture, _portraitMask, _titleLabel, _commentLabel,
+                 _separator);
 DEFINE_COMPONENT(FactionTalksViewer, _titleLabel, _countLabel, _scrollView, _bottomBar, _prevButton, _nextButton);
 
 using L10N::T::_;
@@ -28,7 +30,11 @@ void FactionTalkNode::Set(Messenger messenger, const std::string& message) {
     const bool player = messenger == Messenger::Player;
     if (player) {
         const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
-        if (me) PortraitBuilder::Set(me->GetPortraitArgument(), *_portraitTexture);
+        if (me) {
+            PortraitArgument portrait = me->GetPortraitArgument();
+            portrait.Mask = _portraitMask;
+            PortraitBuilder::Set(portrait, *_portraitTexture);
+        }
         _titleLabel->SetText(me ? me->PlayerName : std::string());
     } else {
         const auto* row = Yaml::MessengersYaml::Get(messenger);

@@ -6,11 +6,13 @@
 #include "engine/base/Event.h"
 #include "ui/framework/controls/scrolling/VirtualScrollView.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Tarvish {
 class QInfiniteScrollView;
+class Texture;
 class SelectableButton;
 class UILabel;
 class UISprite;
@@ -38,6 +40,8 @@ public:
 private:
     Link<UISprite> _portraitSprite;
     Link<UITexture> _portraitTexture;
+    /// Cuts the local player's face to the frame's shape.
+    std::shared_ptr<Texture> _portraitMask;
     Link<UILabel> _titleLabel;
     Link<UILabel> _commentLabel;
     Link<Node> _separator;

@@ -1,7 +1,11 @@
 #include "ui/screens/map/sailing/ExploreGroup.h"
+#include "core/text/L10N.h"
+#include "data/islands/RegionTemplates.h"
+#include "data/util/Loader.h"
 #include "logic/explore/ExploreSystem.h"
 #include "net/messages/map/Archipelago.h"
 #include "net/messages/map/Travel.h"
+#include "net/messages/progression/Statistics.h"
 #include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
@@ -10,6 +14,7 @@
 #include "ui/screens/map/sailing/ExploreNodes.h"
 #include "ui/screens/map/sailing/RoutesViewer.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <gmock/gmock.h>
@@ -29,8 +34,9 @@ class SailingScreen : public GameSession {
 protected:
     void SetUp() override {
         GameSession::SetUp();
+        Yaml::Util::Loader::Load();
         LogIn(ClusterMode::Online);
-        StartScreens({"messagebox/", "map/sailing/"});
+        StartScreens({"messagebox/", "map/sailing/", "alarms/"});
         Screen = UIManager::FindScript<ExploreGroup>();
         ASSERT_NE(Screen, nullptr);
     }
@@ -75,6 +81,54 @@ TEST_F(SailingScreen, ANewArchipelagoFromLevelThirtyIsAskedAboutAndNoneIsFoundOn
     Screen->RecommendArchipelago(Unknown(20));
     EXPECT_FALSE(Box().IsShow());
     EXPECT_THAT(Sent(), Not(Contains("RecommendArchipelago")));
+}
+
+std::vector<std::string> Notices() {
+    std::vector<std::string> texts;
+    for (const UILabel* label : Named("Messages").GetAllInChildren<UILabel>()) texts.push_back(label->GetText());
+    return texts;
+}
+
+// A sea area is chosen only when the player may sail it: below its level, or an outpost without a route, the player
+// is told why and the world chart stays. Back from a chosen area returns to the world chart and keeps the screen;
+// with nothing chosen it lets the screen close.
+TEST_F(SailingScreen, ASeaAreaThePlayerCannotSailIsRefusedWithItsReasonAndBackLeavesAChosenOne) {
+    using Shared::Region::Role;
+    constexpr int Level = 30;
+    Server->Push(Messages::Statistics{.Level = Level});
+    Server->Deliver();
+    const Yaml::RegionTemplate *above = nullptr, *open = nullptr, *outpost = nullptr;
+    for (const auto& [id, area] : Yaml::RegionTemplateDict::All()) {
+        if (area.Role == Role::Risky && area.AvailableLevel > Level && !above) above = &area;
+        if (area.Role == Role::Risky && area.AvailableLevel > 0 && area.AvailableLevel <= Level && !open) open = &area;
+        if (area.Role == Role::Outpost && area.AvailableLevel > 0 && area.AvailableLevel <= Level && !outpost)
+            outpost = &area;
+    }
+    ASSERT_TRUE(above && open && outpost);
+    OpenAtHarbour(RouteType::Normal);
+    RoutesViewer& viewer = Screen->Viewer();
+    EXPECT_TRUE(viewer.Back()) << "nothing chosen: the screen may close";
+    EXPECT_FALSE(viewer.HasBack());
+
+    const struct {
+        const Yaml::RegionTemplate* Area;
+        std::string Notice;
+    } refusals[] = {
+        {above, L10N::T::_("{0} 레벨부터 항해 가능한 해역입니다", above->AvailableLevel)},
+        {outpost, L10N::T::_("갈 수 없는 곳입니다.")},
+    };
+    for (const auto& [area, notice] : refusals) {
+        Screen->SelectUnstableArea(*area);
+        RunFrames(2);
+        EXPECT_FALSE(viewer.HasBack()) << area->Id;
+        EXPECT_THAT(Notices(), Contains(notice)) << area->Id;
+    }
+
+    Screen->SelectUnstableArea(*open);
+    EXPECT_EQ(viewer.SelectedTemplate(), open);
+    EXPECT_FALSE(viewer.Back()) << "back to the world chart, the screen kept";
+    EXPECT_FALSE(viewer.HasBack());
+    EXPECT_TRUE(viewer.Back());
 }
 
 TEST_F(SailingScreen, AVoyageTheGuideWatchesIsToldAtOnceAndSentTwoSecondsLater) {
