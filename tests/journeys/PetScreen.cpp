@@ -5,6 +5,8 @@
 #include "actors/pets/PetManager.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
+#include "data/items/Tags.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "net/messages/pets/PetCare.h"
@@ -13,6 +15,7 @@
 #include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/controls/tabs/HorizontalTabWidget.h"
+#include "ui/framework/controls/tags/TagItemWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
@@ -129,6 +132,28 @@ JOURNEY(online_pet_screen) {
     // A touch on it puts it away.
     player.ClickAt(Player::CenterOf(*foodCard->GetNode()));
     player.WaitUntil("the list of foods put away", [foodCard] { return !foodCard->IsVisible(); });
+
+    player.Step("what Dash's trait means");
+    const auto described = [] {
+        for (TagItemWidget* tag : Screen()->GetNode()->GetAllInChildren<TagItemWidget>())
+            if (tag->GetNode()->IsActive() && tag->Tag() && !tag->Tag()->Description.IsEmpty()) return tag;
+        return static_cast<TagItemWidget*>(nullptr);
+    };
+    player.WaitUntil("a trait with a meaning among Dash's", [&] { return described() != nullptr; });
+    TagItemWidget& trait = *described();
+    player.ClickAt(Player::CenterOf(*trait.GetNode()));
+    const std::string meaning = L10N::T::_(trait.Tag()->Description.ToString());
+    const auto* traitCard = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+    player.WaitUntil("the trait explained with its level", [&] {
+        if (!traitCard || !traitCard->IsVisible()) return false;
+        const std::string shown = player.Read();
+        return shown.find(TesselText::StripSymbols(meaning)) != std::string::npos &&
+               shown.find(TesselText::StripSymbols(LocalizeUtil::FormatLevel(trait.Level()))) != std::string::npos;
+    });
+    player.Wait(0.5);
+    player.Look("pet_screen_trait");
+    player.ClickAt(Player::CenterOf(*traitCard->GetNode()));
+    player.WaitUntil("the trait's explanation put away", [traitCard] { return !traitCard->IsVisible(); });
 
     player.Step("where a caged pet's cage stands");
     Pick(player, "Bramble");

@@ -581,6 +581,15 @@ JOURNEY(online_coin_transfer) {
     player.Step("opening the gems of the shop, where coins can be sent");
     ShopSteps::Open(player);
     ChooseTab(player, 3);
+    const Node& coinTransfer = player.WaitFor(Concat(Page, "Commodities/CoinTransfer"));
+    const auto pageCorner = player.Find(Concat(Page, "Commodities"))->Get<UIWidget>()->WorldCorners()[2];
+    const auto buttonCorner = coinTransfer.Get<UIWidget>()->WorldCorners()[2];
+    player.Expect(glm::distance(pageCorner, buttonCorner) <= 1,
+                  "the coin transfer button in the page's top-right corner");
+    player.Step("the goods, where no coins are sent, and back to the gems");
+    ChooseTab(player, 2);
+    player.WaitUntilGone(Concat(Page, "Commodities/CoinTransfer"));
+    ChooseTab(player, 3);
     player.WaitFor(Concat(Page, "Commodities/CoinTransfer"));
     player.Click(Concat(Page, "Commodities/CoinTransfer"));
 

@@ -1,6 +1,8 @@
 // Crafting at a workbench against the online test world: the bench's Craft entry opens the recipe selector for that
-// bench, and a craft started with too little energy asks first; going on carries the craft out.
+// bench, and a craft started with too little energy asks first; going on carries the craft out. A craft that the bench
+// takes over to make by itself is told, with the bench's effect about its middle.
 #include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Bag.h"
@@ -10,6 +12,7 @@
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "render/particles/ParticleManager.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
@@ -48,6 +51,15 @@ std::string GaugeUnderTheQuestion() {
         for (const UIRect* rect : gauge->GetAllInChildren<UIRect>())
             if (rect->BoxIn(root).Overlaps(asked)) return rect->GetNode()->Name;
     return {};
+}
+
+/// The bench's effect of a craft taken over, where one shows; none otherwise.
+std::optional<Vector3> EntrustedEffect() {
+    for (const Node* pool : ParticleManager::Instance()->GetNode()->Children())
+        if (pool->Name.find("FX_Craft_Entrusted") != std::string::npos)
+            for (const Node* instance : pool->Children())
+                if (instance->IsActive()) return instance->Position();
+    return std::nullopt;
 }
 
 } // namespace
@@ -107,6 +119,42 @@ JOURNEY(online_workbench_craft) {
     player.Expect(Heard(world, "Craft") == 1, "one craft sent");
     player.WaitUntilGone(question);
     player.Look("crafted_after_warning");
+}
+
+JOURNEY(online_entrusted_craft) {
+    Online::OnlineWorld world(Online::Fixture::Named("entrusted_craft"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    player.WaitUntil("the reeds in the bag", [] { return Held("reed") == 12; });
+
+    player.Step("the bench's fabric, filled from the bag");
+    // A bench of the kind that the fabric asks for.
+    Messages::AppearArtifact appear = StructureRing::Completed("bench", 6031, "workbench", {1, 1}, {2, 1});
+    appear.Tags._Tags = {{.Id = "workbench", .Level = 1}};
+    world.Push(appear);
+    player.WaitUntil("the bench", [] { return ArtifactManager::Instance()->Find("bench") != nullptr; });
+    player.Wait(1);
+    Artifact& bench = *ArtifactManager::Instance()->Find("bench");
+    StructureRing::Choose(player, bench, Interaction::Craft);
+    player.WaitFor("RecipeSelectorGroup/Content/Categories");
+    const std::string fabric = RecipeSystem::GetRecipe("fabric")->Name;
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label(fabric)));
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
+    player.WaitFor("CraftGroup/Content/Result/Confirm");
+    player.Click("CraftGroup/Content/Result/Confirm");
+    player.WaitUntil("the estimated success rate",
+                     [&] { return player.Read("CraftGroup/Content/Result").find("80%") != std::string::npos; });
+
+    player.Step("the bench taking the fabric over");
+    player.Expect(!EntrustedEffect(), "no bench effect before the craft");
+    player.Click("CraftGroup/Content/Result/Confirm");
+    player.WaitFor(Concat("'", TesselText::StripSymbols(L10N::T::_("제작을 시작했습니다.")), "'"));
+    player.Expect(world.TimesGranted("Craft") == 1, "the craft granted at the bench");
+    player.WaitUntil("the bench's effect", [] { return EntrustedEffect().has_value(); });
+    const float off = glm::distance(*EntrustedEffect(), bench.Center());
+    player.Expect(off < 1, Concat("the effect about the bench's middle, not ", off, " away"));
+    player.WaitUntil("the reeds gone into the bench", [] { return Held("reed") == 7; });
+    player.Look("entrusted_craft");
 }
 
 } // namespace Tarvish::Testing

@@ -5,8 +5,10 @@
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeContainer.h"
 #include "logic/crafting/RecipeSystem.h"
+#include "logic/crafting/TechSupportBaseSlotInfo.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "net/messages/crafting/Crafting.h"
 #include "support/client/GameSession.h"
 
 #include <gmock/gmock.h>
@@ -33,6 +35,12 @@ protected:
         plank.tool_tags = {{"axe", 1}};
         plank.slots.push_back({.slot_id = "wood", .count_min = 1, .count_max = 1, .required_tags = {{"wood", 1}}});
         recipes["plank"] = plank;
+        // A reform of a tool: the tool itself in its base place, fibres beside it, and an axe that it names.
+        Yaml::Recipe reform = plank;
+        reform.prototype_id = "axe_stone";
+        reform.slots = {{.slot_id = "base", .count_min = 1, .count_max = 1, .required_tags = {{"axe", 1}}},
+                        {.slot_id = "fiber", .count_min = 2, .count_max = 2, .required_tags = {{"fiber", 1}}}};
+        recipes["reform"] = reform;
         _catalogue.InitRecipes(recipes);
     }
 
@@ -100,6 +108,49 @@ TEST_F(CraftSlots, PrefersFreeItemsThatAreNotTheProductThenModificationsThenIds)
     EXPECT_THAT(Ids(rope.GetSlotInfo(0)->SelectedItems()), testing::ElementsAre("a0", "b2", "b1"))
         << "a place keeps no more than it takes";
     EXPECT_EQ(rope.GetSafestItem(), locked);
+}
+
+TEST_F(CraftSlots, ATechSupportHoldsItsTargetAloneAndAsksForNoTool) {
+    const auto target = Give("axe1", "axe", "axe_stone");
+    Give("axe2", "axe", "axe_stone");
+    Give("reed0", "fiber");
+    Give("reed1", "fiber");
+    CraftSlotContainer& reform = _container;
+    reform.Set(_catalogue.GetRecipe("reform"), nullptr, &Bag(), Crafting::TechSupportTarget{.Item = target});
+    ASSERT_NE(reform.TechSupportBaseSlot(), nullptr);
+    EXPECT_EQ(reform.SlotCount(), 2) << "the two places and no tool, though the recipe names one";
+    EXPECT_FALSE(reform.ToolRequired());
+    const SlotInfo& base = *reform.GetSlotInfo(0);
+    EXPECT_EQ(&base, reform.TechSupportBaseSlot());
+    EXPECT_TRUE(base.IsFull());
+    EXPECT_THAT(Ids(base.SelectedItems()), testing::ElementsAre("axe1"));
+    EXPECT_FALSE(base.IsSuitableItem(*Bag()[1], false)) << "another axe does not fit the base";
+    EXPECT_EQ(reform.State, State::CanQuickFill);
+    reform.QuickFill();
+    EXPECT_EQ(reform.State, State::ReadyToCraft);
+    EXPECT_THAT(Ids(base.SelectedItems()), testing::ElementsAre("axe1"));
+
+    // The same container made ready for a plain craft again has a tool place and no base place of its own.
+    reform.Set(_catalogue.GetRecipe("reform"), nullptr, &Bag());
+    EXPECT_EQ(reform.TechSupportBaseSlot(), nullptr);
+    EXPECT_EQ(reform.SlotCount(), 3);
+}
+
+TEST_F(CraftSlots, TheEstimateAsksForWhatIsChosenSoFar) {
+    Give("reed0", "fiber");
+    Give("reed1", "fiber");
+    Give("log", "wood", "log");
+    CraftSlotContainer& plank = For("plank");
+    EXPECT_FALSE(plank.ReadyToRequestEstimation());
+    plank.QuickFill();
+    EXPECT_EQ(plank.State, State::ToolNotReady) << "a reed short and no axe: the tool is named first";
+    const Messages::EstimateCraft request = plank.MakeEstimation();
+    EXPECT_EQ(request.RecipeId, plank.Recipe->Id);
+    ASSERT_EQ(request.Materials.size(), 2u) << "an incomplete place is asked for too";
+    EXPECT_THAT(request.Materials.at("fiber"), testing::ElementsAre("reed0", "reed1"));
+    EXPECT_THAT(request.Materials.at("wood"), testing::ElementsAre("log"));
+    EXPECT_EQ(request.ToolItemId, "");
+    EXPECT_FALSE(request.Workbench);
 }
 
 TEST_F(CraftSlots, FindsTheLargestQuantityTheBagHolds) {

@@ -1,12 +1,19 @@
+#include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
+#include "data/items/Tags.h"
 #include "data/util/Loader.h"
 #include "logic/items/TagData.h"
+#include "support/client/GameScreens.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/tags/TagItemWidget.h"
 #include "ui/framework/controls/tags/TagsViewerWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/text/UILabel.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Tarvish::Testing {
 namespace {
@@ -20,7 +27,7 @@ constexpr std::string_view Host = R"(
       <TagItemWidget name="Name"/>
       <Node name="Name" size="80 20" anchor="top 0 -44"><UILabel style="small"/></Node>
     </Node>
-    <Node name="Minor" size="60 28" anchor="none" pivot="top-left">
+    <Node name="Minor" size="60 28" anchor="none" pivot="top-left" collider="true">
       <TagItemWidget name="Name"/>
       <Node name="Name" size="auto 20" anchor="center"><UILabel style="small"/></Node>
     </Node>
@@ -109,6 +116,58 @@ TEST_F(TagsViewer, MinorTagsFlowBelowTheMajorOnesAndWrap) {
     }
     EXPECT_GT(line, 74) << "eight chips fit on one line of 320";
     EXPECT_EQ(HostHeight(), static_cast<int>(line) + 28 + 24);
+}
+
+TEST_F(TagsViewer, AMinorTagWiderThanTheWholeRowStandsAloneOnItsLine) {
+    ASSERT_TRUE(Viewer().Set(Tags({{"sturdy", 1}, {"sharp", 1}, {"heavy", 1}})));
+    Viewer().MinorTag(1)->SetWidth(400);
+    EXPECT_EQ(Viewer().UpdateTagsLayout(TagsViewerWidget::InnerMargin), 28 + 38 + 38);
+    EXPECT_EQ(Place(*Viewer().MinorTag(0)), (Vector2{0, 0}));
+    EXPECT_EQ(Place(*Viewer().MinorTag(1)), (Vector2{0, 38})) << "at the start of a line of its own";
+    EXPECT_EQ(Place(*Viewer().MinorTag(2)), (Vector2{0, 76})) << "and the next after it";
+}
+
+/// The viewer over the popup holder, whose text tooltip explains a tag that is touched.
+class TagTooltips : public TagsViewer {
+protected:
+    void SetUp() override {
+        Yaml::Util::Loader::Load();
+        StartScreens({"popups/"});
+        MakeInterface(Host);
+    }
+
+    /// Every text that the tooltip shows, or none while it is hidden.
+    static std::vector<std::string> Shown() {
+        auto* tooltip = UIManager::Popup() ? UIManager::Popup()->FindMadeTooltip<WidgetTooltipControl>() : nullptr;
+        if (!tooltip || !tooltip->IsVisible()) return {};
+        std::vector<std::string> texts;
+        for (const UILabel* label : tooltip->GetNode()->GetAllInChildren<UILabel>())
+            if (label->GetNode()->IsActive() && !label->GetText().empty()) texts.push_back(label->GetText());
+        return texts;
+    }
+};
+
+TEST_F(TagTooltips, ATagWithADescriptionExplainsItselfWithItsLevelUntilAMinuteHasPassed) {
+    ASSERT_TRUE(Viewer().Set(Tags({{"sturdy", 2}})));
+    const Yaml::Tag& sturdy = *Yaml::TagYaml::Get("sturdy");
+    ASSERT_TRUE(sturdy.VisibleLevel && !sturdy.Description.IsEmpty());
+    Click(*Viewer().MinorTag(0)->GetNode());
+    RunFor(0.5);
+    const auto has = [](const std::string& text) { return testing::Contains(testing::HasSubstr(text)); };
+    EXPECT_THAT(Shown(), testing::AllOf(has(L10N::T::_(sturdy.Name.ToString())), has(LocalizeUtil::FormatLevel(2)),
+                                        has(L10N::T::_(sturdy.Description.ToString()))));
+    RunFor(50);
+    EXPECT_FALSE(Shown().empty()) << "still there after fifty seconds";
+    RunFor(11);
+    EXPECT_THAT(Shown(), testing::IsEmpty());
+}
+
+TEST_F(TagTooltips, ATagWithoutADescriptionExplainsNothing) {
+    ASSERT_TRUE(Viewer().Set(Tags({{"wood", 1}})));
+    ASSERT_TRUE(Yaml::TagYaml::Get("wood")->Description.IsEmpty());
+    Viewer().MajorTag(0)->OnClick();
+    RunFor(0.5);
+    EXPECT_THAT(Shown(), testing::IsEmpty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "core/text/L10N.h"
+#include "data/items/Tags.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
@@ -16,6 +17,7 @@
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/progression/Statistics.h"
 #include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/controls/tags/TagItemWidget.h"
 #include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/screens/pets/DomesticationRewardPopup.h"
 #include "ui/screens/pets/PetGroup.h"
@@ -93,6 +95,17 @@ void Show(Node& screen, const std::optional<Messages::PetsInfo>& info, PetOwnTyp
     pets.SetPetList(info);
     if (info) pets.SelectTab(static_cast<int>(tab));
     for (int frame = 0; frame < 40; ++frame) Frame::Step(0.1);
+}
+
+/// A held pet with one of its traits touched, which explains itself beside it.
+void ShowTraitExplained(Node& screen) {
+    Show(screen, SamplePets(), PetOwnType::Holding);
+    for (TagItemWidget* tag : screen.GetAllInChildren<TagItemWidget>()) {
+        if (!tag->GetNode()->IsActive() || !tag->Tag() || tag->Tag()->Description.IsEmpty()) continue;
+        tag->OnClick();
+        break;
+    }
+    for (int frame = 0; frame < 5; ++frame) Frame::Step(0.1);
 }
 
 /// A pet that has drawn its special action: its track lists it beside the button to draw again, and a touch on it
@@ -262,6 +275,7 @@ const bool registered =
         "ui/screens/pets/PetGroup", [](Node& screen) { Show(screen, Messages::PetsInfo{}, PetOwnType::Holding); },
         "empty") &&
     AddSample("ui/screens/pets/PetGroup", ShowCaged, "caged") &&
+    AddSample("ui/screens/pets/PetGroup", ShowTraitExplained, "trait") &&
     AddSample("ui/screens/pets/PetGroup", ShowSkilled, "special") &&
     AddSample(
         "Popup/CardNewsPopup",

@@ -149,6 +149,14 @@ void ShowCategory(Node& screen, std::string_view key) {
     Settle();
 }
 
+/// The gems on sale, where the server lets players send coins to one another: the page carries the coin transfer
+/// button in its top-right corner.
+void ShowGems(Node& screen) {
+    OptionSystem::Instance()->SetValue(
+        Messages::BoolOption{.Key = std::string(OptionSystem::CoinTransferEnabledKey), .Value = true});
+    ShowCategory(screen, "gem");
+}
+
 /// A seed box, with the name and level of one of what it may hold shown over its tile, as a tap on it shows them.
 void ShowBoxContentNamed(Node& screen) {
     ShowCategory(screen, "goods");
@@ -347,6 +355,7 @@ const bool registered = [] {
     AddSample("ui/screens/shop/ShopGroup", ShowBoxContentNamed, "goods-named");
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "package"); }, "packages");
     AddSample("ui/screens/shop/ShopGroup", ShowGestures, "gestures");
+    AddSample("ui/screens/shop/ShopGroup", ShowGems, "gems");
     AddSample("ui/screens/shop/ShopGroup", ShowHomes, "homes");
     AddSample("ui/screens/shop/ShopGroup", ShowCompanion, "companion");
     AddSample("ui/screens/shop/ShopGroup", ShowStorage, "storage");

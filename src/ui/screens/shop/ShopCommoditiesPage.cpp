@@ -5,6 +5,8 @@
 #include "logic/options/OptionSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/screens/shop/ShopCommodityListBase.h"
+#include "ui/toolkit/ToolkitMath.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
 
@@ -21,6 +23,7 @@ void ShopCommoditiesPage::Init() {
         _pages.insert_or_assign(child->Name, Ref<ShopCommodityListBase>(page));
     }
     _coinTransferButton->SetText(L10N::T::_("코인 전송"));
+    _coinTransferButton->ToPreferredSize();
     _coinTransferButton->Clicked.Add(this, [this] { CoinTransferClicked.Raise(); });
 }
 
@@ -57,6 +60,22 @@ void ShopCommoditiesPage::RefreshCategoryNotification() {
 
 void ShopCommoditiesPage::SelectAndMoveTo(const std::string& commodityId) {
     if (_currentPage) _currentPage->SelectAndMoveTo(commodityId);
+}
+
+Vector2 ShopCommoditiesPage::UpdateLayout(std::optional<float> width, std::optional<float> height) {
+    auto* page = GetNode()->Get<UIWidget>();
+    if (!page) return {};
+    page->SetDimensions(ToolkitMath::Truncate(width.value_or(page->GetWidth())),
+                        ToolkitMath::Truncate(height.value_or(page->GetHeight())));
+    if (_currentPage) _currentPage->UpdateLayout();
+    Node& button = *_coinTransferButton->GetNode();
+    if (button.IsActiveSelf()) {
+        if (auto* widget = button.Get<UIWidget>()) {
+            const Vector2 corner = page->LocalBox().Max - widget->LocalBox().Max;
+            button.SetLocalPosition({corner, button.LocalPosition().z});
+        }
+    }
+    return page->GetSize();
 }
 
 } // namespace Tarvish

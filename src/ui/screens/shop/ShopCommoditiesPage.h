@@ -6,6 +6,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "ui/framework/screens/IUIInitializable.h"
+#include "ui/toolkit/layout/RectLayout.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ struct ShopCategory;
 class SelectableButton;
 class ShopCommodityListBase;
 
-class ShopCommoditiesPage : public Component, public IUIInitializable {
+class ShopCommoditiesPage : public Component, public IUIInitializable, public virtual RectLayout::ICompatible {
     COMPONENT(ShopCommoditiesPage, Component)
 
 public:
@@ -42,6 +43,9 @@ public:
     void RefreshCategoryNotification();
     void SelectAndMoveTo(const std::string& commodityId);
     ShopCommodityListBase* CurrentPage() const { return _currentPage.Get(); }
+    /// Takes the size that the screen's layout gives it, lays out the view shown and keeps the coin transfer button
+    /// in its top-right corner.
+    Vector2 UpdateLayout(std::optional<float> width, std::optional<float> height) override;
 
 private:
     Link<SelectableButton> _coinTransferButton;

@@ -65,5 +65,15 @@ TEST_F(CraftFeedback, ASuccessWithoutItemsShowsNoBanner) {
     EXPECT_THAT(BannersOver(3), testing::IsEmpty());
 }
 
+TEST_F(CraftFeedback, ATechSupportNamesTheReworkedItemAtItsLevel) {
+    const ItemData knife(Messages::Item{.Id = "k1", .Name = "Flint", .Prototype = "stone_knife", .Level = 4});
+    CraftSystem::Instance()->TechSupportSucceed.Raise(knife);
+    Node& banner = *Named("Rewards").Find("Banner");
+    for (int frame = 0; frame < 60 && !banner.IsActive(); ++frame) Frame::Step(0.05);
+    ASSERT_TRUE(banner.IsActive());
+    EXPECT_EQ(banner.FindDescendant("Main")->Get<UILabel>()->GetText(), L10N::T::_("{0:lv:} {1}", 4, knife.Name));
+    EXPECT_EQ(banner.FindDescendant("Sub")->Get<UILabel>()->GetText(), L10N::T::_("기술지원"));
+}
+
 } // namespace
 } // namespace Tarvish::Testing
