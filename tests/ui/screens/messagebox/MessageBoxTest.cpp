@@ -80,6 +80,17 @@ TEST_F(MessageBoxTest, ABoxThatAnAnswerOpensKeepsItsOwnCallback) {
     EXPECT_EQ(Heard, "second,second,");
 }
 
+TEST_F(MessageBoxTest, AHideTimerGoesWithTheShowingThatSetIt) {
+    Box->Show("offer", MessageBox::OnOkCancel{this, [](bool) {}});
+    Box->SetHideTimer(Time::Now() + 1);
+    ClickButton(0);
+    Box->Show("next", {this, [&] { Heard += "next"; }});
+    RunFor(1.5);
+    ASSERT_TRUE(Box->IsShow()) << "the offer's timer closed the next question";
+    ClickButton(0);
+    EXPECT_EQ(Heard, "next");
+}
+
 TEST_F(MessageBoxTest, WaitsForTheCurtainAndThenAsksTheLatestQuestion) {
     auto* curtain = UIManager::ShowLoadingCurtain<BlankLoadingCurtain>();
     Box->Show("stale", {this, [&] { Heard += "stale"; }});
