@@ -153,8 +153,8 @@ TEST(SelectableButton, ShowsTheIconBeforeTheCaptionThatATemplateNamesWithIt) {
 }
 
 TEST(SelectableButton, ItsEmphasisLiesOverACaptionGivenAHigherDepth) {
-    Node& node = *MakeInterface(
-        R"(<Node extends="ui/button" depth="5"><SelectableButton style="Solid" text="Go"/></Node>)");
+    Node& node =
+        *MakeInterface(R"(<Node extends="ui/button" depth="5"><SelectableButton style="Solid" text="Go"/></Node>)");
     auto& button = *node.Get<SelectableButton>();
     UILabel& caption = *node.GetInChildren<UILabel>();
     caption.SetDepth(60);
