@@ -1,6 +1,7 @@
 #include "PopupFixture.h"
 
 #include "core/scene/LayerHelper.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
@@ -423,6 +424,37 @@ TEST_F(Popups, OpensTowardsTheMiddleAndStaysOnTheScreen) {
         EXPECT_EQ(Vector2(popup.GetNode()->LocalPosition()), test.Center);
         const Node& tip = Named("Tip");
         EXPECT_EQ(tip.IsActive() ? glm::round(Vector2(tip.Right())) : Vector2(), test.Pointing);
+        popup.Hide();
+    }
+}
+
+TEST_F(Popups, AnArrowOffsetKeepsTheTargetNearTheTopOrLeftEdgeWithinTheArrowAndHalfTheSide) {
+    struct Case {
+        int Offset;
+        Direction Way;
+        Vector2 Center;
+    };
+    // Beside the target, the top edge lies the offset above it; above or below it, the left edge that far to its left.
+    // Neither comes nearer than the arrow's breadth, nor further than half the popup's side.
+    const std::vector<Case> cases{{30, Direction::Horizontal, {180, -20}}, {5, Direction::Horizontal, {180, -34}},
+                                  {150, Direction::Horizontal, {180, 0}},  {30, Direction::Vertical, {370, -130}},
+                                  {5, Direction::Vertical, {384, -130}},   {150, Direction::Vertical, {300, -130}}};
+    for (const int offset : {5, 30, 150}) {
+        WriteContent(Concat("Popup/Offset", offset, ".xml"),
+                     Concat(R"(<Node size="200 100" collider="true"><TooltipBase arrow="Tip" default-arrow-offset=")",
+                            offset, R"("/><Node name="Tip" size="20 16"><UISprite sprite="white"/></Node></Node>)"));
+    }
+    StartPopups();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.Offset << " " << static_cast<int>(test.Way));
+        TooltipBase& popup = *UIManager::Popup()->FindPopup(Concat("Offset", test.Offset))->Get<TooltipBase>();
+        popup.Direction = test.Way;
+        popup.Sign = test.Way == Direction::Vertical ? 1 : -1;
+        popup.Show(Vector2(300, test.Way == Direction::Vertical ? -200 : 0));
+        EXPECT_EQ(Vector2(popup.GetNode()->LocalPosition()), test.Center);
+        // What a caller chose applies to that show alone.
+        EXPECT_EQ(popup.Sign, 0);
+        EXPECT_EQ(popup.Direction, Direction::Horizontal);
         popup.Hide();
     }
 }

@@ -11,6 +11,7 @@
 #include "ui/framework/controls/inputs/IntSelector.h"
 #include "ui/framework/controls/inputs/RingMenuSelector.h"
 #include "ui/framework/controls/selectables/SelectableStateSync.h"
+#include "ui/framework/effects/highlights/Emphasis.h"
 #include "ui/framework/skin/InterfaceVolume.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/interaction/InteractionMenuWidget_PC.h"
@@ -149,6 +150,21 @@ TEST(SelectableButton, ShowsTheIconBeforeTheCaptionThatATemplateNamesWithIt) {
     button.SetText("Go");
     EXPECT_EQ(button.GetIcon(), "");
     EXPECT_EQ(caption.GetText(), "Go");
+}
+
+TEST(SelectableButton, ItsEmphasisLiesOverACaptionGivenAHigherDepth) {
+    Node& node =
+        *MakeInterface(R"(<Node extends="ui/button" depth="5"><SelectableButton style="Solid" text="Go"/></Node>)");
+    auto& button = *node.Get<SelectableButton>();
+    UILabel& caption = *node.GetInChildren<UILabel>();
+    caption.SetDepth(60);
+    button.SetEffect(PresetButton::Effect::Emphasis);
+    RunFrames(1);
+    const auto overlays = node.GetAllInChildren<Emphasis>();
+    ASSERT_EQ(overlays.size(), 1u);
+    const UIWidget& overlay = *overlays[0];
+    EXPECT_EQ(overlay.GetDepth(), 105);
+    EXPECT_GT(overlay.DrawOrder(), caption.DrawOrder());
 }
 
 TEST(BinaryToggleSlider, FlipsOnATapAndSnapsAfterADrag) {

@@ -84,6 +84,12 @@ TEST_F(TagSelect, ConfirmingReportsTheChoiceAndClosingReportsNothing) {
     Click(PartOf(again, "Confirm"));
     ASSERT_EQ(_reports.size(), 2u);
     EXPECT_EQ(_reports.back(), (std::set<std::string>{"axe", "unknown"}));
+
+    // A showing that nobody set up is nobody's: its close tells the last caller nothing.
+    again.Show();
+    Settle();
+    Click(PartOf(again, "Close"));
+    EXPECT_EQ(_reports.size(), 2u);
 }
 
 TEST_F(TagSelect, ChosenTagsAreChipsAsWideAsTheirNamesThatATapTakesAway) {

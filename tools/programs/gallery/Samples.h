@@ -38,6 +38,12 @@ inline bool AddSample(std::string name, std::function<void(Node&)> fill, std::st
     return true;
 }
 
+/// A sample spelt out field by field.
+inline bool AddSample(Sample sample) {
+    Samples().push_back(std::move(sample));
+    return true;
+}
+
 /// For a screen that opens only through an entry of its own, which the sample calls.
 inline bool AddEntrySample(std::string name, std::function<void(Node&)> fill, std::string variant = {}) {
     Samples().push_back({std::move(name), std::move(variant), std::move(fill), {}, true});

@@ -58,6 +58,12 @@ void AskOverServers(Node& screen, bool question) {
     for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
 }
 
+/// The title's box hides every other screen until it is closed, the popups' holder among them: left open, it would keep
+/// every later popup out of the pictures.
+void CloseBoxOverServers(Node& screen) {
+    screen.GetInChildren<TitleMenuUserControlBase>()->CloseMessageBox();
+}
+
 /// The island's name in the picture's language, as the title hands the list its cluster's name.
 std::string EastName() {
     return LocalizeSystem::LocaleLanguage() == "ko" ? "동쪽 섬" : "East";
@@ -136,16 +142,19 @@ void ShowPrologueDownload(Node& screen) {
     ShowProgress(*waiting.PrerequsiteLoader);
 }
 
-const bool registered =
-    AddSample("ui/screens/title/TitleMenuGroup", OfferServers) &&
-    AddSample(
-        "ui/screens/title/TitleMenuGroup", [](Node& screen) { AskOverServers(screen, true); }, "question") &&
-    AddSample(
-        "ui/screens/title/TitleMenuGroup", [](Node& screen) { AskOverServers(screen, false); }, "report") &&
-    AddSample("ui/screens/title/TitlePlayerSelectionGroup", OfferPlayers) &&
-    AddSample("ui/screens/title/TitlePlayerSelectionGroup", OfferOnlinePlayers, "online") &&
-    AddSample("ui/screens/title/TitleLoadingGroup", ShowDownload) &&
-    AddSample("ui/screens/prologue/PrologueWaitDownloadGroup", ShowPrologueDownload);
+const bool registered = AddSample("ui/screens/title/TitleMenuGroup", OfferServers) &&
+                        AddSample({.Template = "ui/screens/title/TitleMenuGroup",
+                                   .Variant = "question",
+                                   .Fill = [](Node& screen) { AskOverServers(screen, true); },
+                                   .Tidy = CloseBoxOverServers}) &&
+                        AddSample({.Template = "ui/screens/title/TitleMenuGroup",
+                                   .Variant = "report",
+                                   .Fill = [](Node& screen) { AskOverServers(screen, false); },
+                                   .Tidy = CloseBoxOverServers}) &&
+                        AddSample("ui/screens/title/TitlePlayerSelectionGroup", OfferPlayers) &&
+                        AddSample("ui/screens/title/TitlePlayerSelectionGroup", OfferOnlinePlayers, "online") &&
+                        AddSample("ui/screens/title/TitleLoadingGroup", ShowDownload) &&
+                        AddSample("ui/screens/prologue/PrologueWaitDownloadGroup", ShowPrologueDownload);
 
 } // namespace
 

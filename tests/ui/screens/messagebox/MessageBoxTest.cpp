@@ -11,6 +11,7 @@
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/curtains/BlankLoadingCurtain.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/messagebox/MessageBoxInfoItem.h"
@@ -79,6 +80,17 @@ TEST_F(MessageBoxTest, ABoxThatAnAnswerOpensKeepsItsOwnCallback) {
     EXPECT_EQ(Heard, "second,second,");
 }
 
+TEST_F(MessageBoxTest, AHideTimerGoesWithTheShowingThatSetIt) {
+    Box->Show("offer", MessageBox::OnOkCancel{this, [](bool) {}});
+    Box->SetHideTimer(Time::Now() + 1);
+    ClickButton(0);
+    Box->Show("next", {this, [&] { Heard += "next"; }});
+    RunFor(1.5);
+    ASSERT_TRUE(Box->IsShow()) << "the offer's timer closed the next question";
+    ClickButton(0);
+    EXPECT_EQ(Heard, "next");
+}
+
 TEST_F(MessageBoxTest, WaitsForTheCurtainAndThenAsksTheLatestQuestion) {
     auto* curtain = UIManager::ShowLoadingCurtain<BlankLoadingCurtain>();
     Box->Show("stale", {this, [&] { Heard += "stale"; }});
@@ -131,6 +143,42 @@ TEST_F(MessageBoxTest, WhatWasPreparedLastsForOneShow) {
     EXPECT_EQ(Box->ModelViewer()->GetNode()->Parent(), home);
     EXPECT_FALSE(Named("Info").IsActive());
     EXPECT_FALSE(Named("LowerText").IsActive());
+}
+
+TEST_F(MessageBoxTest, InfoRowsLineUpTheirBarsAndCentreTheWidestRow) {
+    Box->AddKeyValueInfo("A", "1");
+    Box->AddKeyValueInfo("A much longer key", "a rather long value");
+    Box->AddKeyValueInfo("Note", "");
+    Box->Show("rows");
+    RunFrames();
+    const auto& info = Named<UIWidget>("Info");
+    EXPECT_EQ(info.GetHeight(), 53 * 3 + 35);
+    const Box2 block = info.LocalBox();
+    const auto rows = info.GetNode()->GetAllInChildren<MessageBoxInfoItem>();
+    ASSERT_EQ(rows.size(), 3u);
+
+    float widestKey = 0;
+    float widestRow = 0;
+    for (const MessageBoxInfoItem* row : rows) {
+        widestKey = std::max(widestKey, row->KeyWidth);
+        widestRow = std::max(widestRow, row->TotalWidth);
+    }
+    const float keysEnd = rows[0]->GetNode()->LocalPosition().x + rows[0]->KeyWidth;
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        const Node& row = *rows[index]->GetNode();
+        EXPECT_FLOAT_EQ(block.Max.y - row.LocalPosition().y, 44 + 53 * index);
+        EXPECT_FLOAT_EQ(row.LocalPosition().x + rows[index]->KeyWidth, keysEnd) << "keys end together";
+    }
+    // The row without a value is its key alone, and the block of the widest row stands in the middle.
+    EXPECT_FALSE(rows[2]->GetNode()->Find("Bar")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(rows[2]->TotalWidth, rows[2]->KeyWidth);
+    EXPECT_NEAR(keysEnd - widestKey + widestRow / 2, block.Center().x, 0.01f);
+    const auto leftOf = [&](const char* part) {
+        return UIUtility::GetPosition(*rows[1]->GetNode()->Find(part)->Get<UIWidget>(), {0, 0.5f}).x;
+    };
+    EXPECT_FLOAT_EQ(leftOf("Bar"), rows[1]->KeyWidth + 20);
+    EXPECT_FLOAT_EQ(leftOf("Value"), rows[1]->KeyWidth + 50);
 }
 
 TEST_F(MessageBoxTest, APaymentShowsTheBalancesOnAnOnlineWorldOnly) {

@@ -116,10 +116,18 @@ void SelectableButton::SetStyle(PresetButton::Style style) {
     MakeButton();
 }
 
+namespace {
+
+constexpr int EffectDepthAbove = 100;
+
+} // namespace
+
 void SelectableButton::SetEffect(PresetButton::Effect effect) {
     if (std::exchange(_effect, effect) == effect) return;
     if (_effectObject) TesselTools::Destroy(_effectObject->GetNode());
     _effectObject = AddLayer(SelectableButtonStyle::GetEffect(effect));
+    // Well above whatever the body's caption or icon may be given, so that the glow always lies over them.
+    if (_effectObject && Widget()) _effectObject->SetDepth(Widget()->GetDepth() + EffectDepthAbove);
 }
 
 void SelectableButton::ShowLoadingRing(bool show, Vector3 offset) {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace Tarvish {
 
@@ -180,7 +181,9 @@ void TagSelectPopup::OnTryCancelOnModal() {
 
 void TagSelectPopup::OnHide() {
     TooltipBase::OnHide();
-    if (_onOk) _onOk(_confirmedTags);
+    // Each showing reports once, to its own caller: the popup is shared, and a later showing that nobody set up must
+    // not tell the last one that its choice was emptied.
+    if (const OnHidden onOk = std::exchange(_onOk, {})) onOk(_confirmedTags);
 }
 
 } // namespace Tarvish
