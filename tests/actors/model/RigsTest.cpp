@@ -62,7 +62,8 @@ float DegreesBetween(Vector3 a, Vector3 b) {
 /// A tail that points ahead along -x from a root, with no spring to hold it: only its limit keeps it from hanging.
 Node& BuildTail(std::string_view tail = R"(TipMass="400" AngleLimit="30")") {
     return Build(std::string(R"(<Node><JiggleBonesController><_jiggleBonesData>
-        <Item Bone="Head/Tail" Length="10" )") + std::string(tail) + R"(/></_jiggleBonesData></JiggleBonesController>
+        <Item Bone="Head/Tail" Length="10" )") +
+                 std::string(tail) + R"(/></_jiggleBonesData></JiggleBonesController>
         <Node name="Head" position="0 100 0"><Node name="Tail" position="-5 0 0"/></Node></Node>)");
 }
 
@@ -95,9 +96,7 @@ TEST(JiggleBones, APartsBonesComeUnderTheCharactersAndGoWithTheirKindOnly) {
     controller.Add(*strap.Get<JiggleBonesController>(), bones, CostumeType::Hair);
     ASSERT_NE(head->Find("Strap/Buckle"), nullptr);
     EXPECT_LT(Gap(head->Find("Strap/Buckle")->LocalPosition(), {-4, 0, 0}), 0.01f);
-    const auto count = [&](std::string_view name) {
-        return std::ranges::count(head->Children(), name, &Node::Name);
-    };
+    const auto count = [&](std::string_view name) { return std::ranges::count(head->Children(), name, &Node::Name); };
     EXPECT_EQ(count("Strap"), 2);
 
     controller.Remove(CostumeType::Head);
