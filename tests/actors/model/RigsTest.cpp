@@ -60,10 +60,9 @@ float DegreesBetween(Vector3 a, Vector3 b) {
 }
 
 /// A tail that points ahead along -x from a root, with no spring to hold it: only its limit keeps it from hanging.
-Node& BuildTail(std::string_view tail = R"(TipMass="400" AngleLimit="30")") {
-    return Build(std::string(R"(<Node><JiggleBonesController><_jiggleBonesData>
-        <Item Bone="Head/Tail" Length="10" )") +
-                 std::string(tail) + R"(/></_jiggleBonesData></JiggleBonesController>
+Node& BuildTail() {
+    return Build(R"(<Node><JiggleBonesController><_jiggleBonesData>
+        <Item Bone="Head/Tail" Length="10" TipMass="400" AngleLimit="30"/></_jiggleBonesData></JiggleBonesController>
         <Node name="Head" position="0 100 0"><Node name="Tail" position="-5 0 0"/></Node></Node>)");
 }
 
