@@ -5,10 +5,12 @@
 #include "engine/templates/Templates.h"
 #include "support/engine/Sandbox.h"
 #include "ui/toolkit/widgets/UIWidget.h"
+#include "world/environment/AmbientLightingManager.h"
 #include "world/environment/NightLight.h"
 #include "world/environment/NightLightGrid.h"
 #include "world/environment/SunsetClouds.h"
 #include "world/environment/TimeGauge.h"
+#include "world/terrain/TerrainMeta.h"
 
 #include <gmock/gmock.h>
 
@@ -108,6 +110,26 @@ TEST(NightLights, TheNearestThatReachesTurnsTheShading) {
     RunFrames();
     EXPECT_FALSE(grid.GetNearestLight({-400, 0, 0}));
     EXPECT_EQ(west->GetNode()->ChildCount(), 0);
+}
+
+TEST(AmbientLightingManager, AnIslandsOverrideLaysOnlyItsOwnColoursOverTheUnchangedDefault) {
+    using enum Shared::Region::Biome;
+    auto& manager = *Node::Create("Lighting")->Add<AmbientLightingManager>();
+    const Color moss{0.2f, 0.5f, 0.2f, 1}, sand{0.9f, 0.8f, 0.5f, 1}, peat{0.3f, 0.2f, 0.1f, 1},
+        coral{1, 0.5f, 0.5f, 1};
+    manager.DefaultColorSet.AmbientColors = {{Grassland, moss}, {SandBeach, sand}};
+    manager.OverrideColorSets = {{.Name = "moor", .AmbientColors = {{Grassland, peat}, {SandBeach, Colors::Clear}}},
+                                 {.Name = "reef", .AmbientColors = {{SandBeach, coral}}}};
+    const auto colors = [&](std::string tileSet) {
+        TerrainMeta::TileSet = std::move(tileSet);
+        manager.ApplyTileSet();
+        return std::vector{manager.GetAmbientColor(Grassland), manager.GetAmbientColor(SandBeach),
+                           manager.GetAmbientColor(Lava), manager.GetAmbientColor(Invalid)};
+    };
+    EXPECT_THAT(colors("moor"), ElementsAre(peat, sand, Colors::Clear, Colors::Clear));
+    EXPECT_THAT(colors("reef"), ElementsAre(moss, coral, Colors::Clear, Colors::Clear));
+    EXPECT_THAT(colors("heath"), ElementsAre(moss, sand, Colors::Clear, Colors::Clear));
+    TerrainMeta::TileSet.clear();
 }
 
 TEST(SunsetClouds, DriftAndStartOverUnseen) {

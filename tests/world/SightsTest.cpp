@@ -10,11 +10,14 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "net/Connections.h"
 #include "render/camera/MainCamera.h"
 #include "render/materials/Outline.h"
+#include "render/particles/ParticleManager.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
 #include "support/client/IslandStage.h"
 #include "support/engine/Display.h"
@@ -322,6 +325,32 @@ TEST_F(Sights, ThePlayerTakesOnTheColourOfTheGround) {
     EXPECT_TRUE(IsNear(groundAmbient(), manager.GetAmbientColor(Biome::Grassland)));
     _stage.MoveTo({62.5f, 70.5f});
     EXPECT_TRUE(IsNear(groundAmbient(), manager.GetAmbientColor(Biome::SandBeach)));
+}
+
+TEST_F(Sights, AWetCharacterDripsFromHalfWetAndItsClothesShowHowWet) {
+    auto& lighting = *_player->GetNode()->Get<AmbientLighting>();
+    const ParticleManager& particles = *ParticleManager::Instance();
+    const auto wetnessShown = [this] {
+        std::vector<float> shown;
+        for (auto* renderer : _player->GetNode()->GetAllInChildren<SkinnedMeshRenderer>()) {
+            for (const auto& material : renderer->OwnMaterials()) {
+                if (material->GetShader()->Name().find("LitSphere") != std::string::npos)
+                    shown.push_back(material->GetFloat("_Wetness"));
+            }
+        }
+        return shown;
+    };
+    const std::size_t dry = particles.LiveCount();
+    ASSERT_THAT(wetnessShown(), testing::Not(testing::IsEmpty()));
+
+    lighting.Wetness = 0.5f;
+    _display.Skip(0.1);
+    EXPECT_EQ(particles.LiveCount(), dry + 1);
+    EXPECT_THAT(wetnessShown(), testing::Each(0.5f));
+    lighting.Wetness = 0.49f;
+    _display.Skip(0.1);
+    EXPECT_EQ(particles.LiveCount(), dry);
+    EXPECT_THAT(wetnessShown(), testing::Each(0.49f));
 }
 
 } // namespace

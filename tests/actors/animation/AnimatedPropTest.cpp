@@ -162,6 +162,43 @@ TEST_F(AnimatedProp, ALoopingSeriesIsDrawnAnewAndCanJumpToItsEnd) {
     sequence.Update(); // Must not reach the model that has gone.
 }
 
+TEST(AnimationElements, SeriesYieldWhatTheirRecipesHoldAndWeightsOfNothingYieldNothing) {
+    AnimationElemDirectional directional;
+    directional.front = MakeClip("ahead");
+    directional.left = MakeClip("left");
+    ClipList clips;
+    directional.CollectClips(clips);
+    EXPECT_EQ(clips.size(), 4u);
+    EXPECT_EQ(directional.Enumerate(), ClipSeries());
+
+    AnimationElem3State threeState;
+    threeState.begin = MakeClip("rise");
+    threeState.end = MakeClip("settle");
+    EXPECT_EQ(threeState.Enumerate(), (ClipSeries{{"rise"}, {""}, {"settle"}}));
+
+    AnimationElemWeighted weighted;
+    weighted.elems = {{0, MakeClip("graze"), {2, 2}}, {0, MakeClip("sniff"), {2, 2}}};
+    EXPECT_EQ(weighted.Enumerate(), ClipSeries());
+    AnimationElemWeighted3State weighted3State;
+    weighted3State.elems = {{.weight = 0, .begin = MakeClip("rise")}};
+    EXPECT_EQ(weighted3State.Enumerate(), ClipSeries());
+}
+
+TEST(AnimationElements, AWeightedChoiceFollowsTheWeightsAndDrawsItsDurationBetweenTheBounds) {
+    AnimationElemWeighted element;
+    element.elems = {{1, MakeClip("graze"), {1, 1}}, {3, MakeClip("sniff"), {2, 4}}};
+    int sniffs = 0;
+    for (int draw = 0; draw < 400; ++draw) {
+        const ClipSeries series = element.Enumerate();
+        ASSERT_EQ(series.size(), 1u);
+        if (series[0].Clip != "sniff") continue;
+        ++sniffs;
+        EXPECT_GE(*series[0].Duration, 2);
+        EXPECT_LE(*series[0].Duration, 4);
+    }
+    EXPECT_NEAR(sniffs, 300, 40);
+}
+
 TEST(AnimationElements, AMoveSetSkipsTheSetsWhoseMotionsAllHaveConditions) {
     AnimationElemMoveSet element;
     element.CreateNew("ox");

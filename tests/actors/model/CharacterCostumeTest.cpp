@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/model/Model.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
+#include "engine/templates/Templates.h"
 #include "support/client/Players.h"
 #include "support/engine/Sandbox.h"
 
@@ -171,6 +172,7 @@ TEST_F(Costume, ATableDressesAlikeForOneKeyAndByItsWeights) {
                                               R"("/><Item weight="2" path=")" + Soldier + R"("/></costumes></body>
           <hair><costumes><Item path=")" + Ponytail +
                                               R"(_02.prefab"/></costumes></hair>
+          <beard><costumes><Item path="Models/PC/Male/Beard/m_beard_goatee.fbx"/></costumes></beard>
         </table></Item></costume-pairs></CostumableLoader></Node>)");
     const auto dress = [](int key) {
         auto* loader = Templates::Instantiate<CostumableLoader>("villager");
@@ -180,10 +182,26 @@ TEST_F(Costume, ATableDressesAlikeForOneKeyAndByItsWeights) {
     EXPECT_EQ(dress(5)->GetCostumeColor(Body), dress(5)->GetCostumeColor(Body));
     EXPECT_EQ(dress(5)->GetCostumeName(Hair), Ponytail + "_01.prefab");
     EXPECT_EQ(dress(0)->GetCostumeName(Body), "");
+    EXPECT_EQ(dress(5)->GetCostumeName(Beard), "");
 
     int soldiers = 0;
     for (int key = 1; key <= 100; ++key) soldiers += dress(key)->GetCostumeName(Body) == Soldier;
     EXPECT_NEAR(soldiers, 75, 12);
+}
+
+TEST_F(Costume, HeldGearStartsItsTrailAtItsTipAndLetsGoOfItForAnEmptyPath) {
+    Testing::WriteContent("villager.xml", R"(<Node extends="characters/figure_female"><CostumableModel/></Node>)");
+    auto& model = *Templates::Instantiate<CostumableModel>("villager");
+    EXPECT_EQ(model.WeaponTipTransform(), model.MeshObject());
+
+    model.ChangeEquipment("Models/Equipment/Melee/knife_onehand_stone.fbx");
+    ASSERT_TRUE(Testing::RunUntil([&] { return model.WeaponTipTransform() != model.MeshObject(); }));
+    EXPECT_EQ(model.WeaponTipTransform()->Name, "Weapon_Tip");
+    EXPECT_EQ(model.WeaponTipTransform()->Parent()->Name, "Attachment_RH");
+
+    model.ChangeEquipment("");
+    EXPECT_EQ(model.WeaponTipTransform(), model.MeshObject());
+    EXPECT_EQ(model.GetEquipmentName(), "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "actors/model/BoneFlinchingController.h"
 #include "actors/model/BoneLookAtTarget.h"
 #include "actors/model/BoneMergeable.h"
+#include "actors/model/JiggleBonesController.h"
 #include "actors/model/props/InstrumentModelController.h"
 #include "actors/model/props/PlayerAttachedProp.h"
 #include "actors/model/props/RopeSetter.h"
@@ -48,6 +49,63 @@ TEST(BoneMergeable, AChainFollowsItsSkeletonsWithinTheFrame) {
     scene.Find("Rider")->SetPosition({0, 99, 0});
     skeleton.UpdateBoneMergeSet();
     EXPECT_LT(Gap(halter.Find("Neck/Head/Hand")->Position(), {0, 50, 0}), 0.01f);
+}
+
+Vector3 Pointing(const Node& bone) {
+    return bone.Rotation() * -Axis::Right;
+}
+
+float DegreesBetween(Vector3 a, Vector3 b) {
+    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+}
+
+/// A tail that points ahead along -x from a root, with no spring to hold it: only its limit keeps it from hanging.
+Node& BuildTail() {
+    return Build(R"(<Node><JiggleBonesController><_jiggleBonesData>
+        <Item Bone="Head/Tail" Length="10" TipMass="400" AngleLimit="30"/></_jiggleBonesData></JiggleBonesController>
+        <Node name="Head" position="0 100 0"><Node name="Tail" position="-5 0 0"/></Node></Node>)");
+}
+
+TEST(JiggleBones, ATailHangsNoFurtherThanItsLimitAndStartsAgainFromRestAfterAPause) {
+    Node& rig = BuildTail();
+    Node& tail = *rig.Find("Head/Tail");
+    RunFor(3);
+    EXPECT_LT(Pointing(tail).y, 0);
+    EXPECT_NEAR(DegreesBetween(Pointing(tail), -Axis::Right), 30, 0.5f);
+    EXPECT_LT(Gap(tail.Position(), {-5, 100, 0}), 0.01f);
+
+    rig.SetActive(false);
+    RunFor(1);
+    rig.SetActive(true);
+    RunFrames();
+    EXPECT_LT(DegreesBetween(Pointing(tail), -Axis::Right), 0.5f);
+}
+
+TEST(JiggleBones, APartsBonesComeUnderTheCharactersAndGoWithTheirKindOnly) {
+    Node& rig = BuildTail();
+    auto& controller = *rig.Get<JiggleBonesController>();
+    Testing::WriteContent("strap.xml", R"(<Node><JiggleBonesController><_jiggleBonesData>
+        <Item Bone="Head/Strap" Length="4"/><Item Bone="Head/Strap/Buckle" Length="2"/><Item Length="2"/>
+        </_jiggleBonesData></JiggleBonesController>
+        <Node name="Head"><Node name="Strap" position="0 0 3"><Node name="Buckle" position="-4 0 0"/></Node></Node></Node>)");
+    const Node& strap = *Templates::Instantiate("strap");
+    Node* head = rig.Find("Head");
+    const std::vector<Node*> bones{head};
+    controller.Add(*strap.Get<JiggleBonesController>(), bones, CostumeType::Head);
+    controller.Add(*strap.Get<JiggleBonesController>(), bones, CostumeType::Hair);
+    ASSERT_NE(head->Find("Strap/Buckle"), nullptr);
+    EXPECT_LT(Gap(head->Find("Strap/Buckle")->LocalPosition(), {-4, 0, 0}), 0.01f);
+    const auto count = [&](std::string_view name) { return std::ranges::count(head->Children(), name, &Node::Name); };
+    EXPECT_EQ(count("Strap"), 2);
+
+    controller.Remove(CostumeType::Head);
+    RunFrames();
+    EXPECT_EQ(count("Strap"), 1);
+    EXPECT_NE(rig.Find("Head/Tail"), nullptr);
+    controller.Remove(CostumeType::Body);
+    RunFrames();
+    EXPECT_EQ(rig.Find("Head/Tail"), nullptr);
+    EXPECT_EQ(count("Strap"), 1);
 }
 
 TEST(BoneLookAtTarget, TurnsTheHeadAsFarAsItMayAndBackAgain) {
