@@ -50,6 +50,7 @@
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/InteractionSubMenuWidget.h"
+#include "ui/screens/structures/DecorationGroup.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -697,8 +698,19 @@ JOURNEY(online_site) {
         return open && open->EntityId == "online-site-1";
     });
     // The founder's site marker shows after a second.
+    const auto marker = [] {
+        const Artifact* founded = ArtifactManager::Instance()->Find("online-site-1");
+        const Node* node = founded ? founded->GetSiteDecoration() : nullptr;
+        return node && node->IsActive() ? node->Get<UIWidget>() : nullptr;
+    };
     player.Wait(1.5);
+    player.Expect(marker() && marker()->GetAlpha() == 1, "the founder's site marker shown over the site");
     player.Look("online_site");
+    // With the slots put away, the marker stands over the site in the world.
+    player.Press(KeyCode::Escape);
+    player.Wait(1.5);
+    player.Expect(marker() && marker()->GetAlpha() == 1, "the site marker over the site, the slots put away");
+    player.Look("online_site_marker");
     appear.States.BuildingState = Shared::Building::BuildingState::Completed;
     appear.Display = Yaml::BlueprintDict::GetDefaultDisplay("tent");
     appear.Display.EntityId = appear.EntityId;
@@ -709,6 +721,8 @@ JOURNEY(online_site) {
         return tent && tent->BuildCompleted();
     });
     player.Wait(0.4);
+    player.Expect(!marker() && UIManager::FindScript<DecorationGroup>()->Count() == 0,
+                  "the site marker gone once the tent stands");
     player.Look("online_tent");
     if (!WillStay()) Road::QuitFromMenu(player);
 }

@@ -69,6 +69,12 @@ JOURNEY(online_pinboard) {
     player.Wait(0.5);
     player.Look("pinboard");
 
+    player.Step("sending an empty field pins nothing");
+    player.Click("CampPinboardGroup/Content/Input/Send");
+    player.Wait(0.5);
+    player.Expect(world.TimesHeard("WriteToRegionPinboard") == 0, "no line written from an empty field");
+    player.Expect(Screen()->Lines().Count() == 2, "the board as it was");
+
     player.Step("pinning a line and reading it back");
     // The board holds the line once the game server has taken it, as it was written.
     const JsonValue before = BoardOf(lines);

@@ -11,6 +11,8 @@
 #include "support/engine/Display.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/controls/title/UITitle.h"
+#include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/cargo/CargoWarpholeGroup.h"
 #include "ui/screens/cargo/InWarpholeWidget.h"
@@ -167,6 +169,59 @@ TEST_F(ReceivingPanel, AShortQueueFillsItsRowWithNumberedEmptyCellsThatCannotBeC
     for (const auto* row : out.Detail().GetNode()->GetAllInChildren<TransmissionQueueDetailItem>())
         rows += row->GetNode()->IsActiveSelf();
     EXPECT_EQ(rows, 1) << "the queue's page lists only what is on its way";
+}
+
+// A sending warphole opens on its own kind's receiver, or closes again when the island has none of that kind; each
+// end is titled by what it is.
+TEST(CargoWarpholeScreen, ASenderWithoutItsKindOfReceiverClosesAgain) {
+    using Type = CargoWarpholeGroup::WarpholeType;
+    GameManager::Instance();
+    Display display;
+    Yaml::Util::Loader::Load();
+    StartScreens({"cargo/", "inventory/"});
+    auto* screen = UIManager::FindScript<CargoWarpholeGroup>();
+    ASSERT_TRUE(screen);
+    const auto title = [screen] {
+        return screen->GetNode()->Find("Title")->Get<UITitle>()->Object()->TitleLabel->GetText();
+    };
+    const Messages::CargoReceiver home{.EntityId = "home-receiver", .MaxSize = 8};
+    const Messages::CargoReceiver clan{.EntityId = "clan-receiver", .MaxSize = 8};
+    struct Case {
+        const char* name;
+        Type type;
+        Messages::CargoReceivers answer;
+        const char* opensOn;
+    };
+    const Case cases[] = {
+        {"private, without any receiver", Type::Private, {}, nullptr},
+        {"private, with only the clan's", Type::Private, {.ClanReceiver = clan}, nullptr},
+        {"clan, with only a private one", Type::Clan, {.PrivateReceiver = home}, nullptr},
+        {"private, with both", Type::Private, {.PrivateReceiver = home, .ClanReceiver = clan}, "home-receiver"},
+        {"clan, with both", Type::Clan, {.PrivateReceiver = home, .ClanReceiver = clan}, "clan-receiver"},
+    };
+    for (const auto& [name, type, answer, opensOn] : cases) {
+        SCOPED_TRACE(name);
+        screen->OpenSender("warphole", {2, 1}, type);
+        display.Skip(0.3);
+        ASSERT_TRUE(screen->IsOpened());
+        EXPECT_EQ(title(), L10N::T::GetName(type));
+        EXPECT_FALSE(screen->In().GetNode()->IsActive()) << "no panel before the answer";
+        if (type == Type::Private)
+            screen->OnPrivateCargoReceivers(answer);
+        else
+            screen->OnClanCargoReceivers(answer);
+        display.Skip(0.4);
+        EXPECT_EQ(screen->IsOpened(), opensOn != nullptr);
+        if (opensOn) {
+            EXPECT_TRUE(screen->In().GetNode()->IsActive());
+            EXPECT_EQ(screen->In().Receiver().EntityId, opensOn);
+        }
+        screen->ForceClose();
+        display.Skip(0.3);
+    }
+    screen->OpenCargoReceiver("receiver", {-3, 1});
+    display.Skip(0.3);
+    EXPECT_EQ(title(), L10N::T::_("화물 워프홀"));
 }
 
 } // namespace
