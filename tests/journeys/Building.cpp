@@ -18,6 +18,7 @@
 #include "engine/math/Scalar.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/window/Screen.h"
 #include "journeys/IslandClock.h"
@@ -90,6 +91,20 @@ bool DrawnAsGhost(const Node& model) {
     return solid > 0 && ghosts == solid;
 }
 
+/// The colour of the box under the preview's footprint.
+Color FootprintColour() {
+    for (const BuildGrid* box : BuildLocator::Instance()->Preview()->GetAllInChildren<BuildGrid>())
+        if (const auto* renderer = box->GetNode()->Get<MeshRenderer>(); renderer && !renderer->Materials().empty())
+            return renderer->Materials().front()->MainColor();
+    return Color(0, 0, 0, 0);
+}
+
+/// The box says as the grid does whether the structure may stand there: red where it may not, not the estate's amber.
+bool FootprintLooksRefused() {
+    const Color box = FootprintColour();
+    return box.a > 0 && box.r > 0.8f && box.g < 0.5f && box.b < 0.5f;
+}
+
 using StructureSteps::AwaitBuilt;
 using StructureSteps::ChooseFromRing;
 using StructureSteps::Obtain;
@@ -146,6 +161,9 @@ void ExpectNoPavilionIn(Player& player, Point2 tile, std::string_view shot) {
                   "the pavilion refused on the house's floor");
     player.Expect(Strings::Contains(BuildLocator::CurrentRefusal, L10N::T::_("조립식 집")),
                   Concat("the refusal to name the house, not \"", BuildLocator::CurrentRefusal, "\""));
+    const Color box = FootprintColour();
+    player.Expect(FootprintLooksRefused(),
+                  Concat("the footprint red where the pavilion is refused, not ", box.r, ",", box.g, ",", box.b));
     player.Click("BuildGridGroup/Buttons/Cancel");
     player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
     player.Click("RecipeSelectorGroup/Title/Close");

@@ -20,6 +20,7 @@
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureSteps.h"
 #include "journeys/UnansweredSteps.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/InteractionUtil.h"
@@ -182,6 +183,8 @@ using Road::ExpectContextBarClear;
 
 /// Has the server put up a house of two storeys there, and waits until it stands so.
 Artifact& BuildTwoStoreys(Player& player, Point2 tile) {
+    // Nothing stands where something grows, whoever builds.
+    StructureSteps::ClearAround(player, tile);
     Connections::Frontend().Send(Messages::Cheat{
         Concat("prop 6001 position:", tile.x, ",", tile.y, " size:3,2 tile:plank pillar:wood wall:wood roof:leaf")});
     Artifact* house = nullptr;
@@ -230,6 +233,7 @@ Point2 DryGround(Point2 near, Point2 size) {
 
 /// Has the server put up a bath hut there, and waits until it stands.
 Artifact& BuildBathHut(Player& player, Point2 tile) {
+    StructureSteps::ClearAround(player, tile);
     Connections::Frontend().Send(Messages::Cheat{Concat("prop 6320 position:", tile.x, ",", tile.y)});
     Artifact* hut = nullptr;
     player.WaitUntil(Concat("a bath hut at ", tile.ToString()), [&] {

@@ -47,6 +47,8 @@ std::vector<Artifact*> Standing(std::string_view blueprint) {
 Artifact& Build(Player& player, int entityType, std::string_view blueprint, Point2 tile,
                 std::string_view options = {}) {
     const size_t before = Standing(blueprint).size();
+    // Nothing stands where something grows, whoever builds.
+    StructureSteps::ClearAround(player, tile);
     Connections::Frontend().Send(
         Messages::Cheat{Concat("prop ", entityType, " position:", tile.x, ",", tile.y, " ", options)});
     player.WaitUntil(Concat("a ", blueprint, " at ", tile.ToString()),

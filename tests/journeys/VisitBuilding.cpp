@@ -42,6 +42,7 @@
 #include "world/terrain/Util.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <optional>
 
@@ -57,6 +58,7 @@ const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
 constexpr double LongPatience = 240;
 constexpr std::string_view HouseBlueprint = "house_modular";
 constexpr const char* HouseKeptStep = "keeping the visitor's house";
+constexpr int CottageType = 6160;
 
 std::vector<std::string> Houses() {
     std::vector<std::string> ids;
@@ -96,10 +98,38 @@ size_t Others() {
 
 } // namespace
 
-/// The host's part: it waits on its creative island for a visitor to build, and to leave.
+/// Whether a cottage stands on the tile, as this game sees it.
+bool CottageOn(Point2 tile) {
+    const TileObject* object = TerrainBase::Instance()->GetTileObject(tile);
+    return object && object->GetArtifact() && object->GetArtifact()->EntityType == CottageType;
+}
+
+/// The four tiles that meet at the corner where a character comes ashore, which is the corner of the tile it stands on.
+std::array<Point2, 4> TilesAtLanding(Point2 tile) {
+    return {tile, tile - Point2(1, 0), tile - Point2(0, 1), tile - Point2::one};
+}
+
+/// The host's part: it builds a cottage over a corner of its landing, then waits on its creative island for a visitor
+/// to build, and to leave.
 JOURNEY(builder_host) {
     Road::ReachIsland(player, Host);
     player.KeepsRealTime = true;
+    player.Step("building a cottage over the landing");
+    {
+        // Two of the four tiles that meet at the landing's corner, wherever the ground lets the cottage stand.
+        const Point2 landing = PlayerBehavior::LocalPlayer()->CurrentTile();
+        for (const Point2 origin : {landing - Point2(2, 1), landing - Point2(0, 1), landing - Point2(1, 2),
+                                    landing - Point2(1, 0), landing - Point2(2, 2), landing}) {
+            Connections::Frontend().Send(
+                Messages::Cheat{Concat("prop ", CottageType, " position:", origin.x, ",", origin.y)});
+            player.Wait(1);
+            if (std::ranges::any_of(TilesAtLanding(landing), CottageOn)) break;
+        }
+        player.Expect(std::ranges::any_of(TilesAtLanding(landing), CottageOn), "a cottage at the landing");
+        // Out of the cottage's way, to where the host waits.
+        StructureSteps::WalkTo(player, landing + Point2(4, 4));
+    }
+    player.Look("cottage_at_the_landing");
     player.Step("waiting for a visitor to build");
     player.WaitUntil("a house that the visitor built", [] { return !Houses().empty(); }, LongPatience);
     const std::string house = Houses().front();
@@ -129,6 +159,20 @@ JOURNEY(visit_building) {
 
     Road::SailToHost(player, LongPatience);
 
+    player.Step("landing beside the host's cottage, not inside it");
+    {
+        const Point2 landed = PlayerBehavior::LocalPlayer()->CurrentTile();
+        player.WaitUntil("the host's cottage at the landing", [&] {
+            for (int y = -3; y <= 3; ++y)
+                for (int x = -3; x <= 3; ++x)
+                    if (CottageOn(landed + Point2(x, y))) return true;
+            return false;
+        });
+        player.Look("landed_beside_the_cottage");
+        player.Expect(std::ranges::none_of(TilesAtLanding(landed), CottageOn),
+                      Concat("the visitor ashore clear of the cottage, not at ", landed.ToString()));
+    }
+
     player.Step("sending a structure order that cannot be read");
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
     Connections::Frontend().Send(
@@ -144,7 +188,8 @@ JOURNEY(visit_building) {
         const TileObject* object = TerrainBase::Instance()->GetTileObject(tile);
         return object && object->NaturalObject;
     });
-    Connections::Frontend().Send(Messages::Cheat{Concat("prop 6001 position:", tree.x, ",", tree.y, " size:2,2")});
+    // One tile, the tree's own: the host's cottage may stand beside it.
+    Connections::Frontend().Send(Messages::Cheat{Concat("prop 6001 position:", tree.x, ",", tree.y, " size:1,1")});
     player.WaitFor(Player::Label(L10N::T::_("{0:이} 자리를 차지하고 있습니다. 먼저 치워 주세요.",
                                             TerrainBase::Instance()->GetTileObject(tree)->NaturalObject->GetName())));
     player.Wait(1);

@@ -209,7 +209,7 @@ TEST_F(Abuse, ACharacterThatWouldSwampTheHostIsRefused) {
     EXPECT_EQ(island.Post("/sessions", "player={\"inventory_items\":[" + emptyItems + "{}]}", "192.168.0.7").StatusCode,
               413);
 
-    host.Command("prop 6011 position:1,1");
+    host.Command("prop 6011 position:104,70");
     const Item hat = Cheats::MakeItem("hat_straw", 1).value();
     const std::function<void(PlayerContext&)> excesses[] = {
         [](PlayerContext& it) { it.InventoryItems[0].ColorR = std::string(1000, 'F'); },
@@ -341,7 +341,7 @@ TEST_F(Abuse, RequestsWithoutAnAnswerAreLoggedOnceForAVisitor) {
 
 TEST_F(Abuse, AVisitorWhoNeverReadsIsDropped) {
     const auto visitor = island.EnterAsVisitor();
-    host.Command("prop 6051 position:1,1");
+    host.Command("prop 6051 position:104,70");
     // As large as the board's drawing can be: four frames of noise.
     const Scribble drawing{.EntityId = island.Island().Artifacts.front().first,
                            .Type = Shared::MessageBoard::Drawing::Canvas,

@@ -149,7 +149,7 @@ TEST(Gateway, AProgramEndedThroughExitKeepsItsIsland) {
         if (!runUntil([&] { return client.Connected(); })) _exit(3);
         client.Send(Auth{session["user_id"].AsString(), session["session_token"].AsString()}).On<Welcome>(&owner, [&] {
             client.Send(Ready{}).On<OK>(&owner, [&] {
-                client.Send(Cheat{"prop 6011 position:1,1"});
+                client.Send(Cheat{"prop 6011 position:105,70"});
                 client.Send(GetClock{}).On<Clock>(&owner, [&] { built = true; });
             });
         });

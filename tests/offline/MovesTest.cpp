@@ -14,6 +14,7 @@
 #include "offline/ClientHost.h"
 #include "offline/Limits.h"
 #include "offline/player/Player.h"
+#include "offline/world/Cheats.h"
 #include "offline/world/World.h"
 #include "support/engine/Sandbox.h"
 #include "support/offline/LocalIsland.h"
@@ -42,10 +43,18 @@ protected:
 
     Point2 TileOf(Vector2 at) const { return {int(std::floor(at.x / TileSize)), int(std::floor(at.y / TileSize))}; }
 
+    /// Puts up what the order makes, as the build panel does, on the beach's shells too: what stands there matters
+    /// here, not what the build grid allows.
+    void Construct(const std::string& order) const {
+        auto made = Cheats::MakeAppearArtifact(Words(order, " "), {256, 256});
+        if (!made || !island->Game.Island().ConstructArtifact(std::move(made->Artifact), made->AddOns))
+            throw std::runtime_error("Not put up: " + order);
+    }
+
     /// A gate that the host puts up `east` tiles east of where the visitor landed.
     std::string GateAt(int east) {
         const Point2 tile = TileOf(start) + Point2(east, 0);
-        host->Command(Concat("prop 6011 position:", tile.x, ",", tile.y));
+        Construct(Concat("prop 6011 position:", tile.x, ",", tile.y));
         for (const auto& [id, placed] : island->Island().Artifacts)
             if (placed.Tile == tile) return id;
         throw std::runtime_error("The gate was not put up");
@@ -212,7 +221,7 @@ TEST_F(Moves, NobodyStandsOnTheOpenSeaOrOffTheIsland) {
 // cut where it was made, and the others see the character on the floor where it last stood.
 TEST_F(Moves, NobodyStandsOnAStoreyThatIsNotThere) {
     const Point2 corner = TileOf(start) + Point2(3, 0);
-    host->Command(Concat("prop 6001 size:3,3 tile:plank pillar:wood wall:wood position:", corner.x, ",", corner.y));
+    Construct(Concat("prop 6001 size:3,3 tile:plank pillar:wood wall:wood position:", corner.x, ",", corner.y));
     const auto& built = island->Island().Artifacts;
     const auto house = std::ranges::find(built, corner, [](const auto& entry) { return entry.second.Tile; });
     ASSERT_NE(house, built.end());

@@ -52,12 +52,19 @@ Item Obtain(IslandClient& client, const std::string& prototype) {
     return client.Command("it " + prototype + " 1").One<InventoryUpdated>().Items.at(0);
 }
 
-/// Each in a place of its own within the chunk at home, as the island lets nothing stand on another.
+/// Each in a place of its own within the chunk at home, as the island lets nothing stand on another, on ground cleared
+/// of what grows there first, as the build grid asks; the beach and the water of the chunk stay as they are.
 AppearArtifact Build(IslandClient& client, const std::string& what) {
-    static int placed = 0;
-    const int place = placed++ % 16;
-    return client.Command(Concat("prop ", what, " position:", 48 + place % 4 * 4, ",", 64 + place / 4 * 4))
-        .One<AppearArtifact>();
+    constexpr Point2 Home{48, 64};
+    constexpr int Side = 16, Room = 3;
+    for (int at = 0; at < Side * Side; ++at) {
+        const Point2 tile = Home + Point2(at % (Side - Room + 1), at / (Side - Room + 1));
+        if (tile.y > Home.y + Side - Room) break;
+        client.Island().ClearGround(tile, {Room, Room});
+        if (client.Island().IsOpen(tile, {Room, Room}))
+            return client.Command(Concat("prop ", what, " position:", tile.x, ",", tile.y)).One<AppearArtifact>();
+    }
+    throw std::runtime_error("No room left at home");
 }
 
 std::vector<NaturalInfo> NaturalsOf(const Testing::Received& received) {
@@ -138,7 +145,9 @@ TEST_F(Requests, TheViewFollowsTheChunk) {
     const auto inTheCorner = host.Ask(SetChunk{{255, 255}});
     EXPECT_THAT(inTheCorner.All<Chunk>(), SizeIs(4));
     EXPECT_EQ(inTheCorner.One<DisappearEntity>().EntityId, house.EntityId);
-    EXPECT_EQ(host.Command("prop 6011 position:56,70 size:1,1").Names(), "");
+    const Point2 gate = island.OpenGround(1, Point2::one, {48, 64}).at(0);
+    ASSERT_EQ(gate.y, 64) << "open ground in the chunk at home";
+    EXPECT_EQ(host.Command(Concat("prop 6011 size:1,1 position:", gate.x, ",", gate.y)).Names(), "");
     EXPECT_THAT(host.Ask(AtHome).All<AppearArtifact>(), SizeIs(2));
 
     visitor.Take();

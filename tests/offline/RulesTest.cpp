@@ -514,40 +514,49 @@ std::string At(const char* tile) {
 } // namespace Tiles
 
 // What a visitor sends is held to the build grid's own rules of the ground, with the grid's own words: a stranger's
-// client may name any tile, and the host's island would keep a house in the sea or a tree inside a wall.
-TEST(CreativeIsland, AVisitorBuildsOnlyWhereTheBuildGridWould) {
+// client may name any tile, and the host's island would keep a house in the sea or a tree inside a wall. The host is
+// held to what grows there, as its own grid holds it, so that both grids and the island answer alike for a tile; the
+// host's developer tools build into the water, and any size, as they please.
+TEST(CreativeIsland, EverybodyBuildsOnlyWhereTheBuildGridWould) {
     using namespace Tiles;
     const auto word = [](const char* text) { return std::string(L10N::T::_(text)); };
-    const std::pair<std::string, std::string> cases[] = {
-        {Concat("prop 6011 position:", At(Sea)), word("물 위에는 지을 수 없습니다.")},
-        {Concat("prop 6011 position:", At(Banned)), word("이곳의 땅에는 지을 수 없습니다.")},
-        // Named as the tree that stands there.
+    struct Case {
+        std::string Line, Reason;
+        bool VisitorOnly = false;
+    };
+    const Case cases[] = {
+        {Concat("prop 6011 position:", At(Sea)), word("물 위에는 지을 수 없습니다."), true},
+        {Concat("prop 6011 position:", At(Banned)), word("이곳의 땅에는 지을 수 없습니다."), true},
+        // Named as the tree that stands there, to the host too, whose own grid refuses it alike.
         {Concat("prop 6001 size:3,3 position:", At(Tree)), ""},
         // A bridge spans rivers and lakes only.
-        {Concat("prop 6014 position:", At(Meadow)), word("이런 땅에는 지을 수 없는 것입니다.")},
+        {Concat("prop 6014 position:", At(Meadow)), word("이런 땅에는 지을 수 없는 것입니다."), true},
         // And it stands in water deep enough for its piles, as the build grid reads the river's depth.
-        {Concat("prop 6014 position:", At(RiverEdge)), word("물이 너무 얕습니다.")},
-        {Concat("natural ", Banned, " 10001"), word("이곳의 땅에는 지을 수 없습니다.")},
-        {Concat("natural ", Tree, " 10002"), ""},
+        {Concat("prop 6014 position:", At(RiverEdge)), word("물이 너무 얕습니다."), true},
+        {Concat("natural ", Banned, " 10001"), word("이곳의 땅에는 지을 수 없습니다."), true},
+        {Concat("natural ", Tree, " 10002"), "", true},
         {Concat("natural 300 10 10001"), word("섬 밖에는 지을 수 없습니다.")},
         // Not among what the build panel offers.
         {Concat("natural ", Meadow, " 10034"), L10N::T::_("{0} 명령을 읽을 수 없습니다.", "natural")},
         // A gate of one tile that claims a field's worth of them, a house larger than its kind's largest, and a gate
         // storeys high.
-        {Concat("prop 6011 size:32,32 position:", At(Meadow)), word("이 크기로는 지을 수 없습니다.")},
-        {Concat("prop 6001 size:4,3 position:", At(Meadow)), word("이 크기로는 지을 수 없습니다.")},
-        {Concat("prop 6011 stories:3 position:", At(Meadow)), word("이 크기로는 지을 수 없습니다.")},
+        {Concat("prop 6011 size:32,32 position:", At(Meadow)), word("이 크기로는 지을 수 없습니다."), true},
+        {Concat("prop 6001 size:4,3 position:", At(Meadow)), word("이 크기로는 지을 수 없습니다."), true},
+        {Concat("prop 6011 stories:3 position:", At(Meadow)), word("이 크기로는 지을 수 없습니다."), true},
         // Every client turns a structure by quarters, and could draw none turned otherwise.
         {Concat("prop 6011 rotation:5 position:", At(Meadow)), L10N::T::_("{0} 명령을 읽을 수 없습니다.", "prop")},
     };
-    for (const auto& [line, reason] : cases) {
-        SCOPED_TRACE(line);
-        Stage stage(ClusterMode::Editable);
-        const auto before = stage.Kept();
-        const auto refusal = RefusalIn(stage.visitor->Command(line));
-        ASSERT_THAT(refusal, Optional(Not(IsEmpty())));
-        if (!reason.empty()) EXPECT_EQ(*refusal, reason);
-        EXPECT_EQ(stage.Kept(), before);
+    for (const bool byHost : {false, true}) {
+        for (const auto& [line, reason, visitorOnly] : cases) {
+            if (byHost && visitorOnly) continue;
+            SCOPED_TRACE(Concat(byHost ? "the host: " : "a visitor: ", line));
+            Stage stage(ClusterMode::Editable);
+            const auto before = stage.Kept();
+            const auto refusal = RefusalIn((byHost ? stage.host : stage.visitor)->Command(line));
+            ASSERT_THAT(refusal, Optional(Not(IsEmpty())));
+            if (!reason.empty()) EXPECT_EQ(*refusal, reason);
+            EXPECT_EQ(stage.Kept(), before);
+        }
     }
     // Nor does a natural object grow where a structure stands.
     Stage stage(ClusterMode::Editable);

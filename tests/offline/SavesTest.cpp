@@ -26,6 +26,13 @@ namespace {
 using namespace testing;
 namespace fs = std::filesystem;
 
+/// A gate's order for the place-th of the same few tiles of open ground, on every island of the creative island's
+/// folder: the ground is the shipped island's, whatever a test has built on it since.
+std::string GateAt(Testing::LocalIsland& island, size_t place) {
+    static const std::vector<Point2> open = island.OpenGround(4, Point2::one, {100, 60});
+    return Concat("prop 6011 position:", open.at(place).x, ",", open.at(place).y);
+}
+
 Server Creative() {
     return {Server::CreativeKey, {}};
 }
@@ -128,7 +135,10 @@ TEST(Saves, ARecordedWorldStaysAsItWasRecorded) {
     MakeSlot(0);
     ASSERT_FALSE(Creative().Contexts().at(0).World->Save(true));
     const auto recorded = Files::Read(SlotFile("0.world"));
-    Testing::LocalIsland().EnterAsHost().Command("prop 6011 position:1,1");
+    {
+        Testing::LocalIsland island;
+        island.EnterAsHost().Command(GateAt(island, 0));
+    }
     EXPECT_EQ(Files::Read(SlotFile("0.world")), recorded);
 }
 
@@ -169,13 +179,13 @@ TEST(Saves, AFullDiskLeavesTheLastSaveUntilThereIsRoomAgainAndThePlayerIsToldOnc
     const SaveListener player;
     Testing::LocalIsland island;
     auto host = island.EnterAsHost();
-    host.Command("prop 6011 position:1,1");
+    host.Command(GateAt(island, 0));
     island.AwaitSaves();
     {
         const FullDisk full;
-        host.Command("prop 6011 position:2,2");
+        host.Command(GateAt(island, 1));
         island.AwaitSaves();
-        host.Command("prop 6011 position:3,3");
+        host.Command(GateAt(island, 2));
         Time::Advance(GameServer::SaveRetryDelay + 1);
         island.AwaitSaves();
     }
@@ -223,7 +233,7 @@ TEST(Saves, ABuiltUpIslandIsCopiedInPartsAndSavedWhole) {
         EXPECT_EQ(saved().size(), Structures - 3);
         EXPECT_EQ(saved(), ids(island.Island().Artifacts));
 
-        host.Command("prop 6011 position:1,40");
+        host.Command(GateAt(island, 3));
         island.AwaitSaves();
         EXPECT_EQ(saved(), ids(island.Island().Artifacts));
     }
@@ -259,7 +269,7 @@ TEST(Saves, ACampfireSavedUnlitBurnsWhenItsIslandLoads) {
     EXPECT_FALSE(sent.at("torch").Effect);
     EXPECT_FALSE(sent.at("fence").Effect);
 
-    host.Command("prop 6011 position:62,66");
+    host.Command(GateAt(island, 0));
     island.AwaitSaves();
     const auto saved = WorldContext::Load(island.Island().Path).value().Artifacts;
     EXPECT_THAT(saved.at("fire").Display.Effect, Optional(std::string("fire")));
@@ -297,7 +307,7 @@ TEST(Saves, WhatTheHostSentJustBeforeQuittingIsKept) {
     {
         Testing::LocalIsland island;
         auto host = island.EnterAsHost();
-        host.Send(Messages::Cheat{"prop 6011 position:1,1"});
+        host.Send(Messages::Cheat{GateAt(island, 0)});
         host.Send(Messages::Cheat{"it hat_straw 1"});
     }
     const Context slot = Creative().Contexts().at(0);
@@ -326,7 +336,7 @@ TEST(Saves, AChangeToALoadedIslandKeepsWhatStoodBefore) {
     {
         Testing::LocalIsland island;
         auto host = island.EnterAsHost();
-        for (const auto* at : {"1,1", "5,5", "9,9"}) host.Command(Concat("prop 6011 position:", at));
+        for (const int place : {0, 1, 2}) host.Command(GateAt(island, place));
         for (const auto& [id, artifact] : island.Island().Artifacts) before.push_back(id);
     }
     ASSERT_THAT(before, SizeIs(3));
@@ -336,7 +346,7 @@ TEST(Saves, AChangeToALoadedIslandKeepsWhatStoodBefore) {
         auto host = island.EnterAsHost();
         ASSERT_THAT(island.Island().Artifacts, SizeIs(3));
         host.Ask(Messages::DestructArtifact{before[1]});
-        host.Command("prop 6011 position:13,13");
+        host.Command(GateAt(island, 3));
         added = island.Island().Artifacts.back().first;
     }
     const Context slot = Creative().Contexts().at(0);
@@ -350,7 +360,10 @@ TEST(Saves, AnOldListDoesNotUndoWhatAnotherGameSaved) {
     for (const auto* name : {"0.player", "0.world"})
         fs::last_write_time(SlotFile(name), fs::file_time_type::clock::now() - std::chrono::hours(1));
     auto listedEarlier = Creative();
-    Testing::LocalIsland().EnterAsHost().Command("prop 6011 position:1,1");
+    {
+        Testing::LocalIsland island;
+        island.EnterAsHost().Command(GateAt(island, 0));
+    }
 
     ASSERT_TRUE(listedEarlier.Confirm(id));
     Server::EndServer();

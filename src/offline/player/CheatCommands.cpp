@@ -153,7 +153,11 @@ void Build(const Command& command) {
     // what stands there, since a client's tiles may have lost a structure that the island keeps.
     if (auto refusal = Placement::Refusal(made->Artifact, world.Artifacts().All()))
         return command.Refuse(std::move(*refusal), "a place where the structure may not stand");
-    if (auto refusal = command.IsVisitor() ? Placement::GroundRefusal(made->Artifact, world.Ground()) : std::nullopt)
+    // The host's own build grid lets nothing stand where something grows, so the host's request is held to that too,
+    // and both players' grids and the island give one answer for a tile. The rest of the ground binds a visitor: the
+    // host's developer tools build into the shallows and on the beach.
+    if (auto refusal = command.IsVisitor() ? Placement::GroundRefusal(made->Artifact, world.Ground())
+                                           : Placement::GrowthRefusal(made->Artifact, world.Ground()))
         return command.Refuse(std::move(*refusal), "ground where the build grid lets nothing stand");
     if (!world.ConstructArtifact(std::move(made->Artifact), made->AddOns))
         command.Caller.Send(Abort{LocalizedText::Entry("이 섬에는 더 이상 놓을 수 없습니다.")}, command.Seq);

@@ -117,7 +117,9 @@ Vector2 Player::Standing() const {
 void Player::PlaceAtEntryIfNew() {
     auto& movements = _context->AppearPlayer.Move.Movements;
     if (!movements.empty() && !movements[0].Path.empty()) return;
-    const Vector2 entry = _world.Terrain().EntryPoint().ToVector2() * TileSize;
+    const Point2 corner =
+        Placement::LandingCorner(_world.Terrain().EntryPoint(), _world.Artifacts().All(), _world.Ground());
+    const Vector2 entry = corner.ToVector2() * TileSize;
     movements = {{.Path = {{.Position = {entry.x, entry.y}}}}};
 }
 

@@ -142,6 +142,9 @@ std::optional<LocalizedText> FootprintRefusal(const AppearArtifact& placed, cons
     return std::nullopt;
 }
 
+/// How far from the island's entry a landing is looked for: a chunk and a half each way.
+constexpr int LandingReach = 24;
+
 } // namespace
 
 std::optional<LocalizedText> Refusal(const AppearArtifact& placed, const Standing& standing) {
@@ -153,6 +156,14 @@ std::optional<LocalizedText> GroundRefusal(const AppearArtifact& placed, const G
     return FootprintRefusal(placed, [&](Point2 tile) -> std::optional<LocalizedText> {
         if (auto refusal = TileGroundRefusal(tile, kind, ground)) return refusal;
         const auto natural = placed.Floor ? std::nullopt : ground.Naturals.At(tile);
+        return natural ? std::optional(InTheWay(*natural)) : std::nullopt;
+    });
+}
+
+std::optional<LocalizedText> GrowthRefusal(const AppearArtifact& placed, const Ground& ground) {
+    if (placed.Floor) return std::nullopt;
+    return FootprintRefusal(placed, [&](Point2 tile) -> std::optional<LocalizedText> {
+        const auto natural = ground.Naturals.At(tile);
         return natural ? std::optional(InTheWay(*natural)) : std::nullopt;
     });
 }
@@ -179,6 +190,33 @@ std::optional<LocalizedText> NaturalRefusal(Point2 tile, const Standing& standin
         if (Covers(other, tile)) return InTheWay(other);
     }
     return std::nullopt;
+}
+
+Point2 LandingCorner(Point2 entry, const Standing& standing, const Ground& ground) {
+    // A shell or a flower on the beach is walked over, and ground where nothing may be built; a structure is not, nor
+    // ground that the map makes a wall of, nor water.
+    const auto isClear = [&](Point2 tile) {
+        const auto raw = ground.Terrain.BiomeAt(tile);
+        if (!raw || Terrain::Util::IsCollidableMasked(*raw) ||
+            Terrain::Util::IsWater(Terrain::Util::GetUnmaskedBiome(*raw)))
+            return false;
+        return std::ranges::none_of(standing, [tile](const auto& placed) { return Covers(placed.second, tile); });
+    };
+    // The four tiles that meet at a corner are those below and to the left of it, and the tile itself.
+    const auto isFree = [&](Point2 corner) {
+        return isClear(corner) && isClear(corner - Point2(1, 0)) && isClear(corner - Point2(0, 1)) &&
+               isClear(corner - Point2::one);
+    };
+    // Ring by ring outward, so that the landing stays as near the island's entry as the ground lets it.
+    for (int reach = 0; reach <= LandingReach; ++reach) {
+        for (int y = -reach; y <= reach; ++y) {
+            for (int x = -reach; x <= reach; ++x) {
+                const bool onRing = std::max(std::abs(x), std::abs(y)) == reach;
+                if (onRing && isFree(entry + Point2(x, y))) return entry + Point2(x, y);
+            }
+        }
+    }
+    return entry;
 }
 
 } // namespace Tarvish::Offline::Placement

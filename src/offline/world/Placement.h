@@ -26,11 +26,17 @@ std::optional<Messages::LocalizedText> Refusal(const Messages::AppearArtifact& p
 /// names the waters that it spans or the depths that it stands in, which the water there must have; outside, nothing
 /// may grow there.
 std::optional<Messages::LocalizedText> GroundRefusal(const Messages::AppearArtifact& placed, const Ground& ground);
+/// The part of that which any builder's own grid applies whatever the ground: nothing stands where something grows.
+std::optional<Messages::LocalizedText> GrowthRefusal(const Messages::AppearArtifact& placed, const Ground& ground);
 /// The same for its footprint, which the build panel gives as its kind's own, turned as it stands, or for a kind of
 /// variable size as one no larger on either side (a record without a size takes its kind's); and only a kind of
 /// variable size is built more than a storey high.
 std::optional<Messages::LocalizedText> ShapeRefusal(const Messages::AppearArtifact& placed);
 /// Both for a natural object, which the build panel places as it places a structure of one tile outside.
 std::optional<Messages::LocalizedText> NaturalRefusal(Point2 tile, const Standing& standing, const Ground& ground);
+/// Where a character that comes ashore at `entry` (a tile's corner, as the island's entry is) stands: the nearest
+/// corner to it whose four tiles are dry land that the map lets one walk on, with no structure on them, so that nobody
+/// lands inside the walls of what somebody built by the landing; `entry` itself when no corner near it is free.
+Point2 LandingCorner(Point2 entry, const Standing& standing, const Ground& ground);
 
 } // namespace Tarvish::Offline::Placement

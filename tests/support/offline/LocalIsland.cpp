@@ -181,13 +181,22 @@ std::vector<Point2> LocalIsland::OpenGround(size_t count, Point2 size, Point2 fr
     std::vector<Point2> places;
     for (int y = from.y; y + size.y <= terrain.Height && places.size() < count; y += size.y) {
         for (int x = from.x; x + size.x <= terrain.Width && places.size() < count; x += size.x) {
-            const Messages::AppearArtifact placed{.Tile = {x, y}, .Size = size};
-            if (!Placement::GroundRefusal(placed, island.Ground()) && !Placement::Refusal(placed, Island().Artifacts))
-                places.push_back({x, y});
+            if (IsOpen({x, y}, size)) places.push_back({x, y});
         }
     }
     if (places.size() < count) throw std::runtime_error("The island has too little open ground");
     return places;
+}
+
+bool LocalIsland::IsOpen(Point2 origin, Point2 size) {
+    const Messages::AppearArtifact placed{.Tile = origin, .Size = size};
+    return !Placement::GroundRefusal(placed, Game.Island().Ground()) && !Placement::Refusal(placed, Island().Artifacts);
+}
+
+void LocalIsland::ClearGround(Point2 origin, Point2 size) {
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) Game.Island().DestroyNatural(origin + Point2(x, y));
+    }
 }
 
 bool AddOwnAddress(const std::string& address) {

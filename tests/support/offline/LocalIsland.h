@@ -68,6 +68,8 @@ public:
     /// Where the character's moves last put it.
     Vector2 At() const { return _at; }
 
+    LocalIsland& Island() const { return _island; }
+
     static constexpr float WalkSpeed = 500;
     static constexpr float TileSize = 200;
     void SendRaw(std::span<const uint8_t> bytes);
@@ -108,6 +110,10 @@ public:
     /// Places of `size` tiles, none overlapping another, where the island lets a visitor build outside: land that the
     /// map allows and on which nothing grows, row by row from `from`.
     std::vector<Point2> OpenGround(size_t count, Point2 size = Point2::one, Point2 from = Point2::zero);
+    /// Whether a place of `size` tiles from `origin` is such open ground, with nothing built on it.
+    bool IsOpen(Point2 origin, Point2 size = Point2::one);
+    /// Clears what grows on a place of `size` tiles from `origin`, as a player clears a place before building there.
+    void ClearGround(Point2 origin, Point2 size);
 };
 
 /// Gives this device one more address, and says whether it could: only in a network namespace that has nothing but its

@@ -423,6 +423,7 @@ void BuildLocator::OnUpdate() {
     const Color c = index < _gridStateColors.size() ? _gridStateColors[index].PreviewColor : Colors::White;
     const float alpha = _previewMinAlpha +
                         (_previewMaxAlpha - _previewMinAlpha) * (0.5f + std::sin(5 * static_cast<float>(Time::Now())));
+    if (_buildGrid && index < _gridStateColors.size()) _buildGrid->Tint(_gridStateColors[index].GridColor);
     // The preview is tinted through its model tree, whose renderers take the colour as it comes.
     _previewModel->SetColor(_isPresetPreview ? Color(c.r, c.g, c.b, alpha)
                                              : Color(c.r * alpha, c.g * alpha, c.b * alpha, 1));
@@ -535,6 +536,14 @@ void BuildGrid::OnAwake() {
 void BuildGrid::Init(Point2 size) {
     _size = size;
     InitGrids();
+}
+
+void BuildGrid::Tint(const Color& stateColor) {
+    auto* renderer = GetNode()->Get<MeshRenderer>();
+    const auto material = renderer ? renderer->OwnMaterial() : nullptr;
+    if (!material) return;
+    if (!_alpha) _alpha = material->MainColor().a;
+    material->SetMainColor(Color(stateColor.r, stateColor.g, stateColor.b, *_alpha));
 }
 
 void BuildGrid::InitGrids() {

@@ -180,12 +180,17 @@ class BuildGrid : public Component {
     COMPONENT(BuildGrid, Component)
 public:
     void Init(Point2 size);
+    /// Colours the box as the footprint's state is coloured on the grid, at the box's own translucency, so that the box
+    /// says as the grid does whether the structure may stand there.
+    void Tint(const Color& stateColor);
 
 private:
     void OnAwake() override;
     void InitGrids();
 
     float _height = 12;
+    /// The translucency that the template gave the box.
+    std::optional<float> _alpha;
     float _yOffset = 0;
     Point2 _size{1, 1};
 };

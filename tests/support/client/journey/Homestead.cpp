@@ -13,11 +13,13 @@
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/ArtifactActions.h"
+#include "net/messages/world/Terrain.h"
 #include "support/client/journey/Road.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicSheetEditor.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainWater.h"
+#include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 
 namespace Tarvish::Testing::Homestead {
@@ -26,6 +28,19 @@ void Build(Player& player) {
     player.Step("building a homestead");
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
     const size_t before = ArtifactManager::Instance()->GetArtifacts().size();
+    // The build grid lets nothing stand where something grows, so the homestead's ground is cleared first.
+    const auto naturals = [&] {
+        std::vector<Point2> found;
+        for (int dy = -1; dy <= 5; ++dy)
+            for (int dx = -2; dx <= 6; ++dx) {
+                const TileObject* object = TerrainBase::Instance()->GetTileObject(here + Point2(dx, dy));
+                if (object && object->NaturalObject) found.push_back(here + Point2(dx, dy));
+            }
+        return found;
+    };
+    for (const Point2 natural : naturals())
+        Connections::Frontend().Send(Messages::DisappearEntityOnTile{.Tile = natural});
+    player.WaitUntil("the homestead's ground cleared", [&] { return naturals().empty(); });
     const auto build = [&](std::string_view what, Point2 offset) {
         const Point2 tile = here + offset;
         Connections::Frontend().Send(Messages::Cheat{Concat("prop ", what, " position:", tile.x, ",", tile.y)});
