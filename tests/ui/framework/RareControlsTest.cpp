@@ -248,6 +248,11 @@ TEST_F(RareControls, ANestedTemplateDrawsAtItsPlaceholdersDepthAndTakesItsRoom) 
     linker.LinkedNode()->SetActive(false);
     EXPECT_EQ(linker.UpdateLayout(300, 50), Vector2()) << "a hidden instance takes no room";
     EXPECT_EQ(Named<UIWidget>("Place").LocalSize(), Vector2(300, 40));
+
+    MakeInterface(R"(<Node name="Empty" size="120 40"><NestedPrefabLinkerBase/></Node>)");
+    auto& empty = *Ref(Named("Empty").Get<NestedPrefabLinkerBase>());
+    EXPECT_EQ(std::pair(empty.UpdateLayout({}, {}), empty.UpdateLayout(300, {})),
+              std::pair(Vector2(), Vector2(300, 0)));
 }
 
 TEST_F(RareControls, ASortableHeaderTurnsItsArrowsAndReportsItsKey) {

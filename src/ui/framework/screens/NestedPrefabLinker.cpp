@@ -75,10 +75,12 @@ void NestedPrefabLinkerBase::Instantiate() {
 }
 
 Vector2 NestedPrefabLinkerBase::UpdateLayout(std::optional<float> width, std::optional<float> height) {
+    // An empty or hidden placeholder takes no room beyond what it is told, and keeps its size for when it is filled.
+    const Node* instance = LinkedNode();
+    if (!instance) return {width.value_or(0), height.value_or(0)};
+    if (!instance->IsActiveSelf()) return {};
     auto* widget = GetNode()->Get<UIWidget>();
-    // A hidden instance takes no room, and the placeholder keeps its size for when it is shown again.
-    if (LinkedNode() && !_object->IsActiveSelf()) return {};
-    auto* inner = LinkedNode() ? _object->Get<ILayoutCompatible>() : nullptr;
+    auto* inner = instance->Get<ILayoutCompatible>();
     const Vector2 own = widget ? widget->LocalSize() : Vector2();
     const Vector2 size =
         inner ? inner->UpdateLayout(width, height) : Vector2(width.value_or(own.x), height.value_or(own.y));
