@@ -1,3 +1,4 @@
+#include "core/colors/ColorExtensions.h"
 #include "core/colors/ColorTableLoader.h"
 #include "core/scene/QUtility.h"
 #include "support/engine/Sandbox.h"
@@ -39,6 +40,14 @@ TEST(ColorTable, ACostumePartDrawsFromItsPaletteOrKeepsItsColours) {
     const std::vector worn{ItemColor(), ItemColor(Colors::Black, Colors::Gray, Colors::White)};
     EXPECT_EQ(GetRandomCostumePartColor(CostumeType::Head, "", true, worn), worn[1]);
     EXPECT_EQ(GetRandomCostumePartColor(CostumeType::Body, "", true, worn).GetColor(2, true), Colors::Clear);
+}
+
+TEST(ColorExtensions, WritesChannelsRoundedAndMeasuresWithoutAlpha) {
+    const std::pair<Color, std::string_view> hexes[] = {
+        {{1, 0.5f, 0, 0.3f}, "FF8000"}, {{0.001f, 0.999f, 1.5f, 1}, "00FFFF"}, {{-1, 0.25f, 0.75f, 0}, "0040BF"}};
+    for (const auto& [color, hex] : hexes) EXPECT_EQ(ToHex(color), hex);
+    EXPECT_FLOAT_EQ(SumOfColorElement({0.5f, 0.25f, 1, 0.9f}), 1.75f);
+    EXPECT_FLOAT_EQ(SqrMagnitude({0.5f, 0.25f, 1, 0.9f}), 1.3125f);
 }
 
 // Islands are decorated from these numbers, so they must never change.

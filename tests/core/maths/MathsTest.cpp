@@ -60,6 +60,35 @@ TEST(Maths, WalksCurvesInEvenSteps) {
     EXPECT_NEAR(CalculateSpring(0.0f, 10.0f, velocity, 1, 20, 1000), 10, 0.01);
 }
 
+TEST(BipartiteMatching, GivesEachKeyOneOfItsValuesAndNoValueTwice) {
+    struct Case {
+        std::vector<std::pair<int, int>> Links;
+        int Matched;
+        std::vector<int> Held;
+    };
+    const Case cases[] = {
+        {{{0, 0}, {1, 0}, {1, 1}}, 2, {0, 1}},
+        {{{0, 0}, {1, 0}}, 1, {0, -1}},
+        {{{0, 0}, {0, 1}, {1, 0}}, 2, {1, 0}},
+        {{{1, 0}, {2, 0}, {2, 1}}, 2, {-1, 0, 1}},
+    };
+    BipartiteMatching matching;
+    for (const auto& [links, matched, held] : cases) {
+        matching.Reset();
+        for (const auto& [key, value] : links) matching.SetLink(key, value);
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_EQ(matching.Match(), matched);
+            for (int key = 0; key < std::ssize(held); ++key) EXPECT_EQ(matching.GetLink(key), held[key]) << key;
+        }
+    }
+    EXPECT_EQ(matching.GetRemainCount(1), 0) << "its value is held";
+    matching.Reset();
+    EXPECT_EQ(matching.GetLink(0), -1);
+    matching.SetLink(2, 5);
+    EXPECT_EQ(std::tuple(matching.GetRemainCount(2), matching.Match(), matching.GetLink(2), matching.GetLink(3)),
+              std::tuple(1, 1, 5, -1));
+}
+
 TEST(BipartiteMatching, MovesEarlierKeysOnToMakeRoom) {
     BipartiteMatching matching;
     for (int key = 0; key < 4; ++key) {

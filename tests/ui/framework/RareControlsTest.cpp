@@ -11,6 +11,7 @@
 #include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
 #include "ui/framework/screens/LinkedPrefabs.h"
+#include "ui/framework/screens/NestedPrefabLinker.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UICursorChangable.h"
 #include "ui/screens/playguide/PointTargetWidget.h"
@@ -227,6 +228,31 @@ TEST_F(RareControls, LinkedTemplatesAndStateTablesComeFromXml) {
     for (const int state : {0, 1, 7}) linked.FindScript<Lamp>()->States.Apply(state);
     EXPECT_EQ(Named<UIWidget>("lamp").GetColor(), (Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(Named("lamp").LocalScale().x, 2);
+}
+
+// The shared template's own depths count from the placeholder's place, so that it draws there and not under the screen.
+TEST_F(RareControls, ANestedTemplateDrawsAtItsPlaceholdersDepthAndTakesItsRoom) {
+    WriteContent("ui/strip.xml", R"(<Node name="Strip" size="10">
+        <Node name="Mark" size="10" depth="3"/><Node name="Follows" size="10"/>
+        <Node name="Inner"><UIPanel depth="1"/><Node name="InnerMark" size="10" depth="4"/></Node></Node>)");
+    MakeInterface(R"(<Node name="Screen"><UIPanel depth="10"/>
+        <Node name="Place" size="120 40" depth="5"><NestedPrefabLinkerBase prefab="ui/strip" panel-depth-offset="2"/>
+        </Node></Node>)");
+    auto& linker = *Ref(Named("Place").Get<NestedPrefabLinkerBase>());
+    const auto depth = [](std::string_view name) { return Named<UIWidget>(name).GetDepth(); };
+    EXPECT_EQ(std::tuple(depth("Mark"), depth("Follows"), depth("InnerMark"), Named<UIPanel>("Inner").GetDepth()),
+              std::tuple(8, 5, 4, 13));
+
+    const std::pair<std::optional<float>, Vector2> sizes[] = {{{}, {120, 40}}, {300, {300, 40}}};
+    for (const auto& [width, size] : sizes) EXPECT_EQ(linker.UpdateLayout(width, {}), size);
+    linker.LinkedNode()->SetActive(false);
+    EXPECT_EQ(linker.UpdateLayout(300, 50), Vector2()) << "a hidden instance takes no room";
+    EXPECT_EQ(Named<UIWidget>("Place").LocalSize(), Vector2(300, 40));
+
+    MakeInterface(R"(<Node name="Empty" size="120 40"><NestedPrefabLinkerBase/></Node>)");
+    auto& empty = *Ref(Named("Empty").Get<NestedPrefabLinkerBase>());
+    EXPECT_EQ(std::pair(empty.UpdateLayout({}, {}), empty.UpdateLayout(300, {})),
+              std::pair(Vector2(), Vector2(300, 0)));
 }
 
 TEST_F(RareControls, ASortableHeaderTurnsItsArrowsAndReportsItsKey) {

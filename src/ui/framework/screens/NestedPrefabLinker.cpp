@@ -12,9 +12,36 @@ DEFINE_COMPONENT(NestedPrefabLinkerBase, _prefab, _prefabForPC, _panelDepthOffse
 
 namespace {
 
-void LiftPanels(const Node& node, int offset) {
-    if (auto* panel = node.Get<UIPanel>()) return panel->SetDepth(panel->GetDepth() + offset);
-    for (const Node* child : node.Children()) LiftPanels(*child, offset);
+/// Where the placeholder draws: the depth of the panel that draws it, and its own depth among that panel's widgets.
+struct PlaceDepths {
+    int Panel = 0;
+    int Widget = 0;
+};
+
+PlaceDepths DepthsOf(Node& placeholder) {
+    UIRect* rect = placeholder.Get<UIRect>();
+    if (const auto* widget = dynamic_cast<UIWidget*>(rect)) {
+        const UIPanel* panel = placeholder.Parent() ? UIPanel::Find(placeholder.Parent()) : nullptr;
+        return {.Panel = panel ? panel->GetDepth() : 0, .Widget = widget->GetDepth()};
+    }
+    if (const auto* panel = dynamic_cast<UIPanel*>(rect)) return {.Panel = panel->GetDepth()};
+    return {};
+}
+
+/// Depths written in a shared template count from the placeholder's place. A widget or panel that was given none
+/// already follows the placeholder; a nested panel's content keeps its depths relative to that panel.
+void ShiftDepths(Node& node, PlaceDepths place, int panelOffset) {
+    UIRect* rect = node.Get<UIRect>();
+    if (auto* panel = dynamic_cast<UIPanel*>(rect)) {
+        if (panel->HasOwnDepth())
+            panel->SetDepth(panel->GetDepth() + place.Panel + panelOffset);
+        else if (panelOffset != 0)
+            panel->SetDepth(panel->GetDepth() + panelOffset);
+        return;
+    }
+    if (auto* widget = dynamic_cast<UIWidget*>(rect); widget && widget->HasOwnDepth() && !widget->GetDrawPanel())
+        widget->SetDepth(widget->GetDepth() + place.Widget);
+    for (Node* child : node.Children()) ShiftDepths(*child, place, panelOffset);
 }
 
 } // namespace
@@ -44,12 +71,16 @@ void NestedPrefabLinkerBase::Instantiate() {
         rect->SetAnchor(GetNode(), 0, 0, 0, 0);
         rect->UpdateAnchorsOn = AnchorUpdate::OnChange;
     }
-    if (_panelDepthOffset != 0) LiftPanels(*_object, _panelDepthOffset);
+    ShiftDepths(*_object, DepthsOf(*GetNode()), _panelDepthOffset);
 }
 
 Vector2 NestedPrefabLinkerBase::UpdateLayout(std::optional<float> width, std::optional<float> height) {
+    // An empty or hidden placeholder takes no room beyond what it is told, and keeps its size for when it is filled.
+    const Node* instance = LinkedNode();
+    if (!instance) return {width.value_or(0), height.value_or(0)};
+    if (!instance->IsActiveSelf()) return {};
     auto* widget = GetNode()->Get<UIWidget>();
-    auto* inner = LinkedNode() ? _object->Get<ILayoutCompatible>() : nullptr;
+    auto* inner = instance->Get<ILayoutCompatible>();
     const Vector2 own = widget ? widget->LocalSize() : Vector2();
     const Vector2 size =
         inner ? inner->UpdateLayout(width, height) : Vector2(width.value_or(own.x), height.value_or(own.y));
