@@ -51,6 +51,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmWarpRush.h"
 #include "ui/screens/combat/alerts/AreaOfEffectVisualizer.h"
+#include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/pvp/PvpIslandResultGroup.h"
@@ -549,6 +550,19 @@ void Commands::RegisterConsoleCommands() {
                                         if (auto* result = UIManager::FindScript<PvpIslandResultGroup>())
                                             result->TestResult();
                                     }});
+    // An item of the bag flies from the screen's centre into the bag; "icon_fly put" flies one from the bag's corner
+    // into the centre, as materials do.
+    console.Register("icon_fly", {this, [](const std::string& line) {
+                                      auto* layer = UIManager::FindScript<IconMoveEffectGroup>();
+                                      IconMoveEffectWidget* widget = layer ? layer->Widget() : nullptr;
+                                      if (!widget) return;
+                                      if (ParseStringArgument(line) == "put")
+                                          widget->TestPlay(IconMoveEffectWidget::EffectType::PutIn,
+                                                           layer->PutinStartPos(), Vector3(0));
+                                      else
+                                          widget->TestPlay(IconMoveEffectWidget::EffectType::Loot, Vector3(0),
+                                                           layer->LootingEndPos());
+                                  }});
     const auto counter = [this](const char* name, void (PvpIslandSurvivorCountWidget::*test)()) {
         DeveloperConsole::Instance().Register(
             name, {this, [test](const std::string&) {

@@ -5,7 +5,10 @@
 #include "render/camera/MainCamera.h"
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/effects/TweenerPlayer.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/widgets/UISprite.h"
+
+#include <algorithm>
 
 namespace Tarvish::UI::InGame {
 
@@ -21,7 +24,10 @@ void EmoticonEffect::Set(Node* target, Vector3 offset, const std::string& sprite
     Target = target;
     _offset = offset;
     _soundSwitchName = soundSwitchName;
+    // The picture fits the face's frame with its own aspect, whatever the shape of the emoticon's art.
+    if (_faceEdge == 0) _faceEdge = std::max(_sprite->Width(), _sprite->Height());
     _sprite->SetSpriteName(spriteName);
+    UIUtility::ResizeToSquare(*_sprite, _faceEdge);
     _placed = target != nullptr;
     if (target) _lastWorldPosition = target->Position();
 }

@@ -48,6 +48,8 @@ private:
     /// Without a target it stays wherever it is put.
     bool _placed = false;
     std::string _soundSwitchName;
+    /// The longer side that every picture is given: the face's frame in the template.
+    int _faceEdge = 0;
 };
 
 } // namespace UI::InGame

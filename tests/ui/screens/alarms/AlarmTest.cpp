@@ -355,6 +355,24 @@ TEST_F(Alarms, NewsWaitForTheirStartAndTakeTurns) {
     EXPECT_EQ(Named<UIWidget>("News").GetAlpha(), 0);
 }
 
+// A news sent again while it scrolls keeps the words on the way and brings the new ones on its next turn, after the
+// other news that is due; taking down a news that is not there changes nothing.
+TEST_F(Alarms, NewsSentAgainWhileScrollingShowsItsNewWordsOnItsNextTurn) {
+    auto& news = Named<AlarmNewsWidget>("News");
+    news.Register("a", "first words", Time::Now() - 1, Time::Now() + 100, 1);
+    Pass(0.2);
+    news.Register("b", "other news", Time::Now() - 1, Time::Now() + 100, 1);
+    news.Register("a", "new words", Time::Now() - 1, Time::Now() + 100, 1);
+    news.Remove("nobody");
+    std::vector<std::string> seen;
+    for (int step = 0; step < 600 && seen.size() < 3; ++step) {
+        const auto texts = Named<UIWidget>("News").GetAlpha() > 0 ? TextsUnder("News") : std::vector<std::string>();
+        if (texts.size() == 1 && (seen.empty() || seen.back() != texts[0])) seen.push_back(texts[0]);
+        Pass(0.05);
+    }
+    EXPECT_THAT(seen, ElementsAre("first words", "other news", "new words"));
+}
+
 TEST(SaveFailure, TellsTheFolderAndWhyInThePlayersWords) {
     using enum std::errc;
     const std::pair<std::errc, std::string> cases[] = {

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -181,6 +183,78 @@ TEST_F(Plates, ANameStandsAboveItsPlayersEmoticonAndComesBackDownAfter) {
         Pass(UI::InGame::EmoticonEffectControl::ShowSeconds + 1);
         EXPECT_NEAR(plate->Words().Y, before, 1) << "the name back over the head once the bubble has gone";
     }
+}
+
+// A second emoticon of the same player takes over the bubble, with its own picture in its own shape, and starts the
+// seconds again; nobody's emoticon shows for a hidden avatar or an unknown entity, and the player's own only when asked
+// to look for the local player; a bubble whose player leaves stays where it was until it goes.
+TEST_F(Plates, AnEmoticonBubbleIsSharedPerPlayerAndShowsOnlyForAKnownVisibleOne) {
+    StandVisitorAt(Me().GetNode()->Position() + Vector3(400, 0, -400));
+    auto* bubbles = UIManager::FindMade<UI::InGame::EmoticonEffectControl>();
+    ASSERT_TRUE(bubbles);
+    const auto& emotions = SocialSystem::Instance()->Emotional();
+    const auto* smile = emotions.GetEmoticon("smile");
+    const auto* question = emotions.GetEmoticon("question");
+    ASSERT_TRUE(smile && question);
+    const auto face = [&] { return bubbles->Shown().at(0)->GetNode()->Find("Pop/Face")->Get<UISprite>(); };
+
+    bubbles->Show(Visitor().EntityId, *smile, false);
+    Pass(2);
+    bubbles->Show(Visitor().EntityId, *question, false);
+    Pass(0.1);
+    ASSERT_EQ(bubbles->Shown().size(), 1u) << "one bubble for one player";
+    EXPECT_EQ(face()->GetSpriteName(), "emoticon_question");
+    // A picture of another shape, at the same body, keeps its own shape within the face's frame.
+    Node* body = Visitor().GetBodyPartTransform(Shared::Battle::BodyPart::Body, true);
+    bubbles->Show(body ? body : Visitor().GetNode(), Vector3(0), "stt_microphone", "question");
+    Pass(0.1);
+    ASSERT_EQ(bubbles->Shown().size(), 1u) << "still the one bubble";
+    EXPECT_EQ(face()->Height(), 56);
+    EXPECT_EQ(face()->Width(), 33) << "a tall picture is not stretched";
+    Pass(2);
+    EXPECT_EQ(bubbles->Shown().size(), 1u) << "the seconds began again with the second emoticon";
+    bubbles->Show(Visitor().EntityId, *smile, false);
+    Pass(0.1);
+    EXPECT_EQ(face()->Width(), face()->Height()) << "a square picture fills the face again";
+    Pass(UI::InGame::EmoticonEffectControl::ShowSeconds + 1);
+    EXPECT_TRUE(bubbles->Shown().empty()) << "faded and back in the pool";
+
+    struct Case {
+        const char* name;
+        std::function<std::string()> entity;
+        bool findLocalPlayer;
+        bool hide;
+        std::size_t shown;
+    };
+    const Case cases[] = {
+        {"a visitor", [&] { return Visitor().EntityId; }, false, false, 1},
+        {"a hidden visitor", [&] { return Visitor().EntityId; }, false, true, 0},
+        {"an unknown entity", [] { return std::string("no-such-player"); }, true, false, 0},
+        {"the own player, not looked for", [&] { return Me().EntityId; }, false, false, 0},
+        {"the own player, looked for", [&] { return Me().EntityId; }, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string entity = c.entity();
+        if (c.hide) Visitor().SetVisible(false);
+        bubbles->Show(entity, *smile, c.findLocalPlayer);
+        Pass(0.1);
+        EXPECT_EQ(bubbles->Shown().size(), c.shown);
+        Visitor().SetVisible(true);
+        Pass(UI::InGame::EmoticonEffectControl::ShowSeconds + 1);
+    }
+
+    bubbles->Show(Visitor().EntityId, *smile, false);
+    Pass(0.1);
+    const Vector3 before = bubbles->Shown().at(0)->GetNode()->Position();
+    _visitor.reset();
+    Pass(1);
+    ASSERT_EQ(bubbles->Shown().size(), 1u);
+    const Vector3 after = bubbles->Shown()[0]->GetNode()->Position();
+    EXPECT_NEAR(after.x, before.x, 1) << "left where its player was";
+    EXPECT_NEAR(after.y, before.y, 1);
+    Pass(UI::InGame::EmoticonEffectControl::ShowSeconds);
+    EXPECT_TRUE(bubbles->Shown().empty());
 }
 
 // A plate shows the name alone without a title or a tribe; a tribe without a title takes the title's line, and moves

@@ -1,4 +1,8 @@
+#include "devtools/console/Commands.h"
+#include "devtools/console/DeveloperConsole.h"
 #include "engine/base/Time.h"
+#include "logic/inventory/InventorySystem.h"
+#include "support/client/IslandSession.h"
 
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
@@ -64,6 +68,27 @@ TEST_F(FlyingIcons, TheBagsCornerLiesTowardsTheBottomLeftOfTheScreen) {
                     100 * UIManager::ScreenWidth() /
                         glm::length(Vector2(UIManager::ScreenWidth(), UIManager::ScreenHeight())),
                 0.5);
+}
+
+// The developer's trigger flies an icon of something in the bag, into the bag or, as materials do, out of its corner.
+using FlyingIconsOnTheIsland = IslandSession;
+
+TEST_F(FlyingIconsOnTheIsland, TheConsoleFliesAnItemOfTheBagEitherWay) {
+    Land();
+    ASSERT_FALSE(InventorySystem::Instance()->PlayerItemList().empty());
+    Development::Commands::Instance();
+    RunFrames(2);
+    auto* layer = UIManager::FindScript<IconMoveEffectGroup>();
+    ASSERT_TRUE(layer && layer->Widget());
+    for (const char* command : {"icon_fly", "icon_fly put"}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(Development::DeveloperConsole::Instance().Execute(command));
+        RunFrames(2);
+        const auto flying = layer->Widget()->GetNode()->GetAllInChildren<ItemIconTex>(Inactive::Skip);
+        ASSERT_EQ(flying.size(), 1u);
+        RunFor(3);
+        EXPECT_EQ(layer->Widget()->FlyingCount(), 0);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "logic/playguide/GuideEvent.h"
 #include "logic/progression/quests/QuestSystem.h"
 #include "logic/pvp/PvpIslandSystem.h"
 #include "net/Connections.h"
@@ -206,6 +207,41 @@ TEST_F(QuestScreens, AStoppedQuestFinishedCardStillPlaysLater) {
     effect.Stop();
     EXPECT_FALSE(effect.IsPlaying()) << "a stopped card leaves room for the next";
     EXPECT_EQ(effect.QueuedCount(), 1) << "and waits to play again";
+}
+
+// Cards of every kind play one at a time, in the order they were asked for; a kind past the last is the last, and a
+// guide event with a single chapter text has no subtitle.
+TEST_F(QuestScreens, ChapterCardsOfAllKindsTakeTurnsInTheOrderAsked) {
+    auto* chapters = UIManager::FindScript<ChapterGroup>();
+    ASSERT_NE(chapters, nullptr);
+    Pass(0.5);
+    ASSERT_TRUE(chapters->IsVisible()) << "shown once the curtain is gone";
+    auto guide = std::make_shared<Logic::PlayGuide::GuideEvent>();
+    guide->Chapter = {"Only a title"};
+    chapters->PlayGuideSystem_EventChanged(nullptr, guide);
+    chapters->Show("Second title", "second", 0);
+    const char* const kinds[] = {"Chapter", "Mission", "Match"};
+    std::vector<std::string> seen;
+    const auto look = [&] {
+        for (const char* kind : kinds) {
+            auto& effect = Named<ChapterEffect>(kind);
+            if (!effect.IsPlaying()) continue;
+            Node& card = *effect.GetNode();
+            const std::string shown = std::string(kind) + ": " + card.Find("Out/Title")->Get<UILabel>()->GetText() +
+                                      " / " + card.Find("Out/Subtitle")->Get<UILabel>()->GetText();
+            if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+        }
+    };
+    Frame::Step(0.1);
+    look();
+    chapters->Show("Mission done", "well done", 1);
+    chapters->Show("Match over", "", 7);
+    for (int frame = 0; frame < 600; ++frame) {
+        Frame::Step(0.1);
+        look();
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("Chapter: Only a title / ", "Chapter: Second title / second",
+                                           "Mission: Mission done / well done", "Match: Match over / "));
 }
 
 TEST_F(QuestScreens, AQuestThatOpensAChapterShowsTheChapterCard) {
