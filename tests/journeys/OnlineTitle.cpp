@@ -34,7 +34,9 @@ JOURNEY(online_title) {
     world.ServeDuringFrames();
 
     player.Step("choosing a server whose account cannot be read");
-    world.SetWeb("/accounts", JsonValue(JsonValue::Object{{"method", "POST"}, {"reply", JsonValue("not an account")}}));
+    // Sent so on purpose: the client's failing to read it is what this step plays.
+    world.SetWeb("/accounts", JsonValue(JsonValue::Object{
+                                  {"method", "POST"}, {"reply", JsonValue("not an account")}, {"unreadable", true}}));
     player.AddCluster(Online::OnlineWorld::ClusterName, world.Url());
     Road::AwaitTitle(player);
     // The list says so at once, rather than stay "checking" while the player waits.

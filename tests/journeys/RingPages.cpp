@@ -59,6 +59,8 @@ JOURNEY(online_ring_pages) {
     player.Wait(0.6);
     player.Expect(Shown().second == 0, "no placeholders on a full page");
     player.Expect(PageText() == "1 / 2", Concat("the page label 1 / 2, not ", PageText()));
+    // The tent's storage is asked for as it is touched, and answered as the tent's.
+    Road::ExpectNotRefused(player, world, "GetWarehouse");
     player.Look("ring_page_1");
 
     player.Step("the second page is filled with placeholders");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/json/Json.h"
+#include "engine/base/Event.h"
 #include "engine/io/HttpClient.h"
 
 #include <memory>
@@ -42,6 +43,11 @@ struct Answers {
 /// Options for such a reply. Redirects are followed only when `mayRedirect`: a host is asked at its own address.
 Options SmallAnswer(Options options, bool mayRedirect, std::size_t maxBytes = Answers::MaxBytes);
 
+/// Raised with a request's method and address when it is given up because its whole answer did not come in time.
+inline Event<const std::string&, const std::string&> GaveUpWaiting;
+/// Raised with a request's method and address when its answer came but its caller could not read it.
+inline Event<const std::string&, const std::string&> CouldNotReadAnswer;
+
 /// Null while the scene closes: nothing is sent and the callback never runs. Throws `std::invalid_argument` for an
 /// address that is not an absolute web address.
 Handle Request(std::string url, Completion callback = {}, Options options = {});
@@ -49,11 +55,18 @@ Handle Request(std::string url, Completion callback = {}, Options options = {});
 /// The body of a request that has succeeded, else null.
 const std::string* ProcessResult(const HttpClient::Transfer& request, bool* isCached = nullptr);
 
+/// Logs that the answer to that request, still under way or just ended, could not be read, and raises
+/// `CouldNotReadAnswer`.
+void CouldNotRead(const std::string& method, const std::string& url);
+void CouldNotRead(const HttpClient::Transfer& request);
+
 /// Gets a JSON document. The callback receives none when the request fails or the body does not read as `T`.
 template <class T>
 Handle RequestYml(std::string url, Callback<void(std::optional<T>)> callback, Options options) {
-    const auto read = [callback](const std::string* body, const HttpClient::Response&) {
-        if (callback) callback(body ? Json::Read<T>(*body) : std::nullopt);
+    const auto read = [callback, method = options.Method, url](const std::string* body, const HttpClient::Response&) {
+        std::optional<T> answer = body ? Json::Read<T>(*body) : std::nullopt;
+        if (body && !answer) CouldNotRead(method, url);
+        if (callback) callback(std::move(answer));
     };
     return Request(std::move(url), {Forever(), read}, std::move(options));
 }

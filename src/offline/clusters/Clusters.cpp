@@ -137,9 +137,11 @@ void Clusters::GetOrRequestAccounts(const std::string& clusterKey, AccountCallba
 void Clusters::RequestAccounts(const std::string& gatewayUrl, AccountCallback callback) {
     if (!HttpClient::IsWebAddress(gatewayUrl)) return callback(nullptr);
 
-    const auto onReply = [callback, asker = ClientHost::Current().Vexid()](const std::string* body, const auto&) {
+    const auto onReply = [callback, gatewayUrl, asker = ClientHost::Current().Vexid()](const std::string* body,
+                                                                                       const auto&) {
         if (ClientHost::Current().Vexid() != asker) return;
         const auto account = body ? Json::Read<Account>(*body) : std::nullopt;
+        if (body && !account) Http::CouldNotRead("POST", gatewayUrl + "/accounts");
         callback(account ? std::make_shared<Account>(*account) : nullptr);
     };
     // The title, the shop and the coin transfer wait for it: a gateway that stalls or trickles is given up within the

@@ -69,5 +69,34 @@ TEST_F(WebRequests, ReadDocumentsAndFallSilentOnTheWayToTheTitle) {
     EXPECT_THAT(answers, testing::ElementsAre(std::vector{1, 2}, std::nullopt, std::nullopt));
 }
 
+// What the caller gave up on or could not read is told with the request, so that a test world can name it; a refusal,
+// a missing page or a readable answer is the caller's own to handle and tells nothing.
+TEST_F(WebRequests, TellWhatTheyGaveUpOnAndWhatTheyCouldNotRead) {
+    Server.Answer("/good", "[1, 2]");
+    Server.Answer("/bad", "<html>");
+    Server.Answer("/refused", R"({"error": "no"})", 400);
+    Server.Hold("/slow");
+    std::vector<std::string> told;
+    Http::GaveUpWaiting.Add(this, [&](const std::string& method, const std::string& url) {
+        told.push_back("gave up " + method + " " + url);
+    });
+    Http::CouldNotReadAnswer.Add(this, [&](const std::string& method, const std::string& url) {
+        told.push_back("unread " + method + " " + url);
+    });
+    for (const char* path : {"/good", "/bad", "/refused", "/missing"})
+        Finish(Http::RequestYml<std::vector<int>>(Server.Url(path), {}, Http::Options{.Method = "DELETE"}));
+    Finish(Http::Request(Server.Url("/slow?x=1"), {}, {.TotalSeconds = 0.3}));
+    Server.Release("/slow");
+
+    const auto done = Http::Request(Server.Url("/good"));
+    Finish(done);
+    Http::CouldNotRead(*done);
+    EXPECT_THAT(told,
+                testing::ElementsAre("unread DELETE " + Server.Url("/bad"), "gave up GET " + Server.Url("/slow?x=1"),
+                                     "unread GET " + Server.Url("/good")));
+    Http::GaveUpWaiting.RemoveAll(this);
+    Http::CouldNotReadAnswer.RemoveAll(this);
+}
+
 } // namespace
 } // namespace Tarvish

@@ -233,6 +233,19 @@ std::vector<std::string> ReadNames(const JsonValue& list) {
     return names;
 }
 
+/// The accepted requests that the fixture leaves unanswered on purpose: a list of names, or an object that gives for
+/// each name why, which it must.
+std::vector<std::string> ReadLeftUnanswered(const JsonValue& left) {
+    if (!left.IsObject()) return ReadNames(left);
+    JsonValue::Array names;
+    for (const auto& [name, why] : left.Members()) {
+        if (!why.IsString() || why.GetString().empty())
+            throw std::invalid_argument(Concat("Say why ", name, " is left unanswered"));
+        names.emplace_back(name);
+    }
+    return ReadNames(JsonValue(std::move(names)));
+}
+
 Script ReadScript(const JsonValue& json) {
     Script script;
     const double readAt = Time::Unix();
@@ -285,7 +298,7 @@ Script ReadScript(const JsonValue& json) {
         script.Pushes.push_back(std::move(push));
     }
     script.Accepts = ReadNames(Member(json, "accepts"));
-    script.LeavesUnanswered = ReadNames(Member(json, "leaves_unanswered"));
+    script.LeavesUnanswered = ReadLeftUnanswered(Member(json, "leaves_unanswered"));
     if (const JsonValue& refusals = Member(json, "refusals"); refusals.IsObject()) {
         for (const auto& [name, record] : refusals.Members()) {
             if (!Messages::FindRecord(name))

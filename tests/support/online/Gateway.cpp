@@ -67,6 +67,8 @@ struct Gateway::State {
     std::vector<std::string> Errors;
     std::vector<std::string> Heard;
     std::vector<std::string> Refused;
+    /// The requests, as "GET /events", that the fixture says it leaves unanswered or answers with what cannot be read.
+    std::vector<std::string> LeftOnPurpose;
     /// The game server's requests that it granted, as the world last told.
     std::vector<std::string> Granted;
     std::string SessionLocale = "ko_KR";
@@ -163,7 +165,7 @@ struct Gateway::State {
         return answer.IsObject() && answer.Find("reply") &&
                std::ranges::all_of(answer.Members(), [](const auto& member) {
                    return member.first == "when" || member.first == "reply" || member.first == "method" ||
-                          member.first == "after_request";
+                          member.first == "after_request" || member.first == "unreadable";
                });
     }
 
@@ -178,7 +180,7 @@ struct Gateway::State {
     void AnswerAsked(const httplib::Request& request, httplib::Response& response, const JsonValue& answer) {
         if (!IsKeyed(answer)) {
             if (!IsMethod(request.method, ReadMethod)) return RefuseMethod(request, response);
-            return Reply(response, answer);
+            return Reply(request, response, answer);
         }
         const auto entries = answer.IsArray() ? answer.Elements() : JsonValue::Array{answer};
         if (std::ranges::none_of(entries,
@@ -190,7 +192,9 @@ struct Gateway::State {
             const JsonValue* after = entry.Find("after_request");
             if (after && !WasGranted(after->GetString())) continue;
             const JsonValue* when = entry.Find("when");
-            if (!when || Holds(asked, *when)) return Reply(response, *entry.Find("reply"));
+            if (when && !Holds(asked, *when)) continue;
+            const JsonValue* unreadable = entry.Find("unreadable");
+            return Reply(request, response, *entry.Find("reply"), unreadable && unreadable->AsBool());
         }
         response.status = RefusedStatus;
         Json(response, JsonValue(JsonValue::Object{{"error", RefusedText}}));
@@ -203,10 +207,17 @@ struct Gateway::State {
     }
 
     /// An answer {"unanswered": true} is never given: the request waits until the client gives it up, as on a gateway
-    /// that stalls.
-    void Reply(httplib::Response& response, const JsonValue& value) {
+    /// that stalls. That, and an answer that the fixture marks as one that the client cannot read, is left so on
+    /// purpose: the client's giving up or failing to read it fails nothing.
+    void Reply(const httplib::Request& request, httplib::Response& response, const JsonValue& value,
+               bool isUnreadable = false) {
         const JsonValue* unanswered = value.IsObject() ? value.Find("unanswered") : nullptr;
-        if (!unanswered || !unanswered->AsBool()) return Answer(response, value);
+        const bool isUnanswered = unanswered && unanswered->AsBool();
+        if (isUnanswered || isUnreadable) {
+            const std::scoped_lock lock(Lock);
+            LeftOnPurpose.push_back(Concat(request.method, " ", request.path));
+        }
+        if (!isUnanswered) return Answer(response, value);
         std::unique_lock lock(Lock);
         Stopped.wait_for(lock, HeldSeconds, [this] { return IsStopping; });
         response.status = 504;
@@ -401,6 +412,35 @@ void Gateway::SetGranted(const std::vector<std::string>& requests) {
 std::vector<std::string> Gateway::TakeRefused() {
     const std::scoped_lock lock(_state->Lock);
     return std::exchange(_state->Refused, {});
+}
+
+namespace {
+
+/// "GET /events" for a request to that gateway's path, "" for one elsewhere.
+std::string LineOf(const std::string& gateway, const std::string& method, const std::string& url) {
+    if (!url.starts_with(gateway) || url.size() <= gateway.size() || url[gateway.size()] != '/') return {};
+    const std::string_view address = std::string_view(url).substr(gateway.size());
+    return Concat(method, " ", address.substr(0, address.find_first_of("?#")));
+}
+
+} // namespace
+
+void Gateway::GaveUp(const std::string& method, const std::string& url) {
+    const std::string line = LineOf(Url(), method, url);
+    if (line.empty()) return;
+    const std::scoped_lock lock(_state->Lock);
+    if (std::ranges::find(_state->LeftOnPurpose, line) != _state->LeftOnPurpose.end()) return;
+    _state->Errors.push_back(Concat("The client gave up waiting for the gateway to answer ", line,
+                                    ", which its fixture took without answering"));
+}
+
+void Gateway::CouldNotRead(const std::string& method, const std::string& url) {
+    const std::string line = LineOf(Url(), method, url);
+    if (line.empty()) return;
+    const std::scoped_lock lock(_state->Lock);
+    if (std::ranges::find(_state->LeftOnPurpose, line) != _state->LeftOnPurpose.end()) return;
+    _state->Errors.push_back(
+        Concat("The client could not read the gateway's answer to ", line, ", which its fixture gave"));
 }
 
 std::vector<std::string> Gateway::Heard() const {

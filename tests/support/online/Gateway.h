@@ -37,6 +37,11 @@ public:
     void SetGranted(const std::vector<std::string>& requests);
     /// Any thread: the requests that a keyed answer refused since the last call, as "POST /reports {...}".
     std::vector<std::string> TakeRefused();
+    /// Any thread: the client gave up waiting for the answer to that request, or could not read it; unless the fixture
+    /// left it so on purpose (an answer {"unanswered": true}, or a keyed entry with "unreadable": true), that is an
+    /// error naming the request. Requests elsewhere than this gateway are not its.
+    void GaveUp(const std::string& method, const std::string& url);
+    void CouldNotRead(const std::string& method, const std::string& url);
     /// Any thread: the paths asked so far, as "GET /knock".
     std::vector<std::string> Heard() const;
     /// Any thread: from now on that path answers this, in place of the fixture's answer.

@@ -1,5 +1,6 @@
 #include "support/online/OnlineWorld.h"
 
+#include "core/web/Http.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -98,6 +99,12 @@ OnlineWorld::OnlineWorld(Fixture fixture, uint16_t gatewayPort)
     for (const FixtureRecord& structure : _fixture.Structures) _structureNow[StructureOf(structure.View())];
     _frontend.Sent = [this](const Messages::RecordView& record) { NoteSent(record); };
     if (std::optional<Tamper> tamper = Tamper::FromEnvironment()) TamperWith(std::move(*tamper));
+    // A gateway's answer that the client gives up on, or cannot read, is the fixture's to give rightly, unless it says
+    // that it leaves it so.
+    Http::GaveUpWaiting.Add(
+        this, [this](const std::string& method, const std::string& url) { _gateway.GaveUp(method, url); });
+    Http::CouldNotReadAnswer.Add(
+        this, [this](const std::string& method, const std::string& url) { _gateway.CouldNotRead(method, url); });
 }
 
 OnlineWorld::~OnlineWorld() {

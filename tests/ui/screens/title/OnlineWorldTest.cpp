@@ -1,6 +1,7 @@
 // The online test world answers as its fixture says, and names whatever else it is asked.
 #include "support/online/OnlineWorld.h"
 #include "core/json/JsonValue.h"
+#include "core/web/Http.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/HttpClient.h"
@@ -242,6 +243,34 @@ TEST_F(OnlineWorldTest, TheGatewayAnswersByWhatARequestAskedAndRefusesTheRest) {
     EXPECT_THAT(errors[0], testing::HasSubstr("/players/online-kim"));
     EXPECT_THAT(errors[0], testing::HasSubstr("DELETE"));
     EXPECT_THAT(errors[4], testing::HasSubstr("PATCH"));
+}
+
+// A gateway's answer that the client gave up on, or could not read, fails the journey naming the request, unless the
+// fixture leaves it so on purpose; what the client asked elsewhere is not the gateway's.
+TEST_F(OnlineWorldTest, TheGatewayNamesWhatTheClientGaveUpOnOrCouldNotRead) {
+    Online::OnlineWorld world(Write(R"({"web": {
+        "/events": {"unanswered": true},
+        "/ranking": {"reply": "<html>", "unreadable": true},
+        "/clans": [{"when": {"keyword": "Tide"}, "reply": {"unanswered": true}}, {"reply": {"clans": []}}]}})"));
+    const auto ask = [&](std::string path) {
+        const auto transfer = HttpClient::Send({.Url = world.Url() + path, .TotalSeconds = 0.3});
+        EXPECT_TRUE(RunUntil([&] { return transfer->IsDone(); }));
+    };
+    for (const char* path : {"/events", "/ranking", "/clans?keyword=Tide", "/players/online-robin"}) ask(path);
+
+    Http::GaveUpWaiting.Raise("GET", world.Url() + "/events");
+    Http::GaveUpWaiting.Raise("GET", world.Url() + "/clans?keyword=Tide");
+    Http::CouldNotReadAnswer.Raise("GET", world.Url() + "/ranking");
+    Http::GaveUpWaiting.Raise("GET", "http://127.0.0.2:9/events");
+    EXPECT_THAT(world.TakeErrors(), ElementsAre());
+
+    Http::GaveUpWaiting.Raise("GET", world.Url() + "/players/online-robin?fresh=1");
+    Http::CouldNotReadAnswer.Raise("POST", world.Url() + "/accounts");
+    Http::GaveUpWaiting.Raise("POST", world.Url() + "/events");
+    EXPECT_THAT(world.TakeErrors(),
+                ElementsAre(HasSubstr("gave up waiting for the gateway to answer GET /players/online-robin,"),
+                            HasSubstr("could not read the gateway's answer to POST /accounts,"),
+                            HasSubstr("gave up waiting for the gateway to answer POST /events,")));
 }
 
 // A client that asks for the wrong thing, played by the world: each kind of value changes as such a client would send

@@ -102,7 +102,7 @@ private:
     void RequestHttpUrl(const std::string& url, Http::Options options = {}, bool skipLabel = false);
     void ProcessResponse();
     void CheckError(const HttpClient::Response& response);
-    void OnRequestSucceed(const std::string& body);
+    void OnRequestSucceed(const HttpClient::Transfer& request, const std::string& body);
     void OnKnockReply(const JsonValue& reply);
     void OnSessionReply(const JsonValue& reply);
     void OnAdmissionReply(const JsonValue& reply);

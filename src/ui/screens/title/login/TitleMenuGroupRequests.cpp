@@ -110,7 +110,7 @@ void TitleMenuGroup::ProcessResponse() {
     const Http::Handle request = std::exchange(_request, nullptr);
     if (const std::string* body = Http::ProcessResult(*request)) {
         WebResponsed.Raise(true, _curState, *body);
-        return OnRequestSucceed(*body);
+        return OnRequestSucceed(*request, *body);
     }
     CheckError(request->Response);
     WebResponsed.Raise(false, _curState, {});
@@ -132,9 +132,12 @@ void TitleMenuGroup::CheckError(const HttpClient::Response& response) {
     }
 }
 
-void TitleMenuGroup::OnRequestSucceed(const std::string& body) {
+void TitleMenuGroup::OnRequestSucceed(const HttpClient::Transfer& request, const std::string& body) {
     const auto reply = Json::Read<JsonValue>(body);
-    if (!reply || !reply->IsObject()) return SetCurState(State::Error);
+    if (!reply || !reply->IsObject()) {
+        Http::CouldNotRead(request);
+        return SetCurState(State::Error);
+    }
     try {
         switch (_curState) {
         case State::Knock: return OnKnockReply(*reply);
@@ -145,6 +148,8 @@ void TitleMenuGroup::OnRequestSucceed(const std::string& body) {
         default: return;
         }
     } catch (const JsonError&) {
+        // A member missing or of another kind.
+        Http::CouldNotRead(request);
         SetCurState(State::Error);
     }
 }
