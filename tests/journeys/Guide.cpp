@@ -1610,6 +1610,19 @@ JOURNEY(story_character) {
     ActWithStoryCharacter(player, EpicNPCType::T, "story_agent_talk");
     player.WaitUntil("the talk with the agent told to the server",
                      [&] { return world.TimesGranted("InteractWithEpicNPC") == 3; });
+
+    player.Step("the story's characters leave, and their markers with them, when the server names none");
+    const auto markers = [] {
+        const NavigateGroup* navigation = UIManager::FindScript<NavigateGroup>();
+        return navigation
+                   ? int(navigation->Point().Has("landmark.story_k")) + int(navigation->Point().Has("landmark.story_t"))
+                   : 0;
+    };
+    player.Expect(markers() == 2, "a marker leading to each story character");
+    world.Push(Messages::AppearEpicNPC{});
+    player.WaitUntil("both story characters gone, and their markers", [&] {
+        return !StoryCharacter(EpicNPCType::K) && !StoryCharacter(EpicNPCType::T) && markers() == 0;
+    });
 }
 
 /// Where the fixture has the island show a shipwreck and a lighthouse, near where the player lands.

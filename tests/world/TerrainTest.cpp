@@ -10,7 +10,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "logic/explore/Region.h"
+#include "logic/interaction/client/ClientInteractionQuest.h"
 #include "net/Connections.h"
+#include "net/messages/progression/Quests.h"
 #include "support/client/IslandStage.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
@@ -19,6 +22,7 @@
 #include "world/roads/RoadGrid.h"
 #include "world/roads/RoadManager.h"
 #include "world/sprites/Sprite.h"
+#include "world/terrain/GlobalLandmarks.h"
 #include "world/terrain/TerrainMeta.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
@@ -501,6 +505,50 @@ TEST_F(Island, StandsTheLandmarksOfAChunkOnTheirTilesAndLeavesTheIslandsOwn) {
         EXPECT_TRUE(pooled.contains(shown)) << landmark.Tile().ToString() << " taken again from the pool";
     }
     EXPECT_FALSE(_terrain.GetTileObject(islandWide.Tile())->LandmarkObject);
+}
+
+// The server names the story's characters, and each stands on its tile of the story island that this one is: the
+// last digit of the island's template picks it, and an island outside the five counts as the first. Naming none
+// takes both away.
+TEST_F(Island, StandsTheStoryCharactersOnTheTilesOfTheirIslandAndTakesThemAwayWhenNoneIsNamed) {
+    Enter();
+    const auto standing = [] {
+        std::set<std::pair<float, float>> places;
+        const Node* island = Scene::Find<GlobalLandmarks>()->GetNode();
+        for (const ClientInteractionQuest* quest : Scene::FindAll<ClientInteractionQuest>()) {
+            const Node& model = *quest->GetNode();
+            if (!model.IsUnder(island)) continue;
+            EXPECT_NEAR((model.Rotation() * Axis::Forward).z, -1, 1e-3f) << "turned to face south";
+            places.emplace(model.Position().x, model.Position().z);
+        }
+        return places;
+    };
+    const auto at = [](Point2 tile) {
+        const Vector3 centre = Util::WorldPositionToClientPosition({200.0f * tile.x + 100, 0, 200.0f * tile.y + 100});
+        return std::pair(centre.x, centre.z);
+    };
+    using Shared::Quest::EpicNPCType;
+    struct Case {
+        const char* TemplateId;
+        Point2 K, T;
+    } cases[] = {{"story_4", {160, 60}, {155, 60}},
+                 {"story_7", {68, 73}, {73, 73}},
+                 {"story_1", {68, 73}, {73, 73}},
+                 {"story_5", {79, 38}, {79, 43}},
+                 {"story_0", {68, 73}, {73, 73}}};
+    for (const Case& island : cases) {
+        auto region = std::make_shared<Region>(*GameManager::Region);
+        region->TemplateId = island.TemplateId;
+        GameManager::Region = region;
+        Connections::Frontend().PushPacket(
+            Messages::AppearEpicNPC{.Npcs = {{.Npc = EpicNPCType::K}, {.Npc = EpicNPCType::T}}});
+        ASSERT_TRUE(RunUntil([&] { return standing().size() == 2; })) << island.TemplateId;
+        EXPECT_EQ(standing(), (std::set{at(island.K), at(island.T)})) << island.TemplateId;
+
+        Connections::Frontend().PushPacket(Messages::AppearEpicNPC{});
+        RunFrames(2);
+        EXPECT_TRUE(standing().empty()) << island.TemplateId;
+    }
 }
 
 TEST(IslandOnThePCRenderer, ShowsModelsAndNoGrass) {
