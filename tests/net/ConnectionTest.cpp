@@ -174,6 +174,27 @@ TEST_F(ConnectionTest, ClosesOnAnOversizedFrameAfterDeliveringThoseBeforeIt) {
     EXPECT_THAT(TakeErrors(), HasSubstr("the limit is"));
 }
 
+// Every request takes the next number, whether it wants a reply or answers a frame; only the one without a wish for a
+// reply gets no registrar, and its frame is the same as the others'.
+TEST_F(ConnectionTest, EachRequestTakesTheNextNumberWhateverItAsks) {
+    struct Case {
+        bool NoReply;
+        uint32_t ReplyOf;
+    };
+    const Case cases[] = {{false, 0}, {false, 0}, {true, 0}, {false, 40}, {true, 41}};
+    uint32_t expected = 1;
+    for (const auto& [noReply, replyOf] : cases) {
+        const auto registrar = Client.Send(JoinClan{"7"}, noReply, replyOf);
+        const auto received = Server.Expect<JoinClan>();
+        EXPECT_EQ(received.Header.Seq, expected) << expected;
+        EXPECT_EQ(received.Header.ReplyOf, replyOf) << expected;
+        EXPECT_EQ(received.ClanId, "7") << expected;
+        EXPECT_EQ(registrar.IsEmpty(), noReply) << expected;
+        if (!noReply) EXPECT_EQ(registrar.Seq(), expected);
+        ++expected;
+    }
+}
+
 TEST_F(ConnectionTest, RunsReplyHandlersInOrder) {
     struct Case {
         RecordView Reply;

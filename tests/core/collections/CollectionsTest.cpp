@@ -2,6 +2,7 @@
 #include "core/collections/BitArray2D.h"
 #include "core/collections/DictionaryIgnoreCase.h"
 #include "core/collections/EnumKeyList.h"
+#include "core/collections/PairHash.h"
 #include "core/collections/Reusable.h"
 #include "engine/reflect/TypeOf.h"
 #include "engine/templates/XmlBinder.h"
@@ -9,12 +10,29 @@
 
 #include <gmock/gmock.h>
 #include <set>
+#include <unordered_map>
 
 namespace Tarvish {
 namespace {
 
 using namespace Collections;
 using testing::ElementsAre;
+
+// A key built afresh from equal items finds its entry, texts by their content; a key that differs in either item does
+// not.
+TEST(Collections, APairKeyIsFoundByEqualItems) {
+    std::unordered_map<std::pair<std::string, std::string>, int, PairHash> running{{{"fx/smoke", "head"}, 1},
+                                                                                   {{"fx/smoke", "hand"}, 2}};
+    std::string path = "fx/";
+    path += "smoke";
+    EXPECT_EQ(Get(running, std::pair(path, std::string("head"))), 1);
+    EXPECT_EQ(PairHash()(std::pair(path, std::string("hand"))),
+              PairHash()(std::pair<std::string, std::string>("fx/smoke", "hand")));
+    for (const auto& missing :
+         {std::pair<std::string, std::string>("head", "fx/smoke"), {"fx/smoke", ""}, {"fx/fire", "head"}})
+        EXPECT_FALSE(running.contains(missing)) << missing.first << " " << missing.second;
+    EXPECT_FALSE(running.contains({}));
+}
 
 TEST(Collections, LooksUpWithoutFailing) {
     const std::vector<std::string> words{"x", "Abc"};

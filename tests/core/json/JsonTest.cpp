@@ -147,6 +147,16 @@ TEST(Json, ReadsTablesMoreStrictlyThanOtherDocuments) {
                 HasSubstr("'[1].estate[1]'"));
 }
 
+// A pair is an array of its two items, the first first; any other length or shape is refused.
+TEST(Json, ReadsAPairFromAnArrayOfTwoAlone) {
+    using Angles = std::pair<float, float>;
+    EXPECT_EQ(Json::Parse<Angles>("[1.5, -2]", Json::Rules::Table), Angles(1.5f, -2));
+    EXPECT_EQ(Json::Write(Angles(1.5f, -2)), "[1.5,-2.0]");
+    EXPECT_EQ(Json::Parse<std::optional<Angles>>("null", Json::Rules::Table), std::nullopt);
+    for (const char* text : {"[]", "[1]", "[1, 2, 3]", R"({"a": 1, "b": 2})", "7"})
+        EXPECT_NE(TableFailure<Angles>(text), "") << text;
+}
+
 TEST(Json, FormatsLocalisedTexts) {
     const auto text = Json::Parse<Gettext>(
         R"({"{who:이} {what:l:{}|, } {n:N0}": {"who": {"사과": null}, "what": ["a", 1], "n": 1000}})");

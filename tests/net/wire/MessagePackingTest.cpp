@@ -1,3 +1,4 @@
+#include "net/wire/MessagePacking.h"
 #include "core/json/Json.h"
 #include "engine/base/Strings.h"
 #include "net/messages/items/Items.h"
@@ -121,6 +122,25 @@ TEST(Packing, PutsTheFirstFlagIntoTheHighestBit) {
 TEST(Packing, RefusesATileOutsideTheWiresRange) {
     for (const Point2 tile : {Point2(-1, 0), Point2(0, -1), Point2(70000, 5), Point2(5, 65536)})
         EXPECT_THROW(Packed(Teleported{tile}), Network::WireError) << tile.ToString();
+}
+
+// A frame's payload is only ever a record with a code of its own; a part of one, or a record that cannot be written,
+// leaves nothing behind and is logged.
+TEST(Packing, APayloadIsARecordWithACodeOrNothing) {
+    const auto pack = [](RecordView record) {
+        std::array<uint8_t, 64> buffer{};
+        Network::Packer packer(buffer);
+        const bool packed = Network::MessagePacking::TryPack(packer, record);
+        return std::pair(packed, ToHex(Bytes(packer.Written().begin(), packer.Written().end())));
+    };
+    EXPECT_EQ(pack(LimitedAcquisition{.Acquired = {3, 10}}), std::pair(false, std::string()));
+    EXPECT_EQ(TakeErrors(), "Cannot pack <LimitedAcquisition Acquired=Pair(3, 10) RefreshAt=0>\n");
+
+    EXPECT_FALSE(pack(Teleported{Point2(-1, 0)}).first);
+    EXPECT_THAT(TakeErrors(), Not(testing::IsEmpty()));
+
+    EXPECT_EQ(pack(Abort{"bye"}), std::pair(true, ToHex(FromHex("91 a3627965"))));
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 TEST(Unpacking, NormalisesWhatItAccepts) {
