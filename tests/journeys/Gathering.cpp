@@ -161,15 +161,32 @@ JOURNEY(gather) {
     player.Expect(outside.empty(), Concat("the branches' name and level inside their hex, not ", outside));
     player.Look("tree_ring");
 
+    player.Step("branches first, refused for the axe, bring nothing");
+    ChooseEntry(player, "branch");
+    player.WaitFor(Shown("다음 중 하나의 도구가 필요합니다.\n{1:lv:}이상 <em>{0}</em>", world.Say("도끼"), 5), 30);
+    // Longer than a gathering of logs takes: what the refusal answered was not a gathering of anything.
+    player.Wait(4);
+    player.Expect(Held("log") == 0, "no logs in the bag after the branches were refused");
+    // The notice goes with the key; on the PC the ring with it.
+    player.Press(KeyCode::Escape);
+    player.Wait(0.5);
+    if (!Entry(Interaction::Collect, "log")) {
+        if (!player.IsMobile()) {
+            player.Point(onScreen(), false);
+            player.Wait(0.2);
+        }
+        player.ClickAt(onScreen());
+    }
+
     player.Step("gathering logs with the stone axe");
     std::vector<std::string> heard;
     const Owner listening;
     Audio::Posted().Add(&listening, [&](std::string_view event) { heard.emplace_back(event); });
     ChooseEntry(player, "log");
-    player.WaitUntil("the Collect request", [&] { return !watch.Sent.empty(); }, 30);
+    player.WaitUntil("the Collect request of logs, after the branches'", [&] { return watch.Sent.size() == 2; }, 30);
     player.Expect(
-        watch.Sent.front().GeneratorId == "log" && watch.Sent.front().ToolItemId == "axe-stone-0",
-        Concat("a Collect of logs with the unlocked stone axe, not with '", watch.Sent.front().ToolItemId, "'"));
+        watch.Sent.back().GeneratorId == "log" && watch.Sent.back().ToolItemId == "axe-stone-0",
+        Concat("a Collect of logs with the unlocked stone axe, not with '", watch.Sent.back().ToolItemId, "'"));
     player.WaitUntil("gathering to be under way, under its gauge", [&] {
         const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
         return gathering.IsGathering() && group && group->GetNode()->GetInChildren<IconProgressGauge>();
