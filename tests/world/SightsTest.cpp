@@ -167,16 +167,18 @@ TEST_F(Sights, TreesThinOutOnlyWhereItShowsAndLookTheSameForIt) {
     _stage.MoveTo(inland.ToVector2());
     for (const Point2 offset : {Point2(-2, -2), Point2(-1, -3), Point2(-6, -6), Point2(3, -2), Point2(2, 2)})
         IslandStage::Plant(inland + offset, Oak);
-    // The breeze stands still, so that two frames differ only by how they are drawn.
+    // The breeze stands still, and so do the island's own animals, whose walks follow the server's clock: a mossback
+    // behind the shrub beside the trees showed through its leaves a little further on in the second picture. So two
+    // pictures differ only by how they are drawn.
     Time::SetScale(0);
     RunFrames();
-    const Image chosen = _display.Shoot();
+    const Image chosen = _display.ShootStill();
     int thinning = 0;
     for (SpriteView* view : Scene::FindAll<SpriteView>()) {
         thinning += view->IsVisible() && view->SharedMaterial()->HasKeyword("COVERING");
         view->AlwaysThinsOut = true;
     }
-    const Image always = _display.Shoot();
+    const Image always = _display.ShootStill();
     int turned = 0;
     for (SpriteView* view : Scene::FindAll<SpriteView>())
         turned += view->IsVisible() && view->SharedMaterial()->HasKeyword("COVERING");

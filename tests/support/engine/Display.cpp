@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Frame.h"
 #include "engine/window/Window.h"
 #include "support/engine/Sandbox.h"
 
@@ -33,6 +34,13 @@ Image Display::Shoot(std::string_view name) {
     Window::Current()->Present();
     if (!name.empty() && !picture.SavePng(ProjectRoot() / "build" / "shots" / Concat(name, ".png")))
         Log::Error(Concat("Cannot save the screenshot ", name));
+    return picture;
+}
+
+Image Display::ShootStill() {
+    Frame::Step(0);
+    Image picture = Graphics::ReadScreen();
+    Window::Current()->Present();
     return picture;
 }
 

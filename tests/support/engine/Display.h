@@ -21,6 +21,9 @@ public:
 
     /// Runs a frame and returns its picture. With a name it is also saved as build/shots/NAME.png.
     Image Shoot(std::string_view name = {});
+    /// Draws a frame that takes no time, on every clock: the real-time one too, which the server's clock follows, and
+    /// with it every walk and the sea's foam. Two such pictures differ only by what the test changed between them.
+    Image ShootStill();
     /// Runs frames without drawing them, which is much faster.
     void Skip(double seconds);
 };
