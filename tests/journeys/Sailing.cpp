@@ -12,6 +12,7 @@
 #include "data/islands/RegionTemplates.h"
 #include "data/pets/Animals.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Texture.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/explore/ExploreSystem.h"
@@ -51,6 +52,7 @@
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISpriteManager.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -236,6 +238,18 @@ JOURNEY(online_sailing) {
     auto& chart = Sailing().Viewer().World();
     player.Expect(!chart.IsValidCurrentCursor(), "no cursor on a chart that does not hold the island the player is on");
     player.Expect(chart.Shadow().RightShadow() > 0, "the sea above the player's level in shadow");
+    {
+        // The side surf of a safe sea area goes on from the white body at its left and ends in waves at its right;
+        // the other way round it leaves a hard white strip beyond the waves.
+        const auto surf = UISpriteManager::Instance()->TryGet("stable_area_wave_02");
+        player.Expect(surf && surf->Data && surf->Atlas->Texture, "the surf's picture");
+        const UISpriteData& sprite = *surf->Data;
+        // The sheet's rows run from its bottom, its sprites' places from its top.
+        const int row = surf->Atlas->Texture->Height() - 1 - (sprite.Y + sprite.Height / 2);
+        player.Expect(!surf->Atlas->Texture->IsClearAt(sprite.X + 2, row) &&
+                          surf->Atlas->Texture->IsClearAt(sprite.X + sprite.Width * 4 / 5, row),
+                      "the surf white on the body's side and open beyond its waves");
+    }
     player.Look("chart");
 
     player.Step("the chart is the same at every opening from this island");

@@ -8,6 +8,7 @@
 #include "journeys/Bag.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "logic/crafting/CraftSystem.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/inventory/InventorySystem.h"
@@ -150,6 +151,15 @@ JOURNEY(online_entrusted_craft) {
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitFor(Concat("'", TesselText::StripSymbols(L10N::T::_("제작을 시작했습니다.")), "'"));
     player.Expect(world.TimesGranted("Craft") == 1, "the craft granted at the bench");
+    // The player's own craft, guessed to last some ten seconds past the ping, ends with the bench's word.
+    player.Expect(!CraftSystem::Instance()->IsCrafting(), "the player's own craft over once the bench took it");
+    player.WaitUntil(
+        "the player's own gauge gone",
+        [] {
+            const auto* gauges = UIManager::FindScript<ProgressGaugeGroup>();
+            return !gauges || gauges->Shown().empty();
+        },
+        1);
     player.WaitUntil("the bench's effect", [] { return EntrustedEffect().has_value(); });
     const float off = glm::distance(*EntrustedEffect(), bench.Center());
     player.Expect(off < 1, Concat("the effect about the bench's middle, not ", off, " away"));

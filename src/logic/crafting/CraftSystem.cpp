@@ -180,6 +180,8 @@ void CraftSystem::RegisterPostCraftEvents(const Network::ReplyMessageHandlerRegi
                              })
         .On<Messages::CraftStartedOnWorkbench>(this,
                                                [this] {
+                                                   // The bench crafts on its own now: the player's hands are free.
+                                                   if (_craftingTimer) _craftingTimer->Stop(true);
                                                    EntrustedCraftStarted.Raise();
                                                    DoNextCraftQueue();
                                                })

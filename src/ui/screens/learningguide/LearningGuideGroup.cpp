@@ -60,6 +60,7 @@ void LearningGuideGroup::OnStart() {
 
 void LearningGuideGroup::AddUriMethods(UriMethods& methods) {
     methods.Add("Help/{id}", this, &LearningGuideGroup::ShowHintPopup);
+    UIBase::AddUriMethods(methods);
 }
 
 bool LearningGuideGroup::Open() {

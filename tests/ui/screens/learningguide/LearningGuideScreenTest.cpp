@@ -9,6 +9,7 @@
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/learningguide/LearningCategoryListWidget.h"
 
 #include <gmock/gmock.h>
@@ -75,6 +76,16 @@ TEST_F(LearningGuideScreen, OpensOnTheFirstSubjectAndIgnoresTheSameCategoryAgain
     row->SelectionChanged.Add(screen, [&](Logic::LearningGuide::AdviceCategory*) { ++raised; });
     row->SetSelectedCategory(statistics->AdviceCategories().front().get());
     EXPECT_EQ(raised, 0);
+}
+
+// The screen's bare link opens it, as every screen's does, beside its help link.
+TEST_F(LearningGuideScreen, ItsBareLinkOpensItBesideTheHelpLink) {
+    EXPECT_THAT(UIManager::Instance()->CollectUri(),
+                testing::IsSupersetOf({"LearningGuide", "LearningGuide/Help/{id}"}));
+    ASSERT_FALSE(screen->IsOpened());
+    UIUtility::OpenUri({}, "ui://LearningGuide");
+    RunFrames(2);
+    EXPECT_TRUE(screen->IsOpened());
 }
 
 } // namespace

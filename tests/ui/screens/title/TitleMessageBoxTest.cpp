@@ -6,7 +6,9 @@
 #include "engine/templates/Templates.h"
 #include "logic/input/InputSystem.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/screens/VisibleController.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -38,7 +40,6 @@ protected:
         Frame::Step(0.05);
     }
 
-private:
     Node* _node = nullptr;
 };
 
@@ -71,6 +72,24 @@ TEST_F(TitleMessageBoxTest, ACancelActionRunsOnBackAndLeavesTheBoxOpenForItsCall
 
     Box().Show({.Text = "Update", .OnOk = {this, [] {}}, .OkCaption = "Store"});
     EXPECT_EQ(Caption("Box/Ok"), "Store");
+}
+
+// The box hides the other screens while it is open; a game box that shows and closes meanwhile leaves that hold, and
+// the title going away with the box still open lifts it.
+TEST_F(TitleMessageBoxTest, ItsHoldOnTheOtherScreensLastsWhileItIsOpenAndNoLonger) {
+    auto& other =
+        *Testing::MakeInterface(R"(<Node size="10"><VisibleController flag="Base"/></Node>)")->Get<VisibleController>();
+    Box().Show({.Text = "Connecting failed"});
+    Frame::Step(0.05);
+    EXPECT_FALSE(other.IsVisible());
+    // What the game's own box does as it shows and closes.
+    VisibleController::Hide(VisibleType::Base, true, "MessageBox");
+    VisibleController::Hide(VisibleType::Base, false, "MessageBox");
+    EXPECT_FALSE(other.IsVisible()) << "still behind the title's box";
+
+    _node->Destroy();
+    Frame::Step(0.05);
+    EXPECT_TRUE(other.IsVisible()) << "the box went with the title";
 }
 
 } // namespace

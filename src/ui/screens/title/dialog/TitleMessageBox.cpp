@@ -4,13 +4,16 @@
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
+#include <utility>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(TitleMessageBox, _controller);
 
 namespace {
 
-constexpr const char* HideKey = "MessageBox";
+// Its own key: a game message box that closes meanwhile lifts only its own hold.
+constexpr const char* HideKey = "TitleMessageBox";
 // From the box's lower edge.
 constexpr int LowerRow = 54;
 constexpr int UpperRow = 140;
@@ -19,7 +22,7 @@ constexpr int ButtonHeight = 66;
 } // namespace
 
 void TitleMessageBox::Show(TitleMessage message) {
-    _controller->HideExceptForMe(true, HideKey);
+    Hold(true);
     Base::Show(std::move(message));
 
     UIWidget& ok = *_okButton->Widget();
@@ -29,8 +32,22 @@ void TitleMessageBox::Show(TitleMessage message) {
 }
 
 void TitleMessageBox::Close() {
-    _controller->HideExceptForMe(false, HideKey);
+    Hold(false);
     Base::Close();
+}
+
+// The title scene may go (or hide the box with it) while the box is open; the other screens come back all the same.
+void TitleMessageBox::OnDisable() {
+    Hold(false);
+    Base::OnDisable();
+}
+
+void TitleMessageBox::Hold(bool hold) {
+    if (std::exchange(_holding, hold) == hold) return;
+    if (_controller)
+        _controller->HideExceptForMe(hold, HideKey);
+    else
+        VisibleController::HideExceptFor(VisibleType::None, hold, HideKey);
 }
 
 } // namespace Tarvish

@@ -15,7 +15,12 @@ public:
     void Close() override;
 
 private:
+    void OnDisable() override;
+    /// Hides every other screen while the box is open; lifted once, however the box goes away.
+    void Hold(bool hold);
+
     Link<VisibleController> _controller;
+    bool _holding = false;
 };
 
 } // namespace Tarvish

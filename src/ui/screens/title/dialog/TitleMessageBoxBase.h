@@ -21,12 +21,13 @@ protected:
     void OnAwake() override;
     void ForgetActions() { _onOk = _onCancel = {}; }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     Link<SelectableButton> _okButton;
     Link<SelectableButton> _cancelButton;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnOk() { RunOrClose(_onOk); }
     void OnCancel() { RunOrClose(_onCancel); }
     void RunOrClose(const Callback<>& action) { action ? action() : Close(); }
