@@ -546,33 +546,91 @@ void ExpectWallsSeenThrough(Player& player, std::string_view name = {}) {
     player.Expect(before > 0, Concat("an end wall just before the player at x ", at.x));
 }
 
-/// No seat back stands drawn solid between the camera and the passenger on the card, from the hips to the head: each
-/// that the sight line passes through, walked in steps over its last few metres, is seen through.
-/// The seats' backs that stand between the camera and some part of a figure standing there.
-std::vector<const Node*> SeatBacksBefore(Vector3 at) {
+/// The heights over a figure's feet that the camera must see, seated or standing: from the hips to the head.
+constexpr std::array<float, 3> BodyHeights{50, 80, 110};
+
+/// Whether the sight line from that part of a figure to the camera, walked in steps over its last few metres, passes
+/// through the box.
+bool SightCrosses(const Bounds& box, Vector3 part) {
     constexpr float Reach = 400, Step = 2;
+    const Vector3 camera = MainCamera::WorldToScreenRay(part).Origin;
+    const float reach = std::min(Reach, glm::distance(camera, part));
+    const Vector3 towardCamera = glm::normalize(camera - part);
+    for (float along = Step; along < reach; along += Step)
+        if (box.Contains(part + towardCamera * along)) return true;
+    return false;
+}
+
+/// The box drawn in by the margin, but along the train, where a seat's back is thin, by no more than a fifth of it.
+Bounds Within(const Bounds& box, float margin) {
+    const Vector3 by(std::min(margin, 4.0f), margin, margin);
+    return {box.Min + by, box.Max - by};
+}
+
+/// The seats' backs that stand between the camera and some part of a figure standing there; with a margin, only those
+/// that the sight line passes through well inside their edges.
+std::vector<const Node*> SeatBacksBefore(Vector3 at, float margin = 0) {
     std::vector<const Node*> before;
     for (MeshRenderer* seat : Scene::FindAll<MeshRenderer>()) {
         if (seat->GetNode()->Tag != "SeatBack") continue;
-        const Bounds box = seat->WorldBounds();
-        const bool inTheWay = std::ranges::any_of(std::array{50.0f, 80.0f, 110.0f}, [&](float height) {
-            const Vector3 part = at + Vector3(0, height, 0);
-            const Vector3 towardCamera = glm::normalize(MainCamera::WorldToScreenRay(part).Origin - part);
-            for (float along = Step; along < Reach; along += Step)
-                if (box.Contains(part + towardCamera * along)) return true;
-            return false;
-        });
-        if (inTheWay) before.push_back(seat->GetNode());
+        const Bounds box = Within(seat->WorldBounds(), margin);
+        if (std::ranges::any_of(BodyHeights,
+                                [&](float height) { return SightCrosses(box, at + Vector3(0, height, 0)); }))
+            before.push_back(seat->GetNode());
     }
     return before;
 }
 
+/// No seat back stands drawn solid between the camera and the passenger on the card, from the hips to the head.
 void ExpectSeatBacksSeenThrough(Player& player, std::string_view name) {
     const PrologueTrainManager& train = *PrologueTrainManager::Instance();
     const auto before = SeatBacksBefore(Scene::FindNamed(name)->Position());
     for (const Node* seat : before)
         player.Expect(train.IsSeenThrough(*seat), Concat("the seat back ", seat->Name, " seen through before ", name));
     player.Expect(!before.empty(), Concat("a seat back between the camera and ", name));
+}
+
+/// Puts the player in the rear car's aisle where one of its seats' backs surely stands between their hips and the
+/// camera, and expects that back seen through, and drawn so, once the frames have run. Surely: the sight line runs
+/// through the back well inside its edges, from there and from a step to either side.
+void ExpectSeatBackSeenThroughInTheAisle(Player& player) {
+    constexpr float Margin = 12, Aside = 6;
+    const Vector3 hips(0, BodyHeights.front(), 0);
+    const Vector3 at = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    std::optional<Vector3> spot;
+    const Node* seat = nullptr;
+    // Along the middle of the rear car's aisle, short of where the raptor leaps in.
+    for (float x = 2400; x < 2900 && !spot; x += 2) {
+        const Vector3 place(x, at.y, 0);
+        for (MeshRenderer* back : Scene::FindAll<MeshRenderer>()) {
+            if (back->GetNode()->Tag != "SeatBack") continue;
+            const Bounds box = Within(back->WorldBounds(), Margin);
+            if (std::ranges::all_of(std::array{Vector3(0), Vector3(Aside, 0, 0), Vector3(-Aside, 0, 0),
+                                               Vector3(0, 0, Aside), Vector3(0, 0, -Aside)},
+                                    [&](Vector3 step) { return SightCrosses(box, place + step + hips); })) {
+                spot = place;
+                seat = back->GetNode();
+                break;
+            }
+        }
+    }
+    if (!spot) return player.Expect(false, "a place in the rear car's aisle that a seat's back hides from the camera");
+    PlayerController::Instance()->Teleport(*spot, PlayerController::TeleportType::Unknown, true);
+    Vector2 shown(-1e9f);
+    player.WaitUntil("the camera at rest on the player", [&shown, spot] {
+        const Vector2 now = OnScreen(*spot);
+        return glm::distance(std::exchange(shown, now), now) < 1;
+    });
+    player.Wait(0.5);
+    Shot(player, "prologue_behind_a_seat");
+    const Vector3 now = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    player.Expect(glm::distance(now, *spot) < 2 &&
+                      SightCrosses(Within(seat->Get<Renderer>()->WorldBounds(), 4), now + hips),
+                  Concat("the seat back ", seat->Name, " between the camera and the player at ", now.x, " ", now.z));
+    const auto& materials = seat->Get<Renderer>()->OwnMaterials();
+    player.Expect(PrologueTrainManager::Instance()->IsSeenThrough(*seat) && !materials.empty() &&
+                      materials.front()->MainColor().a < 0.5f,
+                  Concat("the seat back ", seat->Name, " seen through before the player in the aisle at ", now.x));
 }
 
 /// A touch where the guide points at the axe, as a player touches it: where its hand presses on a phone, on the place
@@ -1287,6 +1345,7 @@ JOURNEY(prologue) {
     Shot(player, "prologue_axe_taken");
 
     player.Step("the raptor leaps in through the window");
+    ExpectSeatBackSeenThroughInTheAisle(player);
     WalkTo(player, {2480, 0, 0});
     const float gameReach = ViewReach();
     WalkTo(player, {3240, 0, 0});
@@ -1364,25 +1423,28 @@ JOURNEY(prologue) {
         player.Expect(player.Find("Main/" + Player::Label("잘 피했습니다! 이제 빛나는 도끼 단추를 클릭해 내려치세요!")),
                       Concat("the PC told to click the axe button, not \"", player.Read("Main/System"), "\""));
     Shot(player, "prologue_strike");
-    // The player fights among the rear car's seats, whose backs are seen through where they would hide them.
-    bool hidden = false;
-    int seenThrough = 0;
+    // The player fights among the rear car's seats, whose backs are seen through where they would hide them. Only a
+    // back that the sight line runs through well inside its edges, through several frames, counts: one that only
+    // grazes it, or that the player has just stepped behind, the game may not have cleared yet.
+    std::vector<std::string> hidden;
     for (int blow = 0; blow < 12 && !Struck("active_action"); ++blow) {
         player.ClickAt(Player::CenterOf(*ActionButton(1)));
-        player.Wait(1.4);
-        const auto before = SeatBacksBefore(PlayerBehavior::LocalPlayer()->GetNode()->Position());
+        player.Wait(1.1);
+        std::vector<const Node*> before = SeatBacksBefore(PlayerBehavior::LocalPlayer()->GetNode()->Position(), 12);
+        for (int frame = 0; frame < 3 && !before.empty(); ++frame) {
+            player.Wait(0.1);
+            const auto still = SeatBacksBefore(PlayerBehavior::LocalPlayer()->GetNode()->Position(), 12);
+            std::erase_if(before, [&](const Node* seat) { return std::ranges::find(still, seat) == still.end(); });
+        }
         for (const Node* seat : before) {
-            if (PrologueTrainManager::Instance()->IsSeenThrough(*seat)) {
-                ++seenThrough;
-                continue;
-            }
-            if (!hidden) Shot(player, "prologue_hidden_in_the_fight");
-            hidden = true;
+            if (PrologueTrainManager::Instance()->IsSeenThrough(*seat)) continue;
+            if (hidden.empty()) Shot(player, "prologue_hidden_in_the_fight");
+            hidden.push_back(seat->Name);
         }
     }
-    player.Expect(!hidden, "the seats' backs seen through where they stood between the camera and the player");
-    // The fight takes the player behind a seat's back now and then: one that is not drawn apart would hide them.
-    player.Expect(seenThrough > 0, "the player seen through a seat's back at some blow of the fight among the seats");
+    player.Expect(hidden.empty(), Concat("the seats' backs seen through where they stood between the camera and the "
+                                         "player, not ",
+                                         Strings::Join(hidden, ", ")));
     player.Expect(Struck("active_action"), "the raptor struck down");
 
     player.Step("the T-rex attacks the train, and the screen turns white");
