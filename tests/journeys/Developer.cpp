@@ -53,6 +53,7 @@
 #include "ui/screens/devtools/cheats/CheatCommandButton.h"
 #include "ui/screens/devtools/cheats/CommandButtonGroup.h"
 #include "ui/screens/devtools/make/MakeCheatGroup.h"
+#include "ui/screens/hud/player/TopCenterNoticeHud.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/web/TestWebBrowserGroup.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
@@ -332,6 +333,16 @@ JOURNEY(developer_tools) {
     player.Type("party");
     player.Press(KeyCode::Return);
     player.WaitUntil("no party any more", [] { return PartySystem::Instance()->NotInParty(); });
+
+    player.Step("the PvP island's countdown from the console, away from any match");
+    player.Type("pvp_notice");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the countdown to the brawl at the top of the screen", [] {
+        const auto* notice = Scene::Find<TopCenterNoticeHud>(Inactive::Include);
+        return notice && notice->IsShown();
+    });
+    player.Look("developer_pvp_notice");
+    Scene::Find<TopCenterNoticeHud>(Inactive::Include)->Hide();
 
     player.Step("attack warnings about the player from the console");
     const auto& warnings = *AreaOfEffectVisualizer::Instance()->GetNode()->Find("Alerts")->Get<FillBorderAlerts>();

@@ -51,6 +51,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmWarpRush.h"
 #include "ui/screens/combat/alerts/AreaOfEffectVisualizer.h"
+#include "ui/screens/hud/player/TopCenterNoticeHud.h"
 #include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -549,6 +550,11 @@ void Commands::RegisterConsoleCommands() {
     console.Register("pvp_result", {this, [](const std::string&) {
                                         if (auto* result = UIManager::FindScript<PvpIslandResultGroup>())
                                             result->TestResult();
+                                    }});
+    // The PvP island's countdown to the brawl, a little over five minutes from now, away from any match.
+    console.Register("pvp_notice", {this, [](const std::string&) {
+                                        if (auto* notice = Scene::Find<TopCenterNoticeHud>(Inactive::Include))
+                                            notice->ShowTest();
                                     }});
     // An item of the bag flies from the screen's centre into the bag; "icon_fly put" flies one from the bag's corner
     // into the centre, as materials do.

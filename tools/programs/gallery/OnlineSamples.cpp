@@ -1,7 +1,9 @@
 // Notices that only an online server sends, as the online test world's fixtures push them: each pushed record that the
-// alarm hub hears comes through the game server's connection, as it would from the server.
+// alarm hub hears comes through the game server's connection, as it would from the server, in the words that the world
+// says them in to a player of the picture's language.
 #include "Samples.h"
 #include "core/json/Json.h"
+#include "core/text/LocalizeSystem.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 #include "engine/scene/Frame.h"
@@ -9,18 +11,50 @@
 #include "net/messages/social/Notifications.h"
 #include "net/wire/AnyOf.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace Tarvish::Gallery {
 
 namespace {
 
-/// The records that a fixture of the journeys pushes, in its order.
-std::vector<Messages::AnyRecord> FixturePushes(std::string_view fixture) {
-    const auto file =
-        Content::Root().parent_path().parent_path() / "tests" / "journeys" / "online" / Concat(fixture, ".json");
+std::filesystem::path FixtureFolder() {
+    return Content::Root().parent_path().parent_path() / "tests" / "journeys" / "online";
+}
+
+JsonValue ReadJson(const std::filesystem::path& file) {
     std::ifstream stream(file);
-    const JsonValue json = JsonValue::Parse(std::string(std::istreambuf_iterator(stream), {}));
+    return JsonValue::Parse(std::string(std::istreambuf_iterator(stream), {}));
+}
+
+/// The fixtures are written in Korean; texts.LOCALE.json beside them holds the world's words in another language, by
+/// the Korean. Each text of the value that has words there is given them.
+JsonValue InLanguage(const JsonValue& value, const JsonValue& words) {
+    switch (value.GetKind()) {
+    case JsonValue::Kind::String: {
+        const JsonValue* said = words.IsObject() ? words.Find(value.AsString()) : nullptr;
+        return said ? *said : value;
+    }
+    case JsonValue::Kind::Array: {
+        JsonValue::Array elements;
+        for (const JsonValue& element : value.Elements()) elements.push_back(InLanguage(element, words));
+        return JsonValue(std::move(elements));
+    }
+    case JsonValue::Kind::Object: {
+        JsonValue::Object members;
+        for (const auto& [name, member] : value.Members()) members.emplace_back(name, InLanguage(member, words));
+        return JsonValue(std::move(members));
+    }
+    default: return value;
+    }
+}
+
+/// The records that a fixture of the journeys pushes, in its order, as the world says them in the active locale.
+std::vector<Messages::AnyRecord> FixturePushes(std::string_view fixture) {
+    const auto file = FixtureFolder() / Concat(fixture, ".json");
+    const auto texts = FixtureFolder() / Concat("texts.", LocalizeSystem::Locale(), ".json");
+    const JsonValue words = std::filesystem::exists(texts) ? ReadJson(texts) : JsonValue();
+    const JsonValue json = InLanguage(ReadJson(file), words);
     std::vector<Messages::AnyRecord> records;
     for (const JsonValue& push : json["pushes"].Elements()) {
         const auto& [name, fields] = push["record"].Members().front();

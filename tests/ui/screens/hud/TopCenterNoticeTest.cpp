@@ -1,4 +1,6 @@
 #include "app/platform/Platform.h"
+#include "devtools/console/Commands.h"
+#include "devtools/console/DeveloperConsole.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "net/Connections.h"
@@ -45,6 +47,16 @@ TEST_F(CountdownBanner, CountsDownToTheBrawlAndGoesAtItsStart) {
 
     Banner->Show(now - 1);
     EXPECT_FALSE(Banner->IsShown()) << "a start already past shows nothing";
+}
+
+TEST_F(CountdownBanner, TheConsoleShowsItAFewMinutesAhead) {
+    Node::Create("Commands")->Add<Development::Commands>();
+    Frame::Step(0.05);
+    Frame::Step(0.05);
+    ASSERT_TRUE(Development::DeveloperConsole::Instance().Execute("pvp_notice"));
+    Frame::Step(0.05);
+    ASSERT_TRUE(Banner->IsShown());
+    EXPECT_EQ(Shown(), TopCenterNoticeHud::GetCountdownText(321));
 }
 
 /// The phone's interface, held upright.

@@ -3,9 +3,11 @@
 #include "core/text/L10N.h"
 #include "engine/templates/Templates.h"
 #include "net/Connections.h"
+#include "support/engine/Display.h"
 #include "ui/screens/pinboard/PinboardLine.h"
 #include "ui/screens/pinboard/PinboardLineList.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -16,6 +18,20 @@ TEST(CampPinboardGroup, KeepsTheIslandIdOneSegmentOfTheBoardsAddress) {
     EXPECT_EQ(CampPinboardGroup::PinboardUrl("http://gate", "../admin?x=1"),
               "http://gate/regions/..%2Fadmin%3Fx%3D1/pinboard");
     EXPECT_EQ(CampPinboardGroup::PinboardUrl("http://gate", "섬"), "http://gate/regions/%EC%84%AC/pinboard");
+}
+
+// The HUD's buttons make way for a full screen, so the input row starts where the board does, under its left edge.
+TEST(CampPinboardGroup, TheInputRowLinesUpWithTheBoard) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(720, 1280)}) {
+        SCOPED_TRACE(width);
+        Display display(width, height);
+        Node& screen = *Templates::Instantiate("ui/screens/pinboard/CampPinboardGroup");
+        display.Skip(0.2);
+        const auto box = [&](const char* name) { return screen.Find(name)->Get<UIWidget>()->BoxIn(&screen); };
+        EXPECT_EQ(box("Content/Input").Min.x, box("Content/Board").Min.x);
+        EXPECT_EQ(box("Content/Input").Max.x, box("Content/Board").Max.x);
+        screen.DestroyNow();
+    }
 }
 
 // A writer's run of messages shares one line, whatever empty messages of others fall between; the lines take the
