@@ -16,6 +16,7 @@
 #include "net/Connections.h"
 #include "net/messages/combat/Combat.h"
 #include "net/messages/interaction/Timers.h"
+#include "net/messages/session/Replies.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 
 #include <cmath>
@@ -187,7 +188,11 @@ float UsingAction::SendBattleAction() {
         request.TargetEntityId = _target->GetEntityId();
         request.TargetTile = _target->GetTile();
     }
-    Connections::Frontend().Send(request, true);
+    // No answer comes to an action that the server takes; a refusal is heard, the wait for an answer is not.
+    Connections::Frontend()
+        .Send(request)
+        .On<Messages::Error>(this, [this, action] { ActionRefused.Raise(action); })
+        .Quiet();
     if (PlayerController::HasInstance())
         PlayerController::MotionUpdater().Motion(action->Motion(), {.Time = 0, .PlaybackRate = action->PlaybackRate()});
     UsedAction.Raise(action, _target);

@@ -41,6 +41,8 @@ public:
     Event<const std::shared_ptr<BattleAction>&, const DamageableEntity::Ptr&> UsedAction;
     Event<const std::shared_ptr<BattleAction>&> ActionCanceled;
     Event<const std::shared_ptr<BattleAction>&> ActionFinished;
+    /// The server refused a battle action that was sent; its refusal is shown to the player as every refusal is.
+    Event<const std::shared_ptr<BattleAction>&> ActionRefused;
 
     void Set(const std::shared_ptr<BattleAction>& action, const DamageableEntity::Ptr& target);
     void SetTamingAction(const std::shared_ptr<const ItemData>& tamingItem, const DamageableEntity::Ptr& target);

@@ -8,7 +8,9 @@
 #include "actors/player/motions/MotionMap.h"
 #include "app/GameManager.h"
 #include "core/logging/Debug.h"
+#include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
+#include "engine/base/Log.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -138,6 +140,7 @@ void GatheringSystem::MakeCollectTimer() {
         auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(started->GetTimer());
         if (gauge && _currentGatheringData) gauge->AddIcon(_currentGatheringData->Icon);
     });
+    _collectTimer->Ended.Add(this, [this](Logic::Timer::PredictTimer*) { AwaitOutcome(); });
     InteractionSystem::Instance()->MenuList().RegisterTimer(
         Interaction::Collect, *_collectTimer,
         {this, [this] { return _currentGatheringData ? _currentGatheringData->GeneratorId : std::string(); }});
@@ -224,6 +227,8 @@ void GatheringSystem::DoGathering(std::shared_ptr<GatheringData> data, std::shar
     if (!target || !target->Target()) return;
     StopCollectTimer();
     SetCurrentGatheringData(std::move(data));
+    // The walk to the target may take longer than any grace: what waited for an outcome before waits no more.
+    ++_collectRequests;
     _currentGatheringTool = std::move(tool);
     if (!PlayerController::HasInstance()) {
         ReadyForGathering();
@@ -239,6 +244,7 @@ void GatheringSystem::ReadyForGathering() {
     const std::shared_ptr<GatheringData> data = _currentGatheringData;
     if (data->Enabled && data->BestPerformance > 0) MakePredictGatheringTimer();
     _confirming = false;
+    ++_collectRequests;
     Connections::Frontend()
         .Send(Messages::Collect{.EntityId = target->EntityId(),
                                 .Tile = TruncatedTile(*target),
@@ -294,6 +300,21 @@ void GatheringSystem::ReadyForGathering() {
             StopCollectTimer();
             OnGatheringFailed();
         });
+}
+
+void GatheringSystem::AwaitOutcome() {
+    if (!IsGathering()) return;
+    const int request = _collectRequests;
+    QUtility::DelayedCall(
+        this,
+        [this, request] {
+            // Another request since, a gauge running again or an open question: this wait is over.
+            if (request != _collectRequests || !IsGathering() || _confirming) return;
+            if (_collectTimer && !_collectTimer->GetTimer()->IsStop) return;
+            Log::Warning("No outcome came for the gathering: it ends without one");
+            OnGatheringFailed();
+        },
+        OutcomeGraceSeconds);
 }
 
 void GatheringSystem::MakePredictGatheringTimer() {

@@ -34,6 +34,10 @@ class GatheringSystem : public GameSystem<GatheringSystem> {
     COMPONENT(GatheringSystem, GameSystem)
 
 public:
+    /// How long after its gauge has run out a gathering waits for the server's outcome before it ends unheard: the
+    /// outcome is due as the gauge ends, and may be that much late on a slow link.
+    static constexpr float OutcomeGraceSeconds = 5;
+
     Event<const Messages::Item&> ItemCollected;
     Event<const Messages::SkillNeeded&> SkillNeeded;
     Event<const std::string&, bool> CollectiblePermissionChanged;
@@ -78,6 +82,8 @@ private:
     void PlayCollectedAlarm(const Messages::Collected& collected);
     void OnGatheringFailed();
     void OnToolNeeded(const Messages::ToolNeeded& reply);
+    /// The gauge has run out: the outcome has a grace time to come in, or the gathering ends without it.
+    void AwaitOutcome();
 
     std::vector<std::shared_ptr<GatheringData>> _gatheringList;
     std::shared_ptr<GatheringData> _currentGatheringData;
@@ -87,6 +93,9 @@ private:
     std::shared_ptr<Logic::Timer::PredictTimer> _collectTimer;
     /// The low-energy question of the running request is open.
     bool _confirming = false;
+    /// Counts the gatherings begun and the collect requests sent, so that a late wait for an outcome knows whether its
+    /// gathering still runs.
+    int _collectRequests = 0;
 };
 
 } // namespace Tarvish

@@ -40,6 +40,7 @@ protected:
                               [this](const auto& action, const auto&) { Events.push_back("used " + Id(action)); });
         _using.ActionCanceled.Add(this, [this](const auto& action) { Events.push_back("canceled " + Id(action)); });
         _using.ActionFinished.Add(this, [this](const auto& action) { Events.push_back("finished " + Id(action)); });
+        _using.ActionRefused.Add(this, [this](const auto& action) { Events.push_back("refused " + Id(action)); });
     }
     void TearDown() override {
         _using.Clear();
@@ -71,6 +72,8 @@ protected:
     /// How the server answers a taming attempt; none leaves it unanswered.
     std::function<void(Network::Connection&, uint32_t)> AnswerTaming;
     int Tamings = 0;
+    /// The server refuses every battle action with this text; empty takes them without a word, as it does.
+    std::string RefuseActions;
 
 private:
     bool HookSendingMessage(Network::Connection& connection, uint32_t sequence, Messages::RecordView msg, bool,
@@ -82,6 +85,8 @@ private:
         }
         const auto* use = msg.As<Messages::UseBattleAction>();
         if (use) Sent.push_back(*use);
+        if (use && !RefuseActions.empty())
+            connection.PushPacket(Messages::Error{.TypeName = "UseBattleAction", .Text = RefuseActions}, sequence);
         return use != nullptr;
     }
 };
@@ -112,6 +117,25 @@ TEST_F(UsingActions, ADodgeIsUsedAtOnceFinishesAfterItsLengthAndGivesWayToTheNex
     EXPECT_THAT(Events, testing::ElementsAre("used roll", "canceled roll"));
     _using.Clear();
     EXPECT_THAT(Events, testing::ElementsAre("used roll", "canceled roll")) << "cleared before it was used";
+}
+
+TEST_F(UsingActions, AnActionTheServerRefusesIsToldOnceAndOneItTakesSilentlyNever) {
+    const auto roll = Action("roll");
+    _using.Set(roll, nullptr);
+    _using.Update();
+    RunFor(Network::Connection::ReplySeconds + 1);
+    _using.Update();
+    EXPECT_THAT(Events, testing::ElementsAre("used roll", "finished roll")) << "no answer is no refusal";
+
+    Events.clear();
+    RefuseActions = "not now";
+    _using.Set(roll, nullptr);
+    _using.Update();
+    RunFor(0.2);
+    EXPECT_THAT(Events, testing::ElementsAre("used roll", "refused roll"));
+    RunFor(Network::Connection::ReplySeconds + 1);
+    _using.Update();
+    EXPECT_THAT(Events, testing::ElementsAre("used roll", "refused roll", "finished roll"));
 }
 
 TEST_F(UsingActions, AnAttackWaitsUntilThePlayerFacesItsTargetAndARepeatRestartsItsClipFirst) {

@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -167,6 +168,37 @@ TEST_F(Gathering, CollectingNamesTheBestToolAndTheOutcomeEndsIt) {
                                      .RanOut = true});
     EXPECT_THAT(events, testing::ElementsAre("collected log-1", "ran out"));
     EXPECT_FALSE(System().IsGathering());
+}
+
+TEST_F(Gathering, AGatheringWhoseOutcomeNeverComesEndsAGraceTimeAfterItsGauge) {
+    TouchTree({Logs()});
+    const auto pass = [](double seconds) {
+        for (double passed = 0; passed < seconds; passed += 0.1) Frame::Step(0.1);
+    };
+    const InteractionMenuData logs =
+        Interactions().MenuList()[Interactions().MenuList().IndexOf(Interaction::Collect, "log")];
+    Interactions().SelectTargetInteractionMenu(logs, false);
+    Server->Reply(Server->Expect<Messages::Collect>(), Messages::Timer{.Duration = 1});
+    Interactions().TryTargetInteraction(logs, false);
+    ASSERT_EQ(Interactions().ReservationQueue().Count(), 1) << "the second tap waits its turn";
+    pass(1.2);
+    Server->Push(Messages::Collected{.Items = {{.Id = "log-1", .Prototype = "log", .Level = 1}},
+                                     .Result = Shared::Item::Result::Success});
+    pass(0.2);
+
+    // The reserved one runs, and the server never tells how it went.
+    Server->Reply(Server->Expect<Messages::Collect>(), Messages::Timer{.Duration = 1});
+    EXPECT_EQ(Interactions().ReservationQueue().Count(), 0);
+    pass(1.2);
+    EXPECT_TRUE(System().IsGathering()) << "a late outcome is still awaited as the gauge ends";
+    pass(GatheringSystem::OutcomeGraceSeconds - 1);
+    EXPECT_TRUE(System().IsGathering());
+    int failures = 0;
+    System().GatheringFailed.Add(this, [&] { ++failures; });
+    pass(1.2);
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(System().IsGathering());
+    EXPECT_FALSE(Interactions().IsQueueingActionDoing()) << "the ring takes a new choice again";
 }
 
 TEST_F(Gathering, ARefusalEndsTheAttemptAsAFailure) {

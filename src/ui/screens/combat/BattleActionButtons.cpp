@@ -80,6 +80,7 @@ void BattleActionButtons::OnStart() {
         _autoBattle = !_autoBattle.Value();
         Preferences::SetBool(AutoBattleKey, _autoBattle.Value());
         Preferences::SetBool(AutoBattleClikedKey, true);
+        _autoBattleHeld = false;
         if (_autoBattle.Value()) ShowAutoBattleTooltip();
     });
     PvpIslandSystem::Instance()->GameStarted.Add(this, [this] {
@@ -97,9 +98,12 @@ void BattleActionButtons::OnStart() {
         RefreshLeaveButton();
     });
     combat.GetTarget().Changed.Add(this, [this](const DamageableEntity::Ptr& target) {
+        if (target != _target) _autoBattleHeld = false;
         _target = target;
         _tamingDirtyAt = 0;
     });
+    // Striking again by itself would only be refused again, every time the attack is free.
+    combat.UsingAction().ActionRefused.Add(this, [this](const auto&) { _autoBattleHeld = true; });
     combat.UsingAction().TamingBeginAt().Changed.Add(this, [this](double) { _tamingDirtyAt = 0; });
     combat.BattleLeaveAvailableAt().Changed.Add(this, [this](float) { _leaveButtonDirtyAt = 0; });
     InventorySystem::Instance()->PlayerInventoryUpdated.Add(this, [this] { _tamingDirtyAt = 0; });
@@ -277,7 +281,11 @@ void BattleActionButtons::ProcessReservedPlayerAction() {
     if (!_autoBattle.Value() || !player || player->IsRiding() || !combat.CombatMode() ||
         !IsPresent(combat.GetTarget().Value()))
         return;
-    if (InputSystem::Instance()->MovedByManual()) return;
+    if (InputSystem::Instance()->MovedByManual()) {
+        _autoBattleHeld = false;
+        return;
+    }
+    if (_autoBattleHeld) return;
     const auto& slots = combat.ActionSlots();
     if (slots.size() <= 1 || !slots[1]) return;
     const auto& basic = slots[1];
@@ -328,6 +336,7 @@ void BattleActionButtons::OnPlayerActionPress(BattleActionButton& button, bool p
         HideActionTooltip();
         return;
     }
+    _autoBattleHeld = false;
     const auto action = Combat().GetBattleAction(button.Id);
     const Yaml::PlayerAction* row = action ? nullptr : Yaml::PlayerActions::Get(button.Id);
     if (!DoPlayerAction(action)) {
@@ -351,6 +360,7 @@ void BattleActionButtons::OnPetActionPress(BattleActionButton& button, bool pres
         HideActionTooltip();
         return;
     }
+    _autoBattleHeld = false;
     if (button.IsClickable()) PetActionUsed.Raise(button.Id);
     const auto* skill = PetUtil::GetPlayerPetSkill(button.Id);
     auto* tooltip = skill ? PopupGroup::Take<ActionTooltipBase>() : nullptr;
@@ -364,6 +374,7 @@ void BattleActionButtons::OnTameActionPress(BattleActionButton& button, bool pre
         HideActionTooltip();
         return;
     }
+    _autoBattleHeld = false;
     if (button.IsClickable() && Combat().IsUsableTamingAction())
         TamingActionUsed.Raise();
     else if (button.IsClickable())

@@ -128,6 +128,8 @@ private:
     Ref<CombatGroup> _parent;
     int _targetGaugeChangedFrame = 0;
     Observable<bool> _autoBattle;
+    /// Auto battle stands still after the server refused what it used, until the player acts again.
+    bool _autoBattleHeld = false;
     Observable<BattleLeaveState> _battleLeaveState{BattleLeaveState::Deactive};
     DamageableEntity::Ptr _target;
 };

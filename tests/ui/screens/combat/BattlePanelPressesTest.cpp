@@ -104,6 +104,39 @@ TEST_F(BattlePanelPresses, AutoBattleStrikesThreeTenthsOfASecondAfterTheBasicAtt
     EXPECT_TRUE(_used.empty()) << "nothing out of combat mode";
 }
 
+TEST_F(BattlePanelPresses, AutoBattleStandsStillAfterARefusalUntilThePlayerActsAgain) {
+    CombatSystem& combat = *CombatSystem::Instance();
+    combat.SetCombatMode(true);
+    combat.SelectTarget(std::make_shared<TargetDummy>(*Node::Create("Dummy")));
+    const auto freePunch = [] { Punch()->ProhibitedUntil = Times::ServerNow() - 1; };
+    freePunch();
+    Pass(0.2);
+    ASSERT_EQ(_used, std::vector<std::string>{"punch"});
+
+    combat.UsingAction().ActionRefused.Raise(Punch());
+    for (int again = 0; again < 3; ++again) {
+        freePunch();
+        Pass(1);
+    }
+    EXPECT_EQ(_used.size(), 1u) << "a refused punch is not sent again and again by itself";
+
+    Tap("punch");
+    EXPECT_EQ(_used.size(), 2u) << "the player's own tap is sent";
+    Pass(0.6);
+    freePunch();
+    Pass(0.2);
+    EXPECT_EQ(_used.size(), 3u) << "and auto battle goes on after it";
+
+    combat.UsingAction().ActionRefused.Raise(Punch());
+    freePunch();
+    Pass(1);
+    EXPECT_EQ(_used.size(), 3u);
+    combat.SelectTarget(std::make_shared<TargetDummy>(*Node::Create("Other")));
+    freePunch();
+    Pass(0.2);
+    EXPECT_EQ(_used.size(), 4u) << "another target is a new fight";
+}
+
 TEST_F(BattlePanelPresses, ASlotCoolsOnlyWithinItsTimesAndAPlaceholderStandsLockedAndFull) {
     using State = BattleActionButton::ButtonState;
     BattleActionButtonContainer& slots = Panel().Container();
