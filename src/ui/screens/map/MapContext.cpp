@@ -86,6 +86,8 @@ void MapContext::OnDestroy() {
 }
 
 void MapContext::ApplyTerrainMeta() {
+    // No island yet, as on the title or between islands: the map waits for the one that comes.
+    if (!GameManager::Region) return;
     const std::string& terrainId = GameManager::Region->TerrainId;
     if (terrainId == _terrainId || TerrainMeta::TileCount <= 0) return;
     PrepareIsland(terrainId, TerrainMeta::TileCount);

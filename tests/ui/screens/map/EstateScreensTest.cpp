@@ -268,6 +268,7 @@ TEST(EmptyUrbanEstatePage, OpensAtLevelThirtyAndDeclaresOnlyOnATownIsland) {
     Display display;
     StartScreens({"alarms/", "popups/"});
     UIManager::Alarm();
+    const auto island = GameManager::Region;
     Node& page = *MakeInterface(R"(<Node extends="ui/map/estate/estate_page"/>)");
     auto& town = *Ref(page.GetInChildren<EmptyUrbanEstatePage>(Inactive::Include));
     town.GetNode()->SetActive(true);
@@ -304,7 +305,7 @@ TEST(EmptyUrbanEstatePage, OpensAtLevelThirtyAndDeclaresOnlyOnATownIsland) {
         EXPECT_EQ(declared, each.enabled ? 1 : 0) << what;
         EXPECT_EQ(told(), !each.enabled) << what << ": the town-only message on a click away from a town island";
     }
-    GameManager::Region = nullptr;
+    GameManager::Region = island;
 }
 
 TEST(EstateGroup, IsMadeWhenTheRingAsksForTheEstateMenu) {
