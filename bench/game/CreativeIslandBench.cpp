@@ -208,10 +208,12 @@ void Prepare(const Scale& scale) {
             std::filesystem::recursive_directory_iterator(Variable(FolderVariable)),
             [](const auto& file) { return file.path().extension() == Offline::WorldContext::Extension; });
     });
-    const auto landed = SavedRecord<Offline::WorldContext>(Offline::WorldContext::Extension);
-    const std::vector<Placed> town =
-        Town(Offline::TerrainLoader::Load(landed.TerrainId.value_or(Offline::TerrainLoader::FallbackTerrainId)),
-             landing, scale.Structures, landed.Artifacts);
+    auto landed = SavedRecord<Offline::WorldContext>(Offline::WorldContext::Extension);
+    const Offline::TerrainData island =
+        Offline::TerrainLoader::Load(landed.TerrainId.value_or(Offline::TerrainLoader::FallbackTerrainId));
+    // The host builds nothing where something grows, as its own build grid lets it not.
+    const Offline::Garden garden(island, landed);
+    const std::vector<Placed> town = Town(island, landing, scale.Structures, landed.Artifacts, &garden);
     player.Step(Concat("building ", town.size(), " structures"));
     for (size_t sent = 0; sent < town.size();) {
         for (int now = 0; now < RequestsPerFrame && sent < town.size(); ++now)

@@ -62,7 +62,7 @@ bool IsLand(const Offline::TerrainData& island, Point2 tile) {
 }
 
 std::vector<Placed> Town(const Offline::TerrainData& island, Point2 landing, int count,
-                         OrderedMap<std::string, Messages::AppearArtifact> standing) {
+                         OrderedMap<std::string, Messages::AppearArtifact> standing, const Offline::Garden* garden) {
     if (count == 0) return {};
     std::vector<Point2> corners;
     constexpr int Reach = 20;
@@ -85,6 +85,7 @@ std::vector<Placed> Town(const Offline::TerrainData& island, Point2 landing, int
             const std::string command = BuildCommand(placed);
             const auto made = Offline::Cheats::MakeAppearArtifact(Words(command), {island.Width, island.Height});
             if (!made || Offline::Placement::Refusal(made->Artifact, standing)) continue;
+            if (garden && Offline::Placement::GrowthRefusal(made->Artifact, {island, *garden})) continue;
             standing.emplace(made->Artifact.EntityId, made->Artifact);
             town.push_back(std::move(placed));
             if (static_cast<int>(town.size()) == count) return town;

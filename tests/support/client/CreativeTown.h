@@ -6,6 +6,7 @@
 
 #include "core/maths/Point2.h"
 #include "net/messages/structures/Artifacts.h"
+#include "offline/world/Garden.h"
 #include "offline/world/TerrainData.h"
 
 #include <optional>
@@ -39,8 +40,10 @@ std::string BuildCommand(const Placed& placed);
 bool IsLand(const Offline::TerrainData& island, Point2 tile);
 /// A town of plots about the landing place, the nearest first, whose avenue runs along the landing's row, up and to
 /// the left on the screen: whole structures that stand on land, off the avenue, where the host lets them stand among
-/// what the island already holds (a new island comes with a few things about the landing), up to `count`.
+/// what the island already holds (a new island comes with a few things about the landing) and, given its garden, not
+/// where something grows, up to `count`.
 std::vector<Placed> Town(const Offline::TerrainData& island, Point2 landing, int count,
-                         OrderedMap<std::string, Messages::AppearArtifact> standing = {});
+                         OrderedMap<std::string, Messages::AppearArtifact> standing = {},
+                         const Offline::Garden* garden = nullptr);
 
 } // namespace Tarvish::Testing
