@@ -39,6 +39,35 @@ TEST(PlayerAnimationCondition, ScoresByItsRule) {
     EXPECT_THAT(Testing::TakeErrors(), testing::HasSubstr("4is not properly parsed!"));
 }
 
+TEST(PlayerAnimationCondition, TurnsItsTextsIntoTheNumbersThatTheMotionsCompare) {
+    using Values = std::vector<int>;
+    const struct {
+        const char* Type;
+        const char* Value;
+        int ConditionType;
+        Values Parsed;
+    } cases[] = {
+        {"IsMoving", "True", 3, {1}},
+        {"IsMoving", "yes", 3, {0}},
+        {"Framework", "ONEHAND|bow|spoon", 0, {1, 3, -1}},
+        {"StandState", "hiding|Hot", 1, {3, 5}},
+        {"NoSuchType", "twohand", 0, {2}}, // an unknown type reads as the weapon's family
+        {"7", "250", 7, {250}},            // a number names the type as well as its name does
+        {"Random", "many", 8, {0}},
+    };
+    for (const auto& [type, value, conditionType, parsed] : cases) {
+        PlayerAnimationCondition condition(type, value);
+        condition.Init<StateClipCondition>();
+        EXPECT_EQ(condition.GetConditionType(), conditionType) << type;
+        EXPECT_EQ(condition.GetValues(), parsed) << type << " " << value;
+    }
+
+    PlayerAnimationCondition finished("OnFinished", "true");
+    finished.Init<TransitionCondition>();
+    EXPECT_EQ(finished.GetConditionType(), 0);
+    EXPECT_TRUE(finished.GetValues().empty()) << "a transition's condition keeps no values";
+}
+
 TEST(PlayerAnimationClipManager, DropsInvalidEntriesAndKeepsTheFirstOfAName) {
     Testing::WriteContent("player_animation_state.json", R"([{"State": "Hollow", "Clips": [{"Clip": ""}]},
         {"State": "Sit", "Clips": [

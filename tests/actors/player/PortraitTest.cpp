@@ -155,6 +155,9 @@ TEST(PlayerConnected, SaysHowLongAgoForThirtyDays) {
     const double limit = Connections::Frontend().GetPredictedServerTime() - 30 * 86400;
     EXPECT_EQ((PlayerConnected{limit - 1, true}).GetConnectedString(), L10N::T::_("<em>접속 중</em>"));
     EXPECT_EQ(PlayerConnected{limit - 1}.GetConnectedString(), L10N::T::_("오래 전"));
+    EXPECT_EQ(PlayerConnected{limit}.GetConnectedString(),
+              L10N::T::_("{0} 전", TimedeltaFormatter::Format(30 * 86400, 2, "min")))
+        << "thirty days to the second are still counted";
     EXPECT_EQ(PlayerConnected{limit + 60}.GetConnectedString(),
               L10N::T::_("{0} 전", TimedeltaFormatter::Format(30 * 86400 - 60, 2, "min")));
     EXPECT_EQ(PlayerConnected().GetConnectedString(), "");

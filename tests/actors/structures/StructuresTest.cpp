@@ -221,6 +221,31 @@ TEST_F(Structures, SettlesFurnitureIntoTheStoreysOfItsBuilding) {
     EXPECT_FALSE(Artifact().IsOccupiablePos({0, 0})) << "no storeys, no slots";
 }
 
+// The player's prop commands act on what stands where the player does: the furniture of the storey the player is on,
+// and the building itself elsewhere.
+TEST_F(Structures, ThePlayerFindsThePropOfTheRoomItStandsInBeforeTheBuildings) {
+    Receive(Appear("table", Table, Ground + Point2(1, 1), {}, {}, 1));
+    Artifact& house = Receive(Appear("house", House, Ground, {2, 2}, 2));
+    Artifact& table = *Manager().Find("table");
+    ASSERT_EQ(house.GetInterior({1, 1}, 1), &table);
+    PlayerBehavior& player = _stage.AddFigure();
+    const struct {
+        Point2 Tile;
+        int Floor;
+        const Artifact* Found;
+    } cases[] = {{Ground + Point2(1, 1), 1, &table},
+                 {Ground + Point2(1, 1), 0, &house},
+                 {Ground, 1, &house},
+                 {Ground + Point2(9, 9), 1, nullptr}};
+    for (const auto& [tile, floor, found] : cases) {
+        player.SetCurrentPosition(Middle(tile));
+        player.Floor = static_cast<std::uint8_t>(floor);
+        RunFrames(1);
+        ASSERT_EQ(player.CurrentTile(), tile);
+        EXPECT_EQ(player.GetCurrentTileComponent<Artifact>(), found) << tile.x << "," << tile.y << " floor " << floor;
+    }
+}
+
 TEST_F(Structures, AHouseBuiltOnItsFloorTilesKeepsNoTroddenEarthUnderThem) {
     Messages::AppearArtifact going = Appear("house", House, Ground, {2, 2}, 1);
     going.States.BuildingState = Shared::Building::BuildingState::Built;
