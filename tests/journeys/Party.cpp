@@ -279,6 +279,17 @@ JOURNEY(online_party_invite) {
     Node& bar = player.WaitFor("PlayerHudGroup/Invite");
     player.Expect(player.Read("PlayerHudGroup/Invite").find("Mira") != std::string::npos, "the leader's name on it");
     player.Wait(0.5);
+    {
+        // The bar grows with its title, which may take two lines, rather than letting the buttons cover it.
+        const auto corners = [&](std::string_view part) {
+            return Ref(bar.Find(part)->Get<UIWidget>())->WorldCorners();
+        };
+        const auto barCorners = Ref(bar.Get<UIWidget>())->WorldCorners();
+        player.Expect(corners("Title")[0].y >= corners("Buttons")[1].y - 0.5f &&
+                          corners("Buttons")[0].y >= barCorners[0].y - 0.5f,
+                      Concat("the title clear above the buttons, within the bar, not a title down to ",
+                             corners("Title")[0].y, " over buttons up to ", corners("Buttons")[1].y));
+    }
     player.Look("party_invitation");
 
     player.Step("accepting it from the bar");

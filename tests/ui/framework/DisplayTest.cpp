@@ -1,6 +1,7 @@
 #include "Screens.h"
 
 #include "app/Preferences.h"
+#include "app/platform/DeviceInfo.h"
 #include "engine/window/Screen.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
@@ -51,6 +52,63 @@ TEST_F(Display, TurningUprightSplitsTheHeightAndClosesLockingScreens) {
     EXPECT_FALSE(Probe("Shop").IsOpened());
     EXPECT_EQ(InsetsOf(AnchorType::Clone), (Insets{0, 0, 0, 820}));
     EXPECT_EQ(InsetsOf(AnchorType::CloneFullscreen), (Insets{0, 460, -560, 0}));
+}
+
+// A phone whose notch and rounded corners take a sixteenth of its long side at each end.
+TEST_F(Display, ThePhonesSafeAreaInsetsEveryAnchorAndTurnsWithIt) {
+    UseMobileInterface();
+    DeviceInfo::SafeRect = {0.0625f, 0, 0.875f, 1};
+    Start();
+    for (const AnchorType type : EnumValues<AnchorType>())
+        EXPECT_EQ(InsetsOf(type), (Insets{80, 0, 80, 0})) << static_cast<int>(type);
+
+    Screen::SetResolution(720, 1280);
+    RunFrames(3);
+    const Rect safe = UIManager::SafeArea();
+    EXPECT_EQ((std::array<float, 4>{safe.X, safe.Y, safe.Width, safe.Height}),
+              (std::array<float, 4>{0, 0.0625f, 1, 0.875f}))
+        << "the long side runs upwards now";
+    // The lower area is 720 * 1120 / 2000 units tall.
+    for (const auto& [type, insets] :
+         std::vector<std::pair<AnchorType, Insets>>{{AnchorType::Default, {0, 80, 0, 80}},
+                                                    {AnchorType::Base, {0, 80, 0, 80}},
+                                                    {AnchorType::Clone, {0, 80, 0, 797}},
+                                                    {AnchorType::CloneFullscreen, {0, 483, -560, 80}},
+                                                    {AnchorType::Fullscreen, {0, 80, 0, 80}},
+                                                    {AnchorType::FullscreenMobileOnly, {0, 80, 0, 80}}})
+        EXPECT_EQ(InsetsOf(type), insets) << static_cast<int>(type);
+    DeviceInfo::SafeRect = {0, 0, 1, 1};
+}
+
+TEST_F(Display, TheRightHandPanelsBackgroundReachesPastItsEdges) {
+    AddScreen("Side", R"(anchor-type="FullscreenMobileOnly")");
+    AddScreen("Shop");
+    Screen::SetResolution(1920, 1080);
+    UIManager::SetUISize(1920);
+    Start();
+    Probe("Side").Open();
+    RunFrames();
+    EXPECT_EQ(Probe("Side").BackgroundWidget()->LocalSize(), Vector2(601, 1081))
+        << "the right-hand panel's backing reaches a unit past its top and right";
+    Probe("Shop").Open();
+    RunFrames();
+    EXPECT_EQ(Probe("Shop").BackgroundWidget()->LocalSize(), Vector2(1500, 842));
+}
+
+TEST_F(Display, OnlyTheUpperScreenOfAnUprightSplitKeepsItsBackgroundToItself) {
+    UseMobileInterface();
+    AddScreen("Split", R"(anchor-type="CloneFullscreen")");
+    AddScreen("Lower", R"(anchor-type="Clone")");
+    Start();
+    Screen::SetResolution(720, 1280);
+    RunFrames(3);
+    Probe("Split").Open();
+    RunFrames();
+    EXPECT_EQ(Probe("Split").BackgroundWidget()->LocalSize(), Vector2(1280, 820));
+    Probe("Lower").Open();
+    RunFrames();
+    EXPECT_EQ(Probe("Lower").GetRect()->GetSize(), Vector2(720, 460));
+    EXPECT_EQ(Probe("Lower").BackgroundWidget()->LocalSize(), Vector2(720, 1280)) << "the lower one's covers all";
 }
 
 TEST_F(Display, TheLargestPaddingCounts) {

@@ -73,6 +73,7 @@ void PageEffect::Begin(Node& parent, Spread current, Spread next, float ratio, b
 }
 
 void PageEffect::Begin(Spread current, Spread next, float ratio, bool leftToRight) {
+    // Pages still hanging from a turn in progress go home first: taken again as they are, their home would be the fold.
     End();
     if (!_moved[0].Panel) CreatePanels();
     _turningPage = leftToRight ? current.Left : current.Right;

@@ -160,6 +160,42 @@ TEST(PageEffect, TheFlapFollowsThePointerAndThePagesGoBack) {
     EXPECT_EQ(page("NextRight")->LocalSize(), Vector2(200));
 }
 
+// Left to right, held at the middle of the outer edge: a pointer over the page folds its bottom corner; one low
+// enough that the bottom corner would leave the spread folds the top corner instead.
+TEST(PageEffect, APointerBelowThePageFoldsItsTopCorner) {
+    Node& book = *MakeInterface(R"(<Node size="400 200">
+        <Node name="NextLeft" anchor="fill right=50%"/><Node name="NextRight" anchor="fill left=50%"/>
+        <Node name="Left" anchor="fill right=50%"/><Node name="Right" anchor="fill left=50%"/></Node>)");
+    const auto page = [](std::string_view name) { return &Named<UIWidget>(name); };
+    PageEffect::Begin(book, {page("Left"), page("Right")}, {page("NextLeft"), page("NextRight")}, 0.5f, true);
+    auto& effect = *book.Get<PageEffect>();
+    effect.SetEnabled(false);
+
+    struct Case {
+        Vector2 Pointer;
+        bool Top;
+        // Each page hangs in its turning panel by one corner: the back of the turning page, the uncovered page.
+        Vector2 Flap, Uncovered;
+    };
+    for (const Case& test :
+         {Case{{-50, 20}, false, {-100, 100}, {100, 100}}, Case{{-100, -160}, true, {-100, -100}, {100, -100}}}) {
+        effect.Drag(test.Pointer);
+        EXPECT_EQ(Vector2(Named("NextRight").LocalPosition()), test.Flap) << test.Top;
+        EXPECT_EQ(Vector2(Named("NextLeft").LocalPosition()), test.Uncovered) << test.Top;
+        for (const std::string_view moved : {"NextRight", "NextLeft"}) {
+            const Vector4 clip = Named(moved).GetInParents<UIPanel>()->GetBaseClipRegion();
+            EXPECT_EQ(clip.y > 0, !test.Top) << moved << " is shown on the corner's side of the fold";
+            EXPECT_LE(clip.z, 200) << moved;
+        }
+    }
+    // A second turn begun before the first ends gives the first one's pages back before taking them again.
+    PageEffect::Begin(book, {page("Left"), page("Right")}, {page("NextLeft"), page("NextRight")}, 0.5f, false);
+    PageEffect::End(book);
+    EXPECT_EQ(Named("NextRight").Parent(), &book);
+    EXPECT_EQ(Vector2(Named("NextRight").LocalPosition()), Vector2(100, 0));
+    EXPECT_EQ(Named("NextRight").LocalRotation(), Quaternion());
+}
+
 } // namespace
 
 } // namespace Tarvish::Testing

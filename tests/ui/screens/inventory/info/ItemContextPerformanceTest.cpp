@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 namespace Tarvish {
@@ -50,6 +51,16 @@ TEST_F(ItemContextPerformanceTest, RowsFollowTheTableOrderWithUnorderedAndNamele
     weapon.Strs["weapon_framework"] = "onehand";
     EXPECT_EQ(Texts(ItemContextPerformance::RowsOf(weapon)),
               (std::vector<std::string>{"치명타 확률=12.3%", "공격력=2.99", "무기 형태=한손", "명중=3"}));
+}
+
+TEST(ItemContextPerformanceAttribute, AnOrderBelowOneSortsAfterEveryOrderedRow) {
+    for (const auto& [order, kept] : std::vector<std::pair<int, int>>{
+             {1, 1}, {7, 7}, {0, INT_MAX}, {-5, INT_MAX}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MAX}}) {
+        const ItemContextPerformance::SimpleValueAttribute attribute("Text", "Value", order);
+        EXPECT_EQ(attribute._order, kept) << order;
+        EXPECT_EQ(attribute.Text, "Text");
+        EXPECT_EQ(attribute.Value, "Value");
+    }
 }
 
 TEST_F(ItemContextPerformanceTest, MinimumValueAndEmptyOrUnknownRecords) {
