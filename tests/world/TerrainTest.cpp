@@ -241,6 +241,22 @@ TEST_F(Island, SlowsThePlayerInShrubsOnlyWhileTheyStand) {
     EXPECT_EQ(MoveTypeAt(second), MoveType::None);
 }
 
+TEST_F(Island, AShrubAtAChunksEdgeSlowsOnlyTheTilesOfItsOwnChunk) {
+    Enter();
+    // The chunk's last column: the cell to the east falls back onto the shrub's own tile.
+    const Point2 edge = Point2(EntryChunk.x * Util::NumTilesInChunkX + 15, Entry.y - 2);
+    Plant(edge, Banana);
+    ASSERT_TRUE(RunUntil([&] { return NaturalAt(edge) && NaturalAt(edge)->GetNode()->IsActive(); }));
+    ASSERT_EQ(MoveTypeAt(edge), MoveType::Medium);
+    EXPECT_EQ(MoveTypeAt(edge + Point2::up), MoveType::Medium);
+    EXPECT_EQ(MoveTypeAt(edge + Point2::right), MoveType::None) << "the neighbouring chunk answers for its own tile";
+    EXPECT_EQ(MoveTypeAt(edge + Point2::up + Point2(-15, 0)), MoveType::None) << "nor does a cell wrap to the next row";
+
+    Remove(edge);
+    for (const Point2 step : {Point2(), Point2::up})
+        EXPECT_EQ(MoveTypeAt(edge + step), MoveType::None) << "a removed shrub keeps no cell";
+}
+
 TEST_F(Island, BendsShrubsInAGustAndUnderAWalker) {
     Enter();
     Plant(Entry, Bush);
