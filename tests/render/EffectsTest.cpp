@@ -260,8 +260,8 @@ TEST(VoxelMeshBuilderTest, ACellShowsItsUpLeftAndBackFacesEachInItsOwnLight) {
     ASSERT_EQ(mesh->VertexCount(), 12);
     EXPECT_THAT(mesh->Triangles(), ElementsAre(0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4, 8, 9, 10, 10, 11, 8));
     for (int quad = 0; quad < 3; ++quad) {
-        for (const auto& [corner, uv] : {std::pair(0, Vector2(0, 0)), {1, Vector2(0, 1)}, {2, Vector2(1, 1)},
-                                        {3, Vector2(1, 0)}})
+        for (const auto& [corner, uv] :
+             {std::pair(0, Vector2(0, 0)), {1, Vector2(0, 1)}, {2, Vector2(1, 1)}, {3, Vector2(1, 0)}})
             EXPECT_EQ(Vector2(mesh->Uv(0, quad * 4 + corner)), uv) << quad << " " << corner;
     }
     EXPECT_THAT(std::vector(mesh->Positions().begin(), mesh->Positions().begin() + 4),

@@ -263,7 +263,8 @@ TEST_F(Island, AShrubAtAChunksEdgeSlowsOnlyTheTilesOfItsOwnChunk) {
 TEST_F(Island, ACloudShadowFadesInDriftingAndGoesAfterItsRunTime) {
     Enter();
     IslandStage::ClearTheSky();
-    WriteContent("drifting.xml", R"(<Node><CloudUpdater cloud="Cloud" appear-period="1" run-time="0" speed="100" fade-speed="0.5"/>
+    WriteContent("drifting.xml",
+                 R"(<Node><CloudUpdater cloud="Cloud" appear-period="1" run-time="0" speed="100" fade-speed="0.5"/>
       <Node name="Cloud" active="false" scale="300 300 1">
         <MeshRenderer mesh="quad" material="shader: Tarvish/World/CloudShadow; _MainTex: world/surfaces/cloud"/>
       </Node></Node>)");
