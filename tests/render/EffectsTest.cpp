@@ -252,5 +252,37 @@ TEST(VoxelMeshBuilderTest, BuildsTheVisibleFacesAndShadesNooks) {
     EXPECT_FLOAT_EQ(mesh->Colors()[2].r, 0.5f);
 }
 
+TEST(VoxelMeshBuilderTest, ACellShowsItsUpLeftAndBackFacesEachInItsOwnLight) {
+    const Color glass{1, 0.5f, 0.2f, 0.5f};
+    VoxelStatue statue{std::vector<uint8_t>(27), {3, 3, 3}, {Colors::White, glass}};
+    statue.SetVoxel(1, 1, 1, 2);
+    const auto mesh = VoxelMeshBuilder::Make(nullptr, statue);
+    ASSERT_EQ(mesh->VertexCount(), 12);
+    EXPECT_THAT(mesh->Triangles(), ElementsAre(0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4, 8, 9, 10, 10, 11, 8));
+    for (int quad = 0; quad < 3; ++quad) {
+        for (const auto& [corner, uv] :
+             {std::pair(0, Vector2(0, 0)), {1, Vector2(0, 1)}, {2, Vector2(1, 1)}, {3, Vector2(1, 0)}})
+            EXPECT_EQ(Vector2(mesh->Uv(0, quad * 4 + corner)), uv) << quad << " " << corner;
+    }
+    EXPECT_THAT(std::vector(mesh->Positions().begin(), mesh->Positions().begin() + 4),
+                ElementsAre(Vector3(1, 2, 1), Vector3(1, 2, 2), Vector3(2, 2, 2), Vector3(2, 2, 1)));
+    EXPECT_THAT(std::vector(mesh->Positions().begin() + 8, mesh->Positions().end()),
+                ElementsAre(Vector3(1, 1, 1), Vector3(1, 2, 1), Vector3(2, 2, 1), Vector3(2, 1, 1)));
+
+    // The corner counts the cell itself where it is the cell's far top corner: one filled neighbour leaves it lit.
+    for (const auto [vertex, shade] : {std::pair(0, 1.0f), {2, 1.0f}, {4, 0.9f}, {8, 0.8f}}) {
+        const Color color = mesh->Colors()[vertex];
+        EXPECT_NEAR(color.r, shade, 1e-5f) << vertex;
+        EXPECT_NEAR(color.g, 0.5f * shade, 1e-5f) << vertex;
+        EXPECT_NEAR(color.a, 1 - 0.5f * shade, 1e-5f) << vertex << ": more opaque than the colour where shaded";
+    }
+
+    // One neighbour of the up face's far corner filled besides the cell itself: a quarter darker.
+    statue.SetVoxel(1, 2, 2, 1);
+    VoxelMeshBuilder::Make(mesh, statue);
+    EXPECT_EQ(mesh->Positions()[2], Vector3(2, 2, 2));
+    EXPECT_NEAR(mesh->Colors()[2].r, 0.75f, 1e-5f);
+}
+
 } // namespace
 } // namespace Tarvish

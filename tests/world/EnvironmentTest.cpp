@@ -146,6 +146,44 @@ TEST(SunsetClouds, DriftAndStartOverUnseen) {
     EXPECT_NEAR(first.GetAlpha(), 0.1, 0.02);
 }
 
+TEST(SunsetClouds, EachLayoutStartsAtTheLeftEndAndReusesTheCloudsOfTheLast) {
+    WriteContent("strip.xml", R"(<Node size="300 80"><UIWidget/><SunsetClouds cloud-base-array="Puff Wisp"/>
+                                   <Node name="Puff" size="40 20"><UIWidget/></Node>
+                                   <Node name="Wisp" size="60 30"><UIWidget/></Node></Node>)");
+    auto* strip = Templates::Instantiate<SunsetClouds>("strip");
+    RunFrames();
+    Node& node = *strip->GetNode();
+    EXPECT_FALSE(node.Child(0)->IsActiveSelf());
+    EXPECT_FALSE(node.Child(1)->IsActiveSelf()) << "the pictures themselves stay hidden";
+    size_t most = 0;
+    std::vector<Node*> made;
+    for (int layout = 0; layout < 20; ++layout) {
+        strip->ArrangeRandomClouds();
+        std::vector<Node*> shown;
+        for (int i = 2; i < node.ChildCount(); ++i) {
+            Node* cloud = node.Child(i);
+            if (!cloud->IsActiveSelf()) continue;
+            shown.push_back(cloud);
+            const auto* widget = cloud->Get<UIWidget>();
+            EXPECT_LE(cloud->LocalPosition().y, 0);
+            EXPECT_GE(cloud->LocalPosition().y, -(80 - widget->Height())) << "within the strip's height";
+        }
+        ASSERT_GE(shown.size(), 3) << "gaps of at most 128 across 300";
+        EXPECT_EQ(shown.front()->LocalPosition().x, 0);
+        for (size_t i = 1; i < shown.size(); ++i) {
+            const float gap = shown[i]->LocalPosition().x - shown[i - 1]->LocalPosition().x;
+            EXPECT_GE(gap, 64);
+            EXPECT_LE(gap, 128);
+        }
+        EXPECT_LT(shown.back()->LocalPosition().x, 300);
+        most = std::max(most, shown.size());
+        EXPECT_EQ(size_t(node.ChildCount() - 2), most) << "new clouds only where the layout needs more";
+        EXPECT_TRUE(std::equal(made.begin(), made.begin() + std::min(made.size(), shown.size()), shown.begin()))
+            << "the shown ones are the first made";
+        for (int i = int(made.size()) + 2; i < node.ChildCount(); ++i) made.push_back(node.Child(i));
+    }
+}
+
 // The grading lays the cloud's shadow on without testing the quad's bounds: beside the quad it reads the picture's
 // edge, which must lay nothing there.
 TEST(CloudShadow, ItsPictureIsClearAllRoundItsEdgeAndDoesNotRepeat) {

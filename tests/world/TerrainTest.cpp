@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "engine/templates/Templates.h"
 #include "logic/explore/Region.h"
 #include "logic/interaction/client/ClientInteractionQuest.h"
 #include "net/Connections.h"
@@ -239,6 +240,59 @@ TEST_F(Island, SlowsThePlayerInShrubsOnlyWhileTheyStand) {
     EXPECT_EQ(MoveTypeAt(second), MoveType::Small);
     Plant(second, Boulder);
     EXPECT_EQ(MoveTypeAt(second), MoveType::None);
+}
+
+TEST_F(Island, AShrubAtAChunksEdgeSlowsOnlyTheTilesOfItsOwnChunk) {
+    Enter();
+    // The chunk's last column: the cell to the east falls back onto the shrub's own tile.
+    const Point2 edge = Point2(EntryChunk.x * Util::NumTilesInChunkX + 15, Entry.y - 2);
+    Plant(edge, Banana);
+    ASSERT_TRUE(RunUntil([&] { return NaturalAt(edge) && NaturalAt(edge)->GetNode()->IsActive(); }));
+    ASSERT_EQ(MoveTypeAt(edge), MoveType::Medium);
+    EXPECT_EQ(MoveTypeAt(edge + Point2::up), MoveType::Medium);
+    EXPECT_EQ(MoveTypeAt(edge + Point2::right), MoveType::None) << "the neighbouring chunk answers for its own tile";
+    EXPECT_EQ(MoveTypeAt(edge + Point2::up + Point2(-15, 0)), MoveType::None) << "nor does a cell wrap to the next row";
+
+    Remove(edge);
+    for (const Point2 step : {Point2(), Point2::up})
+        EXPECT_EQ(MoveTypeAt(edge + step), MoveType::None) << "a removed shrub keeps no cell";
+}
+
+// A cloud comes up near the player, shows in the time its fade speed gives, drifts all the while, and with no time at
+// full strength goes at once; it comes again elsewhere after its pause.
+TEST_F(Island, ACloudShadowFadesInDriftingAndGoesAfterItsRunTime) {
+    Enter();
+    IslandStage::ClearTheSky();
+    WriteContent("drifting.xml",
+                 R"(<Node><CloudUpdater cloud="Cloud" appear-period="1" run-time="0" speed="100" fade-speed="0.5"/>
+      <Node name="Cloud" active="false" scale="300 300 1">
+        <MeshRenderer mesh="quad" material="shader: Tarvish/World/CloudShadow; _MainTex: world/surfaces/cloud"/>
+      </Node></Node>)");
+    Node& cloud = *Templates::Instantiate("drifting")->Find("Cloud");
+    const auto hidden = [&] { return cloud.Get<MeshRenderer>()->OwnMaterial()->GetFloat("_AlphaRatio"); };
+    RunFrames();
+    const Vector3 player = _terrain.PlayerPosition, first = cloud.Position();
+    EXPECT_TRUE(cloud.IsActive());
+    EXPECT_LE(std::abs(first.x - player.x), 5000);
+    EXPECT_LE(std::abs(first.z - player.z), 5000);
+    EXPECT_FLOAT_EQ(first.y, player.y) << "it lies at the player's height";
+    EXPECT_GE(cloud.LocalScale().x, 300 * 0.8f);
+    EXPECT_LE(cloud.LocalScale().x, 300 * 1.2f);
+
+    const std::vector<std::pair<double, float>> fade = {{1, 0.5f}, {2, 0}, {3, 0.5f}, {4, 1}};
+    double elapsed = FrameSeconds;
+    for (const auto [at, expected] : fade) {
+        RunFor(at - elapsed);
+        elapsed = at;
+        EXPECT_NEAR(hidden(), expected, 0.03) << at << " s";
+    }
+    const Vector3 last = cloud.Position();
+    EXPECT_NEAR(glm::distance(first, last), 400, 10) << "it drifts while it fades in and out";
+    EXPECT_FLOAT_EQ(last.y, first.y);
+
+    RunFor(1.5);
+    EXPECT_NEAR(hidden(), 0.75f, 0.03) << "half a second into its next coming";
+    EXPECT_GT(glm::distance(cloud.Position(), last), 100) << "somewhere else";
 }
 
 TEST_F(Island, BendsShrubsInAGustAndUnderAWalker) {

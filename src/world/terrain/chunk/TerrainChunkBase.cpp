@@ -207,9 +207,16 @@ void TerrainChunkBase::FillRoadCollisionToGrid(Point2 tile, Artifact* road) {
 
 void TerrainChunkBase::RemoveFromCollisionGrid(const ImmovableBase* immovable, bool updatePartial) {
     if (!immovable) return;
-    std::ranges::replace(_moveAffectingCollisionGrid, immovable, nullptr, &Ref<ImmovableBase>::Get);
-    if (!updatePartial) return;
+    FastRemovetFromCollisionGrid(immovable);
+    if (updatePartial) UpdatePartialCollisionGrid(immovable);
+}
 
+void TerrainChunkBase::FastRemovetFromCollisionGrid(const ImmovableBase* immovable) {
+    std::ranges::replace(_moveAffectingCollisionGrid, immovable, nullptr, &Ref<ImmovableBase>::Get);
+}
+
+void TerrainChunkBase::UpdatePartialCollisionGrid(const ImmovableBase* immovable) {
+    // The whole chunk is walked, and the removed object, which still stands on its tile, is left out.
     const auto others = _moveAffectingCollisionGrid;
     for (int i = 0; i < Util::TilesInChunk; ++i) {
         NaturalObject* natural = GetTileObject(Util::LocalTileAt(i))->NaturalObject;

@@ -81,6 +81,10 @@ public:
     void FillRoadCollisionToGrid(Point2 tile, Artifact* road);
     /// With `updatePartial`, shrubs take back the cells that the object had won from them.
     void RemoveFromCollisionGrid(const ImmovableBase* immovable, bool updatePartial);
+    /// Clears every cell that the object holds.
+    void FastRemovetFromCollisionGrid(const ImmovableBase* immovable);
+    /// Lets the shrubs of the chunk, but for `immovable`, enter their cells again where they are free.
+    void UpdatePartialCollisionGrid(const ImmovableBase* immovable);
 
 protected:
     virtual void InitTerrainMesh(Mesh& mesh) = 0;
