@@ -81,9 +81,10 @@ def overlay():
     return to_picture(glow / GLOW_PEAK)
 
 
-def logo():
+def logo(name="T A R V I S H"):
+    """The game's name in cream letters on a soft shadow; Korean players read it in Hangul."""
     lettering = Image.new("L", (400, 96))
-    ImageDraw.Draw(lettering).text((200, 48), "T A R V I S H", 255, ImageFont.truetype(LOGO_FONT, 56), "mm")
+    ImageDraw.Draw(lettering).text((200, 48), name, 255, ImageFont.truetype(LOGO_FONT, 56), "mm")
     picture = Image.new("RGBA", lettering.size)
     picture.putalpha(lettering.filter(ImageFilter.GaussianBlur(5)))
     picture.paste((255, 246, 224, 255), mask=lettering)
@@ -98,3 +99,4 @@ def bake(out: Path):
     prologue_ramp().save(folder / "ramp_prologue.png")
     overlay().save(folder / "lens/overlay.png")
     logo().save(folder / "photo_logo.png")
+    logo("타 르 비 시").save(folder / "photo_logo_korean.png")

@@ -1,4 +1,5 @@
 #include "WorldView.h"
+#include "actors/player/PlayerBehavior.h"
 #include "engine/app/Handset.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -6,6 +7,7 @@
 #include "render/camera/AccelerationChecker.h"
 #include "render/camera/CameraShaker.h"
 #include "render/camera/OverlayCamera.h"
+#include "support/client/Players.h"
 
 namespace Tarvish {
 namespace {
@@ -98,6 +100,30 @@ TEST_F(CameraControllerTest, AShakeStepsThroughItsPatternAndDiesDown) {
     EXPECT_EQ(Main().GetNode()->Position(), rest);
 }
 
+TEST_F(CameraControllerTest, AShakeWaitsForItsDelayAndStepsOnlyWhenAnIntervalHasPassed) {
+    const Vector3 rest = Main().GetNode()->Position();
+    const auto offset = [&] { return Main().GetNode()->Position().y - rest.y; };
+    CameraShaker::Instance()->Shake(0, 16, 0.05f, 10.f, 0.5f, 0.1f);
+    for (int frame = 0; frame < 6; ++frame, RunFrames()) EXPECT_EQ(offset(), 0) << "waiting, frame " << frame;
+    // A step every third frame: the frames between keep the camera where it was placed.
+    std::vector<float> steps;
+    int still = 0;
+    for (int frame = 0; frame < 34; ++frame) {
+        RunFrames();
+        if (std::abs(offset()) > 0.01f) steps.push_back(offset());
+        still += offset() == 0;
+    }
+    EXPECT_THAT(steps, testing::ElementsAre(16, -16, 16, -16, 8, -8, 8, -8, 4));
+    EXPECT_GE(still, 20);
+
+    // Steps far shorter than a frame: one offset a frame, with the damping of every pass it went through.
+    CameraShaker::Instance()->Shake(0, 16, 0.002f, 10.f);
+    RunFrames();
+    EXPECT_NEAR(offset(), 16, 0.01) << "the eighth step, before its pass was damped";
+    RunFrames();
+    EXPECT_NEAR(offset(), 8, 0.01) << "the sixteenth, after one pass";
+}
+
 TEST_F(CameraControllerTest, TiltingAHandsetLeansTheCameraAndBreaksItsRest) {
     struct Tilted : Handset {
         std::optional<Vector3> Acceleration() const override { return Vector3(0.4f, 0.5f, 0); }
@@ -112,6 +138,33 @@ TEST_F(CameraControllerTest, TiltingAHandsetLeansTheCameraAndBreaksItsRest) {
     Handset::Install(nullptr);
     EXPECT_EQ(events, "moved rests");
     EXPECT_LT(glm::distance(ToEuler(Main().GetNode()->Rotation()), Vector3(35, 45.6f, 0)), 0.01);
+}
+
+TEST_F(CameraControllerTest, WalkingLeansTheCameraTowardWhereThePlayerGoesAndStandingLeansItBack) {
+    PlayerBehavior& player = MakePlayer();
+    PlayerBehavior::SetLocalPlayer(&player);
+    const AccelerationChecker& checker = *AccelerationChecker::Instance();
+    // Along the camera's own view the lean is all pitch; across it, all yaw. It moves 0.4 degrees a second.
+    const std::tuple<float, Vector2> cases[] = {{45, {0.4f, 0}}, {135, {0, 0.4f}}, {225, {-0.4f, 0}}};
+    for (const auto& [yaw, lean] : cases) {
+        player.GetNode()->SetRotation(FromEuler({0, yaw, 0}));
+        const Vector3 ahead = player.GetNode()->Rotation() * Vector3(0, 0, 1);
+        const auto walk = [&](double seconds) {
+            for (double walked = 0; walked < seconds; walked += 1.0 / 60) {
+                player.SetCurrentPosition(player.CurrentPosition() + ahead * 5.f);
+                RunFrames();
+            }
+        };
+        walk(0.5);
+        const Vector3 halfway = checker.FinalCamLeanAngle();
+        walk(2);
+        EXPECT_LT(glm::distance(Vector2(halfway), lean / 2.f), 0.06f) << yaw;
+        EXPECT_LT(glm::distance(Vector2(checker.FinalCamLeanAngle()), lean), 0.01f) << yaw;
+        EXPECT_EQ(checker.FinalCamLeanAngle().z, 0);
+        RunFor(2.5);
+        EXPECT_LT(glm::length(checker.FinalCamLeanAngle()), 0.01f) << "back when the player stands, from " << yaw;
+    }
+    PlayerBehavior::SetLocalPlayer(nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
+#include "core/text/LocalizeSystem.h"
 #include "data/player/StatusEffects.h"
 #include "engine/base/Strings.h"
 #include "engine/render/CameraLayer.h"
@@ -557,6 +558,27 @@ TEST_F(ScreenPassesTest, FiltersAndTheLogoNeedTheSetting) {
     const Color middle = photo->Pixels().Pixel(Width / 2, Height / 2);
     EXPECT_GT(middle.r, middle.b + 0.15f) << "sepia";
     EXPECT_GT(CountPixels(photo->Pixels(), Color::FromRgb(0xfff6e0)), 200) << "the logo";
+}
+
+TEST_F(ScreenPassesTest, APhotosLogoSpellsTheNameInTheGamesLanguage) {
+    constexpr Color Lettering = Color::FromRgb(0xfff6e0);
+    const auto photoIn = [&](std::string_view locale) {
+        LocalizeSystem::SetLocale(locale);
+        return Capture({.Logo = true})->Pixels();
+    };
+    ScreenCapture::ApplyFilter = true;
+    const Image english = photoIn("en_US"), korean = photoIn("ko_KR"), french = photoIn("fr_FR");
+    ScreenCapture::ApplyFilter = false;
+    LocalizeSystem::SetLocale("en_US");
+    const auto differing = [](const Image& one, const Image& other) {
+        int count = 0;
+        for (int y = 0; y < one.Height(); ++y)
+            for (int x = 0; x < one.Width(); ++x) count += !IsNear(one.Pixel(x, y), other.Pixel(x, y), 0.1f);
+        return count;
+    };
+    EXPECT_GT(CountPixels(korean, Lettering), 200) << "in Hangul";
+    EXPECT_GT(differing(english, korean), 200) << "Korean has a logo of its own";
+    EXPECT_EQ(differing(english, french), 0) << "a language without one takes the Latin letters";
 }
 
 TEST_F(ScreenPassesTest, ACaptureWaitsForAFrameThatIsDrawnSoThatTheLogoLandsOnIt) {

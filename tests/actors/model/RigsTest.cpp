@@ -235,5 +235,19 @@ TEST(Rope, SagsBetweenItsEndsDownToTheGround) {
     EXPECT_LT(cart.Child(1)->Find("C")->Position().y, -10);
 }
 
+TEST(Rope, WithoutGravityLiesStraightWithItsBonesEvenlyApart) {
+    Testing::WriteContent("straight_rope.xml", R"(<Node name="Rope"><SkinnedMeshRenderer/>
+        <Rope bones="A B C D E" velocity-gain="-0.5"/>
+        <Node name="A"/><Node name="B"/><Node name="C"/><Node name="D"/><Node name="E"/></Node>)");
+    Node& cart = Build(R"(<Node><RopeSetter rope-template="straight_rope"><rope-sets>
+        <Item attachment-a="Hook" attachment-b="." length="100"/></rope-sets></RopeSetter>
+        <Node name="Hook" position="100 0 0"/></Node>)");
+    cart.Get<RopeSetter>()->InitRopes();
+    RunFor(1);
+    Node& rope = *cart.Child(1);
+    for (const auto& [bone, x] : {std::pair{"A", 0}, {"B", 25}, {"C", 50}, {"D", 75}, {"E", 100}})
+        EXPECT_LT(glm::distance(rope.Find(bone)->Position(), Vector3(x, 0, 0)), 0.01f) << bone;
+}
+
 } // namespace
 } // namespace Tarvish

@@ -240,6 +240,29 @@ TEST_F(Player, AnotherPlayersLinesAreCheckedBoundedAndFade) {
     EXPECT_FALSE(_player->GetWorldLineRenderer().IsDrawing());
 }
 
+TEST_F(Player, AStrokeGoesOnInPiecesOfNinetyNinePointsThatFadeAfterTenSeconds) {
+    WorldLineRenderer& lines = _player->GetWorldLineRenderer();
+    const auto pieces = [] {
+        std::vector<LineRenderer*> shown = Scene::FindAll<LineRenderer>();
+        std::ranges::sort(shown, std::greater(), [](const LineRenderer* line) { return line->Points.size(); });
+        return shown;
+    };
+    lines.AddLinePoint({0, 0, 0});
+    ASSERT_EQ(pieces().size(), 1u);
+    EXPECT_EQ(pieces()[0]->Points.size(), 1u) << "one point draws nothing yet";
+    for (int point = 1; point < 100; ++point) lines.AddLinePoint({point, 0, 0});
+    ASSERT_EQ(pieces().size(), 2u);
+    EXPECT_EQ(pieces()[0]->Points.size(), 99u);
+    EXPECT_EQ(pieces()[1]->Points, (std::vector<Vector3>{{98, 0, 0}, {99, 0, 0}})) << "it goes on without a gap";
+
+    RunFor(11);
+    for (const LineRenderer* piece : pieces()) EXPECT_NEAR(piece->Tint.a, 0.5f, 0.02f);
+    EXPECT_TRUE(lines.IsDrawing());
+    RunFor(1.1);
+    EXPECT_TRUE(pieces().empty());
+    EXPECT_FALSE(lines.IsDrawing());
+}
+
 TEST_F(Player, ASecondPerformanceThatCannotStartEndsTheFirst) {
     Testing::WriteContent("music.xml", R"(<Node><MusicManager><instruments>
         <Item id="piano" midi-event="midi_test_piano"/></instruments></MusicManager></Node>)");
