@@ -131,7 +131,8 @@ private:
     void FinishCreateCharacter(CreateCharacterInfo info);
     void RequestUrl(State state, const std::string& suffix, HttpClient::Fields fields, bool withSession);
     void PollRequest();
-    void OnRequestSucceeded(const std::string& text);
+    /// False for an answer that is not the document asked for, which is given up as a failure.
+    bool OnRequestSucceeded(const std::string& text);
     void OnRequestFailed(const std::string& text);
     void GiveUpAttempt(const std::string& message);
 

@@ -70,23 +70,35 @@ void PrologueManager::RequestUrl(State state, const std::string& suffix, HttpCli
 void PrologueManager::PollRequest() {
     if (!_request || !_request->IsDone()) return;
     const Http::Handle finished = std::exchange(_request, nullptr);
-    if (const std::string* body = Http::ProcessResult(*finished)) return OnRequestSucceeded(*body);
+    if (const std::string* body = Http::ProcessResult(*finished)) {
+        if (!OnRequestSucceeded(*body)) Http::CouldNotRead(*finished);
+        return;
+    }
     OnRequestFailed(finished->Response.Body.empty() ? finished->Error : finished->Response.Body);
 }
 
-void PrologueManager::OnRequestSucceeded(const std::string& text) {
+bool PrologueManager::OnRequestSucceeded(const std::string& text) {
     const JsonValue reply = Json::Read<JsonValue>(text).value_or(JsonValue());
-    if (!reply.IsObject()) return GiveUpAttempt(FailureText("Unknown"));
+    if (!reply.IsObject()) {
+        GiveUpAttempt(FailureText("Unknown"));
+        return false;
+    }
 
     if (_curState == State::RefreshSessionToken) {
         const std::string token = TextOf(reply["session_token"]);
-        if (token.empty()) return GiveUpAttempt(FailureText("Session Failed"));
+        if (token.empty()) {
+            GiveUpAttempt(FailureText("Session Failed"));
+            return false;
+        }
         GameManager::SessionToken = token;
         RequestUrl(State::RequestCreatePlayer, "/players", _createCharacterInfo.ToForm(GameManager::PlayerSlotIndex),
                    true);
     } else if (_curState == State::RequestCreatePlayer) {
         const std::string playerId = TextOf(reply["entity_id"]);
-        if (playerId.empty()) return GiveUpAttempt(FailureText("Empty entity_id"));
+        if (playerId.empty()) {
+            GiveUpAttempt(FailureText("Empty entity_id"));
+            return false;
+        }
         NotifyRequestCreatePlayerFinished();
         GameManager::PlayerId = playerId;
         // To a new character everything is new again.
@@ -94,6 +106,7 @@ void PrologueManager::OnRequestSucceeded(const std::string& text) {
         LoadingCurtainGroup::IsFirstPlayAfterCreatePlayer = true;
         SetNextState(State::PrerequsiteLoading);
     }
+    return true;
 }
 
 void PrologueManager::OnRequestFailed(const std::string& text) {

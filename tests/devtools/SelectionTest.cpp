@@ -42,6 +42,24 @@ TEST(Selection, TheCountdownIsEmptyOnceTheDeletionIsDue) {
     EXPECT_NE(PlayerPreviewPage::DeletionCountdown(200 + 3 * 3600, 200), "");
 }
 
+// A deletion's answer is read, or not: a time that is no number, or no document, is the gateway's fault.
+TEST(Selection, ADeletionsAnswerGivesItsTimeOrCannotBeRead) {
+    using Answer = std::optional<std::optional<double>>;
+    const std::pair<const char*, Answer> answers[] = {
+        {R"({"deletes_at": 4102444800})", 4102444800.0},
+        {R"({"deletes_at": 12.5, "other": 1})", 12.5},
+        {"{}", std::optional<double>()},
+        {R"({"deletes_at": null})", std::optional<double>()},
+        {R"({"deletes_at": "tomorrow"})", std::nullopt},
+        {R"({"deletes_at": [1]})", std::nullopt},
+        {"[1, 2]", std::nullopt},
+        {"<html>", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [body, expected] : answers)
+        EXPECT_EQ(PlayerSelectionSystem::ReadDeletionAnswer(body), expected) << body;
+}
+
 TEST(Selection, IslandsAreNamedAsTheirOwnersTypedThem) {
     const std::string text = PlayerPreviewPage::IslandsText("[b]Reef[/b]", "<em>Home[ff0000]");
     for (const char* tag : {"[b]", "[/b]", "<em>Home", "[ff0000]"})

@@ -1,7 +1,7 @@
 // The in-game character list against the online test world: a character awaiting deletion with its countdown, a
-// cancelled deletion that the gateway leaves unanswered, a deletion that fails for want of its time and one that does
-// not, each followed by the list fetched again, a switch to another character, and a new one started without the
-// prologue, whose making the gateway leaves unanswered.
+// cancelled deletion that the gateway leaves unanswered, a deletion that fails for want of its time, one whose time
+// cannot be read and one that does not fail, each followed by the list fetched again, a switch to another character,
+// and a new one started without the prologue, whose making the gateway leaves unanswered.
 #include "Journey.h"
 
 #include "app/GameManager.h"
@@ -115,11 +115,15 @@ void ExpectLive(Player& player, std::string_view button) {
     player.Expect(selectable && !selectable->IsDisabled(), Concat(button, " to be enabled"));
 }
 
-/// The gateway answers a deletion of Kim with that body; Kim's own page is read as before.
-void AnswerDeletion(Online::OnlineWorld& world, const Online::Fixture& fixture, JsonValue body) {
+/// The gateway answers a deletion of Kim with that body, which it may mark as one that the client cannot read; Kim's
+/// own page is read as before.
+void AnswerDeletion(Online::OnlineWorld& world, const Online::Fixture& fixture, JsonValue body,
+                    bool unreadable = false) {
     const char* path = "/players/online-kim";
+    JsonValue::Object deletion{{"method", "DELETE"}, {"reply", std::move(body)}};
+    if (unreadable) deletion.emplace_back("unreadable", true);
     world.SetWeb(path, JsonValue(JsonValue::Array{
-                           JsonValue(JsonValue::Object{{"method", "DELETE"}, {"reply", std::move(body)}}),
+                           JsonValue(std::move(deletion)),
                            JsonValue(JsonValue::Object{{"method", "GET"}, {"reply", *fixture.Web.Find(path)}})}));
 }
 
@@ -208,11 +212,25 @@ JOURNEY(character_selection) {
                      [&] { return TimesAsked(world, "POST /accounts") > listed; });
     player.WaitUntil("the notice gone", [&] { return player.Read().find(notDeleted) == std::string::npos; });
 
+    player.Step("deleting it while the gateway answers a time of deletion that is not a time");
+    AnswerDeletion(world, fixture, JsonValue(JsonValue::Object{{"deletes_at", "tomorrow"}}), true);
+    listed = TimesAsked(world, "POST /accounts");
+    AskToDelete(player, false);
+    player.WaitUntil("the gateway to be asked again", [&] { return TimesAsked(world, deleting) == 2; });
+    player.WaitUntil("the deletion told as failed",
+                     [&] { return player.Read().find(notDeleted) != std::string::npos; });
+    player.Look("characters_delete_unreadable");
+    player.Expect(std::ranges::count(world.GatewayUnread(), deleting) == 1, "the answer told as unreadable");
+    player.WaitUntil("the list fetched again all the same",
+                     [&] { return TimesAsked(world, "POST /accounts") > listed; });
+    ExpectLive(player, "PlayerSelectionGroup/Delete");
+    player.WaitUntil("the notice gone", [&] { return player.Read().find(notDeleted) == std::string::npos; });
+
     player.Step("deleting it again, now with a time of deletion in the answer");
     AnswerDeletion(world, fixture, JsonValue(JsonValue::Object{{"deletes_at", Time::Unix() + DeletionDays * 86400}}));
     listed = TimesAsked(world, "POST /accounts");
     AskToDelete(player, false);
-    player.WaitUntil("the gateway to be asked again", [&] { return TimesAsked(world, deleting) == 2; });
+    player.WaitUntil("the gateway to be asked a third time", [&] { return TimesAsked(world, deleting) == 3; });
     player.WaitUntil("the list fetched again", [&] { return TimesAsked(world, "POST /accounts") > listed; });
     player.Wait(1);
     player.Expect(player.Read().find(notDeleted) == std::string::npos, "no failure");

@@ -51,6 +51,8 @@ JOURNEY(online_pioneer_points) {
     Online::OnlineWorld world(Online::Fixture::Named("pioneer_points"));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
+    // The places explored are read of the island that the player landed on, the player's own.
+    Road::ExpectNotRefused(player, world, "GetExploredPOIs");
 
     player.Step("the communication station's ring opens the pioneer grade");
     const Artifact& station =

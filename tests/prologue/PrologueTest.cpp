@@ -4,9 +4,11 @@
 #include "app/settings/ConfigInstance.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
+#include "core/web/Http.h"
 #include "data/util/Loader.h"
 #include "engine/app/Application.h"
 #include "engine/app/Handset.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/window/Screen.h"
 #include "logic/combat/CombatSystem.h"
@@ -82,23 +84,30 @@ TEST_F(PrologueTest, EveryFailureIsExplainedAndTheNextTryCanWork) {
     ReachNamePage();
     Type("Robin");
     const std::string session = R"({"session_token": "secret"})";
+    // An answer that is not the document asked for is the gateway's fault, and said, beside the player's message.
+    std::vector<std::string> unread;
+    Http::CouldNotReadAnswer.Add(this, [&](const std::string& method, const std::string& url) {
+        unread.push_back(Concat(method, " ", url.substr(Gateway.Url().size())));
+    });
     const struct {
         std::string Session, Players;
         int Status;
         const char* Says;
+        const char* Unread;
     } attempts[] = {
-        {"{}", "", 200, "(Session Failed)"},
-        {"", "", 200, "(Unknown)"},
-        {session, R"({"entity_id": 7})", 200, "(Empty entity_id)"},
-        {session, "<html>", 500, "(Request Failed)"},
-        {session, R"({"error": {"message": "That name is taken"}})", 409, "That name is taken"},
+        {"{}", "", 200, "(Session Failed)", "POST /sessions"},
+        {"", "", 200, "(Unknown)", "POST /sessions"},
+        {session, R"({"entity_id": 7})", 200, "(Empty entity_id)", "POST /players"},
+        {session, "<html>", 500, "(Request Failed)", nullptr},
+        {session, R"({"error": {"message": "That name is taken"}})", 409, "That name is taken", nullptr},
         // The local server could not write it: where and why, in the words of the island's save message.
         {session,
          R"({"error": {"not_saved": {"folder": "/saves/island 0", "errno": )" +
              std::to_string(static_cast<int>(std::errc::no_space_on_device)) + "}}}",
-         500, "/saves/island 0"},
+         500, "/saves/island 0", nullptr},
     };
     for (const auto& attempt : attempts) {
+        unread.clear();
         Gateway.Answer("/sessions", attempt.Session);
         Gateway.Answer("/players", attempt.Players, attempt.Status);
         Press("NamePage");
@@ -110,9 +119,12 @@ TEST_F(PrologueTest, EveryFailureIsExplainedAndTheNextTryCanWork) {
             EXPECT_THAT(BoxText(), HasSubstr(SaveFailure::Reason(std::make_error_code(std::errc::no_space_on_device))));
         EXPECT_EQ(PrologueManager::Instance()->CurrentState(), State::CreatePlayer);
         EXPECT_FALSE(IsBusy());
+        EXPECT_EQ(unread, attempt.Unread ? std::vector<std::string>{attempt.Unread} : std::vector<std::string>{})
+            << attempt.Says;
         Box().ClickOkButton();
         RunFor(0.5);
     }
+    Http::CouldNotReadAnswer.RemoveAll(this);
 
     Gateway.Answer("/players", R"({"entity_id": "robin"})");
     Press("NamePage");

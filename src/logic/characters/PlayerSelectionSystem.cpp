@@ -89,12 +89,21 @@ void PlayerSelectionSystem::CreateNewPlayer(bool skipPrologue) {
 
 void PlayerSelectionSystem::RequestDeletePlayer(const std::string& entityId,
                                                 Callback<void(std::optional<double>)> done) {
-    const auto answered = [done, asker = Offline::ClientHost::Current().Vexid()](const std::string* body, const auto&) {
+    const std::string url = PlayerUrl(entityId);
+    const auto answered = [done, url, asker = Offline::ClientHost::Current().Vexid()](const std::string* body,
+                                                                                      const auto&) {
         if (Offline::ClientHost::Current().Vexid() != asker || !body) return done(std::nullopt);
-        const auto answer = Json::Read<DeletionAnswer>(*body);
-        done(answer ? answer->DeletesAt : std::nullopt);
+        const std::optional<std::optional<double>> answer = ReadDeletionAnswer(*body);
+        if (!answer) Http::CouldNotRead("DELETE", url);
+        done(answer.value_or(std::nullopt));
     };
-    Http::Request(PlayerUrl(entityId), {Forever(), answered}, WithSession("DELETE"));
+    Http::Request(url, {Forever(), answered}, WithSession("DELETE"));
+}
+
+std::optional<std::optional<double>> PlayerSelectionSystem::ReadDeletionAnswer(std::string_view body) {
+    const std::optional<DeletionAnswer> answer = Json::Read<DeletionAnswer>(body);
+    if (!answer) return std::nullopt;
+    return answer->DeletesAt;
 }
 
 void PlayerSelectionSystem::RequestCancelDeletion(const std::string& entityId, Callback<void(bool)> done) {

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tarvish {
@@ -53,6 +54,9 @@ public:
     /// The bare requests: the time of deletion, or none on failure.
     static void RequestDeletePlayer(const std::string& entityId, Callback<void(std::optional<double>)> done);
     static void RequestCancelDeletion(const std::string& entityId, Callback<void(bool)> done);
+    /// The answer to a deletion: none when it is not a document with a time of deletion that is a number, null or
+    /// absent; else that time, if it gives one.
+    static std::optional<std::optional<double>> ReadDeletionAnswer(std::string_view body);
 
 private:
     std::vector<Character> _players;

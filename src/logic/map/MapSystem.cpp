@@ -189,14 +189,18 @@ void MapSystem::TravelToStableRegion(const std::string& regionId) {
     Connections::Frontend().Send(Messages::TravelToStableRegion{.RegionId = regionId}).All(Instance().Get(), [] {});
 }
 
-void MapSystem::RequestBiomes(const std::string& terrainId, Callback<void(const std::string&)> onSucceeded,
-                              Callback<> onFailed) {
+void MapSystem::RequestBiomes(const std::string& terrainId, int tileCount,
+                              Callback<void(const std::string&)> onSucceeded, Callback<> onFailed) {
     const bool isOnline = GameManager::ClusterMode == ClusterMode::Online;
-    Http::Request(GameManager::GatewayUrl + "/terrains/" + HttpClient::Escape(terrainId) + "/whole_biomes",
+    const std::string url = GameManager::GatewayUrl + "/terrains/" + HttpClient::Escape(terrainId) + "/whole_biomes";
+    const std::size_t tiles = tileCount > 0 ? static_cast<std::size_t>(tileCount) * tileCount : 0;
+    Http::Request(url,
                   {Forever(),
-                   [onSucceeded, onFailed](const std::string* body, const HttpClient::Response&) {
-                       if (body && onSucceeded) onSucceeded(*body);
-                       if (!body && onFailed) onFailed();
+                   [onSucceeded, onFailed, url, tiles](const std::string* body, const HttpClient::Response&) {
+                       const bool whole = body && body->size() == tiles;
+                       if (body && !whole) Http::CouldNotRead("GET", url);
+                       if (whole && onSucceeded) onSucceeded(*body);
+                       if (!whole && onFailed) onFailed();
                    }},
                   Http::SmallAnswer({.AddSession = true}, isOnline, MaxBiomeBytes));
 }

@@ -101,9 +101,10 @@ public:
     /// Tells whoever listens first, then travels two seconds later.
     void TravelToStableRegion(const std::string& regionId, Shared::Region::Role role);
     static void TravelToStableRegion(const std::string& regionId);
-    /// One biome byte a tile of the whole island, row by row.
-    static void RequestBiomes(const std::string& terrainId, Callback<void(const std::string&)> onSucceeded,
-                              Callback<> onFailed);
+    /// One biome byte a tile of the whole island of `tileCount` tiles a side, row by row. An answer of any other
+    /// length cannot be read, and fails.
+    static void RequestBiomes(const std::string& terrainId, int tileCount,
+                              Callback<void(const std::string&)> onSucceeded, Callback<> onFailed);
     void PurchaseMap(const std::optional<std::string>& voucherId, float tweenDuration);
     static void RequestFullCountPOIsReward();
     static void GetExploredPOICount(const std::string& regionId, Callback<void(const Messages::ExploredPOIs&)> handler);

@@ -28,10 +28,11 @@ void CustomerServiceSystem::OnAwake() {
 
 void CustomerServiceSystem::OnMainSceneLoaded() {
     if (GameManager::ClusterMode != ClusterMode::Online || GameManager::GatewayUrl.empty()) return;
-    Http::Request(Concat(GameManager::GatewayUrl, "/cs/answer"),
+    const std::string url = Concat(GameManager::GatewayUrl, "/cs/answer");
+    Http::Request(url,
                   {this,
-                   [this](const std::string* body, const HttpClient::Response&) {
-                       if (body) OnAnswer(*body);
+                   [this, url](const std::string* body, const HttpClient::Response&) {
+                       if (body && !OnAnswer(*body)) Http::CouldNotRead("GET", url);
                    }},
                   Http::SmallAnswer({.DisableCache = true, .AddSession = true}, false));
 }
@@ -45,16 +46,20 @@ double CustomerServiceSystem::ReadTime() {
     return Preferences::GetFloat(LastCsReadTime, 0, Preferences::Level::Player);
 }
 
-void CustomerServiceSystem::OnAnswer(const std::string& body) {
+bool CustomerServiceSystem::OnAnswer(const std::string& body) {
     _lastAnswerTime.reset();
+    bool readable = false;
     try {
         const JsonValue answer = JsonValue::Parse(body);
         const JsonValue* updated = answer.IsObject() ? answer.Find("updated_at") : nullptr;
         if (updated && updated->IsNumber()) _lastAnswerTime = updated->AsDouble();
+        // Support that never answered leaves the time out, or null.
+        readable = answer.IsObject() && (!updated || updated->IsNull() || updated->IsNumber());
     } catch (const std::exception&) {
-        // Not an object: no answer time.
+        // Not a document: no answer time.
     }
     SetHasUnreadAnswer(_lastAnswerTime && *_lastAnswerTime > ReadTime());
+    return readable;
 }
 
 void CustomerServiceSystem::ShowCustomerServiece() {

@@ -22,8 +22,9 @@ public:
     void SetHasUnreadAnswer(bool unread);
     /// Opens the platform's support view, where it has one, and counts every answer so far as read.
     void ShowCustomerServiece();
-    /// The answer of "/cs/answer": when support last answered, if it says.
-    void OnAnswer(const std::string& body);
+    /// The answer of "/cs/answer": when support last answered, if it says. False when the body is not a document
+    /// whose "updated_at" is a number, null or absent, which leaves no unread answer.
+    bool OnAnswer(const std::string& body);
 
     static double ReadTime();
 

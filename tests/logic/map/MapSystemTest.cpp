@@ -1,6 +1,8 @@
 #include "logic/map/MapSystem.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "core/web/Http.h"
+#include "engine/base/Strings.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/map/WarpAcceleratorSystem.h"
@@ -224,6 +226,35 @@ TEST_F(Map, AnAcceleratorsRewardIsForAnEndedOneThePlayerTookPartIn) {
     EXPECT_EQ(rewarded(Point2{3, 3}), "last");
     Push(Messages::WarpAcceleratorsInRegion{std::vector{info("running", {1, 1}, Status::Processing, true)}});
     EXPECT_EQ(rewarded(Point2{1, 1}), "none");
+}
+
+TEST_F(Map, AWholeBiomeMapOfAnyOtherLengthThanTheIslandsCannotBeReadAndFails) {
+    LogIn();
+    std::vector<std::string> unread;
+    Http::CouldNotReadAnswer.Add(this, [&](const std::string& method, const std::string& url) {
+        unread.push_back(Concat(method, " ", url.substr(GameManager::GatewayUrl.size())));
+    });
+    const struct {
+        std::string Body;
+        bool Read;
+    } answers[] = {
+        {std::string(16, '\3'), true}, {std::string(15, '\3'), false}, {std::string(17, '\3'), false}, {"", false}};
+    // Each on an island of its own, so that no answer comes from the cache.
+    int island = 0;
+    for (const auto& [body, read] : answers) {
+        unread.clear();
+        const std::string terrain = std::to_string(++island);
+        const std::string path = Concat("/terrains/", terrain, "/whole_biomes");
+        Gateway.Answer(path, body);
+        std::optional<std::string> got;
+        bool failed = false;
+        MapSystem::RequestBiomes(terrain, 4, {Forever(), [&](const std::string& bytes) { got = bytes; }},
+                                 {Forever(), [&] { failed = true; }});
+        ASSERT_TRUE(RunUntil([&] { return got || failed; }, 0.05)) << body.size();
+        EXPECT_EQ(got.has_value(), read) << body.size();
+        EXPECT_EQ(unread, read ? std::vector<std::string>{} : std::vector<std::string>{"GET " + path}) << body.size();
+    }
+    Http::CouldNotReadAnswer.RemoveAll(this);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "logic/reports/CustomerServiceSystem.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
+#include "core/web/Http.h"
+#include "engine/base/Strings.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/reports/CustomerServiceToDoCollection.h"
 #include "support/client/GameSession.h"
@@ -53,14 +55,43 @@ TEST_F(CustomerService, AnAnswerAtTheReadTimeOrUnreadableIsNoNews) {
     LogIn();
     EXPECT_EQ(Asked(), 0) << "The local server has no customer support";
     Preferences::SetString(CustomerServiceSystem::LastCsReadTime, "5000", Preferences::Level::Player);
-    for (const char* body : {R"({"updated_at": 5000})", "[1, 2]", "not json", R"({"other": 1})"}) {
-        System().OnAnswer(body);
+    const struct {
+        const char* Body;
+        bool Readable;
+    } answers[] = {{R"({"updated_at": 5000})", true},
+                   {R"({"other": 1})", true},
+                   {R"({"updated_at": null})", true},
+                   {"[1, 2]", false},
+                   {"not json", false},
+                   {R"({"updated_at": "yesterday"})", false},
+                   {"", false}};
+    for (const auto& [body, readable] : answers) {
+        System().SetHasUnreadAnswer(true);
+        EXPECT_EQ(System().OnAnswer(body), readable) << body;
         EXPECT_FALSE(System().HasUnreadAnswer()) << body;
     }
     System().OnAnswer(R"({"updated_at": 5001})");
     EXPECT_TRUE(System().HasUnreadAnswer());
     System().OnAnswer("{}");
     EXPECT_FALSE(System().HasUnreadAnswer()) << "An answer without a time forgets the last one";
+}
+
+TEST_F(CustomerService, AnAnswerThatCannotBeReadTakesTheCardAwayAndSaysSo) {
+    Preferences::SetString(CustomerServiceSystem::LastCsReadTime, "5000", Preferences::Level::Player);
+    Gateway.Answer("/cs/answer", R"({"updated_at": 6000})");
+    LogIn();
+    GameManager::ClusterMode = ClusterMode::Online;
+    GameManager::Instance()->MainSceneLoaded.Raise();
+    ASSERT_TRUE(RunUntil([&] { return HasCard(); }, 0.05));
+    std::vector<std::string> unread;
+    Http::CouldNotReadAnswer.Add(
+        this, [&](const std::string& method, const std::string& url) { unread.push_back(Concat(method, " ", url)); });
+    Gateway.Answer("/cs/answer", R"({"updated_at": "soon"})");
+    GameManager::Instance()->MainSceneLoaded.Raise();
+    ASSERT_TRUE(RunUntil([&] { return !HasCard(); }, 0.05));
+    EXPECT_FALSE(System().HasUnreadAnswer());
+    EXPECT_THAT(unread, testing::ElementsAre(Concat("GET ", GameManager::GatewayUrl, "/cs/answer")));
+    Http::CouldNotReadAnswer.RemoveAll(this);
 }
 
 } // namespace

@@ -233,6 +233,43 @@ std::vector<std::string> ReadNames(const JsonValue& list) {
     return names;
 }
 
+/// The requests taken without an answer: each a name, or {"to": NAME, "when": {...}} taken only as it holds those
+/// fields, or {"to": NAME, "why": "..."} that says why it needs no key. A read must be keyed or say why, for whatever
+/// it is asked is taken: a client that reads the wrong thing would pass.
+std::vector<Accept> ReadAccepts(const JsonValue& list) {
+    std::vector<Accept> accepts;
+    if (list.IsNull()) return accepts;
+    for (const JsonValue& element : list.Elements()) {
+        Accept accept;
+        if (element.IsObject()) {
+            for (const auto& [member, value] : element.Members()) {
+                if (member != "to" && member != "when" && member != "why")
+                    throw std::invalid_argument(Concat("An accept has no member ", member, ": ", element.ToString()));
+            }
+            accept = {.To = Member(element, "to").GetString(),
+                      .When = Member(element, "when"),
+                      .Why = Member(element, "why").GetString()};
+        } else {
+            accept.To = element.GetString();
+        }
+        const auto* request = Messages::FindRecord(accept.To);
+        if (!request) throw std::invalid_argument(Concat("There is no record ", element.ToString()));
+        CheckFieldNames(*request, accept.When);
+        const bool keyed = accept.When.IsObject() && !accept.When.Members().empty();
+        if (!keyed && !accept.When.IsNull())
+            throw std::invalid_argument(
+                Concat("An accept's when names the fields it is keyed on: ", element.ToString()));
+        if (keyed && !accept.Why.empty())
+            throw std::invalid_argument(Concat("A keyed accept needs no why: ", element.ToString()));
+        if (accept.To.starts_with("Get") && !keyed && accept.Why.empty())
+            throw std::invalid_argument(Concat("Key the accepted ", accept.To,
+                                               " on the fields that decide what it reads, or say why it needs none: ",
+                                               R"({"to": ")", accept.To, R"(", "why": "..."})"));
+        accepts.push_back(std::move(accept));
+    }
+    return accepts;
+}
+
 /// The accepted requests that the fixture leaves unanswered on purpose: a list of names, or an object that gives for
 /// each name why, which it must.
 std::vector<std::string> ReadLeftUnanswered(const JsonValue& left) {
@@ -297,7 +334,7 @@ Script ReadScript(const JsonValue& json) {
         }
         script.Pushes.push_back(std::move(push));
     }
-    script.Accepts = ReadNames(Member(json, "accepts"));
+    script.Accepts = ReadAccepts(Member(json, "accepts"));
     script.LeavesUnanswered = ReadLeftUnanswered(Member(json, "leaves_unanswered"));
     if (const JsonValue& refusals = Member(json, "refusals"); refusals.IsObject()) {
         for (const auto& [name, record] : refusals.Members()) {
@@ -493,11 +530,23 @@ bool Holds(const JsonValue& actual, const JsonValue& wanted) {
     return true;
 }
 
+bool Script::Takes(const Messages::RecordView& request) const {
+    const std::string_view name = request.Type().RecordName;
+    const auto named = [&](const Accept& accept) { return accept.To == name; };
+    if (std::ranges::none_of(Accepts, named)) return false;
+    const JsonValue fields = Json::ToValue(request.Type(), request.Data());
+    return std::ranges::any_of(Accepts, [&](const Accept& accept) {
+        return named(accept) && (accept.When.IsNull() || Holds(fields, accept.When));
+    });
+}
+
 Messages::AnyRecord Script::Refusal(const Messages::RecordView& request) const {
     const std::string_view name = request.Type().RecordName;
     const auto named = std::ranges::find(Refusals, name, [](const auto& refusal) { return refusal.first; });
     if (named != Refusals.end()) return named->second;
-    if (std::ranges::none_of(Replies, [&](const Reply& reply) { return reply.To == name; })) return {};
+    if (std::ranges::none_of(Replies, [&](const Reply& reply) { return reply.To == name; }) &&
+        std::ranges::none_of(Accepts, [&](const Accept& accept) { return accept.To == name && !accept.When.IsNull(); }))
+        return {};
     return RefusalOf(name);
 }
 

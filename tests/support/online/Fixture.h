@@ -90,12 +90,19 @@ struct Push {
     FixtureRecord Record;
 };
 
+/// A request taken without an answer, such as a movement. A read (a "Get..." request) that one of its fields could
+/// make another read is taken only as `When` keys it; one that needs no key says `Why`.
+struct Accept {
+    std::string To;
+    JsonValue When;
+    std::string Why;
+};
+
 /// What one server of the cluster does.
 struct Script {
     std::vector<Reply> Replies;
     std::vector<Push> Pushes;
-    /// Requests taken without an answer, such as movements.
-    std::vector<std::string> Accepts;
+    std::vector<Accept> Accepts;
     /// Of those, the ones that the client waits on and gives up, as a server that does not answer them.
     std::vector<std::string> LeavesUnanswered;
     /// The answer to a request that some reply names and none matches, by its name, where it is not the usual Error.
@@ -106,8 +113,10 @@ struct Script {
     /// their names; null for none.
     const Reply* Find(const Messages::RecordView& request, const std::vector<int>& uses,
                       const std::vector<std::string>& granted, const std::vector<JsonValue>& grantedFields) const;
-    /// How the server refuses a request that no reply matches: the fixture's refusal, the usual Error when some reply
-    /// names the request, and empty when none does (an unexpected request).
+    /// Whether an accept takes the request: one of its name whose `When` the request holds.
+    bool Takes(const Messages::RecordView& request) const;
+    /// How the server refuses a request that no reply matches nor accept takes: the fixture's refusal, the usual Error
+    /// when some reply or keyed accept names the request, and empty when none does (an unexpected request).
     Messages::AnyRecord Refusal(const Messages::RecordView& request) const;
 };
 

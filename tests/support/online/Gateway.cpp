@@ -69,6 +69,8 @@ struct Gateway::State {
     std::vector<std::string> Refused;
     /// The requests, as "GET /events", that the fixture says it leaves unanswered or answers with what cannot be read.
     std::vector<std::string> LeftOnPurpose;
+    /// The requests whose answer the client could not read.
+    std::vector<std::string> Unread;
     /// The game server's requests that it granted, as the world last told.
     std::vector<std::string> Granted;
     std::string SessionLocale = "ko_KR";
@@ -438,6 +440,7 @@ void Gateway::CouldNotRead(const std::string& method, const std::string& url) {
     const std::string line = LineOf(Url(), method, url);
     if (line.empty()) return;
     const std::scoped_lock lock(_state->Lock);
+    _state->Unread.push_back(line);
     if (std::ranges::find(_state->LeftOnPurpose, line) != _state->LeftOnPurpose.end()) return;
     _state->Errors.push_back(
         Concat("The client could not read the gateway's answer to ", line, ", which its fixture gave"));
@@ -446,6 +449,11 @@ void Gateway::CouldNotRead(const std::string& method, const std::string& url) {
 std::vector<std::string> Gateway::Heard() const {
     const std::scoped_lock lock(_state->Lock);
     return _state->Heard;
+}
+
+std::vector<std::string> Gateway::Unread() const {
+    const std::scoped_lock lock(_state->Lock);
+    return _state->Unread;
 }
 
 } // namespace Tarvish::Testing::Online

@@ -44,6 +44,9 @@ public:
     void CouldNotRead(const std::string& method, const std::string& url);
     /// Any thread: the paths asked so far, as "GET /knock".
     std::vector<std::string> Heard() const;
+    /// Any thread: the requests whose answer the client said it could not read, as "DELETE /players/online-kim",
+    /// those left so on purpose too.
+    std::vector<std::string> Unread() const;
     /// Any thread: from now on that path answers this, in place of the fixture's answer.
     void SetWeb(const std::string& path, JsonValue answer);
     /// From now on every request of the tamper's path is changed so before a keyed answer matches it.

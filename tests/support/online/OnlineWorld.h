@@ -75,6 +75,8 @@ public:
     void DropGame() { _frontend.Drop(); }
     /// The gateway's requests so far, as "GET /knock".
     std::vector<std::string> GatewayHeard() const { return _gateway.Heard(); }
+    /// The gateway's requests whose answer the client could not read, as "GET /cs/answer".
+    std::vector<std::string> GatewayUnread() const { return _gateway.Unread(); }
     /// The gateway answers that path so from now on.
     void SetWeb(const std::string& path, JsonValue answer) { _gateway.SetWeb(path, std::move(answer)); }
     /// From now on the game server answers that request with these records, the first as its reply, before the

@@ -79,7 +79,7 @@ void RecordServer::Handle(const Network::Packet& packet) {
     _heard.emplace_back(type->RecordName);
 
     const auto own = std::ranges::find(_own, type->RecordName, [](const auto& entry) { return entry.first; });
-    const bool isAccepted = std::ranges::find(_script.Accepts, type->RecordName) != _script.Accepts.end();
+    const bool isAccepted = _script.Takes(request);
     const bool leftOnPurpose =
         std::ranges::find(_script.LeavesUnanswered, type->RecordName) != _script.LeavesUnanswered.end();
     _taken[packet.Header.Seq] = {std::string(type->RecordName), leftOnPurpose};

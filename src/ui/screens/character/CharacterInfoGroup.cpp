@@ -34,6 +34,7 @@ void CharacterInfoGroup::OnStart() {
 void CharacterInfoGroup::AddUriMethods(UriMethods& methods) {
     methods.Add("RepresentType/Derived/{derived}", this, &CharacterInfoGroup::RepresentTypePopupByDerivedUri);
     methods.Add("RepresentType/{type}", this, &CharacterInfoGroup::RepresentTypePopupUri);
+    UIBase::AddUriMethods(methods);
 }
 
 void CharacterInfoGroup::RepresentTypePopupUri(std::string type) {

@@ -126,7 +126,7 @@ void MapContext::LoadBiomes() {
     _nextReloadTime = -1;
     _mapTexture->GetNode()->SetActive(false);
     const std::string terrainId = _terrainId;
-    MapSystem::RequestBiomes(terrainId,
+    MapSystem::RequestBiomes(terrainId, _mapSize,
                              {this, [this, terrainId](const std::string& bytes) { OnBiomes(terrainId, bytes); }},
                              {this, [this, terrainId] {
                                   if (terrainId != _terrainId) return;

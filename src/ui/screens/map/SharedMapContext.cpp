@@ -115,7 +115,7 @@ void SharedMapContext::ShowIsland(const Messages::RegionMapInfo& info, const std
 
 void SharedMapContext::RequestBiomes() {
     const std::string terrainId = _terrainId;
-    MapSystem::RequestBiomes(terrainId,
+    MapSystem::RequestBiomes(terrainId, MapSize,
                              {this, [this, terrainId](const std::string& bytes) { OnBiomes(terrainId, bytes); }},
                              {this, [this, terrainId] {
                                   if (terrainId == _terrainId) _loaded = false;

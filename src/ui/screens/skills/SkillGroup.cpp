@@ -135,6 +135,7 @@ void SkillGroup::OnStart() {
 
 void SkillGroup::AddUriMethods(UriMethods& methods) {
     methods.Add("Category/{name}", this, &SkillGroup::CategoryUri);
+    UIBase::AddUriMethods(methods);
 }
 
 // ---- Opening ----

@@ -102,4 +102,14 @@ TEST(ContentLinks, EveryLinkInTheContentLeadsToAScreen) {
     EXPECT_EQ(dead, std::set<std::string>{});
 }
 
+// A screen's own link methods come beside its bare link, which opens it, never in its place.
+TEST(ContentLinks, EveryScreenAnswersItsBareLink) {
+    std::set<std::string> mute;
+    for (const auto& [key, patterns] : RegisteredLinks()) {
+        if (std::ranges::none_of(patterns, [](const Pattern& p) { return p.Tokens.empty() && p.Arguments == 0; }))
+            mute.insert(key);
+    }
+    EXPECT_EQ(mute, std::set<std::string>{});
+}
+
 } // namespace Tarvish::Testing

@@ -15,6 +15,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/effects/TweenColorRecover.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/skills/SkillCategoryWidget.h"
 #include "ui/screens/skills/SkillGroup.h"
 #include "ui/screens/skills/SkillTreeWidget.h"
@@ -204,6 +205,33 @@ TEST_F(SkillTree, CategoriesReadyTogetherAreToldOfInOneNoticeAndALoneOneByNameWh
     RunFor(1);
     EXPECT_TRUE(screen->IsOpened());
     EXPECT_EQ(screen->SelectedCategory(), Category::Farming) << "the tap opens the screen on that category";
+}
+
+// The screen's bare link opens it, on the skill that its arguments name, beside the link to a category.
+TEST_F(SkillTree, ItsBareLinkOpensItOnTheNamedSkillBesideTheCategoryLink) {
+    EXPECT_THAT(UIManager::Instance()->CollectUri(), testing::IsSupersetOf({"Skill", "Skill/Category/{name}"}));
+    const struct {
+        const char* Link;
+        const Logic::Skill::Node* Selected;
+    } links[] = {{"ui://Skill", nullptr},
+                 {"ui://Skill?id=carpentry&level=2", SkillSystem::Instance()->FindSkill("carpentry", "__base__", 2)},
+                 {"ui://Skill?id=nothing", nullptr}};
+    for (const auto& [link, selected] : links) {
+        screen->Close();
+        screen->SelectedSkillNode = nullptr;
+        RunFor(0.5);
+        ASSERT_FALSE(screen->IsOpened()) << link;
+        UIUtility::OpenUri({}, link);
+        RunFrames(3);
+        EXPECT_TRUE(screen->IsOpened()) << link;
+        EXPECT_EQ(screen->SelectedSkillNode, selected) << link;
+    }
+    screen->Close();
+    RunFor(0.5);
+    UIUtility::OpenUri({}, "ui://Skill/Category/Farming");
+    RunFrames(3);
+    EXPECT_TRUE(screen->IsOpened());
+    EXPECT_EQ(screen->SelectedCategory(), Category::Farming);
 }
 
 // Dragged past its left end, the tree's gauge and its first band's background reach into the gap.

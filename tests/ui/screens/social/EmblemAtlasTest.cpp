@@ -1,5 +1,7 @@
 #include "ui/screens/social/emblems/EmblemAtlas.h"
 
+#include "core/web/Http.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "ui/screens/pixelart/tools/DrawExtension.h"
@@ -92,7 +94,17 @@ TEST(EmblemAtlas, RefusesWhatIsMissingTooLargeOrNoPictureAndAsksAgainLater) {
     Atlas emblems;
     emblems.gateway.Files["huge"] = Png(EmblemAtlas::MostEmblemSide + 1);
     emblems.gateway.Files["junk"] = std::string("\x89PNG\r\n\x1a\n", 8) + "not a picture";
-    for (const char* tribe : {"none", "huge", "junk"}) EXPECT_EQ(emblems.Fetch(tribe), EmblemAtlas::NoEmblem) << tribe;
+    emblems.gateway.Files["empty"] = "";
+    // A tribe without an emblem is answered with nothing; a body that is no emblem is the gateway's fault, and said.
+    std::vector<std::string> unread;
+    const Owner listening;
+    Http::CouldNotReadAnswer.Add(&listening, [&unread](const std::string& method, const std::string& url) {
+        unread.push_back(Concat(method, " ", url.substr(url.find("/clans/"))));
+    });
+    for (const char* tribe : {"none", "huge", "junk", "empty"})
+        EXPECT_EQ(emblems.Fetch(tribe), EmblemAtlas::NoEmblem) << tribe;
+    Http::CouldNotReadAnswer.RemoveAll(&listening);
+    EXPECT_EQ(unread, (std::vector<std::string>{"GET /clans/huge/emblem.png", "GET /clans/junk/emblem.png"}));
     // No cell was taken, and a failure is not kept: the next question asks the gateway again.
     emblems.gateway.Files["ok"] = Png(32);
     EXPECT_EQ(emblems.Fetch("ok"), Point2(0, 0));

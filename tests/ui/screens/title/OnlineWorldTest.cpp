@@ -10,6 +10,7 @@
 #include "net/messages/clan/Clan.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/interaction/Touch.h"
+#include "net/messages/map/Exploration.h"
 #include "net/messages/market/Market.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Replies.h"
@@ -100,7 +101,7 @@ TEST_F(OnlineWorldTest, RepliesByFieldsAndUsesThemUpThenNamesTheRequest) {
         "replies": [{"to": "JoinClan", "when": {"ClanId": "7"}, "reply": {"OK": {}}, "then": [{"Titles": {}}],
                      "times": 1}],
         "pushes": [{"after_request": "GetAllySlots", "record": {"Statistics": {"Level": 3}}}],
-        "accepts": ["GetAllySlots"]})"));
+        "accepts": [{"to": "GetAllySlots", "why": "It holds no field: every tribe reads its own."}]})"));
     Client client(world, world.FrontendPort());
     EXPECT_THAT(client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken}), ElementsAre("Welcome<"));
     EXPECT_THAT(client.Ask(Messages::Ready{}),
@@ -503,6 +504,36 @@ TEST_F(OnlineWorldTest, AFixtureWithAnUnknownRecordOrFieldIsRefusedByName) {
                      "Ext": {"TypeCode": 2058, "Capacity": 5, "Itemz": []}}]}}}]})");
         },
         testing::ThrowsMessage<std::invalid_argument>(HasSubstr("Container has no field Itemz")));
+}
+
+// A read that is taken without a key grants whatever the client asks: it is keyed on the fields that decide what it
+// reads, or says why it needs none. A keyed one takes only what holds them and refuses the rest as the server does.
+TEST_F(OnlineWorldTest, AnAcceptedReadIsKeyedOrSaysWhyItNeedsNone) {
+    const struct {
+        const char* Accepts;
+        const char* Refused;
+    } wrong[] = {{R"(["GetRegionMapInfo"])", "Key the accepted GetRegionMapInfo"},
+                 {R"([{"to": "GetRegionMapInfo", "when": {}}])", "names the fields it is keyed on"},
+                 {R"([{"to": "GetRegionMapInfo", "why": ""}])", "Key the accepted GetRegionMapInfo"},
+                 {R"([{"to": "GetRegionMapInfo", "when": {"Region": "1"}}])", "GetRegionMapInfo has no field Region"},
+                 {R"([{"to": "GetRegionMapInfo", "when": {"RegionId": "1"}, "why": "x"}])", "needs no why"},
+                 {R"([{"to": "GetRegionMapInfo", "because": "x"}])", "no member because"}};
+    for (const auto& [accepts, refused] : wrong) {
+        EXPECT_THAT([&] { Write(Concat(R"({"accepts": )", accepts, "}")); },
+                    testing::ThrowsMessage<std::invalid_argument>(HasSubstr(refused)))
+            << accepts;
+    }
+    Online::OnlineWorld world(Write(R"({
+        "accepts": [{"to": "GetRegionMapInfo", "when": {"RegionId": "1"}}, "JoinClan"],
+        "pushes": [{"after_request": "GetRegionMapInfo", "record": {"Statistics": {"Level": 3}}}]})"));
+    Client client(world, world.FrontendPort());
+    client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken});
+    client.Ask(Messages::Ready{});
+    EXPECT_THAT(client.Ask(Messages::GetRegionMapInfo{.RegionId = "2"}), ElementsAre("Error<"));
+    EXPECT_THAT(world.FrontendRefused(), ElementsAre(R"(GetRegionMapInfo {"RegionId":"2"})"));
+    EXPECT_THAT(client.Ask(Messages::GetRegionMapInfo{.RegionId = "1"}), ElementsAre("Statistics"));
+    EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "8"}), ElementsAre()) << "what changes nothing needs no key";
+    EXPECT_TRUE(world.TakeErrors().empty());
 }
 
 TEST_F(OnlineWorldTest, EveryFixtureOfTheWorldReads) {

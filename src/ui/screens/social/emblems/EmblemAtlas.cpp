@@ -77,8 +77,10 @@ void EmblemAtlas::Request(const std::string& key, const Point2& cachedValue,
     const bool hadCell = kept && kept->x >= 0 && kept->y >= 0 && *kept == cachedValue;
     const std::string url =
         L10N::T::Format("{0}/clans/{1}/emblem.png", GameManager::GatewayUrl, HttpClient::Escape(key));
-    _fetch(url, {this, [this, key, cachedValue, hadCell, onResult](const std::string* body) {
+    _fetch(url, {this, [this, url, key, cachedValue, hadCell, onResult](const std::string* body) {
                      const auto pixels = body ? Decode(*body) : std::nullopt;
+                     // An empty body is a tribe without an emblem; any other that is no picture is the gateway's fault.
+                     if (body && !body->empty() && !pixels) Http::CouldNotRead("GET", url);
                      if (pixels) {
                          const Point2 cell = hadCell ? cachedValue : Add();
                          SetImage(cell, *pixels);
