@@ -2,9 +2,9 @@
 // calendar on an upright phone and in a column from the top beside it otherwise.
 #include "app/platform/Platform.h"
 #include "data/util/Loader.h"
-#include "engine/window/Screen.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
 #include "support/client/GameScreens.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/events/AppendixRewardWidget.h"
