@@ -177,6 +177,19 @@ std::pair<std::string, Color32> DrawOnABoard(Player& player) {
     player.Expect(PixelOf(Editor().Textures()[0]->Pixels(), 4, 16) == stroke, "the stroke kept by the fill");
     player.Look("drawing_filled");
 
+    player.Step("erasing the stroke's end");
+    ChooseTool(player, UI::ToolType::Eraser);
+    // Whatever colour is chosen, the eraser leaves the pixels it crosses transparent.
+    ChooseColor(player, 5);
+    player.Drag(PixelOnScreen(32, 16), PixelOnScreen(40, 16));
+    player.Wait(0.3);
+    const Image& erased = Editor().Textures()[0]->Pixels();
+    for (int x = 32; x <= 40; ++x)
+        player.Expect(PixelOf(erased, x, 16) == Color32{0, 0, 0, 0}, Concat("pixel ", x, " of the stroke erased"));
+    player.Expect(PixelOf(erased, 31, 16) == stroke && PixelOf(erased, 36, 15) == fill,
+                  "the rest of the stroke and the fill around it kept");
+    player.Look("drawing_erased");
+
     player.Step("a second frame");
     player.ClickAt(Player::CenterOf(*Editor().GetNode()->FindDescendant("Next")));
     player.Wait(0.2);

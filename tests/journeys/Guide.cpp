@@ -1498,6 +1498,16 @@ JOURNEY(web_event) {
     player.Click(button);
     player.Wait(0.5);
     player.Expect(player.Find(button) != nullptr, "the button to stay while the event runs");
+
+    player.Step("the service turns the event page off, then on again");
+    const auto allow = [&](bool on) {
+        world.Push(Messages::BoolOption{.Key = std::string(OptionSystem::WebEventEnabeldKey), .Value = on});
+    };
+    allow(false);
+    player.WaitUntilGone(button);
+    player.Look("web_event_off");
+    allow(true);
+    player.WaitFor(button);
 }
 
 namespace {

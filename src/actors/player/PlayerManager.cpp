@@ -16,6 +16,7 @@
 #include "engine/templates/TemplateOnce.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
+#include "logic/social/AppearPlayerExtension.h"
 #include "net/Connections.h"
 #include "net/messages/music/Music.h"
 #include "net/messages/social/Emotions.h"
@@ -39,9 +40,8 @@ void OnRecordOfPlayer(PlayerManager* manager, Apply apply) {
 
 PlayerBehavior& MakeAppearing(const Messages::AppearPlayer& record, const Messages::Location& location,
                               std::string_view motion) {
-    PlayerBehavior& player =
-        *PlayerManager::MakePlayerObject(record.EntityType == PlayerManager::MaleEntityType,
-                                         location.Position.ToVector3(), record.EntityId, motion, true);
+    PlayerBehavior& player = *PlayerManager::MakePlayerObject(
+        AppearPlayerExtension::IsMale(record), location.Position.ToVector3(), record.EntityId, motion, true);
     player.RescueRequested = record.RescueRequested;
     return player;
 }

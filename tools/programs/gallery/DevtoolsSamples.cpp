@@ -8,10 +8,13 @@
 #include "devtools/overlays/TileLabel.h"
 #include "logic/characters/PlayerSelectionSystem.h"
 #include "net/Connections.h"
+#include "net/messages/crafting/Gathering.h"
+#include "net/messages/session/Developer.h"
 #include "ui/screens/devtools/cheats/CheatCommandButton.h"
 #include "ui/screens/devtools/make/AnimalCheatWidget.h"
 #include "ui/screens/devtools/make/BuildCheatWidget.h"
 #include "ui/screens/devtools/make/CreateItemWidget.h"
+#include "ui/screens/devtools/make/GatheringCheatWidget.h"
 #include "ui/screens/devtools/make/MakeCheatGroup.h"
 #include "ui/screens/devtools/make/MarketCheatWidget.h"
 #include "ui/screens/selection/PlayerSelectionGroup.h"
@@ -71,6 +74,16 @@ void OpenTab(Node& screen, MakeCheatGroup::Tab tab) {
     if (tab == MakeCheatGroup::Tab::Market)
         screen.GetInChildren<MarketCheatWidget>()->UpdateProducts(
             {{"p-door", L10N::T::_("판자문")}, {"p-torch", L10N::T::_("벽 횃불")}, {"p-rope", L10N::T::_("밧줄")}});
+    if (tab == MakeCheatGroup::Tab::Gathering) {
+        // The server's kinds, and the resources of the one the developer chose.
+        using L10N::T::_;
+        Connections::Frontend().Handle(Messages::Tool_Collectibles{
+            .Collectibles = {{"tree_oak", _("나무")}, {"bush_berry", _("덤불")}, {"reed_bed", _("갈대")}}});
+        Messages::Collectible tree{.CollectibleId = "tree_oak"};
+        for (const auto& [id, name] : {std::pair{"log", _("통나무")}, {"branch", _("나뭇가지")}, {"fruit", _("열매")}})
+            tree.Generators.push_back({.Id = id, .Level = 1, .Name = name, .Amount = 1});
+        screen.GetInChildren<GatheringCheatWidget>()->ShowCollectible(tree);
+    }
     if (tab == MakeCheatGroup::Tab::Build) {
         UnlockBlueprints();
         auto& build = *screen.GetInChildren<BuildCheatWidget>();
@@ -114,6 +127,9 @@ const bool registered =
     AddSample(
         "ui/screens/devtools/MakeCheatGroup", [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Build); },
         "build") &&
+    AddSample(
+        "ui/screens/devtools/MakeCheatGroup", [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Gathering); },
+        "gathering") &&
     AddSample(
         "ui/screens/devtools/MakeCheatGroup", [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Animal); },
         "animal") &&

@@ -1,15 +1,19 @@
 // The play guide's screens: K talking, a quiz, a chapter's title card and the to-do column.
 #include "Samples.h"
 
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "logic/notices/NoticeSystem.h"
+#include "logic/notices/WebEventSystem.h"
+#include "logic/options/OptionSystem.h"
 #include "logic/playguide/QuizData.h"
 #include "logic/playguide/ToDoBase.h"
 #include "logic/playguide/ToDoCollection.h"
 #include "logic/playguide/ToDoListSystem.h"
+#include "net/messages/session/Options.h"
 #include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/dialogue/DialogueGroupBase.h"
 #include "ui/screens/playguide/ToDoListGroup.h"
@@ -104,6 +108,17 @@ void NoticeAlone(Node& screen) {
     Frame::Step(1.5);
 }
 
+/// The island's web event beside a new notice: two buttons at the head of the column, with the cards under them.
+void ColumnWithWebEvent(Node& screen) {
+    // The event page comes from the sample, not from a gateway asked as the option turns on.
+    const ClusterMode mode = std::exchange(GameManager::ClusterMode, ClusterMode::Offline);
+    OptionSystem::Instance()->SetValue(
+        Messages::BoolOption{.Key = std::string(OptionSystem::WebEventEnabeldKey), .Value = true});
+    GameManager::ClusterMode = mode;
+    WebEventSystem::Instance()->UpdateEvents(WebEventSystem::Events{{"harvest", "https://events.example/harvest"}});
+    ColumnWithNotice(screen);
+}
+
 /// A card of more to-dos than the screen leaves room for: its list is cut, and scrolls.
 void LongCard(Node& screen) {
     std::vector<std::pair<std::string, bool>> items;
@@ -164,6 +179,10 @@ const bool registered = AddSample("ui/screens/dialogue/DialogueGroup", Talk) &&
                         AddSmallSample("ui/screens/playguide/ToDoListGroup", FoldColumn, "folded",
                                        "folded, the column is only the tab that unfolds it") &&
                         AddSample("ui/screens/playguide/ToDoListGroup", ColumnWithNotice, "notice") &&
+                        AddSample({.Template = "ui/screens/playguide/ToDoListGroup",
+                                   .Variant = "web_event",
+                                   .Fill = ColumnWithWebEvent,
+                                   .Tidy = [](Node&) { WebEventSystem::Instance()->UpdateEvents(std::nullopt); }}) &&
                         AddSmallSample("ui/screens/playguide/ToDoListGroup", NoticeAlone, "notice_alone",
                                        "the column holds only the notice's icon") &&
                         AddSample("ui/screens/playguide/ToDoListGroup", LongCard, "long_card") &&

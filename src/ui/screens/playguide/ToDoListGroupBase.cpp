@@ -6,6 +6,7 @@
 #include "logic/menu/MenuSystem.h"
 #include "logic/notices/NoticeSystem.h"
 #include "logic/notices/WebEventSystem.h"
+#include "logic/options/OptionSystem.h"
 #include "logic/playguide/ToDoCollection.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/season/SeasonSystem.h"
@@ -66,6 +67,9 @@ void ToDoListGroupBase::OnStart() {
     NoticeSystem::Instance()->StateUpdated.Add(this, &ToDoListGroupBase::RefreshNotice);
     MenuSystem::Instance()->EnableMenuUpdated.Add(this, [this] { RefreshNotice(); });
     WebEventSystem::Instance()->Updated.Add(this, &ToDoListGroupBase::RefreshWebEvent);
+    // The service may take the event page away while the island runs; its button goes with it.
+    OptionSystem::Instance()->AddOnChange<bool>(OptionSystem::WebEventEnabeldKey, this,
+                                                [this](bool) { RefreshWebEvent(); });
     if (_webEventButton) _webEventButton->Clicked.Add(this, [] { WebEventSystem::Instance()->Show(); });
     Logic::SeasonSystem::Instance()->SeasonUpdated.Add(this, [this] {
         for (ToDoIconNode* icon : _icons) icon->RereshSeasonInfo();

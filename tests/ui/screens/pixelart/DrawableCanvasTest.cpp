@@ -79,6 +79,42 @@ TEST(DrawableCanvas, ABucketFillIsOneStepAndClearingRecordsEveryPixel) {
     EXPECT_EQ(board.canvas->History().Entries().size(), 32u * 32u);
 }
 
+TEST(DrawableCanvas, TheEraserClearsThePensPatternOfItsSizeWhateverTheColour) {
+    constexpr Color32 Blue{0, 0, 255, 255};
+    Board board;
+    auto& pen = static_cast<PenToolDatum&>(*board.pen);
+    const auto rubber = ToolDatum::Create(ToolType::Eraser, "icon_pixel_eraser");
+    auto& eraser = static_cast<PenToolDatum&>(*rubber);
+    const std::pair<PenType, Point2> strokes[] = {
+        {PenType::Size1, {5, 5}}, {PenType::Size3, {15, 15}}, {PenType::Size5, {25, 25}}};
+    for (const auto& [size, at] : strokes) {
+        pen.PenType = size;
+        board.canvas->DrawAt(at);
+        board.canvas->EndStroke();
+    }
+    // What the pen painted, before everything around it turns blue.
+    std::vector<bool> painted;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) painted.push_back(board.At(x, y) == Red);
+    board.canvas->FillBucket(0, 0, Blue);
+    board.canvas->SetCurrentTool(rubber.get());
+    // The colour chosen stays red; the eraser paints transparency with it all the same.
+    for (const auto& [size, at] : strokes) {
+        eraser.PenType = size;
+        board.canvas->DrawAt(at);
+        board.canvas->EndStroke();
+    }
+    int cleared = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            EXPECT_EQ(board.At(x, y) == Clear, painted[static_cast<size_t>(y * 32 + x)]) << x << ", " << y;
+            cleared += board.At(x, y) == Clear;
+        }
+    EXPECT_EQ(cleared, 1 + static_cast<int>(DrawExtension::GetPenPoint2(PenType::Size3).size() +
+                                            DrawExtension::GetPenPoint2(PenType::Size5).size()));
+    board.canvas->SetCurrentTool(board.pen.get());
+}
+
 TEST(DrawableCanvas, AWideBoardKeepsItsPixelsSquareAndZoomStaysInBounds) {
     Board board(64, 32);
     const auto& picture = *Named<UITexture>("Picture").GetNode()->Get<UITexture>();

@@ -1,12 +1,16 @@
+#include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "logic/notices/NoticeSystem.h"
+#include "logic/notices/WebEventSystem.h"
+#include "logic/options/OptionSystem.h"
 #include "logic/playguide/ToDoBase.h"
 #include "logic/playguide/ToDoCollection.h"
 #include "logic/playguide/ToDoListSystem.h"
+#include "net/messages/session/Options.h"
 #include "support/client/GameScreens.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
@@ -29,6 +33,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace Tarvish::Testing {
@@ -95,6 +100,26 @@ TEST_P(ToDoColumn, ANoticeAloneShowsAndTheColumnGoesWithIt) {
     EXPECT_FALSE(Shows("Column/Icons/Notice"));
     EXPECT_FALSE(Shows("Column/Icons")) << "nothing left to show";
     EXPECT_FALSE(Shows("Tab")) << "no tab with nothing behind it";
+}
+
+TEST_P(ToDoColumn, TheWebEventsButtonGoesWhenTheServiceTurnsItsPageOff) {
+    // The page's address comes from here, not from a gateway asked again as the option turns on.
+    const ClusterMode mode = std::exchange(GameManager::ClusterMode, ClusterMode::Offline);
+    const auto allow = [](bool on) {
+        OptionSystem::Instance()->SetValue(
+            Messages::BoolOption{.Key = std::string(OptionSystem::WebEventEnabeldKey), .Value = on});
+        Settle();
+    };
+    allow(true);
+    WebEventSystem::Instance()->UpdateEvents(WebEventSystem::Events{{"harvest", "https://events.example/harvest"}});
+    if (Shows("Tab")) Column->ShowVertical(true);
+    Settle();
+    EXPECT_TRUE(Shows("Column/Icons/WebEvent"));
+    allow(false);
+    EXPECT_FALSE(Shows("Column/Icons/WebEvent")) << "no button that would open nothing";
+    allow(true);
+    EXPECT_TRUE(Shows("Column/Icons/WebEvent")) << "the page known before comes back";
+    GameManager::ClusterMode = mode;
 }
 
 TEST_P(ToDoColumn, AToDoThatWrapsFitsItsCardAndADoneOneIsTicked) {

@@ -69,10 +69,10 @@ void GatheringCheatWidget::OnClickCollectible() {
     _currentCollectibleId = clicked->GetNode()->FindDescendant("Id")->Get<UILabel>()->GetText();
     Connections::Frontend()
         .Send(Messages::Cheat{"collectible " + _currentCollectibleId})
-        .On<Messages::Collectible>(this, &GatheringCheatWidget::OnCollectible);
+        .On<Messages::Collectible>(this, &GatheringCheatWidget::ShowCollectible);
 }
 
-void GatheringCheatWidget::OnCollectible(const Messages::Collectible& reply) {
+void GatheringCheatWidget::ShowCollectible(const Messages::Collectible& reply) {
     const auto name = reply.CollectibleId ? _collectibles.find(*reply.CollectibleId) : _collectibles.end();
     _title->SetText(name != _collectibles.end() ? name->second : "???");
     _currentCollectibleInfo = reply.Generators;

@@ -31,6 +31,8 @@ public:
     static constexpr const char* Counts[] = {"0", "1", "2", "3", "4", "5"};
 
     void Refresh(const std::string& filter);
+    /// The server's answer for the kind chosen: its name over one row of each of its resources.
+    void ShowCollectible(const Messages::Collectible& reply);
     void Gather();
     const OrderedMap<std::string, std::string>& Collectibles() const { return _collectibles; }
 
@@ -39,7 +41,6 @@ private:
     void OnStart() override;
     void OnCollectibles(const Messages::Tool_Collectibles& list);
     void OnClickCollectible();
-    void OnCollectible(const Messages::Collectible& reply);
 
     Link<UIInput> _searchInput;
     Link<Node> _clearButton;

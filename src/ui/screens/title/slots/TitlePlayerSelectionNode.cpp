@@ -5,10 +5,10 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
+#include "logic/social/AppearPlayerExtension.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "net/messages/players/Entities.h"
 #include "offline/clusters/Account.h"
-#include "offline/saves/PlayerContext.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
@@ -87,7 +87,7 @@ void TitlePlayerSelectionNode::ActiveWidget(Node* target) {
 
 void TitlePlayerSelectionNode::ShowLocalCharacter(const Character& character) {
     const Messages::AppearPlayer& saved = *character.OfflineAppearance;
-    const bool isMale = saved.EntityType == Offline::PlayerContext::MaleEntityType;
+    const bool isMale = AppearPlayerExtension::IsMale(saved);
     ActiveWidget(_profileWidget);
     SetTextContent(character.PlayerLevel, character.PlayerName, PlayerInfo::ToFreq(saved.Freq), {});
     ShowPortrait(PortraitBuilder::MakeArgument(saved.Display, saved.EntityId, isMale));
