@@ -40,9 +40,6 @@ public:
     using Predicate = std::function<bool(const PlayerBehavior&)>;
     using NamedClips = std::vector<std::pair<std::string, std::shared_ptr<AnimationClip>>>;
 
-    static constexpr int MaleEntityType = 1000;
-    static constexpr int FemaleEntityType = 1001;
-
     /// Whether the lines that other players draw are shown.
     static inline bool ShowDrawLine = false;
 

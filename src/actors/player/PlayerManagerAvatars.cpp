@@ -17,6 +17,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/model/Model.h"
 #include "net/Connections.h"
+#include "offline/saves/PlayerContext.h"
 #include "ui/screens/creator/EditPlayerDisplayProxy.h"
 #include "world/terrain/Util.h"
 
@@ -145,7 +146,7 @@ Messages::AppearPlayer PlayerManager::CreateAppearPlayer(const std::string& enti
         isMale, static_cast<int>(job), PlayerCostumeTable::ClothState::Normal);
 
     return {.EntityId = entityId,
-            .EntityType = static_cast<std::uint16_t>(isMale ? MaleEntityType : FemaleEntityType),
+            .EntityType = isMale ? Offline::PlayerContext::MaleEntityType : Offline::PlayerContext::FemaleEntityType,
             .IsAlive = true,
             .Name = std::move(playerName),
             .Title = {.EntityId = entityId, ._Title = "Generated"},

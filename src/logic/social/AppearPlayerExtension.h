@@ -2,14 +2,13 @@
 #pragma once
 
 #include "net/messages/players/Entities.h"
+#include "offline/saves/PlayerContext.h"
 
 namespace Tarvish::AppearPlayerExtension {
 
-/// The male character's type; every other player type is the female one.
-inline constexpr std::uint16_t MaleEntityType = 1000;
-
+/// Every player type but the male character's is the female one.
 inline bool IsMale(const Messages::AppearPlayer& record) {
-    return record.EntityType == MaleEntityType;
+    return record.EntityType == Offline::PlayerContext::MaleEntityType;
 }
 
 } // namespace Tarvish::AppearPlayerExtension
