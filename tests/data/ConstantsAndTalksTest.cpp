@@ -5,6 +5,7 @@
 #include "data/progress/Titles.h"
 #include "data/social/Factions.h"
 #include "data/social/Timeline.h"
+#include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 
 #include <gmock/gmock.h>
@@ -91,6 +92,24 @@ TEST(ConstantsSections, EveryTopLevelSectionIsRequiredAndTheFirstMissingInTheTab
     using Shared::Ability::RepresentType;
     EXPECT_EQ(constants.RepresentAbilities.at(RepresentType::CraftingPower).at(static_cast<Derived>(2)), 0.5f);
     EXPECT_TRUE(constants.RepresentAbilities.at(RepresentType::CollectingPower).empty());
+}
+
+TEST(ConstantsSections, RepairRequirementIsItsFormulaCutTowardNoughtAndEachRepairNeedsBothRules) {
+    const auto repairWith = [](std::string_view formula) {
+        return ReadRecord<Repair>(
+            Concat(R"({"artifact": {"limit_durability": 0.2, "durability_result": {"failure": "1"}},
+            "item": {"limit_durability": 0.2, "durability_result": {"failure": "1"}}, "repair_requirement_perf": ")",
+                   formula, R"("})"));
+    };
+    for (const auto& [formula, required] : std::vector<std::pair<std::string_view, int>>{
+             {"2 * repair_requirement + level", 23}, {"7.9", 7}, {"-7.9", -7}, {"", 0}}) {
+        EXPECT_EQ(repairWith(formula).GetRepairRequirementPerformance(10, 3), required) << formula;
+    }
+    EXPECT_EQ(Failure<RepairItem>(R"({"durability_result": {"failure": "1"}})"),
+              "Required property 'limit_durability' not found in JSON.");
+    EXPECT_EQ(Failure<RepairItem>("{}"), "Required property 'durability_result' not found in JSON.");
+    EXPECT_EQ(Failure<RepairItem>(R"({"durability_result": null, "limit_durability": 0.2})"),
+              "Required property 'durability_result' not found in JSON.");
 }
 
 TEST(FactionTalks, EachFactionsTalksAreOrderedByFriendshipOnceInstalled) {

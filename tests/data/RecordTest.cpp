@@ -6,6 +6,7 @@
 #include "data/items/Prototypes.h"
 #include "data/items/Recipes.h"
 #include "data/items/Tags.h"
+#include "data/pets/Animals.h"
 #include "data/pets/PetSkills.h"
 #include "data/player/Fatigue.h"
 #include "data/player/PlayerActions.h"
@@ -19,10 +20,11 @@
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/InteriorEffects.h"
 #include "data/util/TableHost.h"
+#include "engine/base/Strings.h"
 #include "net/messages/combat/Combat.h"
 #include "net/messages/pets/PetCages.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Tarvish::Yaml {
 namespace {
@@ -179,6 +181,15 @@ TEST(PlayerTables, StatusEffectsFeedResearchAndPetSkills) {
     EXPECT_EQ(static_cast<int>(skill.Context()), 67);
 }
 
+TEST(PetTables, AnAnimalTheTableLacksIsNamedByItsNumberAndHasNoModel) {
+    InstallTable("/assets/entity_types/animal", R"({"2001": {"name": "Boar", "model_path": "boar/boar_01"}})");
+    EXPECT_EQ(AnimalYaml::GetName(2001), "Boar");
+    EXPECT_EQ(AnimalYaml::GetPrefabPath(2001), "Models/Animals/boar/boar_01.prefab");
+    EXPECT_EQ(AnimalYaml::GetName(2015), "2015");
+    EXPECT_EQ(AnimalYaml::GetPrefabPath(2015), "");
+    EXPECT_EQ(AnimalYaml::GetModelPath(2015), "");
+}
+
 TEST(PetTables, FoodShortensTamingAndTasks) {
     InstallTable("/assets/pet/pet_task", R"({"dig": {"duration": 40}})");
     const ConstantPet rules{
@@ -260,6 +271,25 @@ TEST(ProgressTables, PioneerGradeFollowsTheUnstableFactor) {
     EXPECT_EQ(Pioneer{}.GetAcceptableGrade(5), 0);
     EXPECT_EQ(PioneerRate{.Point = 100}.GetRemainPoint(120), 0);
     EXPECT_FLOAT_EQ(PioneerRate{.Point = -1}.GetRemainPoint(120), 1.7014117e38f);
+}
+
+TEST(ProgressTables, PioneerGradesEndWhereTheNextHasNoPointsAndEachRewardNeedsItsTexts) {
+    const auto pioneer = ReadRecord<Pioneer>(R"({"grade_point": {"2": 100, "3": null},
+        "daily_cost_exchange_rate": [{"grade": 1, "rates": [{"paid": true, "point": -1, "rate": 0.5}]}]})");
+    EXPECT_EQ(pioneer.GetNextGradePoint(1), 100);
+    EXPECT_EQ(pioneer.GetNextGradePoint(2), 0) << "a null count is none";
+    EXPECT_EQ(pioneer.GetNextGradePoint(3), 0) << "the highest grade";
+    ASSERT_TRUE(pioneer.GetPioneerCostExchangeRate(1));
+    EXPECT_TRUE(pioneer.GetPioneerCostExchangeRate(1)->Rates.at(0).Paid);
+    EXPECT_EQ(pioneer.GetPioneerCostExchangeRate(2), nullptr);
+    EXPECT_NE(Failure<Pioneer>(R"({"grade_point": {"2": 100, "2": 200}})"), "");
+
+    EXPECT_EQ(Failure<PioneerGradeRewards>(R"({"rewards": null})"), "Required property 'rewards' not found in JSON.");
+    for (const char* reward : {R"({"grade": 1})", R"({"grade": 1, "texts": null})"}) {
+        EXPECT_THAT(Failure<PioneerGradeRewards>(Concat(R"({"rewards": [)", reward, "]}")),
+                    testing::HasSubstr("Required property 'texts' not found in JSON."))
+            << reward;
+    }
 }
 
 TEST(ProgressTables, ChapterKindAndMovieFollowWhatTheChapterHas) {

@@ -1,9 +1,10 @@
 // Personal research at a research structure against the online test world: its researches by tier, the highest
-// first; one that needs a higher pioneer grade refused by name; and a paid start whose effect then shows with its
-// time left.
+// first, each lasting as long as the effect that it grants; one that needs a higher pioneer grade refused by name; and
+// a paid start whose effect then shows with its time left.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -111,6 +112,11 @@ JOURNEY(online_research) {
     player.Expect(tiers.SelectedTier == Tier::T02, "the highest tier's page first");
     player.Expect(Screen()->Page().StartButton().IsDisabled(), "nothing to start before a choice");
     player.Look("offer");
+    // Level 3 of the effect that the master's research grants lasts an hour a level.
+    player.Expect(
+        player.Read("ResearchGroup").find(L10N::T::_("{0} 지속", TimedeltaFormatter::Format(3 * 3600, 2, "sec"))) !=
+            std::string::npos,
+        "the research to last as long as the effect that it grants");
 
     player.Step("picking one that needs a higher pioneer grade");
     player.ClickAt(Player::CenterOf(*NodeOf("gathering_4")->GetNode()));

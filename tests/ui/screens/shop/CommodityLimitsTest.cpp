@@ -1,5 +1,6 @@
 #include "app/platform/Platform.h"
 #include "app/platform/VexaCountry.h"
+#include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
 #include "data/util/Loader.h"
@@ -15,6 +16,8 @@
 #include "ui/toolkit/text/UILabel.h"
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace Tarvish::Testing {
 namespace {
@@ -109,6 +112,56 @@ TEST(CommodityLimits, CardsAndTheConfirmationTellTheLimitsAlike) {
         EXPECT_EQ(soldOut, limits.SoldOut);
         EXPECT_EQ(ShopCommodityInfoView::PurchaseLimitText(commodity), limits.InfoBadge);
     }
+}
+
+/// A card tells the time left in the purchase window that holds the server's now, and only for a commodity whose
+/// windows are shown; a window not yet open, or over, tells nothing.
+TEST(CommodityLimits, ACardTellsTheTimeLeftInTheOpenPurchaseWindow) {
+    Yaml::Util::Loader::Load();
+    const auto at = [](double fromNow) {
+        const auto time = static_cast<std::time_t>(Connections::Frontend().GetPredictedServerTime() + fromNow);
+        std::tm utc{};
+        gmtime_r(&time, &utc);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+        return std::string(text);
+    };
+    const double hour = 3600, day = 24 * hour;
+    const auto window = [&](double starts, double ends) { return Yaml::PurchasableTime{at(starts), at(ends)}; };
+    // Told in its two largest units; the smallest, the minute, counts a part of one whole.
+    const auto left = [](double seconds) {
+        return L10N::T::_("{0} 남음", TimedeltaFormatter::Format(seconds, 2, "min"));
+    };
+    Node* card = Templates::Instantiate("ui/shop/commodity_card");
+    auto* shown = card->Find("Picture/Remaining")->Get<UILabel>();
+    const struct {
+        const char* Name;
+        bool Shown;
+        std::vector<Yaml::PurchasableTime> Windows;
+        std::string Left;
+    } cases[] = {
+        {"open", true, {window(-hour, 2 * day + 3 * hour + 30)}, left(2 * day + 3 * hour)},
+        {"not shown", false, {window(-hour, 2 * day + 3 * hour + 30)}, ""},
+        {"not yet open", true, {window(hour, 2 * day)}, ""},
+        {"over", true, {window(-2 * day, -hour)}, ""},
+        {"the later of two is open",
+         true,
+         {window(-2 * day, -hour), window(-hour, 5 * hour + 600 - 30)},
+         left(5 * hour + 600)},
+        {"an end that cannot be read", true, {{at(-hour), "soon"}}, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        Yaml::Commodity record;
+        record.Name = "상품";
+        record.PurchaseLimit.IsShowPeriod = each.Shown;
+        record.PurchaseLimit.PurchasableTimes = each.Windows;
+        Commodity commodity("timed", record);
+        card->Get<ShopCommodityWidget>()->Set(commodity);
+        EXPECT_EQ(shown->GetNode()->IsActiveSelf(), !each.Left.empty());
+        if (!each.Left.empty()) EXPECT_EQ(shown->GetText(), each.Left);
+    }
+    card->Destroy();
 }
 
 /// A card shows the contents that fit in one row and counts the rest on its last place.
