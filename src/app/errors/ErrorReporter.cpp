@@ -67,7 +67,7 @@ void HandleLog(const Log::Entry& entry) {
     tags["playTime"] = Strings::Format("{0:0.###}", Time::Real());
     tags["time"] = Strings::Format("{0:yyyy-MM-dd HH:mm:ss:fff}", Times::UnixTimeToDateTimeLocal(Times::UnixTimeNow()));
     tags["PlayerId"] = GameManager::PlayerId;
-    RavenClient::CaptureOmrekLog(entry.Text, entry.Origin, tags);
+    RavenClient::CaptureOmrekLog(entry.Text, entry.Origin, KindName(entry.Severity), tags, entry.Origin);
 }
 
 } // namespace

@@ -36,6 +36,10 @@ TEST_F(GameSession, EachPlaceThatLogsAnErrorIsReportedOnceAndOnlyToAConfiguredSe
     const JsonValue report = JsonValue::Parse(reports[0].Body);
     EXPECT_EQ(report["message"].AsString(), "first");
     EXPECT_EQ(report["tags"]["type"].AsString(), "Error");
+    EXPECT_EQ(report["log_type"].AsString(), "Error");
+    EXPECT_THAT(report["stack_trace"].AsString(), testing::StartsWith("ErrorReporterTest.cpp:"));
+    EXPECT_EQ(report["extra"].AsString(), report["stack_trace"].AsString()) << "the place again, beside the report";
+    EXPECT_EQ(JsonValue::Parse(reports[1].Body)["log_type"].AsString(), "Exception");
     std::vector<std::string> tags;
     for (const auto& [name, value] : report["tags"].Members()) tags.push_back(name);
     EXPECT_THAT(tags,
