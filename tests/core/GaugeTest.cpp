@@ -2,6 +2,7 @@
 #include "core/text/Strings.h"
 #include "core/values/Observable.h"
 #include "core/values/ObservableOptions.h"
+#include "engine/base/Strings.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -83,6 +84,20 @@ TEST(ObservableOptions, TheFirstValueOfANameIsNoChange) {
     EXPECT_EQ(options.Get("read", 9), 5);
     for (const int value : {5, 6}) options.Set("read", value);
     EXPECT_THAT(heard, testing::ElementsAre(2, 6));
+}
+
+// Handlers that wait for a name keep the order they came in, before and after its first value.
+TEST(ObservableOptions, WaitingHandlersHearLaterChangesInTheirOrder) {
+    ObservableOptions<bool> switches;
+    std::vector<std::string> heard;
+    for (const char* who : {"first", "second"})
+        switches.AddOnChange("shop", Forever(),
+                             [&, who](bool on) { heard.push_back(Concat(who, on ? " on" : " off")); });
+    switches.Set("shop", true);
+    switches.AddOnChange("shop", Forever(), [&](bool on) { heard.push_back(Concat("third", on ? " on" : " off")); });
+    switches.Set("shop", false);
+    EXPECT_THAT(heard, testing::ElementsAre("first off", "second off", "third off"));
+    EXPECT_FALSE(switches.Get("shop", true));
 }
 
 } // namespace

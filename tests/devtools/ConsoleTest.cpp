@@ -1,5 +1,6 @@
 #include "devtools/console/Commands.h"
 #include "devtools/console/DeveloperConsole.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "net/Connections.h"
 #include "net/messages/progression/WarpRush.h"
@@ -32,6 +33,20 @@ TEST_F(Console, ACommandGetsTheRestOfTheLineAndAnUnknownOneIsSaidToBe) {
     EXPECT_FALSE(DeveloperConsole::Instance().Execute("shout hello"));
     EXPECT_THAT(heard, ElementsAre("hello there"));
     EXPECT_THAT(Lines(), ElementsAre("> say  hello there", "Unknown command: shout"));
+}
+
+// A markup line stays one as older lines are dropped, and a plain one stays plain.
+TEST_F(Console, KeepsWhichLinesAreMarkupAsOldOnesGo) {
+    DeveloperConsole& console = DeveloperConsole::Instance();
+    for (std::size_t index = 0; index <= DeveloperConsole::KeptLines; ++index) {
+        if (index % 3 == 0)
+            console.PrintMarkup(Concat("marked ", index));
+        else
+            console.Print(Concat("plain ", index));
+    }
+    ASSERT_EQ(console.Lines().size(), DeveloperConsole::KeptLines);
+    for (std::size_t index = 0; index < console.Lines().size(); ++index)
+        EXPECT_EQ(console.IsMarkup(index), console.Lines()[index].starts_with("marked")) << console.Lines()[index];
 }
 
 TEST_F(Console, ArgumentsSplitAtBlanksCommasAndNuls) {

@@ -20,6 +20,7 @@
 #include "devtools/overlays/TestGrid.h"
 #include "devtools/overlays/TileLabel.h"
 #include "engine/animation/AnimationState.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/shading/PropertyValues.h"
@@ -57,6 +58,7 @@
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/web/TestWebBrowserGroup.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/sprites/Sprite.h"
@@ -322,6 +324,21 @@ JOURNEY(developer_tools) {
     player.Expect(stone != items.end() && Printed(Concat("==> ", L10N::T::_("{0} {1}개 획득", (*stone)->Name, 5))),
                   "the server's answer in the player's language");
     player.Look("developer_console");
+
+    player.Step("what the game logs, in the open console: a warning in yellow and a plain line, each with its place");
+    // The game's own warnings come from a crowd, a silent host or a lost request, which this island has none of.
+    Log::Warning("The journey's [c=red]warning");
+    Log::Info("The journey's note");
+    const auto shown = [&](std::string_view text) {
+        const auto* lines = player.Find("DevelopmentConsoleGroup/Window/Lines")->Get<UILabel>();
+        return Strings::Contains(lines->GetText(), text);
+    };
+    player.WaitUntil("the warning's line and the place that logged it", [&] {
+        return shown(Concat("[c=ui_yellow]Warning[-] : The journey's [", MarkupBreak, "c=red]warning")) &&
+               shown("Developer.cpp:");
+    });
+    player.Expect(shown("Log: The journey's note"), "the plain line without a colour");
+    player.Look("console_log");
 
     player.Step("a made-up party from the console, and none again");
     player.Type("party 1 1");

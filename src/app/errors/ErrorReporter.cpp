@@ -9,6 +9,7 @@
 #include "engine/app/SystemInfo.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <set>
 
@@ -26,10 +27,12 @@ std::string_view KindName(Log::Level level) {
 void Echo(const Log::Entry& entry) {
     const std::string_view kind = KindName(entry.Severity);
     const char* colour = entry.Severity == Log::Level::Warning ? "yellow" : "red";
+    // Servers and other players write some of what is logged: only the colour is markup.
+    const std::string text = EscapeMarkup(entry.Text);
     ConsoleLine.Raise(entry.Severity == Log::Level::Info
-                          ? Concat(kind, ": ", entry.Text)
-                          : Strings::Format("<color={0}>{1}</color> : {2}", colour, kind, entry.Text));
-    ConsoleLine.Raise(entry.Origin);
+                          ? Concat(kind, ": ", text)
+                          : Strings::Format("<color={0}>{1}</color> : {2}", colour, kind, text));
+    ConsoleLine.Raise(EscapeMarkup(entry.Origin));
 }
 
 RavenClient::Tags DeviceTags() {
@@ -64,7 +67,7 @@ void HandleLog(const Log::Entry& entry) {
     tags["playTime"] = Strings::Format("{0:0.###}", Time::Real());
     tags["time"] = Strings::Format("{0:yyyy-MM-dd HH:mm:ss:fff}", Times::UnixTimeToDateTimeLocal(Times::UnixTimeNow()));
     tags["PlayerId"] = GameManager::PlayerId;
-    RavenClient::CaptureOmrekLog(entry.Text, entry.Origin, tags);
+    RavenClient::CaptureOmrekLog(entry.Text, entry.Origin, KindName(entry.Severity), tags, entry.Origin);
 }
 
 } // namespace

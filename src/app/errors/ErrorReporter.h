@@ -7,7 +7,9 @@
 
 namespace Tarvish::ErrorReporter {
 
-/// In debug builds, raised with each line for the developer console, in its markup.
+/// In debug builds, raised with each line for the developer console: the entry's kind, coloured as
+/// "<color=yellow>Warning</color> : text" for warnings, errors and exceptions, then the place that logged it. The texts
+/// in it are escaped, so that only the colour reads as markup.
 inline Event<const std::string&> ConsoleLine;
 
 /// The game manager hands every entry of the log to this.

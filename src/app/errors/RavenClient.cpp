@@ -26,8 +26,10 @@ struct Packet {
     std::string Logger = "root";
     std::string Message;
     std::string StackTrace;
+    std::string LogType;
     RavenClient::Tags Tags;
-    SNAKE_FIELDS(Project, Level, Logger, Message, StackTrace, Tags)
+    std::string Extra;
+    SNAKE_FIELDS(Project, Level, Logger, Message, StackTrace, LogType, Tags, Extra)
 };
 
 std::optional<Service> ConfiguredService() {
@@ -51,10 +53,16 @@ bool IsConfigured() {
     return ConfiguredService().has_value();
 }
 
-void CaptureOmrekLog(const std::string& text, const std::string& stackTrace, const Tags& tags) {
+void CaptureOmrekLog(const std::string& text, const std::string& stackTrace, std::string_view kind, const Tags& tags,
+                     const std::string& extra) {
     const auto service = ConfiguredService();
     if (!service) return;
-    const Packet packet{.Project = service->ProjectId, .Message = text, .StackTrace = stackTrace, .Tags = tags};
+    const Packet packet{.Project = service->ProjectId,
+                        .Message = text,
+                        .StackTrace = stackTrace,
+                        .LogType = std::string(kind),
+                        .Tags = tags,
+                        .Extra = extra};
     const std::vector<std::uint8_t> keys(service->Keys.begin(), service->Keys.end());
     HttpClient::Send({.Url = service->StoreUri,
                       .Method = "POST",

@@ -45,8 +45,20 @@ std::vector<std::string> DeveloperConsole::CommandNames() const {
 }
 
 void DeveloperConsole::Print(std::string line) {
+    Add(std::move(line), false);
+}
+
+void DeveloperConsole::PrintMarkup(std::string line) {
+    Add(std::move(line), true);
+}
+
+void DeveloperConsole::Add(std::string line, bool isMarkup) {
     _lines.push_back(std::move(line));
-    if (_lines.size() > KeptLines) _lines.pop_front();
+    _isMarkup.push_back(isMarkup);
+    if (_lines.size() > KeptLines) {
+        _lines.pop_front();
+        _isMarkup.pop_front();
+    }
     Printed.Raise(_lines.back());
 }
 

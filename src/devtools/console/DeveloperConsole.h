@@ -30,8 +30,15 @@ public:
     std::vector<std::string> CommandNames() const;
 
     void Print(std::string line);
+    /// A line that is markup already, its texts escaped, such as the log's coloured lines.
+    void PrintMarkup(std::string line);
     const std::deque<std::string>& Lines() const { return _lines; }
-    void Clear() { _lines.clear(); }
+    /// Whether the line at `index` of `Lines` is markup rather than plain text.
+    bool IsMarkup(std::size_t index) const { return _isMarkup[index]; }
+    void Clear() {
+        _lines.clear();
+        _isMarkup.clear();
+    }
     /// Raised with each printed line.
     Event<const std::string&> Printed;
 
@@ -45,7 +52,10 @@ private:
         Command Run;
     };
     std::vector<Entry> _commands;
+    void Add(std::string line, bool isMarkup);
+
     std::deque<std::string> _lines;
+    std::deque<bool> _isMarkup;
     bool _isOpen = false;
 };
 

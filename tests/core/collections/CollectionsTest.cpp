@@ -66,6 +66,25 @@ TEST(Reusable, ComesBackEmptyWithItsCapacity) {
     EXPECT_EQ(ReusableList<int>::Pop()->capacity(), 0u);
 }
 
+// Two taken at once are apart; given back A then B, the next one taken is B's, the last given back.
+TEST(Reusable, TheLastGivenBackComesFirst) {
+    {
+        // Given back in the reverse order of taking: `a` first.
+        auto b = ReusableStringBuilder::Pop();
+        auto a = ReusableStringBuilder::Pop();
+        *a = std::string(40, 'a');
+        *b = std::string(80, 'b');
+        EXPECT_NE(a->data(), b->data());
+    }
+    auto next = ReusableStringBuilder::Pop();
+    EXPECT_TRUE(next->empty());
+    EXPECT_GE(next->capacity(), 80u);
+    auto after = ReusableStringBuilder::Pop();
+    EXPECT_TRUE(after->empty());
+    EXPECT_GE(after->capacity(), 40u);
+    EXPECT_LT(after->capacity(), 80u);
+}
+
 TEST(BitArray2D, IgnoresCellsOutsideAndCopiesRowAfterRow) {
     BitArray2D grid(3, 2);
     for (const auto& [x, y] : {std::pair(0, 1), {3, 0}, {-1, 1}, {2, 1}}) grid.Set(x, y, true);

@@ -10,6 +10,7 @@
 #include "ui/framework/controls/text/FlavorTextWidget.h"
 #include "ui/framework/display/ScreenAreaManager.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
+#include "ui/framework/layout/SimpleContainer.h"
 #include "ui/framework/screens/LinkedPrefabs.h"
 #include "ui/framework/screens/NestedPrefabLinker.h"
 #include "ui/framework/screens/UIManager.h"
@@ -74,6 +75,75 @@ TEST_F(RareControls, PortraitLayoutsFollowTheDisplayThereAndBack) {
         EXPECT_EQ(place("Held"), Vector2(-95, 45) + shift);
         EXPECT_EQ(Named<UIWidget>("A").LocalSize(), upright ? Vector2(200, 50) : Vector2(100));
     }
+}
+
+// A component without a portrait layout of its own lays out with its landscape one on a tall display too. Watching its
+// parent, it lays out again when the parent's size changes, and only then.
+TEST_F(RareControls, ALayoutWithoutAPortraitFormFollowsItsParentsSize) {
+    UseMobileInterface();
+    AddScreen("Hud", R"(ui-type="Default" anchor-type="Base")", R"(
+        <Node name="Box" size="200 100">
+          <RectLayoutComponent is-root="true"><landscape items="A 1* 100%; B 1* 100%"/></RectLayoutComponent>
+          <Node name="A" size="10"/><Node name="B" size="10"/>
+        </Node>)");
+    Start();
+    Screen::SetResolution(720, 1280);
+    RunFrames(4);
+    EXPECT_EQ(Named<UIWidget>("A").LocalSize(), Vector2(100)) << "side by side, as in landscape";
+
+    auto& layout = *Named("Box").Get<RectLayoutComponent>();
+    int layouts = 0;
+    layout.AddCompatible(&Named<UIWidget>("B"), {Forever(), [&](std::optional<float>, std::optional<float>) {
+                                                     ++layouts;
+                                                     return Vector2(10);
+                                                 }});
+    layout.UpdateOnSizeChange();
+    layout.UpdateOnSizeChange();
+    const int armed = layouts;
+    EXPECT_EQ(armed, 1) << "once, at once, for a parent that has started";
+    auto& box = Named<UIWidget>("Box");
+    box.GetNode()->SetLocalPosition({40, 20, 0});
+    RunFrames(2);
+    EXPECT_EQ(layouts, armed) << "a move that leaves the size";
+    box.SetDimensions(300, 100);
+    RunFrames(2);
+    EXPECT_EQ(layouts, armed + 1);
+    EXPECT_EQ(Named<UIWidget>("A").LocalSize(), Vector2(150, 100));
+}
+
+// A template's container names its nodes; values set while running are kept beside them, and a value read before it was
+// set is the default, kept from then on. A component is looked for again once the one found before is gone.
+TEST_F(RareControls, AContainerNamesNodesAndKeepsValues) {
+    auto& container = *MakeInterface(R"(<Node name="Button" size="100">
+        <SimpleContainer><nodes><Item key="Icon">Icon</Item></nodes></SimpleContainer>
+        <Node name="Icon" size="20"><UISprite sprite="white"/></Node><Node name="Label"><UILabel/></Node></Node>)")
+                           ->Get<SimpleContainer>();
+    EXPECT_EQ(container.Get(), container.GetNode());
+    EXPECT_EQ(container.Get(""), container.GetNode());
+    EXPECT_EQ(container.Get("Icon"), &Named("Icon"));
+    EXPECT_EQ(container.Get("Label"), nullptr);
+
+    container.Set("Label", &Named<UILabel>("Label"));
+    container.Set("Count", 3);
+    EXPECT_EQ(container.Get("Label"), &Named("Label")) << "a component is kept as its node";
+    EXPECT_TRUE(container.Has("Label") && container.Has("Count"));
+    EXPECT_EQ(container.GetValue<int>("Count"), 3);
+    EXPECT_EQ(container.GetValue<float>("Count", 2.5f), 2.5f) << "a value of another type";
+
+    EXPECT_FALSE(container.Has("Tint"));
+    EXPECT_EQ(container.GetValue<Color>("Tint"), Colors::Clear);
+    EXPECT_TRUE(container.Has("Tint")) << "the default read is kept";
+    container.Set("Tint", Colors::White);
+    EXPECT_EQ(container.GetValue<Color>("Tint"), Colors::White);
+
+    auto* first = container.Get<UISprite>("Icon");
+    ASSERT_EQ(first, Named("Icon").Get<UISprite>());
+    EXPECT_EQ(container.Get<UILabel>("Icon"), nullptr);
+    first->Destroy();
+    RunFrames(1);
+    EXPECT_EQ(container.Get<UISprite>("Icon"), nullptr);
+    auto* second = Named("Icon").Add<UISprite>();
+    EXPECT_EQ(container.Get<UISprite>("Icon"), second);
 }
 
 TEST_F(RareControls, TheFreeAreaGoesRoundVisibleMasks) {

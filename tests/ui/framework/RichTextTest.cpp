@@ -8,6 +8,7 @@
 #include "ui/framework/controls/text/ParamsDictionary.h"
 #include "ui/framework/controls/text/TypeWriterEffect.h"
 #include "ui/framework/controls/text/UISpriteLabel.h"
+#include "ui/framework/popups/TooltipBase.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,17 @@ TEST(ParamsDictionary, ValuesMayHoldCommasAndQuotes) {
     EXPECT_EQ(params->Get("width"), "300, not a key=5");
     EXPECT_EQ(params->GetInt("width", 7), 7);
     EXPECT_EQ(params->GetEnum("flip", Sprites::Flip::Nothing), Sprites::Flip::Both);
+    // A help tooltip's direction, in any letter case; what names no direction, or nothing, keeps the default.
+    using Direction = TooltipBase::TooltipDirection;
+    const std::pair<const char*, Direction> directions[] = {
+        {"direction=vertical", Direction::Vertical}, {"direction=VERTICAL", Direction::Vertical},
+        {"direction=Vertical", Direction::Vertical}, {"direction=sideways", Direction::Horizontal},
+        {"direction=", Direction::Horizontal},       {"width=3", Direction::Horizontal}};
+    for (const auto& [text, direction] : directions) {
+        const auto options = ParamsDictionary::MakeParams(text);
+        ASSERT_TRUE(options) << text;
+        EXPECT_EQ(options->GetEnum("direction", Direction::Horizontal), direction) << text;
+    }
     for (const char* text : {"", "plain", "1st=a", "[icon=a] b"})
         EXPECT_FALSE(ParamsDictionary::MakeParams(text)) << text;
 }

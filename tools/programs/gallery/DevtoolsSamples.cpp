@@ -40,6 +40,10 @@ void ShowConsole(Node&) {
                              "> c prop 6001 position:60,70", "Called with value prop 6001 position:60,70",
                              "==X Cheat: 이 섬은 편집할 수 없어 prop 명령을 따를 수 없습니다."})
         console.Print(line);
+    // What the game logged meanwhile, as the log's echo prints it.
+    for (const char* line :
+         {"<color=yellow>Warning</color> : No answer came in time to request 12", "Connection.cpp:94"})
+        console.PrintMarkup(line);
     console.SetOpen(true);
 }
 
