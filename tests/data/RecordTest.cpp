@@ -10,7 +10,9 @@
 #include "data/pets/PetSkills.h"
 #include "data/player/Fatigue.h"
 #include "data/player/PlayerActions.h"
+#include "data/player/StatusEffects.h"
 #include "data/progress/DerivedRewards.h"
+#include "data/progress/Encyclopedia.h"
 #include "data/progress/Modifiers.h"
 #include "data/progress/Pioneer.h"
 #include "data/progress/Research.h"
@@ -22,6 +24,7 @@
 #include "data/util/TableHost.h"
 #include "engine/base/Strings.h"
 #include "net/messages/combat/Combat.h"
+#include "net/messages/interaction/StatusEffects.h"
 #include "net/messages/pets/PetCages.h"
 
 #include <gmock/gmock.h>
@@ -190,6 +193,42 @@ TEST(PetTables, AnAnimalTheTableLacksIsNamedByItsNumberAndHasNoModel) {
     EXPECT_EQ(AnimalYaml::GetModelPath(2015), "");
 }
 
+// A status effect's level picks the first of its templates whose range holds it, and that template's formulas are
+// worked out at the level: its duration and, in order, the value of each of its effects.
+TEST(PlayerTables, AStatusEffectTakesTheFirstTemplateOfItsLevel) {
+    InstallTable("/assets/survival/status_effects", R"({
+        "warm": [{"min_level": 1, "max_level": 5, "name": "Warm", "duration": "level * 60",
+                  "effects": [{"type": 3, "key": "cold_resist", "value": "level * 0.5"},
+                              {"type": 1, "key": "hunger", "value": "2"}]},
+                 {"min_level": 6, "max_level": 10, "name": "Hot", "duration": "300"},
+                 {"min_level": 8, "max_level": 12, "name": "Later"}],
+        "gone": null})");
+    const auto named = [](int level) -> std::string {
+        const auto* found = StatusEffectTemplateYaml::GetStatusEffectTemplate("warm", level);
+        return found ? std::string(found->Name) : "none";
+    };
+    const std::pair<int, const char*> levels[] = {{0, "none"}, {1, "Warm"}, {5, "Warm"},   {6, "Hot"},
+                                                  {8, "Hot"},  {10, "Hot"}, {11, "Later"}, {13, "none"}};
+    for (const auto& [level, name] : levels) EXPECT_EQ(named(level), name) << "level " << level;
+    EXPECT_FALSE(StatusEffectTemplateYaml::GetStatusEffectTemplate("gone", 1));
+    EXPECT_FALSE(StatusEffectTemplateYaml::GetStatusEffectTemplate("unknown", 1));
+
+    const StatusEffectTemplate& warm = *StatusEffectTemplateYaml::GetStatusEffectTemplate("warm", 3);
+    EXPECT_EQ(warm.GetDuration(3), 180);
+    EXPECT_EQ(warm.GetDuration(5), 300) << "the kept formula, at another level";
+    using Shared::StatusEffect::EffectType;
+    const auto effects = warm.GetEffects(4);
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(std::tuple(effects[0].Type, effects[0].Key, effects[0].Value),
+              std::tuple(EffectType::Modifier, "cold_resist", 2.0f));
+    EXPECT_EQ(std::tuple(effects[1].Type, effects[1].Key, effects[1].Value),
+              std::tuple(EffectType::Survival, "hunger", 2.0f));
+    EXPECT_TRUE(StatusEffectTemplateYaml::GetStatusEffectTemplate("warm", 7)->GetEffects(7).empty());
+
+    EXPECT_THROW(InstallTable("/assets/survival/status_effects", R"({"warm": [], "warm": []})"), JsonError)
+        << "an id given twice makes the table unreadable";
+}
+
 TEST(PetTables, FoodShortensTamingAndTasks) {
     InstallTable("/assets/pet/pet_task", R"({"dig": {"duration": 40}})");
     const ConstantPet rules{
@@ -213,6 +252,75 @@ TEST(PetTables, FoodShortensTamingAndTasks) {
     EXPECT_EQ(rules.GetTaskEndTime({.TaskId = "dig", .Since = 100}, meal), 130);
     EXPECT_FALSE(rules.GetTaskEndTime({.TaskId = "unknown"}, meal));
     EXPECT_EQ(rules.GetDomesticationParameters(), (std::vector<std::string>{"food", "taste"}));
+}
+
+// Feeding can cut a taming down to its limit's share of the whole time and no further; one that is not under way is
+// never cut short enough.
+TEST(PetTables, ATamingIsFullyShortenedAtItsLimitsShare) {
+    const ConstantPet rules{.TaskTime = Formula("since + total_time"), .DomesticateDecreaseLimit = 0.3f};
+    Messages::DomesticationInfo taming;
+    taming.TotalTime = 100;
+    taming.DomesticateSince = 0;
+    taming.DomesticationInProgress = true;
+    const std::pair<double, bool> ends[] = {{30, true}, {29, true}, {31, false}, {100, false}};
+    for (const auto& [end, full] : ends) {
+        taming.DomesticateUntil = end;
+        EXPECT_EQ(rules.IsDomesticationTimeFullyModified(taming), full) << end;
+        EXPECT_EQ(rules.IsDomesticationTimeFullyModified(taming, end), full) << end;
+    }
+    taming.DomesticationInProgress = false;
+    taming.DomesticateUntil = 10;
+    EXPECT_FALSE(rules.IsDomesticationTimeFullyModified(taming));
+    EXPECT_FALSE(rules.GetTaskEndTime({.TaskId = ""})) << "no task";
+    EXPECT_FALSE(rules.GetDomesticationEndTime(taming)) << "no formula";
+    EXPECT_EQ(rules.GetDomesticationProbability(1, 0.5f), 0) << "no formula";
+}
+
+// An encyclopedia entry's masteries come by ascending level, whatever order the table serves them in, each level's
+// choices and each choice's modifiers in the order served.
+TEST(ProgressTables, AnEncyclopediaEntrysMasteriesComeByLevel) {
+    using Shared::Encyclopedia::EncyclopediaType;
+    InstallTable("/assets/encyclopedia/encyclopedia_items", R"({"0": {
+        "carrot": {"max_level": 12, "masteries": {"10": [{"yield": 0.2}], "5": [{"speed": 1}, {"water": 2, "frost": null}]}},
+        "leek": {"masteries": {"5": null}},
+        "bean": {"masteries": {}},
+        "pea": {},
+        "gone": null}})");
+    using Pairs = std::vector<std::pair<std::string, float>>;
+    const auto pairs = [](const EncyclopediaItem::Mastery& mastery) { return Pairs(mastery.begin(), mastery.end()); };
+    const EncyclopediaItem& carrot = *EncyclopediaItems::Get(EncyclopediaType::Farming, "carrot");
+    EXPECT_EQ(carrot.MaxLevel, 12);
+    const auto list = carrot.GetMasteryModifiersList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.begin()->first, 5);
+    const auto& five = *carrot.GetMasteryModifiers(5);
+    ASSERT_EQ(five.size(), 2u);
+    EXPECT_EQ(pairs(five[0]), (Pairs{{"speed", 1}}));
+    EXPECT_EQ(pairs(five[1]), (Pairs{{"water", 2}, {"frost", 0}})) << "a null value is 0";
+    EXPECT_EQ(pairs(carrot.GetMasteryModifiers(10)->front()), (Pairs{{"yield", 0.2f}}));
+    EXPECT_FALSE(carrot.GetMasteryModifiers(7));
+
+    const auto* leek = EncyclopediaItems::Get(EncyclopediaType::Farming, "leek");
+    ASSERT_TRUE(leek && leek->GetMasteryModifiers(5));
+    EXPECT_TRUE(leek->GetMasteryModifiers(5)->empty()) << "a level without choices";
+    EXPECT_TRUE(EncyclopediaItems::Get(EncyclopediaType::Farming, "bean")->GetMasteryModifiersList().empty());
+    const auto* pea = EncyclopediaItems::Get(EncyclopediaType::Farming, "pea");
+    EXPECT_EQ(pea->MaxLevel, 0);
+    EXPECT_FALSE(pea->GetMasteryModifiers(5));
+    EXPECT_FALSE(EncyclopediaItems::Get(EncyclopediaType::Farming, "gone"));
+    EXPECT_FALSE(EncyclopediaItems::Get(EncyclopediaType::Invalid, "carrot"));
+
+    for (const char* wrong :
+         {R"({"0": {"a": {"masteries": {"five": []}}}})", R"({"0": {"a": {"masteries": {"5": [], "5": []}}}})"}) {
+        EXPECT_THROW(InstallTable("/assets/encyclopedia/encyclopedia_items", wrong), JsonError) << wrong;
+    }
+    EXPECT_TRUE(EncyclopediaItems::Get(EncyclopediaType::Farming, "carrot")) << "the table read before stays";
+
+    InstallTable("/assets/encyclopedia/encyclopedia_modifiers", R"({"yield": {"icon": "wheat", "name": "Yield"}})");
+    const auto* yield = EncyclopediaModifiersYaml::Get("yield");
+    ASSERT_TRUE(yield);
+    EXPECT_EQ(std::tuple(yield->Icon, yield->IncreaseType, yield->ApplyType),
+              std::tuple("wheat", Shared::Ability::IncreaseType::Amount, Shared::Ability::ApplyType::Add));
 }
 
 TEST(ProgressTables, ModifierValuesShowWhetherTheyHelp) {

@@ -1,6 +1,8 @@
 // Tickets from the bag against the online world: the skill reset ticket shows the skill points now and after it and
 // asks before it is used, and once used every point is free and the ticket gone; the appearance ticket opens the
-// appearance editor on the player's own looks, and the change is sent with the ticket once the player confirms it.
+// appearance editor on the player's own looks, and the change is sent with the ticket once the player confirms it; a
+// recipe note offers to be learned from, and once learned it has left the bag.
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
@@ -28,13 +30,17 @@ ItemList& Grid() {
     return *Ref(Ref(UIManager::Inventory())->Container())->GetItemList();
 }
 
-void UseFromBag(Player& player, const std::string& itemId) {
+void SelectInBag(Player& player, const std::string& itemId) {
     player.Press(KeyCode::I);
     player.WaitFor("InventoryGroup/Content/Bag/Grid");
     player.WaitUntil(Concat("the icon of ", itemId), [&] { return Grid().FindIcon(itemId) != nullptr; });
     player.Wait(0.4);
     player.ClickAt(Player::CenterOf(*Grid().FindIcon(itemId)->GetNode()));
     player.WaitFor("InventoryGroup/Content/Info/Details");
+}
+
+void UseFromBag(Player& player, const std::string& itemId) {
+    SelectInBag(player, itemId);
     player.Click("InventoryGroup/Content/Info/Buttons/Use");
 }
 
@@ -91,6 +97,19 @@ JOURNEY(online_tickets) {
     player.Click("MessageBox/" + Player::Label("확인"));
     player.WaitUntil("the change sent with the ticket", [&] { return heard("ChangePlayerDisplay") == 1; }, 10);
     player.WaitUntil("the editor closed", [&] { return !editor()->IsOpened(); }, 10);
+
+    player.Step("the recipe note");
+    if (player.Find("InventoryGroup/Content/Bag/Grid")) player.Click("InventoryGroup/Title/Close");
+    player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+    SelectInBag(player, "note-recipes");
+    const std::string offered = player.Read("InventoryGroup/Content/Info/Buttons/Use");
+    player.Expect(offered.find(L10N::T::_("배우기")) != std::string::npos,
+                  Concat("the note offered to be learned from, not ", offered));
+    player.Look("recipe_note");
+    player.Click("InventoryGroup/Content/Info/Buttons/Use");
+    player.WaitUntil("the note used", [&] { return heard("UseItem") == 2; }, 10);
+    player.WaitUntil(
+        "the note gone from the bag", [] { return !InventorySystem::Instance()->FindItem("note-recipes"); }, 10);
 }
 
 } // namespace Tarvish::Testing

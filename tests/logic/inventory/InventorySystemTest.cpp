@@ -15,6 +15,7 @@
 #include "net/messages/interaction/Timers.h"
 #include "net/messages/items/Equipment.h"
 #include "net/messages/items/Inventory.h"
+#include "net/messages/pets/Pets.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/social/Radio.h"
 #include "net/messages/structures/Warehouse.h"
@@ -353,6 +354,112 @@ TEST_F(Bag, OffersTheActionsThatASelectionAllows) {
     EXPECT_TRUE(Useable::CheckEnableUseType({meal, meal}, UseType::PutIn));
 }
 
+// Each tag that grants a use is one that the shipped tag table knows, so that an item keeps it from the server and
+// offers its use; the reins offer grazing only on a local island.
+TEST_F(Bag, EveryTagThatGrantsAUseIsKeptAndOffersIt) {
+    const std::pair<const char*, UseType> grants[] = {
+        {"eatable", UseType::Eat},
+        {"drinkable", UseType::Drink},
+        {"skill_reset", UseType::Ticket},
+        {"display_changes", UseType::ChangeDisplay},
+        {"gender_changes", UseType::ChangeDisplay},
+        {"gain_recipes", UseType::GainRecipes},
+        {"gain_blueprints", UseType::GainRecipes},
+        {"gain_motions", UseType::GainRecipes},
+        {"usable", UseType::Use},
+    };
+    std::vector<Item> items;
+    for (const auto& [tag, use] : grants) {
+        Item item = Piece(tag);
+        item.Tags = {{tag, 1}};
+        items.push_back(std::move(item));
+    }
+    Server->Push(Full(items));
+    std::vector<UseType> offered;
+    for (const auto& [tag, use] : grants) {
+        SCOPED_TRACE(tag);
+        const ItemData* item = bag->FindItem(tag);
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(item->GetTagData(tag)) << "the tag table has no row of it";
+        Useable::FillUsable(offered, {item}, bag->PlayerInventory(), nullptr,
+                            Tarvish::Inventory::InventoryMode::Normal);
+        EXPECT_THAT(offered, ElementsAre(use));
+    }
+    Useable::UseTypes types{};
+    Useable::FillTagUsable("reins", types);
+    Useable::FillTagUsable("", types);
+    Useable::FillTagUsable("wood", types);
+    EXPECT_TRUE(std::ranges::none_of(types, [](const auto& entry) { return entry.has_value(); })) << "online";
+    GameManager::ClusterMode = ClusterMode::Editable;
+    Useable::FillTagUsable("reins", types);
+    GameManager::ClusterMode = ClusterMode::Online;
+    EXPECT_TRUE(types[static_cast<std::size_t>(UseType::Grazing)].value_or(false)) << "on one's own island";
+}
+
+// What one item offers follows from its tags, its gauge and what it carries; of several items, only what applies to
+// several at once stays, from the union of what each offers.
+TEST_F(Bag, EachItemOffersWhatItsTagsGaugeAndContentsAllow) {
+    const auto worn = [](std::string id, float durability, bool repairable, std::string slot = {}) {
+        Item item = Piece(std::move(id), "", std::move(slot));
+        item.Durability = Gauge::Constant(100, 0, durability);
+        if (repairable) item.RepairRequirement = RepairRequirement{.TagId = "metal", .RepairPerformance = 10};
+        return item;
+    };
+    Item bare{.Id = "bare"};
+    bare.Performance = {{.Id = "equip", .Strs = {{"slot", "head"}}}};
+    Item cloak = Piece("cloak");
+    cloak.Tags = {{"reins", 1}, {"gender_changes", 1}};
+    Item plan = Piece("plan");
+    plan.Ext = BlueprintItem{.BlueprintId = "hut"};
+    Item box = Piece("box");
+    box.Ext = LootBoxItem{.RewardId = "gift"};
+    Item rope = Piece("rope");
+    rope.Ext = Reins{.PetEntityType = 2001};
+    Item bound = Piece("bound");
+    bound.Ext = Reins{.PetEntityType = 2001, .Domesticated = true};
+    Item food = Piece("food");
+    food.Tags = {{"eatable", 1}};
+    Server->Push(Full({worn("dented", 19, true), worn("scratched", 20, true), worn("rusty", 10, false), bare, cloak,
+                       plan, box, rope, bound, food, worn("helm", 10, true, "head")}));
+
+    Tarvish::Inventory storage;
+    storage.Type = Tarvish::Inventory::InventoryType::Artifact;
+    const Tarvish::Inventory& mine = bag->PlayerInventory();
+    using Mode = Tarvish::Inventory::InventoryMode;
+    const struct {
+        std::vector<const char*> Ids;
+        const Tarvish::Inventory* Other;
+        Mode InMode;
+        std::vector<UseType> Offered;
+    } cases[] = {
+        {{"dented"}, nullptr, Mode::Normal, {UseType::Repair}},
+        {{"scratched"}, nullptr, Mode::Normal, {}},
+        {{"rusty"}, nullptr, Mode::Normal, {}},
+        {{"helm"}, nullptr, Mode::Normal, {UseType::Repair, UseType::Equip}},
+        {{"bare"}, nullptr, Mode::Normal, {}},
+        {{"cloak"}, nullptr, Mode::Normal, {UseType::ChangeDisplay}},
+        {{"plan"}, nullptr, Mode::Normal, {UseType::Build}},
+        {{"box"}, nullptr, Mode::Normal, {UseType::OpenBox}},
+        {{"rope"}, nullptr, Mode::Normal, {UseType::Taming}},
+        {{"bound"}, nullptr, Mode::Normal, {UseType::Imprint}},
+        {{"food", "helm"}, &storage, Mode::Normal, {UseType::PutIn}},
+        {{"food", "helm"}, nullptr, Mode::Normal, {}},
+        {{"food"}, &storage, Mode::Dead, {UseType::ResurrectionRewards, UseType::PutIn}},
+        {{"food", "plan"}, nullptr, Mode::Dead, {UseType::ResurrectionRewards}},
+        {{"food"}, &storage, Mode::Exchange, {UseType::PutIn}},
+    };
+    std::vector<UseType> offered;
+    for (const auto& test : cases) {
+        std::vector<const ItemData*> items;
+        for (const char* id : test.Ids) items.push_back(bag->FindItem(id));
+        SCOPED_TRACE(testing::PrintToString(test.Ids) + " " + std::string(EnumName(test.InMode)));
+        Useable::FillUsable(offered, items, mine, test.Other, test.InMode);
+        EXPECT_EQ(offered, test.Offered);
+    }
+    Useable::FillUsable(offered, {}, mine, &storage, Mode::Normal);
+    EXPECT_TRUE(offered.empty());
+}
+
 // A local island answers none of the requests of using, eating, opening, learning from or repairing an item, nor a
 // ticket's change of looks: the bag offers those only online, and what a local island answers, such as wearing, still.
 TEST_F(Bag, ALocalIslandOffersNoUseThatOnlyAnOnlineServerAnswers) {
@@ -449,6 +556,19 @@ TEST_F(Warehouse, SectionsAreAddedRenamedAndRemovedOnlyWhenEmpty) {
     bag->AddWarehouseCategory("bones", {this, [&](bool succeeded) { made = succeeded; }});
     Server->Reply(Server->Expect<MakeSection>(), Error{});
     EXPECT_FALSE(made);
+}
+
+// A warehouse's room is its sections' business, which the server judges: moving into one is never refused here.
+TEST_F(Warehouse, PuttingIntoItIsOpenWhateverItsRoom) {
+    Item logs = Piece("logs");
+    logs.Size = 60;
+    Item stones = Piece("stones");
+    stones.Size = 60;
+    Server->Push(Full({logs, stones}));
+    const std::vector<const ItemData*> heavy{bag->FindItem("logs"), bag->FindItem("stones")};
+    ASSERT_NE(bag->TrackingInventory().State, Tarvish::Inventory::InventoryState::Invalid);
+    ASSERT_FALSE(bag->TrackingInventory().CanPutIn(heavy)) << "a container of this room would refuse them";
+    EXPECT_TRUE(Useable::CheckEnableUseType(heavy, UseType::PutIn));
 }
 
 TEST(InventoryAccess, TakenCountsLapse) {

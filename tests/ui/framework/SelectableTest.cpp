@@ -265,6 +265,29 @@ TEST(InterfaceSound, TheSameSoundIsNotStartedTwiceWithinATenthOfASecond) {
     EXPECT_EQ(std::ranges::count(heard, "ui_click_tab"), 2) << "a moment later it sounds again";
 }
 
+// Every kind of click and every kind of screen has a sound of its own in the shipped table, and each names an event
+// that the interface's bank holds; the kinds without a sound play nothing.
+TEST(InterfaceSound, EveryKindOfClickAndScreenSoundsAnEventOfTheBank) {
+    std::vector<std::string> heard;
+    StartSounds(heard);
+    const auto sounds = [&heard](auto play) {
+        heard.clear();
+        play();
+        RunFor(0.2);
+        return heard.size();
+    };
+    for (const auto type : EnumValues<UISound::ClickType>()) {
+        SCOPED_TRACE(EnumName(type));
+        EXPECT_EQ(sounds([type] { UISound::PlayClick(type); }), type == UISound::ClickType::NoSound ? 0u : 1u);
+    }
+    for (const auto type : EnumValues<UISound::GroupType>()) {
+        SCOPED_TRACE(EnumName(type));
+        const std::size_t expected = type == UISound::GroupType::NoSound ? 0 : 1;
+        EXPECT_EQ(sounds([type] { UISound::PlayOpenGroup(type); }), expected) << "opening";
+        EXPECT_EQ(sounds([type] { UISound::PlayCloseGroup(type); }), expected) << "closing";
+    }
+}
+
 // The interface's volume is the device's preference "Sound", read once; a change is stored, the bank's gain follows,
 // and at next to nothing no sound is started at all.
 TEST(InterfaceSound, PlaysAtTheStoredVolumeAndStartsNothingWhenSilent) {
