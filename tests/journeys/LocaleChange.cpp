@@ -10,9 +10,12 @@
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Node.h"
+#include "journeys/Bag.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -83,12 +86,10 @@ std::vector<CommodityNode*> Rows() {
     return list ? list->Get<CommodityList>()->VisibleRows() : std::vector<CommodityNode*>{};
 }
 
-void ExpectTamingGoods(Player& player) {
-    player.Step("the taming goods of the Warp Ruins");
+void OpenTamingGoods(Player& player) {
     Road::ChooseFromMenu(player, "WarpShop");
     player.WaitFor(Concat(Goods, "Categories/Grid/View/Entry_2"));
     player.Wait(0.5);
-    ExpectNoKorean(player, Concat(Goods, "Categories"));
     bool chosen = false;
     for (int i = 2; i < 12 && !chosen; ++i) {
         const std::string entry = Concat(Goods, "Categories/Grid/View/Entry_", i);
@@ -100,6 +101,11 @@ void ExpectTamingGoods(Player& player) {
     player.Expect(chosen, "a category of taming goods");
     player.WaitUntil("the goods", [] { return !Rows().empty(); });
     player.Wait(0.5);
+}
+
+void ExpectTamingGoods(Player& player) {
+    player.Step("the taming goods of the Warp Ruins");
+    OpenTamingGoods(player);
     player.Look("taming_goods");
     const std::string shown = player.Read(Concat(Goods, "Goods/Main/List"));
     for (const std::string_view name : PetNames)
@@ -109,9 +115,12 @@ void ExpectTamingGoods(Player& player) {
 }
 
 void ExpectBag(Player& player) {
-    player.Step("the bag");
-    player.Press(KeyCode::I);
-    player.WaitFor("InventoryGroup/Content/Bag/Grid");
+    player.Step("the bag, and the reins taken in Korean");
+    const auto reins = std::ranges::find(InventorySystem::Instance()->PlayerItemList(), "reins_mossback",
+                                         [](const auto& item) { return item->PrototypeId; });
+    player.Expect(reins != InventorySystem::Instance()->PlayerItemList().end(), "the reins in the bag");
+    Bag::Choose(player, (*reins)->Id);
+    player.WaitFor("InventoryGroup/Content/Info/'Mossback'");
     player.Wait(0.5);
     player.Look("bag");
     ExpectNoKorean(player, "InventoryGroup");
@@ -165,16 +174,20 @@ void ExpectTreeRing(Player& player) {
 JOURNEY(locale_change) {
     player.Expect(LocalizeSystem::Locale() == "ko_KR", "a journey that starts in Korean");
     Road::ReachIsland(player);
-    // What the island showed before is built and kept: each screen once in Korean.
-    Road::ChooseFromMenu(player, "WarpShop");
-    player.WaitFor(Concat(Goods, "Categories/Grid/View/Entry_2"));
-    player.Wait(0.5);
-    player.Look("market_korean");
+
+    player.Step("taking reins from the taming goods, in Korean");
+    OpenTamingGoods(player);
+    player.Look("taming_goods_korean");
+    const std::string korean = player.Read(Concat(Goods, "Goods/Main/List"));
+    player.Expect(korean.find(L10N::T::_("이끼등")) != std::string::npos, "the Korean names before the change");
+    CommodityNode* mossback = nullptr;
+    for (CommodityNode* row : Rows())
+        if (row->Data->GetItem()->PrototypeId == "reins_mossback") mossback = row;
+    player.Expect(mossback != nullptr, "a row of the Mossback's reins");
+    player.ClickAt(Player::CenterOf(*mossback->GetNode()->Find("Item")));
+    player.Click(Concat(Goods, "Goods/Main/Bar/Buy"));
+    player.WaitUntil("the reins in the bag", [] { return Bag::Held("reins_mossback") == 1; });
     Leave(player, "MarketGroup/Content");
-    player.Press(KeyCode::I);
-    player.WaitFor("InventoryGroup/Content/Bag/Grid");
-    player.Wait(0.5);
-    Leave(player, "InventoryGroup/Content/Bag/Grid");
 
     ChangeToEnglishInTheSettings(player);
     Road::ReachIsland(player);
