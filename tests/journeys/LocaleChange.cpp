@@ -1,5 +1,6 @@
 // Changing the language in the game's settings on the island, and playing on in the new one without quitting: the
-// screens that the player reaches afterwards read as a fresh start in that language would.
+// screens that the player reaches afterwards read as a fresh start in that language would, on a local island and on
+// one of the online service.
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/formatting/Hangul.h"
@@ -17,6 +18,7 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/market/CommodityList.h"
@@ -169,6 +171,25 @@ void ExpectTreeRing(Player& player) {
     InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
 }
 
+void ExpectQuests(Player& player) {
+    player.Step("the quests, and the to-do column");
+    player.Click("MenuButton");
+    // The mobile menu keeps the quests under the to-dos.
+    if (player.IsMobile()) player.Click("CategoryToDo");
+    player.Click("Quest");
+    player.WaitFor("QuestGroup/Content/Page/Contents/Quests/List/View/Card");
+    player.Wait(0.6);
+    player.Look("quests");
+    ExpectNoKorean(player, "QuestGroup");
+    player.Click("QuestGroup/Title/Close");
+    player.WaitUntilGone("QuestGroup/Content");
+    Road::CloseMenu(player);
+    player.WaitFor("ToDoListGroup/Column");
+    player.Wait(1);
+    player.Look("to_do_column");
+    ExpectNoKorean(player, "ToDoListGroup");
+}
+
 } // namespace
 
 JOURNEY(locale_change) {
@@ -196,6 +217,25 @@ JOURNEY(locale_change) {
     ExpectCraftList(player);
     ExpectEncyclopedia(player);
     ExpectTreeRing(player);
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+// The same on an island of the online service, whose tables the gateway serves: the quests and the to-do column.
+JOURNEY(online_locale_change) {
+    player.Expect(LocalizeSystem::Locale() == "ko_KR", "a journey that starts in Korean");
+    Online::OnlineWorld world(Online::Fixture::Named("quests"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    ChangeToEnglishInTheSettings(player);
+    Road::ChooseCluster(player, Online::OnlineWorld::ClusterName);
+    Road::PressStart(player);
+    Road::StepAshore(player);
+    Road::PassGuide(player);
+    ExpectQuests(player);
 }
 
 } // namespace Tarvish::Testing
