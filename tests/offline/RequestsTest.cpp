@@ -492,6 +492,7 @@ TEST_F(Requests, AVisitorReadsTheIslandsNamesAndRefusalsInItsOwnLanguage) {
     host.Command("natural 62 70 10001");
     const auto obtained = visitor.Command("it seed_corn 1");
     const auto seed = obtained.One<InventoryUpdated>().Items.at(0).Id;
+    const auto reins = visitor.Command("it reins_mossback 1");
     const auto boardTouched = visitor.Ask(Touch{board.EntityId, {}, board.EntityType});
     const auto naturalTouched = visitor.Ask(Touch{"", {62, 70}, 10001});
     visitor.WalkTo(mannequin.Tile);
@@ -511,11 +512,16 @@ TEST_F(Requests, AVisitorReadsTheIslandsNamesAndRefusalsInItsOwnLanguage) {
         const Item item = obtained.One<InventoryUpdated>().Items.at(0);
         EXPECT_EQ(item.Name, L10N::T::_("옥수수 씨앗"));
         EXPECT_EQ(obtained.One<Info>().Text, L10N::T::_("{0} {1}개 획득", L10N::T::_("옥수수 씨앗"), 1));
+        // The pet in the reins goes by its kind's name, in the reader's language too.
+        const Item held = reins.One<InventoryUpdated>().Items.at(0);
+        const auto* pet = held.Ext.As<Reins>();
+        EXPECT_EQ(pet && pet->Pet ? std::string(pet->Pet->Name) : "no pet", L10N::T::_("이끼등"));
         // A refusal with a word in it: the word stays as the visitor typed it.
         EXPECT_EQ(malformed.One<Error>().Text, L10N::T::_("{0} 명령을 읽을 수 없습니다.", "prop"));
     }
     EXPECT_EQ(L10N::T::_("{0} 명령을 읽을 수 없습니다.", "prop"), "The command prop could not be read.");
     EXPECT_EQ(L10N::T::_("게시판"), "Message Board");
+    EXPECT_EQ(L10N::T::_("이끼등"), "Mossback");
     EXPECT_NE(naturalNames[0], naturalNames[1]);
     EXPECT_THAT(naturalNames, Each(Not(IsEmpty())));
     // No locale set reads the source texts; setting an empty one would choose English for the tests after this one.

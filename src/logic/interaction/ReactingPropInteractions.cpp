@@ -122,11 +122,10 @@ void ShowRewards(const Messages::ReactingPropRewarded& rewarded);
 
 } // namespace
 
-const std::array<std::string, 4>& ReactingPropInteractions::MourningWords() {
-    static const std::array<std::string, 4> words{L10N::T::_("좋은 곳으로 가시길."), L10N::T::_("안타까운 죽음이군."),
-                                                  L10N::T::_("이 사람도 가족이 있겠지."),
-                                                  L10N::T::_("슬퍼하는 사람이 있기를.")};
-    return words;
+std::array<std::string, 4> ReactingPropInteractions::MourningWords() {
+    // In the language of the moment: the player may have changed it since the first body was found.
+    return {L10N::T::_("좋은 곳으로 가시길."), L10N::T::_("안타까운 죽음이군."), L10N::T::_("이 사람도 가족이 있겠지."),
+            L10N::T::_("슬퍼하는 사람이 있기를.")};
 }
 
 namespace {
@@ -271,7 +270,7 @@ void ReactingPropInteractions::OnSuccessConfirmIdentity() {
     auto line = std::make_shared<Social::ChatStruct>();
     line->EntityId = player->EntityId;
     line->Name = player->GetName();
-    const auto& words = MourningWords();
+    const auto words = MourningWords();
     line->Body = Messages::RadioText{words[Random::Range(0, static_cast<int>(words.size()))]};
     line->Emotion = PortraitEmotion::Normal;
     line->Duration = MourningSeconds;

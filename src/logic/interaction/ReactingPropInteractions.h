@@ -21,7 +21,7 @@ public:
     using Interaction = InteractionData::Interaction;
 
     /// What the player thinks aloud on finding that a body is beyond help.
-    static const std::array<std::string, 4>& MourningWords();
+    static std::array<std::string, 4> MourningWords();
 
     /// Every reacting-prop code, from 10201 to 10244.
     static void AddInteractionHandler();

@@ -167,7 +167,8 @@ std::optional<Messages::Pet> PetOfReins(const Messages::Item& reins) {
     // It has no rank, no lifespan and no growth to come: the local server ages and trains no pet.
     return Messages::Pet{.EntityId = reins.Id,
                          .EntityType = static_cast<uint16_t>(rein->PetEntityType),
-                         .Name = rein->PetName.ToString(),
+                         // As the table's entry, which each reader names in its own language.
+                         .Name = Messages::LocalizedText::Of(rein->PetName),
                          .Rank = Shared::Animal::PetRank::Invalid,
                          .Stat = {.PlaybackRate = rein->PlaybackRate},
                          .Statistics = {.Level = std::max(reins.Level, 1)}};

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "core/text/Gettext.h"
+#include "core/text/CatalogueText.h"
 #include "engine/reflect/Fields.h"
 
 #include <string>
@@ -41,7 +41,8 @@ struct Instrument {
 };
 
 struct Rein {
-    Gettext PetName;
+    /// The name of the pet that the reins hold.
+    CatalogueText PetName;
     int PetEntityType = 0;
     float PlaybackRate = 0;
     SNAKE_FIELDS(PetName, PetEntityType, PlaybackRate)

@@ -2,7 +2,12 @@
 #pragma once
 
 #include "core/json/Json.h"
+#include "core/text/LocalizeSystem.h"
 #include "engine/base/OrderedMap.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Tarvish::Offline {
 
@@ -17,13 +22,21 @@ const Row* FirstRow(const RowsByPrototype<Row>& table, const std::string& protot
     return found != table.end() && !found->second.empty() ? &found->second.front().second : nullptr;
 }
 
-/// Reads the resource once. While that fails the table is empty, and the next call tries again.
+/// Reads the resource once for each language: its texts are translated as they are read, so a change of language
+/// reads it again. The tables read before are kept, so that a row that somebody holds never dangles. While reading
+/// fails the table stays as it was (empty at first), and the next call tries again.
 template <class Table>
 const Table& ShippedTable(std::string_view resource) {
     static const Table empty;
-    static std::optional<Table> table;
-    if (!table) table = Json::ReadFromFile<Table>(resource);
-    return table ? *table : empty;
+    static std::vector<std::unique_ptr<const Table>> generations;
+    static std::string locale;
+    if (generations.empty() || locale != LocalizeSystem::Locale()) {
+        std::optional<Table> table = Json::ReadFromFile<Table>(resource);
+        if (!table) return generations.empty() ? empty : *generations.back();
+        generations.push_back(std::make_unique<const Table>(std::move(*table)));
+        locale = LocalizeSystem::Locale();
+    }
+    return *generations.back();
 }
 
 } // namespace Tarvish::Offline

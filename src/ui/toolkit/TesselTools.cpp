@@ -251,7 +251,8 @@ void MarkParentAsChanged(Node* node) {
 void AnnounceLocale(std::string_view locale) {
     TextBuilder::WrapBySeperatorOnly = LocalizeSystem::IsUsingSpace(locale);
     for (UILabel* label : Scene::FindAll<UILabel>(Inactive::Include)) label->OnLocalize();
-    for (UILocalizeWidget* widget : Scene::FindAll<UILocalizeWidget>()) widget->OnLocalize();
+    // Also those that the last language hid: the new one may show them.
+    for (UILocalizeWidget* widget : Scene::FindAll<UILocalizeWidget>(Inactive::Include)) widget->OnLocalize();
 }
 
 UIPanel* CreateUI(Node* node) {

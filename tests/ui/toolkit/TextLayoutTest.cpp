@@ -6,6 +6,7 @@
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/InterfaceFonts.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 #include <algorithm>
 
@@ -230,6 +231,25 @@ TEST(Label, FollowsTheLocaleOnlyWithWhatItsTemplateWrote) {
     EXPECT_EQ(label.GetText().find("초"), std::string::npos);
     label.SetText("{sec}초");
     EXPECT_EQ(label.GetNode()->Clone()->Get<UILabel>()->GetText(), "{sec}초");
+    LocalizeSystem::Unload();
+    TextBuilder::WrapBySeperatorOnly = false;
+}
+
+// A widget that a language changed, or hid, looks again as its template made it when the language changes back.
+TEST(Label, ALocalizedWidgetGoesBackToItsTemplateInTheLanguageItWasMadeFor) {
+    LocalizeSystem::SetLocale("ko_KR");
+    MakeInterface(R"(<Node name="Logo" size="40 30"><UISprite sprite="white"/><UILocalizeWidget><dataList>
+        <Item disabled="true"/><Item locale="en_US" sprite="panel" width="70"/></dataList></UILocalizeWidget></Node>)");
+    auto& logo = Named<UISprite>("Logo");
+    for (const char* locale : {"en_US", "ko_KR", "de_DE", "ko_KR"}) {
+        SCOPED_TRACE(locale);
+        LocalizeSystem::SetLocale(locale);
+        TesselTools::AnnounceLocale(locale);
+        const bool english = std::string_view(locale) == "en_US";
+        EXPECT_EQ(logo.GetSpriteName(), english ? "panel" : "white");
+        EXPECT_EQ(logo.Width(), english ? 70 : 40);
+        EXPECT_EQ(logo.GetNode()->IsActiveSelf(), std::string_view(locale) != "de_DE");
+    }
     LocalizeSystem::Unload();
     TextBuilder::WrapBySeperatorOnly = false;
 }

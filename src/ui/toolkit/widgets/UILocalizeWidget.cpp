@@ -15,11 +15,28 @@ DEFINE_COMPONENT(UILocalizeWidget, DataList, UseCountry);
 void UILocalizeWidget::OnLocalize() {
     const std::string locale(LocalizeSystem::Locale());
     const int country = Host::Current().Country();
-    if (DataList.empty() || (UseCountry ? country == DefaultCountry : locale == DefaultLocale)) return;
+    if (DataList.empty()) return;
+    if (!_authored) _authored = Authored();
+    // Back to the authored look, for a language changed back to the one it was made for.
+    if (UseCountry ? country == DefaultCountry : locale == DefaultLocale) return Apply(*_authored);
     const auto match = std::find_if(DataList.begin() + 1, DataList.end(), [&](const LocalizeData& data) {
         return UseCountry ? data.Country == country : Strings::ContainsIgnoreCase(data.Locale, locale);
     });
     Apply(match == DataList.end() ? DataList.front() : *match);
+}
+
+LocalizeData UILocalizeWidget::Authored() const {
+    LocalizeData authored{.Disabled = !GetNode()->IsActiveSelf()};
+    const UIWidget* widget = GetNode()->Get<UIWidget>();
+    if (!widget) return authored;
+    if (const auto* sprite = dynamic_cast<const UISprite*>(widget)) authored.Sprite = sprite->GetSpriteName();
+    if (const auto* texture = dynamic_cast<const UITexture*>(widget)) {
+        authored.Texture = texture->GetMainTexture();
+        authored.Material = texture->GetMaterial();
+    }
+    authored.Width = widget->Width();
+    authored.Height = widget->Height();
+    return authored;
 }
 
 void UILocalizeWidget::Apply(const LocalizeData& data) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
 
 private:
     void OnEnable() override { OnLocalize(); }
+    LocalizeData Authored() const;
+
+    /// How the template made it, kept before the first change.
+    std::optional<LocalizeData> _authored;
 };
 
 } // namespace Tarvish
