@@ -2,23 +2,34 @@
 // as nil, a tile carried as two integers, coordinates cut to bytes, fields in an order that differs from a sibling
 // record's. The local server and the online test world read these records through the same descriptions as the client,
 // so a changed form would pass every journey; only the bytes show it.
+#include "engine/base/Strings.h"
 #include "net/messages/clan/Clan.h"
 #include "net/messages/clan/Factions.h"
 #include "net/messages/clan/Missions.h"
 #include "net/messages/combat/Combat.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/estates/Estate.h"
+#include "net/messages/interaction/Touch.h"
 #include "net/messages/items/Inventory.h"
+#include "net/messages/items/Repair.h"
 #include "net/messages/map/Cargo.h"
 #include "net/messages/map/Exploration.h"
+#include "net/messages/market/Market.h"
 #include "net/messages/music/Music.h"
 #include "net/messages/players/Appearance.h"
+#include "net/messages/players/Entities.h"
+#include "net/messages/players/Movement.h"
+#include "net/messages/players/Survival.h"
 #include "net/messages/progression/Guide.h"
 #include "net/messages/progression/MiniGames.h"
 #include "net/messages/progression/Quests.h"
+#include "net/messages/progression/Skills.h"
 #include "net/messages/progression/WarpAccelerator.h"
 #include "net/messages/session/Clock.h"
+#include "net/messages/session/Developer.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
+#include "net/messages/shop/RewardEffects.h"
 #include "net/messages/shop/Shop.h"
 #include "net/messages/social/Chat.h"
 #include "net/messages/social/Mail.h"
@@ -227,6 +238,99 @@ TEST(RecordForms, AClanRecordCarriesItsCodeOnlyAtTheTop) {
     EXPECT_EQ(ToHex(Packed(DonateToClanFund{})), ToHex(FromHex("91 80")));
     EXPECT_EQ(RoundTrip("DonateToClanFund", "91 81 0964"), ToHex(FromHex("91 81 ff64")));
     EXPECT_THAT(RoundTrip("DonateToClanFund", "91 82 0001 0002"), testing::HasSubstr("key twice"));
+}
+
+// Optional fields of the session, fight and shop records go out as nil and their lists as arrays; an enumeration read
+// outside its names is none; a request without a code or fields still writes its place.
+TEST(RecordForms, SessionFightAndShopRecordsKeepTheirEdges) {
+    const AnimalDisplay bare{}, gathered{.CollectibleDisplay = CollectibleDisplay{}};
+    const AttackAlerted unaimed{}, centred{.Center = WorldPosition{12.6f, 3.4f}};
+    const EpicNPC idle{}, needing{.Need = std::pair<std::string, int>{"", 3}};
+    const GetSoldProducts thirdPage{.Sort = SortCondition{Shared::Market::ProductSortField::Price}, .Skip = 100};
+    const LevelUpEffect levelUp{Shared::System::RewardEffect{1}, 5};
+    const LimitedAcquisition acquired{{3, 10}, 0};
+    const Location sample{.Position = {10.5f, 11.5f}};
+    const Abort noText{};
+    const CheatFlags noFlags{};
+    const BattleScenario noScenario{};
+    const Dashed dashed{};
+    const GetPurchases purchases{};
+    const GetExpiredProducts onArrival{};
+    const GetPersonalProducts personal{};
+    const GetSimilarProducts similar{};
+    const GetRepairImmediateCost repair{.Tile = {300, 2}};
+    const LeaveParty leave{};
+    const MakeParty make{};
+    const Case cases[] = {
+        {noText, "91 c0"},
+        {noFlags, "91 80"},
+        {bare, "93 a0 ca00000000 c0"},
+        // A nested display goes without its code.
+        {gathered, "93 a0 ca00000000 92 a0 90"},
+        {unaimed, "99 a0 cb0000000000000000 cb0000000000000000 00 c0 c0 c0 c0 c0"},
+        {centred, "99 a0 cb0000000000000000 cb0000000000000000 00 c0 c0 920d03 c0 c0"},
+        {idle, "93 00 c2 c0"},
+        {needing, "93 00 c2 92a003"},
+        {noScenario, "92 90 90"},
+        {dashed, "90"},
+        {dashed, "91 cd09bb", true},
+        {purchases, "90"},
+        {purchases, "91 ce0007c9bd", true},
+        {onArrival, "92 c0 00"},
+        {onArrival, "93 cd1397 c0 00", true},
+        {thirdPage, "92 9200c2 64"},
+        {personal, "92 c0 00", true},
+        {similar, "94 a0 00 90 c0"},
+        {repair, "92 a0 92cd012c02"},
+        {sample, "95 920a0c ca00000000 cb0000000000000000 00 ca00000000"},
+        {leave, "90"},
+        {leave, "91 cd4e28", true},
+        {make, "91 cd4e23", true},
+        {levelUp, "93 cd080e 01 05", true},
+        {acquired, "92 92030a cb0000000000000000"},
+    };
+    for (const auto& [record, hex, hint] : cases)
+        EXPECT_EQ(ToHex(Packed(record, hint)), ToHex(FromHex(hex)))
+            << ToString(record) << (hint ? " with its code" : "");
+
+    const std::string_view read[][3] = {
+        {"Emigrated", "91 64", "91 64"},
+        {"Emigrated", "91 fe", "91 ff"},
+        {"Error", "92 a0 a178", "92 a0 a178"},
+        {"Error", "92 a0 c0", "92 a0 c0"},
+        {"Damage", "96 09 00 08 04 10 20", "96 ff 00 ff ff ff 00"},
+        {"Damage", "96 ff 00 ff ff ff 41", "96 ff 00 ff ff ff 41"},
+        {"EpicNPC", "93 02 c2 c0", "93 ff c2 c0"},
+        {"FatigueVelocities", "94 81 0cca3f800000 c0 80 c0", "94 81 ffca3f800000 c0 80 c0"},
+        {"GetSkipResearchCost", "91 0b", "91 0b"},
+        {"GetSkipResearchCost", "91 10", "91 ff"},
+        {"LevelUpEffect", "92 18 05", "92 ff 05"},
+        {"QuestCategory", "95 a0 c0 64 c0 00", "95 a0 c0 64 c0 00"},
+        {"QuestCategory", "95 a0 c0 32 c0 00", "95 a0 c0 32 c0 00"},
+        {"QuestCategory", "95 a0 c0 66 c0 00", "95 a0 c0 ff c0 00"},
+        {"QuestCategory", "95 a0 c0 fe c0 00", "95 a0 c0 ff c0 00"},
+        {"QuestCategory", "95 a0 c0 c0 c0 00", "95 a0 c0 c0 c0 00"},
+    };
+    for (const auto& [name, input, output] : read) EXPECT_EQ(RoundTrip(name, input), ToHex(FromHex(output))) << name;
+    // A listing's state below the first name, or past the last, is none.
+    const auto product = [](std::string_view state) {
+        return Concat("9d a0 a0 cb0000000000000000 cb0000000000000000 cb0000000000000000 c0 00 00 00 90 ", state,
+                      " 00 ca00000000");
+    };
+    for (const auto& [state, back] : {std::pair("00", "ff"), std::pair("0c", "ff"), std::pair("04", "04")})
+        EXPECT_EQ(RoundTrip("Product", product(state)), ToHex(FromHex(product(back)))) << state;
+    EXPECT_THAT(RoundTrip("FatigueVelocities", "94 82 0cca3f800000 0dca3f800000 c0 80 c0"),
+                testing::HasSubstr("key twice"));
+    EXPECT_THAT(RoundTrip("CombatInteraction", "93 a0 a0 82 a16101 a16102"), testing::HasSubstr("key twice"));
+
+    const Mannequin worn{.EntityId = "m", .Head = Item{.Id = "hat"}};
+    const std::string mannequin = ToHex(Packed(Touched{.Mannequin = worn}));
+    EXPECT_THAT(mannequin, testing::EndsWith(ToHex(Packed(worn)))) << "the mannequin goes last, without its code";
+    EXPECT_THAT(ToHex(Packed(worn)), testing::StartsWith(ToHex(FromHex("93 a16d dc"))));
+    EXPECT_THAT(ToHex(Packed(worn)), testing::EndsWith("c0"));
+    EXPECT_EQ(ToString(ProtectedItems{}), "<ProtectedItems ItemIds=List[0]>");
+    EXPECT_FALSE(Unpacked<AppearPlayer>(Packed(AppearPlayer{})).Musician);
+    EXPECT_THAT(ToHex(Packed(AppearAnimal{})), testing::EndsWith("c0c0")) << "no role, no enemy";
 }
 
 } // namespace
