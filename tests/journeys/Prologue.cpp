@@ -1612,7 +1612,10 @@ JOURNEY(prologue_walk_up_the_screen) {
 
     player.Step("from past the stools' end, the meal chosen on the ring is walked to and eaten");
     // Walked straight at, the meal lies behind the stools' end, and the way along that end runs into the counter's.
+    // From a little further up the screen the walk meets the counter first and slides along it into the corner
+    // between the two, where it stopped; clicks reach that place, and the stick ends its walk on either side of it.
     WalkTo(player, {2200, 0, 25});
+    if (!player.IsMobile()) WalkTo(player, {2100, 0, 50});
     UseMeal(player, "0");
     player.WaitUntil("the meal eaten", [] { return Struck("eat"); }, 10);
 }

@@ -124,10 +124,14 @@ Vector3 LocalMoveOperator::ProcessPathFindSliding(const MoveParam& moveParam, co
         if (isWorthSliding && _prevSliding != Vector3() && canSlide() && mayGoOn())
             return _prevSliding * param.Distance;
         // In a corner the slide along one obstacle runs into the next, such as a counter's end into the stools
-        // before it: it slides on along what is in the way now, where that still leads on, rather than stopping.
+        // before it: it slides on along what is in the way now, where that still leads on, rather than stopping. Where
+        // the way along it that the move leans to is shut, as the way up the stools' end is by the counter along which
+        // a walk from past them to the meal slid, it takes the other way along it, down round the stools' corner.
         if (isWorthSliding && hit.Collider != _slidOn && _sideSlideLeft >= 0) {
-            const Vector3 before = std::exchange(_prevSliding, SlideDirection(move, hit.Normal));
-            if (canSlide()) {
+            const Vector3 before = _prevSliding, along = SlideDirection(move, hit.Normal);
+            for (const Vector3& way : {along, -along}) {
+                _prevSliding = way;
+                if (!canSlide()) continue;
                 _slidOn = hit.Collider;
                 _slidingKeepLengthCounter = SlideOverrun;
                 turnTo(_prevSliding);
