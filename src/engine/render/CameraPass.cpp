@@ -10,6 +10,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/render/shading/PropertyValues.h"
 #include "engine/window/Screen.h"
 
@@ -350,6 +351,7 @@ void CameraPass::PublishVisibility() {
     std::vector<Renderer*> changed;
     for (Renderer* renderer : Renderer::All()) {
         const bool seen = std::exchange(renderer->_seenThisFrame, false);
+        renderer->_shown = std::exchange(renderer->_shownThisFrame, false);
         if (std::exchange(renderer->_visible, seen) != seen) changed.push_back(renderer);
     }
     for (Renderer* renderer : changed) {
@@ -402,7 +404,10 @@ bool CameraPass::Gather() {
         renderer->_seenThisFrame = true;
         renderer->WillRender.Raise(_camera);
     }
-    if (!Device::IsOpen()) return false;
+    if (!Device::IsOpen()) {
+        for (Renderer* renderer : inView) renderer->_shownThisFrame |= renderer->_slot >= 0;
+        return false;
+    }
 
     _items.reserve(inView.size());
     for (Renderer* renderer : inView) {
@@ -633,6 +638,19 @@ Rect CameraPass::MovingArea(int index) const {
     return Grown(posed ? AreaOf(*posed, Matrix4(1)) : _camera.PixelRect(), MendingMargin, _camera.PixelRect());
 }
 
+bool CameraPass::LiesInView(const Renderer& renderer, const Renderer::Geometry& geometry) const {
+    // Any other is culled by the box of its mesh, which is as near as this.
+    if (geometry.BoneRows.empty()) return true;
+    std::optional<Bounds> posed = PosedBox(*geometry.Shape, geometry.BoneRows);
+    if (!posed) return true;
+    // A shadow laid flat on the ground lies where its flattening takes the pose, as its culling box does.
+    if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+        skinned && skinned->Flattening && std::abs((*skinned->Flattening)[3][3]) > 1e-3f)
+        posed = posed->Transformed(*skinned->Flattening / (*skinned->Flattening)[3][3]);
+    const Rect area = AreaOf(*posed, Matrix4(1));
+    return Rect::FromCorners(area.Min() - MendingMargin, area.Max() + MendingMargin).Overlaps(_camera.PixelRect());
+}
+
 Rect CameraPass::AreaOf(const Bounds& bounds, const Matrix4& toWorld) const {
     const Rect whole = _camera.PixelRect();
     const Matrix4 toClip = _view.ViewProjection * toWorld;
@@ -734,6 +752,7 @@ void CameraPass::AddItems(Renderer& renderer) {
     if (renderer.HiddenFrom == &_camera && !_replacement) return;
     const Renderer::Geometry geometry = renderer.BuildGeometry(_camera);
     if (!geometry.Shape || geometry.Shape->VertexCount() == 0) return;
+    if (!renderer._shownThisFrame) renderer._shownThisFrame = LiesInView(renderer, geometry);
     const float distance = SortingDistance(renderer);
     for (int slot = 0; slot < std::ssize(renderer._materials); ++slot) {
         Material* material = renderer._materials[slot].get();

@@ -145,6 +145,8 @@ private:
     void AddGlobalsTo(int index, DrawSignature& signature) const;
     /// Where a draw that moves lies in this view and the kept one: a skinned one anywhere in the box of its poses.
     Rect MovingArea(int index) const;
+    /// Whether a renderer's draw may cover any pixel of the camera's: a skinned one by the box of its pose.
+    bool LiesInView(const Renderer& renderer, const Renderer::Geometry& geometry) const;
     Rect AreaOf(const Item& item) const;
     Rect AreaOf(const Bounds& bounds, const Matrix4& toWorld) const;
 

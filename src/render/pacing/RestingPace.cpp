@@ -23,7 +23,7 @@ DEFINE_COMPONENT(RestingPace);
 
 bool RestingPace::IsSeen(const Node& figure) {
     const auto renderers = figure.GetAllInChildren<Renderer>();
-    return std::ranges::any_of(renderers, [](const Renderer* renderer) { return renderer->IsVisible(); });
+    return std::ranges::any_of(renderers, [](const Renderer* renderer) { return renderer->IsShown(); });
 }
 
 std::uint64_t RestingPace::Places() {

@@ -323,6 +323,31 @@ TEST(ModelTest, AMeshAFewDozenPixelsTallDrawsItsTinyDetail) {
     EXPECT_EQ(cloth.BuildGeometry(camera).Shape, small) << "the finer details, which never reach the tiny one";
 }
 
+// A skinned mesh is culled by a box about its root bone wide enough for any pose, which reaches well beyond the flag:
+// taken along past the edge of the view, the flag stays in view for the cull after its last pixel is gone, but is shown
+// only while it may cover some pixel. The island rests while figures move beyond the view, and wakes for one in it.
+TEST(ModelTest, ASkinnedMeshIsShownOnlyWhileItsPoseMayCoverSomePixel) {
+    Display display(100, 100);
+    auto* cloth = ShowFlag()->GetInChildren<SkinnedMeshRenderer>();
+    Node* bone = Node::Create("Bone");
+    cloth->Bones[0] = bone;
+    constexpr Color Red{1, 0, 0};
+    int culledInUnseen = 0;
+    for (float x = -150; x <= 150; x += 5) {
+        bone->SetPosition({x, 0, 0});
+        const int drawn = CountPixels(display.Shoot(), Red);
+        if (drawn > 0) EXPECT_TRUE(cloth->IsShown()) << x;
+        // Well away from any pixel, beyond the margin that a box's rounding takes.
+        if (drawn == 0) {
+            bone->SetPosition({x + (x < 0 ? -5.f : 5.f), 0, 0});
+            display.Shoot();
+            if (cloth->IsVisible() && !cloth->IsShown()) ++culledInUnseen;
+            if (!cloth->IsVisible()) EXPECT_FALSE(cloth->IsShown()) << x;
+        }
+    }
+    EXPECT_GE(culledInUnseen, 4);
+}
+
 TEST(ModelTest, FaultyFilesAreErrors) {
     const std::pair<std::string_view, std::string_view> coarser[] = {
         {R"("shadow": 5)", ""},

@@ -45,6 +45,10 @@ public:
 
     /// Whether a camera had it in view when the last frame was rendered, with or without a display.
     bool IsVisible() const { return _visible; }
+    /// Whether some of it lay within a camera's picture when the last frame was rendered: a skinned one by the box of
+    /// its pose, not by the looser box that culls it, so that one just beyond the edge of the view is not taken for
+    /// shown. Without a display, as IsVisible.
+    bool IsShown() const { return _shown; }
     virtual Bounds WorldBounds() const = 0;
     virtual Geometry BuildGeometry(const Camera& camera) = 0;
 
@@ -85,6 +89,8 @@ private:
     unsigned _serial = 0; ///< Breaks ties in sorting: who was enabled later is drawn later.
     bool _visible = false;
     bool _seenThisFrame = false;
+    bool _shown = false;
+    bool _shownThisFrame = false;
 };
 
 } // namespace Tarvish
