@@ -1,5 +1,7 @@
 #include "TableFixtures.h"
 
+#include "core/formatting/TimedeltaFormatter.h"
+
 #include "data/constants/Constants.h"
 #include "data/economy/Costs.h"
 #include "data/economy/CurrencyText.h"
@@ -110,7 +112,8 @@ TEST_F(Economy, CoinsAreThoseOfThePlatform) {
 
 TEST_F(Economy, PackageTextNeedsARunningPackage) {
     struct Subscriber : TableHost {
-        std::optional<double> PackageEndTime(const std::string&) const override { return Times::ServerNow() + 3600; }
+        std::optional<double> PackageEndTime(const std::string&) const override { return Times::ServerNow() + Left; }
+        double Left = 3600;
     } subscriber;
     InstallTable("/assets/purchaser/commodities", R"({"posted_commodities": {"pass": {"name": "Pass"}}})");
     EXPECT_EQ(Vouchers::GetPackageEffectText("ticket", "pass", "{0} {1}"), "");
@@ -118,6 +121,12 @@ TEST_F(Economy, PackageTextNeedsARunningPackage) {
     EXPECT_EQ(Vouchers::GetPackageEffectText("ticket", "pass", "{0} {1}"), "Pass 3");
     EXPECT_EQ(Vouchers::GetPackageEffectText("unknown", "pass", "{0} {1}"), "Pass 0");
     EXPECT_EQ(Vouchers::GetPackageEffectText("ticket", "unknown", "{0} {1}"), "");
+    // The time left until the package's effect ends, in its two leading units.
+    subscriber.Left = 2 * 86400 + 3 * 3600 + 5 * 60;
+    EXPECT_EQ(Vouchers::GetPackageEffectText("ticket", "pass", "{2}"),
+              TimedeltaFormatter::Format(2 * 86400 + 3 * 3600, 2, "sec"));
+    subscriber.Left = 65;
+    EXPECT_EQ(Vouchers::GetPackageEffectText("ticket", "pass", "{2}"), TimedeltaFormatter::Format(65, 2, "sec"));
 }
 
 TEST_F(Economy, MarketFeesTruncateAndChangeRateAtTheThreshold) {

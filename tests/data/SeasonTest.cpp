@@ -28,6 +28,19 @@ TEST(Rankings, CurrentAndPreviousRevisionFollowTheClock) {
         EXPECT_EQ(ranking.GetCurrentAndPrevRevisionId(newYear + (day - 1) * 86400), expected) << "day " << day;
     }
     EXPECT_EQ(Ranking{}.GetCurrentAndPrevRevisionId(newYear), Ranking::RevisionIds{});
+
+    // A revision without its end sorts first and is passed over; one whose reward limit cannot be read is never the
+    // previous one.
+    const auto odd = ReadRecord<Ranking>(R"({"revision": {
+        "a": {"starts_at": "2030-01-02T00:00:00Z", "finish_at": "2030-01-08T00:00:00Z",
+              "reward_acquire_limit_at": "soon"},
+        "open": {"starts_at": "2030-01-01T00:00:00Z"},
+        "b": {"starts_at": "2030-01-08T00:00:00Z", "finish_at": "2030-01-15T00:00:00Z",
+              "reward_acquire_limit_at": "2030-01-18T00:00:00Z"}}})");
+    EXPECT_EQ(odd.OrderedRevisions().front().first, "open");
+    EXPECT_EQ(odd.GetCurrentAndPrevRevisionId(newYear + 3 * 86400), (Ranking::RevisionIds{"a", ""}));
+    EXPECT_EQ(odd.GetCurrentAndPrevRevisionId(newYear + 9 * 86400), (Ranking::RevisionIds{"b", ""}));
+    EXPECT_EQ(odd.GetCurrentAndPrevRevisionId(newYear + 16 * 86400), (Ranking::RevisionIds{"", "b"}));
 }
 
 TEST(Rankings, EachKindOfRewardIsReadInItsOwnForm) {

@@ -22,6 +22,7 @@
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/learningguide/LearningGuideGroup.h"
+#include "ui/screens/learningguide/LessonListWidget.h"
 #include "ui/screens/learningguide/SubCategoryListWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
@@ -320,6 +321,53 @@ void Prompt(Player& player, Online::OnlineWorld& world) {
     player.Look("needed level");
 }
 
+/// The skill lines of the subject that the open learning guide shows, in their order.
+std::vector<LearningSkillWidget*> LessonLines() {
+    std::vector<LearningSkillWidget*> lines;
+    for (auto* line : UIManager::FindScript<LearningGuideGroup>()->GetNode()->GetAllInChildren<LearningSkillWidget>())
+        if (line->SkillNode()) lines.push_back(line);
+    return lines;
+}
+
+/// Each line of a subject: its arrow only on the target's, and the rank that it stands at.
+void ExpectLessonLines(Player& player, bool target, const std::vector<std::string>& ranks) {
+    const auto lines = LessonLines();
+    player.Expect(lines.size() == ranks.size(), Concat(ranks.size(), " skill lines, not ", lines.size()));
+    for (std::size_t i = 0; i < lines.size() && i < ranks.size(); ++i) {
+        Node& line = *lines[i]->GetNode();
+        const Node* arrow = line.Find("Arrow");
+        Node* level = line.Find("Texts/Rank/Level");
+        player.Expect(arrow && arrow->IsActive() == target,
+                      Concat("line ", i + 1, target ? " to show its arrow" : " to show no arrow"));
+        const std::string rank = level && level->IsActive() ? level->Get<UILabel>()->GetText() : std::string();
+        player.Expect(rank == ranks[i], Concat("line ", i + 1, " to read '", ranks[i], "', not '", rank, "'"));
+    }
+}
+
+/// The target's lessons: carpentry learned to its second rank shows both ranks done, each line with its arrow, and a
+/// line opens the skill screen on its skill.
+void OpenSkillFromLesson(Player& player) {
+    player.Step("opening a skill from a line of the target's lessons");
+    // Choosing the target showed its hints over the guide.
+    auto* hints = UIManager::Popup()->FindTooltip<SimpleTextListPopup>();
+    player.WaitUntil("the target's hints", [hints] { return hints->IsVisible(); });
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the hints put away", [hints] { return !hints->IsVisible(); });
+    const std::string rank = L10N::T::_("랭크");
+    ExpectLessonLines(
+        player, true,
+        {L10N::T::Format(L10N::T::_("{0} {1} 완료"), rank, 1), L10N::T::Format(L10N::T::_("{0} {1} 완료"), rank, 2)});
+    player.Expect(std::ranges::none_of(LessonLines(), &LearningSkillWidget::CanRankUp), "no rank to take up");
+    player.Click(*LessonLines().back()->GetNode());
+    player.WaitUntil("the skill screen on carpentry's second rank", [] {
+        const auto* skills = UIManager::FindScript<SkillGroup>();
+        const auto* node = skills ? skills->SelectedSkillNode : nullptr;
+        return skills->IsOpened() && skills->IsVisible() && node && node->Id() == "carpentry" && node->Level() == 2;
+    });
+    player.Wait(0.6);
+    player.Look("skill from lesson");
+}
+
 void ChooseTarget(Player& player, Online::OnlineWorld& world) {
     player.Step("choosing a learning target from the skill screen");
     Close(player);
@@ -340,6 +388,7 @@ void ChooseTarget(Player& player, Online::OnlineWorld& world) {
         L10N::T::_("목표가 {0:으로} 설정되었습니다.", LearningGuideSystem::Instance()->TargetAdvice()->Name())));
     player.Wait(0.6);
     player.Look("target chosen");
+    OpenSkillFromLesson(player);
     Close(player);
     OpenSkills(player);
     auto* tag = UIManager::FindScript<SkillGroup>()->GetCategoryTransform(Category::Constructing)->Find("Tag");
@@ -382,6 +431,12 @@ void ChangeAndCancelTarget(Player& player) {
     player.Click(SubjectRow(player, *harvest));
     player.WaitUntil("the harvest shown",
                      [&] { return player.Read(button).find(L10N::T::_("가이드 시작")) != std::string::npos; });
+    // Another subject than the target: its lines stand at the rank learned so far, with no arrow to click.
+    const std::string rank = L10N::T::_("랭크");
+    ExpectLessonLines(player, false,
+                      {L10N::T::Format(L10N::T::_("{0} {1}/{2}"), rank, 0, 1),
+                       L10N::T::Format(L10N::T::_("{0} {1}/{2}"), rank, 0, 2)});
+    player.Look("harvest lessons");
     // The information mark after the subject's name opens its hints.
     const auto marks = player.WaitFor("LearningGuideGroup/Content/Detail/Body/View/Title").GetAllInChildren<LinkIcon>();
     player.Expect(!marks.empty(), "an information mark after the subject's name");

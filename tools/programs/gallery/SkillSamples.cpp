@@ -91,6 +91,21 @@ void ShowGuide(Node& screen, bool hint) {
     for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
 }
 
+// The target's second rank of carpentry not yet learned, and within reach: its line offers the rank-up.
+void ShowRankUp(Node& screen) {
+    PrepareSkills(false);
+    auto skills = SampleSkills(false);
+    skills.SkillList[0].Levels = {{"__base__", 1}};
+    skills.Categories[Category::Constructing].Level = 30;
+    Connections::Frontend().Handle(skills);
+    Connections::Frontend().Handle(Messages::TargetTitle{.TitleId = "first_house"});
+    auto& guide = *screen.Get<LearningGuideGroup>();
+    guide.Close();
+    guide.Open();
+    TooltipBase::CloseAll();
+    for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
+}
+
 // Another curriculum chosen while one is the target: the player is asked first.
 void ShowChangeTarget(Node&) {
     PrepareSkills(false);
@@ -136,6 +151,7 @@ const bool registered =
         "ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, false); }, "target") &&
     AddSample(
         "ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, true); }, "hint") &&
+    AddSample("ui/screens/learningguide/LearningGuideGroup", ShowRankUp, "rank_up") &&
     AddSample("ui/screens/messagebox/MessageBox", ShowChangeTarget, "change_target") &&
     AddSample("Popup/ReceiveRewardsPopup", ShowAdviceReward, "advice") &&
     AddSample("ui/screens/research/ResearchGroup", ShowResearch, "offer") &&

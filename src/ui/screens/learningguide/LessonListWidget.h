@@ -26,6 +26,7 @@ public:
     void SetSkill(Logic::Skill::Node* node, bool clickable);
     void Refresh(bool clickable);
     bool CanRankUp() const { return _rankUpPane->IsActiveSelf(); }
+    const Logic::Skill::Node* SkillNode() const { return _skillNode; }
 
 private:
     void OnClick();
