@@ -87,9 +87,10 @@ TEST_F(ResistanceCap, TheHeaderTellsTheCapsResetOnlyOnceTheServerHasSaidWhen) {
 TEST_F(ResistanceCap, TheCapsAreAskedForAgainOnceTheFirstToRunOutHas) {
     const auto caps = [](double soon) {
         const double now = Connections::Frontend().GetPredictedServerTime();
-        return Messages::ResistanceExpCaps{.Caps = {{Derived::ColdResistant, {.ExpRate = 0.5f, .ExpiresAt = now + 3600}},
-                                                    {Derived::HeatResistant, {.ExpRate = 0.5f, .ExpiresAt = now + soon}},
-                                                    {Derived::PoisonResistant, {.ExpiresAt = now - 5}}}};
+        return Messages::ResistanceExpCaps{
+            .Caps = {{Derived::ColdResistant, {.ExpRate = 0.5f, .ExpiresAt = now + 3600}},
+                     {Derived::HeatResistant, {.ExpRate = 0.5f, .ExpiresAt = now + soon}},
+                     {Derived::PoisonResistant, {.ExpiresAt = now - 5}}}};
     };
     Server->Push(caps(4));
     RunFor(3);
