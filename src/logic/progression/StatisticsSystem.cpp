@@ -39,8 +39,7 @@ void StatisticsSystem::OnAwake() {
     server.On<Messages::Titles>(this, &StatisticsSystem::OnTitles);
     server.On<Messages::Rewarded>(this,
                                   [this](const Messages::Rewarded& reward, const auto&) { Rewarded.Raise(reward); });
-    server.On<Messages::ResistanceExpCaps>(
-        this, [this](const Messages::ResistanceExpCaps& caps, const auto&) { OnResistanceExpCaps(caps, false); });
+    server.On<Messages::ResistanceExpCaps>(this, &StatisticsSystem::OnResistanceExpCaps);
     InitTitles();
     if (!GameManager::HasInstance()) return;
     GameManager::Instance()->AddOnReady(this, &StatisticsSystem::OnReady);
@@ -260,19 +259,27 @@ void StatisticsSystem::RequestResistanceExpCaps() {
     Connections::Frontend()
         .Send(Messages::GetResistanceExpCaps{})
         .Quiet()
-        .On<Messages::ResistanceExpCaps>(
-            this, [this](const Messages::ResistanceExpCaps& caps) { OnResistanceExpCaps(caps, true); });
+        .On<Messages::ResistanceExpCaps>(this, &StatisticsSystem::OnResistanceExpCaps);
 }
 
-void StatisticsSystem::OnResistanceExpCaps(const Messages::ResistanceExpCaps& caps, bool schedule) {
+void StatisticsSystem::OnResistanceExpCaps(const Messages::ResistanceExpCaps& caps) {
     _caps = caps.Caps;
     ResistanceExpCapUpdated.Raise();
-    if (!schedule) return;
-    const auto expiring = std::ranges::find_if(caps.Caps, [](const auto& entry) { return entry.second.ExpiresAt > 0; });
-    const double left =
-        expiring == caps.Caps.end() ? 0 : expiring->second.ExpiresAt - Connections::Frontend().GetPredictedServerTime();
-    if (static_cast<float>(left) > 0)
-        QUtility::DelayedCall(this, [this] { RequestResistanceExpCaps(); }, static_cast<float>(left) + 1);
+    // The caps may come in any order, and a reset that has passed asks nothing: the server already sent what followed.
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    double left = 0;
+    for (const auto& [type, cap] : caps.Caps) {
+        const double until = cap.ExpiresAt - now;
+        if (until > 0 && (left == 0 || until < left)) left = until;
+    }
+    const int received = ++_capsReceived;
+    if (left == 0) return;
+    QUtility::DelayedCall(
+        this,
+        [this, received] {
+            if (received == _capsReceived) RequestResistanceExpCaps();
+        },
+        static_cast<float>(left) + 1);
 }
 
 // ---- Titles ----

@@ -122,11 +122,14 @@ private:
     void OnStatistics(const Messages::Statistics& statistics);
     void OnTitles(const Messages::Titles& titles);
     void OnWelcome(const Messages::Welcome& welcome);
-    void OnResistanceExpCaps(const Messages::ResistanceExpCaps& caps, bool schedule);
+    /// Keeps the caps, asked for or sent unasked, and asks again once the first of them to run out has.
+    void OnResistanceExpCaps(const Messages::ResistanceExpCaps& caps);
 
     Messages::Statistics _statistics;
     bool _hasStatistics = false;
     std::optional<OrderedMap<Shared::Ability::Derived, Messages::ResistanceExpCap>> _caps;
+    /// Counts the caps that came, so that only the latest schedules the next request.
+    int _capsReceived = 0;
     std::vector<Logic::Statistics::Title> _titles;
     bool _titlesApplied = false;
     Logic::Statistics::FavoriteTitles _favoriteTitles;

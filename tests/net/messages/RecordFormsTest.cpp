@@ -22,6 +22,7 @@
 #include "net/messages/players/Survival.h"
 #include "net/messages/progression/Guide.h"
 #include "net/messages/progression/MiniGames.h"
+#include "net/messages/progression/Offers.h"
 #include "net/messages/progression/Quests.h"
 #include "net/messages/progression/Skills.h"
 #include "net/messages/progression/WarpAccelerator.h"
@@ -331,6 +332,78 @@ TEST(RecordForms, SessionFightAndShopRecordsKeepTheirEdges) {
     EXPECT_EQ(ToString(ProtectedItems{}), "<ProtectedItems ItemIds=List[0]>");
     EXPECT_FALSE(Unpacked<AppearPlayer>(Packed(AppearPlayer{})).Musician);
     EXPECT_THAT(ToHex(Packed(AppearAnimal{})), testing::EndsWith("c0c0")) << "no role, no enemy";
+}
+
+// A reward's effect and a guide offer's goal and step go with the code of the record that they hold, and are read back
+// by it; a code that the field does not list is told and leaves the field empty, and what follows in place.
+TEST(RecordForms, ARewardAndAGuideOfferPickTheirRecordsByCode) {
+    const auto packedDefault = [](std::string_view name) {
+        const RecordType& type = *FindRecord(name);
+        const auto record = type.Create();
+        return ToHex(Packed({type, record.get()}, true));
+    };
+    const std::string reward = ToHex(Packed(RewardInfo{}));
+    const std::pair<std::uint32_t, std::string_view> effects[] = {
+        {2061, "HuntRewardEffect"},
+        {2062, "LevelUpEffect"},
+        {2064, "CategoryLevelUpRewardEffect"},
+        {2078, "MissionCompletedEffect"},
+        {2079, "ExplorePOIEffect"},
+        {2082, "RepairEffect"},
+        {2083, "AdviceCompletedEffect"},
+        {2084, "AttendanceTakenEffect"},
+        {2086, "PetLevelUpEffect"},
+        {2087, "PetTaskFinishedEffect"},
+        {20620, "ResistanceLevelUpEffect"},
+        {20621, "PioneerGradeUpEffect"},
+        {240003, "ArchipelagoRegionRewardsEffect"},
+        {20871, "RankingRewardEffect"},
+        {2060, "TamingCompletedEffect"},
+        {19843572, "DailyMissionCompletedEffect"},
+        {2063, "SkillRewardEffect"},
+        {2066, "OfferCompletedEffect"},
+        {2068, "FactionLevelUpEffect"},
+        {222212, "S02SupplyRewardsEffect"},
+        {29875326, "OpenRewardBoxEffect"},
+        {20841, "AttachmentReceivedEffect"},
+        {21112517, "WarpAccelerationRewardsEffect"},
+    };
+    for (const auto& [code, name] : effects) {
+        EXPECT_EQ(FindRecord(name)->Code, code) << name;
+        // Read back as that effect, not as none; an offer's template of no type comes back as the invalid one.
+        const std::string read = RoundTrip("Rewarded", "92" + packedDefault(name) + reward);
+        EXPECT_TRUE(read.starts_with("92") && !read.starts_with("92c0") && read.ends_with(reward)) << name << read;
+        EXPECT_EQ(RoundTrip("Rewarded", read), read) << name;
+        EXPECT_EQ(TakeErrors(), "") << name;
+    }
+    EXPECT_EQ(ToHex(Packed(Rewarded{}, true)), ToHex(FromHex("93 cd0811 c0")) + reward);
+    EXPECT_EQ(ToHex(Packed(Rewarded{.Effect = RepairEffect{.ItemId = "i"}})),
+              ToHex(FromHex("92 95cd0822 00 00 a169 c0")) + reward);
+    EXPECT_EQ(RoundTrip("Rewarded", "92 93cd08250000" + reward), "92c0" + reward);
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("Unexpected type code: 2085"));
+
+    // The template's type, its goal, its step, then progress 2, easy, 5 points, watched.
+    const auto offer = [](const std::string& goal, const std::string& step) {
+        return "97 01" + goal + step + "02 00 05 c3";
+    };
+    const std::pair<std::uint32_t, std::string_view> goals[] = {
+        {2513, "HuntGoal"}, {3510, "CraftGoal"}, {3511, "BuildGoal"}, {3512, "SkillGoal"}};
+    const std::pair<std::uint32_t, std::string_view> steps[] = {{3520, "CraftTodo"},      {3521, "BuildTodo"},
+                                                                {3522, "LearnSkillTodo"}, {3523, "GetSlotItemTodo"},
+                                                                {3524, "GetToolTodo"},    {3526, "UseActionTodo"}};
+    for (const auto& [code, name] : goals) {
+        EXPECT_EQ(FindRecord(name)->Code, code) << name;
+        const std::string template_ = ToHex(FromHex(offer(packedDefault(name), "c0")));
+        EXPECT_EQ(RoundTrip("TodoTemplate", template_), template_) << name;
+    }
+    const std::string hunt = packedDefault("HuntGoal");
+    for (const auto& [code, name] : steps) {
+        EXPECT_EQ(FindRecord(name)->Code, code) << name;
+        const std::string template_ = ToHex(FromHex(offer(hunt, packedDefault(name))));
+        EXPECT_EQ(RoundTrip("TodoTemplate", template_), template_) << name;
+    }
+    EXPECT_EQ(RoundTrip("TodoTemplate", offer(hunt, "91cd0dc5")), ToHex(FromHex(offer(hunt, "c0"))));
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("Unexpected type code: 3525"));
 }
 
 } // namespace

@@ -82,6 +82,33 @@ TEST_F(ResistanceCap, TheHeaderTellsTheCapsResetOnlyOnceTheServerHasSaidWhen) {
     EXPECT_TRUE(UIManager::Popup()->FindTooltip<WidgetTooltipControl>()->HasTitle()) << "a tooltip that says when";
 }
 
+// The popup's mark goes once a cap has run out only if the caps are asked for again then: whether the server sent them
+// unasked or as an answer, and whichever of them is listed first.
+TEST_F(ResistanceCap, TheCapsAreAskedForAgainOnceTheFirstToRunOutHas) {
+    const auto caps = [](double soon) {
+        const double now = Connections::Frontend().GetPredictedServerTime();
+        return Messages::ResistanceExpCaps{
+            .Caps = {{Derived::ColdResistant, {.ExpRate = 0.5f, .ExpiresAt = now + 3600}},
+                     {Derived::HeatResistant, {.ExpRate = 0.5f, .ExpiresAt = now + soon}},
+                     {Derived::PoisonResistant, {.ExpiresAt = now - 5}}}};
+    };
+    Server->Push(caps(4));
+    RunFor(3);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetResistanceExpCaps"))) << "not before";
+    RunFor(3);
+    Server->Reply(Server->Expect<Messages::GetResistanceExpCaps>(), caps(6));
+    RunFor(5);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetResistanceExpCaps")));
+    RunFor(3);
+    Server->Expect<Messages::GetResistanceExpCaps>();
+
+    Server->Push(caps(2));
+    Server->Push(Messages::ResistanceExpCaps{});
+    RunFor(4);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetResistanceExpCaps")))
+        << "the caps that replaced them run out at no time";
+}
+
 // Beside the header where there is room; in portrait, where the popup spans the screen, above it rather than pushed
 // back over the popup.
 TEST_F(ResistanceCap, TheCapsTooltipLeavesTheHeadersMarkAndTheLevelsInSight) {
