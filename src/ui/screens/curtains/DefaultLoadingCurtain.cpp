@@ -41,6 +41,9 @@ constexpr float SubtitleGap = 18;
 /// What the island's box keeps clear of the screen's sides.
 constexpr float ScreenMargin = 32;
 
+/// Before the island is drawn under the card.
+constexpr int WordAloneFrames = 2;
+
 /// How wide a label's text is on one line at its own font size, whatever its box.
 float NaturalWidth(UILabel& label) {
     TextBuilder builder = label.GetTextBuilder();
@@ -52,8 +55,6 @@ float NaturalWidth(UILabel& label) {
     builder.ProcessText(label.Tokens(), lines, printed, label.GetFontSize(), false, false);
     return printed.x;
 }
-/// Before the island is drawn under the card.
-constexpr int WordAloneFrames = 2;
 
 void Reveal(UIWidget& widget, float delay) {
     widget.SetAlpha(0);

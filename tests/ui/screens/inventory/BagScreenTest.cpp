@@ -3,6 +3,7 @@
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
 #include "engine/input/KeyCode.h"
+#include "engine/window/Screen.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
@@ -24,15 +25,14 @@
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
+#include "ui/screens/inventory/info/ItemInfoWidget.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/messagebox/MessageBox.h"
-#include "engine/window/Screen.h"
-#include "ui/screens/inventory/info/ItemInfoWidget.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/Box2.h"
-#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 #include <gtest/gtest.h>
 
@@ -450,10 +450,10 @@ TEST_P(BagScreen, UprightTheChosenItemsPanelSpansTheWidthUnderTheGrid) {
     Node& panel = *Ref(Ref(info.GetInChildren<ItemInfoWidget>())->GetNode());
     const auto spans = [&](std::string_view path, float inset) {
         const Box2 box = drawn(*Ref(panel.Find(path)));
-        EXPECT_NEAR(box.Min.x, room.Min.x, inset) << path << " from " << box.Min.x << " to " << box.Max.x << " in "
-                                                  << room.Min.x << " to " << room.Max.x;
-        EXPECT_NEAR(box.Max.x, room.Max.x, inset) << path << " from " << box.Min.x << " to " << box.Max.x << " in "
-                                                  << room.Min.x << " to " << room.Max.x;
+        EXPECT_NEAR(box.Min.x, room.Min.x, inset)
+            << path << " from " << box.Min.x << " to " << box.Max.x << " in " << room.Min.x << " to " << room.Max.x;
+        EXPECT_NEAR(box.Max.x, room.Max.x, inset)
+            << path << " from " << box.Min.x << " to " << box.Max.x << " in " << room.Min.x << " to " << room.Max.x;
     };
     const float edge = 0.04f * room.Size().x;
     spans("Info/Clip/Frame/Title", edge);
