@@ -353,6 +353,9 @@ void LiftOverATree(Player& player) {
     player.Step(player.IsMobile() ? "lifting the card by a tap over a tree"
                                   : "lifting the card by a click over a tree");
     ArriveToTheCard(player);
+    // The island comes in over the card a moment after it.
+    player.Wait(3);
+    player.Look("arrival_card");
     const std::optional<Point2> tile = Ring::NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
     player.Expect(tile.has_value(), "a tree near the landing place");
     const Node* tree = TerrainBase::Instance()->GetTileObject(*tile)->NaturalObject->GetNode();

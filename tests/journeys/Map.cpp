@@ -420,6 +420,24 @@ JOURNEY(map) {
     player.Expect(picture && capture.LastPicture()->extension() == ".png", "a PNG file of the screenshot");
     player.Expect(picture->Width() == withInterface.Width() && picture->Height() == withInterface.Height(),
                   Concat("a picture of the screen's size, not ", picture->Width(), "x", picture->Height()));
+    {
+        // The preview keeps the picture's proportions, upright on an upright phone, and its shade reaches every edge
+        // of the screen, the bottom too, where the strip of the menu's screens is hidden with the others.
+        const Node& preview = player.WaitFor("ScreenCaptureGroup/Preview/Picture");
+        const Vector2 low = Player::PointOn(preview, Vector2(0)), high = Player::PointOn(preview, Vector2(1));
+        const float shown = std::abs(high.x - low.x) / std::abs(high.y - low.y);
+        const float taken = static_cast<float>(picture->Width()) / static_cast<float>(picture->Height());
+        player.Expect(std::abs(shown / taken - 1) < 0.02f,
+                      Concat("the preview in the picture's proportions ", taken, ", not ", shown));
+        player.Expect(std::abs(high.y - low.y) > 0.6f * static_cast<float>(picture->Height()),
+                      Concat("the preview as large as fits, not ", std::abs(high.y - low.y), " high"));
+        const Node& shade = player.WaitFor("ScreenCaptureGroup/Preview/Shade");
+        const Vector2 from = Player::PointOn(shade, Vector2(0)), to = Player::PointOn(shade, Vector2(1));
+        player.Expect(
+            std::min(from.y, to.y) <= 0.5f && std::max(from.y, to.y) >= picture->Height() - 0.5f &&
+                std::min(from.x, to.x) <= 0.5f && std::max(from.x, to.x) >= picture->Width() - 0.5f,
+            Concat("the shade over the whole screen, not from ", from.x, ",", from.y, " to ", to.x, ",", to.y));
+    }
     // The interface's buttons share the logo's cream, and the picture has none of them.
     const int logo = LogoPixels(*picture);
     player.Expect(logo > 150, Concat("the logo in the picture's corner, but only ", logo, " pixels of its colour"));

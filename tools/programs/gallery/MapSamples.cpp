@@ -4,8 +4,11 @@
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
 #include "data/util/Loader.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
+#include "engine/window/Screen.h"
 #include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
 #include "net/Connections.h"
@@ -24,8 +27,10 @@
 #include "ui/screens/social/SharePointConfirmPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -192,6 +197,27 @@ void ShowSharedMap(Node& screen) {
     Frame::Step(0.1);
 }
 
+/// A picture of the display's size, as the shutter takes one: a sky over a sea, and a round sun that shows whether
+/// the preview keeps its proportions.
+std::shared_ptr<Texture> SamplePicture() {
+    const int width = Screen::Width(), height = Screen::Height();
+    Image picture(width, height, Color{0.36f, 0.55f, 0.72f});
+    const float radius = 0.12f * static_cast<float>(std::min(width, height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float up = static_cast<float>(y) / static_cast<float>(height);
+            const bool sea = up < 0.45f;
+            Color color =
+                sea ? Color{0.12f, 0.38f + 0.2f * up, 0.52f} : Color{0.93f - 0.4f * up, 0.7f, 0.5f + 0.3f * up};
+            const float dx = static_cast<float>(x) - 0.5f * static_cast<float>(width);
+            const float dy = static_cast<float>(y) - 0.62f * static_cast<float>(height);
+            if (dx * dx + dy * dy < radius * radius) color = Color{1, 0.86f, 0.45f};
+            picture.SetPixel(x, y, color);
+        }
+    }
+    return std::make_shared<Texture>(std::move(picture));
+}
+
 const bool registered =
     AddSample("ui/screens/map/MinimapGroup", ShowMinimap) &&
     AddSample("ui/screens/map/MinimapGroup", ShowMinimapExhausted, "exhausted") &&
@@ -208,6 +234,13 @@ const bool registered =
     AddSample("ui/screens/map/WorldMapGroup", ShowWorldMap) &&
     AddSample("ui/screens/map/WorldMapGroup", ShowWorldMapBalloons, "balloons") &&
     AddSample("ui/screens/map/ScreenCaptureGroup", [](Node&) {}) &&
+    AddSample(
+        "ui/screens/map/ScreenCaptureGroup",
+        [](Node& screen) {
+            screen.Get<ScreenCaptureGroup>()->ShowPreview(SamplePicture());
+            Frame::Step(0.1);
+        },
+        "preview") &&
     AddSample(
         "ui/screens/map/ScreenCaptureGroup",
         [](Node& screen) { screen.Get<ScreenCaptureGroup>()->ShowPersonalMapsProgress(0.25f, 30); },

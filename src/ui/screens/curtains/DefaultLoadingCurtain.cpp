@@ -11,14 +11,21 @@
 #include "logic/input/InputSystem.h"
 #include "logic/memos/MemoSystem.h"
 #include "net/messages/map/Archipelago.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/text/TextBuilder.h"
+#include "ui/toolkit/text/TextTokens.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/tweens/TweenColor.h"
+#include "ui/toolkit/widgets/UIRect.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Tarvish {
 
@@ -31,8 +38,23 @@ constexpr float RevealSeconds = 0.5f;
 constexpr float TipDelay = 1;
 constexpr float RegionDelay = 2;
 constexpr float SubtitleGap = 18;
+/// What the island's box keeps clear of the screen's sides.
+constexpr float ScreenMargin = 32;
+
 /// Before the island is drawn under the card.
 constexpr int WordAloneFrames = 2;
+
+/// How wide a label's text is on one line at its own font size, whatever its box.
+float NaturalWidth(UILabel& label) {
+    TextBuilder builder = label.GetTextBuilder();
+    builder.FontScale = 1;
+    builder.Width = TextBuilder::Unlimit;
+    builder.Height = TextBuilder::Unlimit;
+    TextTokens lines;
+    Vector2 printed{};
+    builder.ProcessText(label.Tokens(), lines, printed, label.GetFontSize(), false, false);
+    return printed.x;
+}
 
 void Reveal(UIWidget& widget, float delay) {
     widget.SetAlpha(0);
@@ -136,8 +158,29 @@ bool DefaultLoadingCurtain::TryUpdateRegionInfo() {
     auto& labels = _regionInfo.Nodes;
     labels.Clear();
     for (const std::string& subtitle : Subtitles(region.MajorBiome())) labels.Add()->SetText(subtitle);
+    // The box is sized first: the subtitles are placed from where their row then begins.
+    FitRegionInfo();
     UIUtility::WidgetsReposition(labels, *_regionInfo.SubtitlesWidget, {1, 0}, SubtitleGap);
     return true;
+}
+
+void DefaultLoadingCurtain::FitRegionInfo() {
+    float subtitles = 0;
+    for (UILabel* label : _regionInfo.Nodes) subtitles += NaturalWidth(*label) + (subtitles > 0 ? SubtitleGap : 0);
+    const float lines = std::max({NaturalWidth(*_regionInfo.Lv), NaturalWidth(*_regionInfo.Region), subtitles});
+    // The name stretches across the box but for the emblem's side and an inset: the box grows by what it lacks.
+    UIWidget& box = *_regionInfo.Parent;
+    const float wanted = box.GetWidth() - _regionInfo.Region->GetWidth() + lines;
+    const auto* screen = GetNode()->Get<UIRect>();
+    const float most = (screen ? screen->GetWidth() : wanted) - 2 * ScreenMargin;
+    box.SetWidth(static_cast<int>(std::ceil(std::min(wanted, most))));
+    UIUtility::UpdateAnchors(box.GetNode());
+    // A name shrunk to the screen may end short of its box, cut at a word or an ellipsis: the box closes up on it.
+    const float longest = std::max({_regionInfo.Lv->GetWidth(), _regionInfo.Region->PrintedSize().x, subtitles});
+    if (const float spare = _regionInfo.Region->GetWidth() - longest; spare >= 1) {
+        box.SetWidth(static_cast<int>(std::ceil(box.GetWidth() - spare)));
+        UIUtility::UpdateAnchors(box.GetNode());
+    }
 }
 
 std::optional<std::pair<Yaml::MemoType, int>> DefaultLoadingCurtain::UpdateMemoText() {

@@ -46,6 +46,8 @@ private:
     Routine CoShowRoutine();
     /// False while the island's template is not known.
     bool TryUpdateRegionInfo();
+    /// Gives the island's box the width of its emblem and its longest line, within the screen.
+    void FitRegionInfo();
     /// The memo that it shows, if any.
     std::optional<std::pair<Yaml::MemoType, int>> UpdateMemoText();
     void ShowWaiting(bool isLoading);

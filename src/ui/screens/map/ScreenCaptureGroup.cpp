@@ -27,6 +27,7 @@
 #include "ui/framework/screens/ScreenHooks.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/PointerEvents.h"
@@ -34,15 +35,17 @@
 #include "ui/toolkit/tweens/TweenFloat.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UITexture.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(ScreenCaptureGroup, _closeButton, _labelScreenshot, _captureButton, _personalMapsButton,
-                 _textPersonalMapsTooltip, _renderTexture, _preview, _top, _controller, _waitingForPersonalMaps,
-                 _captureProgress, _textProgress, _tweenProgress, _progressFill, _textRemainTimeTooltip,
-                 _personalMapsCancelButton, _cameraSound, _defaultEffects);
+                 _textPersonalMapsTooltip, _renderTexture, _pictureRoom, _preview, _top, _controller,
+                 _waitingForPersonalMaps, _captureProgress, _textProgress, _tweenProgress, _progressFill,
+                 _textRemainTimeTooltip, _personalMapsCancelButton, _cameraSound, _defaultEffects);
 
 namespace {
 
@@ -343,12 +346,33 @@ void ScreenCaptureGroup::OnPicture(std::shared_ptr<Texture> picture) {
     // Told only once the file is there, so that a full disk is not reported as a kept picture.
     _lastPicture = Gallery::Save(picture->Pixels().EncodePng(), ".png");
     UIManager::SystemMsg(_lastPicture ? _("스크린샷이 저장되었습니다.") : _("스크린샷을 저장하지 못했습니다."), 3);
+    ShowPreview(std::move(picture));
+}
+
+void ScreenCaptureGroup::ShowPreview(std::shared_ptr<Texture> picture) {
     _renderTexture->SetMainTexture(std::move(picture));
     _preview->SetActive(true);
+    FitPreview();
     _labelScreenshot->SetActive(false);
     _captureButton->GetNode()->SetActive(false);
     _personalMapsButton->GetNode()->SetActive(false);
     _textPersonalMapsTooltip->GetNode()->SetActive(false);
+}
+
+void ScreenCaptureGroup::OnScreenResized() {
+    UIBase::OnScreenResized();
+    FitPreview();
+}
+
+void ScreenCaptureGroup::FitPreview() {
+    const std::shared_ptr<Texture> picture = _renderTexture->GetMainTexture();
+    if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return;
+    UIUtility::UpdateAnchors(_pictureRoom->GetNode());
+    const float scale = std::min(_pictureRoom->GetWidth() / static_cast<float>(picture->Width()),
+                                 _pictureRoom->GetHeight() / static_cast<float>(picture->Height()));
+    if (scale <= 0) return;
+    _renderTexture->SetDimensions(static_cast<int>(std::lround(picture->Width() * scale)),
+                                  static_cast<int>(std::lround(picture->Height() * scale)));
 }
 
 } // namespace Tarvish

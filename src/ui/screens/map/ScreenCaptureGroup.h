@@ -21,6 +21,7 @@ class UILabel;
 class UISprite;
 class UISpriteLabel;
 class UITexture;
+class UIWidget;
 struct InputCommandMessage;
 
 class ScreenCaptureGroup : public UIBase {
@@ -48,6 +49,9 @@ public:
     /// The estate photograph's box at a fraction done after so many seconds, in place of the shutter.
     void ShowPersonalMapsProgress(float progress, double elapsed);
 
+    /// Shows a picture as the shutter leaves it: over the shade, in its own proportions, as large as fits.
+    void ShowPreview(std::shared_ptr<Texture> picture);
+
     /// The capture key: opens the screen, if need be, and takes the picture.
     void OnCaptureCommand();
     /// The developers' captures, as PNG files named by the time: the frame with or without the interface, plainly.
@@ -57,6 +61,7 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnScreenResized() override;
 
 private:
     void OnOpened();
@@ -66,6 +71,8 @@ private:
     /// A refused permission to keep pictures: nothing can be taken.
     void CloseRefused();
     void OnPicture(std::shared_ptr<Texture> picture);
+    /// Sizes the preview to its picture's proportions within the room for it.
+    void FitPreview();
     /// The estate's first tile and the first tile past its last cell; none without a declared estate.
     static std::optional<std::pair<Point2, Point2>> PersonalMapsTiles();
     /// Hides the lines of the player's own estate and the owner banner while a picture is taken; undoes it after.
@@ -83,6 +90,8 @@ private:
     Link<SelectableButton> _personalMapsButton;
     Link<UILabel> _textPersonalMapsTooltip;
     Link<UITexture> _renderTexture;
+    /// The most that the preview may take.
+    Link<UIWidget> _pictureRoom;
     /// The picture with the shade behind it.
     Link<Node> _preview;
     Link<Node> _top;

@@ -6,6 +6,7 @@
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/display/UIAnchorPolicy.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuWidget.h"
@@ -148,6 +149,7 @@ void PortraitBottomMenuGroup::OnStart() {
     UIOpened.Add(this, &PortraitBottomMenuGroup::FitScreensAbove);
     UIClosed.Add(this, &PortraitBottomMenuGroup::FitScreensAbove);
     MenuSystem::Instance()->EnableMenuUpdated.Add(this, &PortraitBottomMenuGroup::FitScreensAbove);
+    GetVisibleController().Changed.Add(this, [this](bool) { FitScreensAbove(); });
 }
 
 void PortraitBottomMenuGroup::FitScreensAbove() {
@@ -158,7 +160,10 @@ void PortraitBottomMenuGroup::FitScreensAbove() {
 }
 
 int PortraitBottomMenuGroup::BottomMenuHeight() const {
-    return Entries().empty() ? 0 : _menuContainer->Height();
+    // A strip that is closed, or hidden under a screen that hides the others, keeps no room: what is drawn above it
+    // would otherwise stop short of the bottom, over the bare world.
+    const bool shown = IsOpened() && IsVisible();
+    return !shown || Entries().empty() ? 0 : _menuContainer->Height();
 }
 
 bool PortraitBottomMenuGroup::IsWanted(const UIBase& current) const {

@@ -60,7 +60,7 @@ class PortraitBottomMenuGroup : public MenuStripGroup {
     COMPONENT(PortraitBottomMenuGroup, MenuStripGroup)
 
 public:
-    /// What those screens keep free for it.
+    /// What those screens keep free for it while it shows.
     int BottomMenuHeight() const;
 
 private:
@@ -68,7 +68,7 @@ private:
     bool IsWanted(const UIBase& current) const override;
     bool OpenMenu(MenuType type) override;
     /// The full screens keep room for the strip by the root anchors, which are otherwise worked out only when the
-    /// display changes: when the strip comes or goes with its entries, they are worked out again.
+    /// display changes: when the strip comes or goes, or is hidden or shown, they are worked out again.
     void FitScreensAbove();
 
     int _fittedHeight = 0;

@@ -1,5 +1,7 @@
 #include "app/GameManager.h"
+#include "app/platform/Platform.h"
 #include "core/text/L10N.h"
+#include "core/text/LocalizeSystem.h"
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -7,6 +9,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/window/Screen.h"
 #include "net/messages/map/Archipelago.h"
 #include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
@@ -21,7 +24,9 @@
 #include "ui/screens/curtains/TeleportLoadingCurtain.h"
 #include "ui/screens/curtains/TransitionCurtain.h"
 #include "ui/screens/map/WorldMapWidgets.h"
+#include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UITexture.h"
 #include "world/terrain/TerrainBase.h"
 
@@ -129,6 +134,64 @@ TEST_F(LoadingCurtainTest, TheNameThatTheHostGaveItsIslandShowsAsTypedOnTheArriv
     card->UpdateRegion();
     EXPECT_THAT(drawn(*card->GetNode()), testing::Contains(std::string(Typed)));
 }
+
+/// An island named on an arrival card: in a language, in a mode, of a template, perhaps by its host; on an upright
+/// phone unless it says otherwise.
+struct NamedIsland {
+    std::string_view Locale;
+    ClusterMode Mode;
+    std::string_view Template;
+    std::string_view Name;
+    bool OnThePc = false;
+};
+
+class ArrivalCardLayout : public LoadingCurtainTest, public testing::WithParamInterface<NamedIsland> {};
+
+// The emblem and the lines beside it stand centred, and the longest names that the game gives, or a host's longer
+// one, stay inside the screen with a margin.
+TEST_P(ArrivalCardLayout, StandsCentredWithItsNameInsideTheScreen) {
+    const NamedIsland& island = GetParam();
+    if (!island.OnThePc) Platform::Install(std::make_unique<Platform_Android>());
+    Yaml::Util::Loader::Load();
+    const float width = island.OnThePc ? 1280 : 720;
+    Screen::SetResolution(static_cast<int>(width), island.OnThePc ? 720 : 1280);
+    LocalizeSystem::SetLocale(island.Locale);
+    Server->Welcome.Region.TemplateId = std::string(island.Template);
+    Server->Welcome.Region.Name = std::string(island.Name);
+    LogIn(island.Mode);
+    StartScreens({"curtains/"});
+    UIManager::ShowLoadingCurtain<DefaultLoadingCurtain>();
+    RunFor(3);
+    const auto* curtain = Scene::Find<DefaultLoadingCurtain>();
+    ASSERT_NE(curtain, nullptr);
+    Node& card = *Ref(curtain->GetNode()->Find("Island"));
+    const auto screenX = [](const Node& node, float x) { return NodeSpace::ToScreen(node, Vector2(x, 0)).x; };
+    // The emblem's own picture, which its island's template makes.
+    const Node& emblem = *Ref(Ref(card.Find("Emblem"))->Child(0));
+    const Box2 pictured = Ref(emblem.Get<UIRect>())->LocalBox();
+    const float left = screenX(emblem, pictured.Min.x);
+    float right = 0;
+    for (UILabel* label : card.GetAllInChildren<UILabel>()) {
+        const Box2 box = label->LocalBox();
+        EXPECT_GE(screenX(*label->GetNode(), box.Min.x), screenX(emblem, pictured.Max.x))
+            << label->GetText() << " beside the emblem, not over it";
+        right = std::max(right, screenX(*label->GetNode(), box.Min.x + std::min(box.Size().x, label->PrintedSize().x)));
+    }
+    EXPECT_GE(left, 24) << "the emblem clear of the left side";
+    EXPECT_LE(right, width - 24) << "the lines clear of the right side";
+    // Within about a letter: a name cut short by an ellipsis ends a little before its box.
+    EXPECT_NEAR(left, width - right, 12) << "the emblem and the lines centred, from " << left << " to " << right;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ArrivalCardLayout,
+                         testing::Values(NamedIsland{"en_US", ClusterMode::Editable, "pe10gr_1", ""},
+                                         NamedIsland{"en_US", ClusterMode::Offline, "pe10sn_3", ""},
+                                         NamedIsland{"ko_KR", ClusterMode::Offline, "pe10sn_3", ""},
+                                         NamedIsland{"ko_KR", ClusterMode::Editable, "pe10gr_1", ""},
+                                         NamedIsland{"en_US", ClusterMode::Offline, "pe10gr_1",
+                                                     "The Windswept Archipelago of the Northern Lights"},
+                                         NamedIsland{"ko_KR", ClusterMode::Editable, "pe10gr_1", "", true},
+                                         NamedIsland{"en_US", ClusterMode::Offline, "pe10sn_3", "", true}));
 
 TEST_F(LoadingCurtainTest, TheArrivalCardTellsOfAStableArchipelagoOnlyItsClimate) {
     const auto texts = ArchipelagoCardTexts(1);

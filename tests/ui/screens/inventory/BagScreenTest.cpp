@@ -3,6 +3,7 @@
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
 #include "engine/input/KeyCode.h"
+#include "engine/window/Screen.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
@@ -24,10 +25,14 @@
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
+#include "ui/screens/inventory/info/ItemInfoWidget.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/Box2.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 #include <gtest/gtest.h>
 
@@ -423,6 +428,47 @@ TEST_P(BagScreen, TheTabRowStandsAtItsViewsEdgeFromItsFirstFrame) {
     EXPECT_NEAR(opened.second, 0, 0.5f) << "the first tab stands inside its view";
     // The view's own anchors hold it: on the PC it leaves room for the key of the previous tab.
     EXPECT_NEAR(opened.first, GetParam() ? 0 : 32, 0.5f);
+}
+
+// Upright, the chosen item's panel spans the width that the bag gives it under the grid: its name, its icon's row and
+// its pages use that width, as they do lying down, rather than standing in a narrow column in the middle of it.
+TEST_P(BagScreen, UprightTheChosenItemsPanelSpansTheWidthUnderTheGrid) {
+    if (!GetParam()) GTEST_SKIP() << "the PC's bag is not shown upright";
+    Screen::SetResolution(720, 1280);
+    Land();
+    const std::string id = BuyClothes();
+    ASSERT_FALSE(id.empty());
+    Bag().OpenAndSelectItem(id);
+    RunFor(1);
+    const auto drawn = [](const Node& node) {
+        const Box2 local = Ref(node.Get<UIRect>())->LocalBox();
+        const Vector2 a = NodeSpace::ToScreen(node, local.Min), b = NodeSpace::ToScreen(node, local.Max);
+        return Box2{glm::min(a, b), glm::max(a, b)};
+    };
+    Node& info = *Ref(Bag().GetNode()->Find("Content/Info"));
+    const Box2 room = drawn(info);
+    Node& panel = *Ref(Ref(info.GetInChildren<ItemInfoWidget>())->GetNode());
+    const auto spans = [&](std::string_view path, float inset) {
+        const Box2 box = drawn(*Ref(panel.Find(path)));
+        EXPECT_NEAR(box.Min.x, room.Min.x, inset)
+            << path << " from " << box.Min.x << " to " << box.Max.x << " in " << room.Min.x << " to " << room.Max.x;
+        EXPECT_NEAR(box.Max.x, room.Max.x, inset)
+            << path << " from " << box.Min.x << " to " << box.Max.x << " in " << room.Min.x << " to " << room.Max.x;
+    };
+    const float edge = 0.04f * room.Size().x;
+    spans("Info/Clip/Frame/Title", edge);
+    spans("Info/Clip/Frame/Prototype", edge);
+    const Node* page = nullptr;
+    Node& pages = *Ref(panel.Find("Detail/View"));
+    for (int index = 0; index < pages.ChildCount() && !page; ++index)
+        if (pages.Child(index)->IsActive() && pages.Child(index)->Get<UIRect>()) page = pages.Child(index);
+    ASSERT_NE(page, nullptr) << "a page of the item's details";
+    SCOPED_TRACE(page->Name);
+    // Inside the list's frame and clear of its scroll bar.
+    const Box2 box = drawn(*page);
+    EXPECT_NEAR(box.Min.x, room.Min.x, 1.5f * edge) << "from " << box.Min.x << " to " << box.Max.x;
+    EXPECT_NEAR(box.Max.x, room.Max.x, 1.5f * edge) << "from " << box.Min.x << " to " << box.Max.x;
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Interfaces, BagScreen, testing::Bool(),

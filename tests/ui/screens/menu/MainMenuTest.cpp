@@ -15,6 +15,7 @@
 #include "support/toolkit/Interface.h"
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/masking/BlurMaskingGroup.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
@@ -234,6 +235,41 @@ TEST_F(MainMenu, UprightAFullScreenMakesRoomForTheStripWhenItsEntriesCome) {
     for (const MenuType type : types) menus.EnableMenu(type, false, false);
     Settle();
     EXPECT_NEAR(ScreenBoxOf(*full.GetNode()).Min.y, floor, 0.5f);
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+    Settle();
+}
+
+// Upright, the room under a full screen is the strip's only while the strip shows: hidden under a screen that hides
+// the others, as the camera's does, or closed, the full screen reaches the bottom of the display.
+TEST_F(MainMenu, UprightAFullScreenReachesTheBottomWhileTheStripIsHiddenOrClosed) {
+    Start(true, {"WorkshopGroup"});
+    Screen::SetResolution(720, 1280);
+    Settle();
+    const UIWidget& full = *UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen);
+    const auto* strip = UIManager::FindScript<PortraitBottomMenuGroup>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_NEAR(ScreenBoxOf(*full.GetNode()).Min.y, 0, 0.5f) << "no strip under no screen";
+
+    auto& workshop = *Named("WorkshopGroup").Get<UIBase>();
+    workshop.Open();
+    Settle();
+    ASSERT_TRUE(strip->IsOpened() && strip->IsVisible());
+    const float stripTop = ScreenBoxOf(*Ref(strip->GetNode()->Find("Strip"))).Max.y;
+    EXPECT_GT(stripTop, 0);
+    EXPECT_NEAR(ScreenBoxOf(*full.GetNode()).Min.y, stripTop, 0.5f) << "the screen stands on the strip";
+
+    const auto others = [&](const VisibleController& controller) { return controller.GetNode() != workshop.GetNode(); };
+    VisibleController::Hide(others, true, "Test");
+    Settle();
+    EXPECT_NEAR(ScreenBoxOf(*full.GetNode()).Min.y, 0, 0.5f) << "the hidden strip keeps no room";
+    VisibleController::Hide(others, false, "Test");
+    Settle();
+    EXPECT_NEAR(ScreenBoxOf(*full.GetNode()).Min.y, stripTop, 0.5f) << "the strip shown again has its room back";
+
+    workshop.Close();
+    Settle();
+    EXPECT_FALSE(strip->IsOpened());
+    EXPECT_NEAR(ScreenBoxOf(*full.GetNode()).Min.y, 0, 0.5f) << "the closed strip keeps no room";
     Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
     Settle();
 }
