@@ -141,6 +141,16 @@ void UseCloneStrip(Player& player) {
     player.Look("developer_clone_drag");
     player.Expect(list.LocalPosition().y - top > 40,
                   Concat("the list scrolled by the drag on its copy, not by ", list.LocalPosition().y - top));
+    // The structures page keeps its grid beside its details, as in landscape, rather than squeezing the grid away
+    // under details laid across the whole wide screen. Low on the tab: the developer bar lies over their middle.
+    const Node& tab = player.WaitFor(Concat("MakeCheatGroup/Tabs/", Player::Label("건설")));
+    player.ClickAt(clone.CopyOf(Player::PointOn(tab, {0.5f, 0.15f})));
+    const Node& grid = player.WaitFor("MakeCheatGroup/Pages/Build/Grid");
+    const float name = Player::CenterOf(player.WaitFor(Concat("Build/Grid/", Player::Label("나무 의자")))).y;
+    player.Look("developer_clone_structures");
+    player.Expect(name > Player::PointOn(grid, {0.5f, 0}).y && name < Player::PointOn(grid, {0.5f, 1}).y,
+                  Concat("the chair's cell inside the grid of structures, not at ", name, " of a grid ",
+                         grid.Get<UIWidget>()->Height(), " high"));
     player.ClickAt({middle.x * 2 - 4, middle.y});
     const Node& page = *UIManager::FindScript<MakeCheatGroup>()->GetNode();
     player.Expect(page.LocalPosition().x < 0, "the page slid left with the marked part at the right end");

@@ -17,6 +17,7 @@
 #include "ui/screens/hud/status/StatusEffectGroupPopup.h"
 #include "ui/screens/hud/status/StatusEffectIcon.h"
 #include "ui/screens/hud/status/StatusEffectsControl.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -193,6 +194,13 @@ JOURNEY(online_fatigue) {
     using Level = FatigueSystem::FatigueLevel;
     player.Expect(seen == std::vector{Level::Normal, Level::Warning, Level::BeforeDanger, Level::Danger},
                   Concat("the four levels in turn, not ", seen.size(), " steps"));
+    // The red glow shows around a bar filled past the danger mark, not around an empty one. The bar follows the gauge
+    // each frame, a moment behind the level that the same frame finds.
+    player.Wait(0.5);
+    const float filled = player.WaitFor("Hud/Gauges/Fatigue/Bar/Upper").Get<UISprite>()->GetFillAmount();
+    player.Expect(player.WaitFor("Hud/Gauges/Fatigue/Bar/DangerGlow").IsActive(), "the bar glowing red");
+    player.Expect(fatigue.GetFatigueLevelTerm(Level::Danger) == 0.8f && filled >= 0.8f,
+                  Concat("the bar filled past the danger mark at 0.8, not to ", filled));
 
     player.Step("reading why fatigue changes");
     using Category = Shared::Survival::FatigueCategory;

@@ -6,7 +6,9 @@
 #include "actors/naturals/TreeComponent.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
+#include "core/web/Http.h"
 #include "devtools/console/Commands.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -137,19 +139,29 @@ TEST_F(Island, FollowsThePlayerOutOfTheDeadZoneAndLooksTheSameOnReturn) {
     EXPECT_EQ(Vegetation(woods), before);
 }
 
-TEST_F(Island, ReportsAFaultyChunkAndAsksAgain) {
+// A chunk whose body does not read is the gateway's fault: it is told as an answer that could not be read, which
+// fails a journey against the online test world, and asked for again until it reads, the island waiting for it.
+TEST_F(Island, TellsOfAFaultyChunkAndAsksAgain) {
     const std::string body = _stage.BodyOf(EntryChunk);
+    std::vector<std::string> unread;
+    const Owner listening;
+    Http::CouldNotReadAnswer.Add(&listening, [&unread](const std::string& method, const std::string& url) {
+        unread.push_back(Concat(method, " ", url.substr(url.find("/terrains/"))));
+    });
     _stage.Arrive();
     for (const std::string& faulty : {body.substr(0, 700), body + "x"}) {
+        unread.clear();
         _stage.Gateway.Answer(IslandStage::PathOf(EntryChunk), faulty);
-        ASSERT_TRUE(RunUntil([] { return Sandbox::Current().Errors.size() >= 3; }));
-        EXPECT_THAT(TakeErrors(), testing::HasSubstr("Request Chunk Error"));
+        ASSERT_TRUE(RunUntil([&unread] { return unread.size() >= 3; }));
+        EXPECT_THAT(unread, testing::Each(Concat("GET ", IslandStage::PathOf(EntryChunk))));
         EXPECT_FALSE(_terrain.IsReady());
     }
     _stage.Gateway.Answer(IslandStage::PathOf(EntryChunk), body);
     _stage.Settle();
+    Http::CouldNotReadAnswer.RemoveAll(&listening);
     EXPECT_TRUE(_terrain.IsReady());
-    TakeErrors();
+    EXPECT_NE(_terrain.GetLoadedChunk(EntryChunk), nullptr);
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 TEST_F(Island, SurvivesChunksOfRandomBytes) {

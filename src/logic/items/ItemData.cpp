@@ -4,6 +4,8 @@
 #include "core/text/LocalizeSystem.h"
 #include "data/items/PrototypePreset.h"
 #include "data/items/Prototypes.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "logic/items/TagFilter.h"
 #include "logic/skills/SkillSystem.h"
 #include "net/messages/structures/Capsules.h"
@@ -13,6 +15,8 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <mutex>
+#include <unordered_set>
 
 #include <xxhash.h>
 
@@ -71,10 +75,21 @@ std::uint32_t Utf16Hash(std::string_view text) {
     return hash;
 }
 
-void AppendTags(std::vector<TagData>& to, const std::vector<Messages::Tag>& tags) {
-    for (const auto& tag : tags) {
-        if (auto made = TagData::Create(tag.Id, tag.Level)) to.push_back(std::move(*made));
-    }
+/// An item keeps only the tags that the tag table knows. One that it does not know is a table or a server out of step
+/// with the client, told once for each tag so that a bag full of such items does not flood the log.
+void AppendTag(std::vector<TagData>& to, const std::string& id, int level, const std::string& item) {
+    if (auto made = TagData::Create(id, level)) return to.push_back(std::move(*made));
+    static std::mutex lock;
+    static std::unordered_set<std::string> told;
+    const std::scoped_lock locked(lock);
+    if (told.insert(id).second)
+        Log::Warning(
+            Concat("The tag table does not know the tag ", id, " of the item ", item, ", which goes without it"));
+}
+
+template <class Tags>
+void AppendTags(std::vector<TagData>& to, const Tags& tags, const std::string& item) {
+    for (const auto& tag : tags) AppendTag(to, tag.Id, tag.Level, item);
 }
 
 } // namespace
@@ -187,8 +202,8 @@ void ItemData::Set(const Messages::Item& record) {
     EmotionalMotions = record.EmotionalMotions.value_or(std::vector<std::string>{});
     PioneerCost = record.PioneerCost;
     AllocatedIconSize(Size);
-    AppendTags(_tags, record.Tags);
-    AppendTags(_tagModifications, record.TagModifications);
+    AppendTags(_tags, record.Tags, PrototypeId);
+    AppendTags(_tagModifications, record.TagModifications, PrototypeId);
     std::ranges::copy(record.Performance, std::back_inserter(_performances));
     if (record.ReformSlots) std::ranges::copy(*record.ReformSlots, std::back_inserter(_reformSlots));
     RepairRequirement = record.RepairRequirement;
@@ -226,9 +241,7 @@ void ItemData::Set(const Yaml::PrototypePreset& preset) {
     _dyeables.reset();
     SetDyeable(Prototype ? &Prototype->Dyeables : nullptr);
     AllocatedIconSize(Size);
-    for (const auto& tag : preset.Tags) {
-        if (auto made = TagData::Create(tag.Id, tag.Level)) _tags.push_back(std::move(*made));
-    }
+    AppendTags(_tags, preset.Tags, PrototypeId);
     for (const auto& performance : preset.Performances) {
         _performances.push_back({.Id = performance.Id,
                                  .Name = performance.Name.ToString(),
@@ -262,7 +275,7 @@ void ItemData::SetExtension(const Messages::AnyRecord& ext) {
         Reins = *reins;
     } else if (const auto* capsule = ext.As<Messages::ArtifactCapsule>()) {
         Capsule = std::make_shared<Messages::ArtifactCapsule>(*capsule);
-        AppendTags(_tags, capsule->Tags);
+        AppendTags(_tags, capsule->Tags, PrototypeId);
         std::ranges::copy(capsule->Performance, std::back_inserter(_performances));
     } else if (const auto* blueprint = ext.As<Messages::BlueprintItem>()) {
         Blueprint = *blueprint;

@@ -15,11 +15,14 @@ namespace {
 constexpr std::size_t MaxBodyBytes = ChunkData::BiomesLength + ChunkData::WaterLength + ChunkData::RiverLength +
                                      1024 * LandmarkInfo::RawLandmarkDataSize;
 
-void LogFaultyBody(const HttpClient::Response& response) {
+/// A body that does not read is the gateway's fault, not the client's: it is told as an answer that could not be read,
+/// and the chunk is asked for again, so that a gateway that sent it garbled once fills the gap with its next answer.
+void TellFaultyBody(const std::string& url, const HttpClient::Response& response) {
     std::string headers;
     for (const auto& [name, value] : response.Headers) headers += name + ": " + value + "\n";
-    Log::Error(
+    Log::Warning(
         Strings::Format("Request Chunk Error: {0} ({1})\nHeaders:{2}", "Malformed body", response.Status, headers));
+    Http::CouldNotRead("GET", url);
 }
 
 } // namespace
@@ -49,18 +52,18 @@ void ChunkFetcher::Clear() {
 }
 
 void ChunkFetcher::Request(Point2 coord, bool disableCache) {
-    const auto receive = [this, coord, data = _chunks.at(coord)](const std::string* body,
-                                                                 const HttpClient::Response& response) {
+    const std::string url = Strings::Format("{0}/terrains/{1}/{2},{3}", GameManager::GatewayUrl,
+                                            HttpClient::Escape(GameManager::Region->TerrainId), coord.x, coord.y);
+    const auto receive = [this, coord, url, data = _chunks.at(coord)](const std::string* body,
+                                                                      const HttpClient::Response& response) {
         const auto latest = _chunks.find(coord);
         if (latest == _chunks.end() || latest->second != data) return;
 
         if (body && data->LoadFromBytes({reinterpret_cast<const uint8_t*>(body->data()), body->size()}))
             return Fetched.Raise(coord, data);
-        if (body) LogFaultyBody(response);
+        if (body) TellFaultyBody(url, response);
         _failedChunks.insert(coord);
     };
-    const std::string url = Strings::Format("{0}/terrains/{1}/{2},{3}", GameManager::GatewayUrl,
-                                            HttpClient::Escape(GameManager::Region->TerrainId), coord.x, coord.y);
     const bool isOnline = GameManager::ClusterMode == ClusterMode::Online;
     Http::Request(url, {this, receive}, Http::SmallAnswer({.DisableCache = disableCache}, isOnline, MaxBodyBytes));
 }

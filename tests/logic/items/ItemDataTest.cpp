@@ -1,20 +1,68 @@
 #include "logic/items/ItemData.h"
 #include "data/items/PrototypePreset.h"
+#include "data/items/Prototypes.h"
+#include "data/items/Recipes.h"
+#include "data/items/Tags.h"
 #include "data/util/Loader.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "logic/items/ItemEvaluator.h"
 #include "logic/items/ItemSlot.h"
 #include "logic/items/TagFilter.h"
 #include "net/messages/structures/Capsules.h"
+#include "offline/world/Cheats.h"
+#include "support/online/Fixture.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace Tarvish {
 namespace {
 
 using Messages::Item;
 using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The warnings logged while it lives.
+class Warnings : public Owner {
+public:
+    Warnings() {
+        Log::Received().Add(this, [this](const Log::Entry& entry) {
+            if (entry.Severity == Log::Level::Warning) Lines.push_back(entry.Text);
+        });
+    }
+    ~Warnings() { Log::Received().RemoveAll(this); }
+    std::vector<std::string> Lines;
+};
+
+/// Each item of a fixture's records, as the game server would send it: an object with a prototype and tags.
+void CollectItems(const JsonValue& value, std::vector<Item>& items) {
+    if (value.IsArray()) {
+        for (const JsonValue& element : value.Elements()) CollectItems(element, items);
+        return;
+    }
+    if (!value.IsObject()) return;
+    const JsonValue* prototype = value.Find("Prototype");
+    if (prototype && prototype->IsString()) {
+        Item item{.Id = "fixture", .Prototype = prototype->GetString(), .Level = 1};
+        const auto read = [&](std::string_view field, std::vector<Messages::Tag>& into) {
+            const JsonValue* tags = value.Find(field);
+            if (!tags || !tags->IsArray()) return;
+            for (const JsonValue& tag : tags->Elements()) {
+                const JsonValue* id = tag.IsObject() ? tag.Find("Id") : nullptr;
+                if (id) into.push_back({id->GetString(), 1});
+            }
+        };
+        read("Tags", item.Tags);
+        read("TagModifications", item.TagModifications);
+        items.push_back(std::move(item));
+    }
+    for (const auto& [name, member] : value.Members()) CollectItems(member, items);
+}
 
 class Items : public testing::Test {
 protected:
@@ -31,6 +79,56 @@ protected:
             .Id = std::move(id), .Tags = std::move(tags), .Ext = Messages::Container{.Contents = std::move(contents)}};
     }
 };
+
+// A tag that the table does not know leaves the item without it, told once for that tag, naming it and the item.
+TEST_F(Items, TellOnceOfEachTagThatTheTableDoesNotKnow) {
+    const Warnings warnings;
+    const Messages::Tag unknown{"tag_that_no_table_holds", 2};
+    const ItemData first(Item{.Id = "1", .Prototype = "leaf", .Level = 1, .Tags = {{"leaf", 1}, unknown}});
+    const ItemData second(
+        Item{.Id = "2", .Prototype = "rope", .Level = 1, .Tags = {unknown}, .TagModifications = {unknown}});
+    EXPECT_THAT(TagIds(first), ElementsAre("leaf"));
+    EXPECT_TRUE(second.Tags().empty());
+    ASSERT_EQ(warnings.Lines.size(), 1u);
+    EXPECT_THAT(warnings.Lines[0], HasSubstr("tag_that_no_table_holds"));
+    EXPECT_THAT(warnings.Lines[0], HasSubstr("leaf"));
+
+    const ItemData other(Item{.Id = "3", .Prototype = "rope", .Level = 1, .Tags = {{"tag_unheard_of_either", 1}}});
+    EXPECT_THAT(warnings.Lines, ElementsAre(HasSubstr("tag_that_no_table_holds"), HasSubstr("tag_unheard_of_either")));
+}
+
+// Every item that the tables make, and every item that a fixture of the online test world sends, carries only tags
+// that the tag table knows; so do the tools, workbenches and materials that the recipes ask for.
+TEST_F(Items, OfTheTablesAndTheFixturesCarryOnlyKnownTags) {
+    const Warnings warnings;
+    for (const auto& [id, ranges] : Yaml::PrototypeYaml::All()) {
+        for (const Yaml::Prototype& range : ranges) {
+            const auto made = Offline::Cheats::MakeItem(id, range.MinLevel);
+            ASSERT_TRUE(made) << id;
+            const ItemData item(*made);
+        }
+    }
+    for (const auto& [id, recipe] : Yaml::RecipeDict::All()) {
+        std::vector<std::string> asked;
+        for (const auto* tags : {&recipe.tool_tags, &recipe.workbench_tags})
+            for (const auto& [tag, level] : *tags) asked.push_back(tag);
+        for (const auto& slot : recipe.slots)
+            for (const auto& [tag, level] : slot.required_tags) asked.push_back(tag);
+        for (const std::string& tag : asked) EXPECT_NE(Yaml::TagYaml::Get(tag), nullptr) << id << " asks for " << tag;
+    }
+    int fixtureItems = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Testing::Online::Fixture::Folder())) {
+        if (file.path().extension() != ".json") continue;
+        std::stringstream text;
+        text << std::ifstream(file.path()).rdbuf();
+        std::vector<Item> items;
+        CollectItems(JsonValue::Parse(text.str()), items);
+        for (const Item& record : items) const ItemData item(record);
+        fixtureItems += static_cast<int>(items.size());
+    }
+    EXPECT_GT(fixtureItems, 50);
+    EXPECT_THAT(warnings.Lines, ElementsAre());
+}
 
 TEST_F(Items, AreFilledFromTheRecordWithThePrototypeAsFallback) {
     const ItemData plain(Item{.Id = "1", .Icon = "", .Prototype = "clothes_farmer", .Level = 3});

@@ -1,18 +1,25 @@
 // The parts of the play screen that show only while the player is doing something.
+#include "SampleWorld.h"
 #include "Samples.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "core/shared/Ability.h"
 #include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "data/islands/DayCycles.h"
+#include "data/util/Loader.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
 #include "engine/window/Screen.h"
 #include "logic/items/ItemData.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "logic/status/FatigueSystem.h"
 #include "logic/timers/TimerSystem.h"
+#include "net/Connection.h"
+#include "net/Connections.h"
 #include "net/messages/items/Items.h"
+#include "net/messages/progression/Statistics.h"
 #include "ui/framework/skin/SpriteData.h"
 #include "ui/screens/crafting/ItemWindowProgressGauge.h"
 #include "ui/screens/hud/clock/CircularTimeGauge.h"
@@ -58,11 +65,37 @@ void FillPlayerHud(Node& screen) {
     Frame::Step(0.5);
 }
 
-/// Worn out to the danger level: the fatigue bar glows red, pulsing.
+/// The player's own fatigue gauge, as the server sends it, and the level that follows from it.
+void SetFatigue(Gauge fatigue) {
+    PlayerBehavior& me = BeLocalPlayer("sample_me");
+    me.SetSurvivalGauge(me.Life, CharacterBehavior::Gauges{{"fatigue", std::move(fatigue)}});
+    FatigueSystem::Instance()->UpdateFatigue();
+    FatigueSystem::Instance()->UpdateFatigueLevel();
+}
+
+/// The player's statistics before the sample gave it its thresholds of fatigue.
+std::optional<Messages::Statistics> restedStatistics;
+
+/// Worn out to the danger level: with caution at 60 and danger at 80, as a body of level 12 has them, the bar stands
+/// at 88 and glows red, pulsing.
 void ShowFatigueDanger(Node& screen) {
+    Yaml::Util::Loader::Load();
     FillPlayerHud(screen);
-    FatigueSystem::Instance()->FatigueLevelChanged.Raise(FatigueSystem::FatigueLevel::Danger);
+    using Derived = Shared::Ability::Derived;
+    restedStatistics = StatisticsSystem::Instance()->Statistics();
+    Messages::Statistics tired = *restedStatistics;
+    tired.Level = 12;
+    tired.DerivedsAbilities[Derived::FatigueCaution] = 60;
+    tired.DerivedsAbilities[Derived::FatigueDanger] = 80;
+    Connections::Frontend().Handle(tired);
+    SetFatigue(Gauge::Constant(100, 0, 88));
     Frame::Step(0.35);
+}
+
+/// A rested player again, for the samples after it: the gauge stays, as the server's does, at nothing.
+void RestFromFatigue(Node&) {
+    if (restedStatistics) Connections::Frontend().Handle(*std::exchange(restedStatistics, std::nullopt));
+    SetFatigue(Gauge::Constant(100, 0, 0));
 }
 
 /// On the PvP island, five minutes and some seconds before the brawl.
@@ -183,7 +216,10 @@ const bool gauges = AddSample("ui/screens/hud/gauges/ProgressGaugeGroup", FillGa
 const bool clock = AddSample("ui/screens/hud/clock/DayClockGroup", ShowDayTooltip);
 const bool hud = AddSample("ui/screens/hud/player/PlayerHudGroup", FillPlayerHud) &&
                  AddSample("ui/screens/hud/player/PlayerHudGroup", ShowPvpCountdown, "pvp countdown") &&
-                 AddSample("ui/screens/hud/player/PlayerHudGroup", ShowFatigueDanger, "fatigue danger");
+                 AddSample({.Template = "ui/screens/hud/player/PlayerHudGroup",
+                            .Variant = "fatigue danger",
+                            .Fill = ShowFatigueDanger,
+                            .Tidy = RestFromFatigue});
 // The announcement hides the screens beneath it until it closes, which it does only seconds after the picture.
 const bool death = AddSample("ui/screens/hud/effects/SideEffectGroup", PlayDeath, [](Node& screen) {
     Ref(screen.GetInChildren<DeathEffectControl>(Inactive::Include))->Close();

@@ -39,7 +39,9 @@ std::vector<Messages::Item> MakeItems() {
         if (!item) continue;
         item->Id = "sample_" + std::to_string(number);
         Offline::Cheats::ApplyDefaultColors(*item, levels.front(), number);
-        // A worn one, a broken one, a modified one and an unstable one among them, to show their marks.
+        // A worn one, a broken one, a modified one and an unstable one among them, to show their marks. The unstable
+        // one's icon glitches in short bursts, so a picture may catch it cut into shifted bands with red, green and
+        // blue ghosts of it behind.
         if (number == 4) {
             item->Durability = Gauge::Constant(1, 0, 0.1f);
             // Worked below its level, with two reform slots: the panel's badge and reform page.
