@@ -1618,6 +1618,20 @@ JOURNEY(prologue_walk_up_the_screen) {
     if (!player.IsMobile()) WalkTo(player, {2100, 0, 50});
     UseMeal(player, "0");
     player.WaitUntil("the meal eaten", [] { return Struck("eat"); }, 10);
+
+    player.Step("from the corner between the stools' end and the counter, the water is walked to and drunk");
+    // Against the counter there, a walk to the meal met the counter's front first, slid along it into the stools' end
+    // and was given up. Taps or clicks lead there along the counter's front, from below the slanted face past the
+    // counter's end.
+    const KeyCode tap = player.IsMobile() ? KeyCode::Mouse0 : KeyCode::Mouse1;
+    const Vector2 nook(2063, 52);
+    for (const Vector2& way : {Vector2(2150, 35), nook}) WalkTo(player, {way.x, 0, way.y}, tap);
+    const Vector3 corner = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    player.Expect(glm::distance(Vector2(corner.x, corner.z), nook) < 20 && corner.z > 47,
+                  Concat("the player in the corner, against the counter, not at ", corner.x, ", ", corner.z));
+    UseMeal(player, "1");
+    player.WaitUntil("the water drunk", [] { return Struck("drink"); }, 10);
+    Shot(player, "prologue_drunk_from_the_corner");
 }
 
 JOURNEY(prologue_skipped_from_a_card) {

@@ -29,23 +29,25 @@ void LocalMoveNavigator::MoveInDirection(Vector3 direction) {
 }
 
 void LocalMoveNavigator::MoveToPosition(Vector3 position, Callback<> onComplete, float distanceThreshold,
-                                        bool completeIfBlocked) {
+                                        bool completeIfBlocked, Callback<> onGivenUp) {
     FillMoveTargetParam({.MoveType = MoveType::MoveToPosition,
                          .DistanceThreshold = distanceThreshold,
                          .TargetPos = position,
                          .OnComplete = std::move(onComplete),
-                         .CompleteIfBlocked = completeIfBlocked});
+                         .CompleteIfBlocked = completeIfBlocked,
+                         .OnGivenUp = std::move(onGivenUp)});
 }
 
 void LocalMoveNavigator::MoveToTarget(Node* target, Callback<> onComplete, float distanceThreshold,
-                                      bool completeIfBlocked) {
+                                      bool completeIfBlocked, Callback<> onGivenUp) {
     if (!target) return;
     FillMoveTargetParam({.MoveType = MoveType::MoveToTarget,
                          .DistanceThreshold = distanceThreshold,
                          .TargetPos = InteractionObject::GetInteractionPosition(target, true),
                          .TargetObj = target,
                          .OnComplete = std::move(onComplete),
-                         .CompleteIfBlocked = completeIfBlocked});
+                         .CompleteIfBlocked = completeIfBlocked,
+                         .OnGivenUp = std::move(onGivenUp)});
 }
 
 void LocalMoveNavigator::FillMoveTargetParam(MoveParam goal) {

@@ -14,8 +14,11 @@ public:
     void Stop();
     void MoveInDirection(Vector3 direction);
     // These two are ignored while the player is dead or movement is locked.
-    void MoveToPosition(Vector3 position, Callback<> onComplete, float distanceThreshold, bool completeIfBlocked);
-    void MoveToTarget(Node* target, Callback<> onComplete, float distanceThreshold, bool completeIfBlocked);
+    // `onGivenUp` is called when the walk is given up at an obstacle.
+    void MoveToPosition(Vector3 position, Callback<> onComplete, float distanceThreshold, bool completeIfBlocked,
+                        Callback<> onGivenUp = {});
+    void MoveToTarget(Node* target, Callback<> onComplete, float distanceThreshold, bool completeIfBlocked,
+                      Callback<> onGivenUp = {});
 
     void RotateToPosition(Vector3 position, bool snap);
     void RotateToObject(const Node* target, bool snap);

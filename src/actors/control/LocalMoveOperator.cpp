@@ -188,8 +188,10 @@ void LocalMoveOperator::ConcludeGoal(const MoveParam& moveParam) {
     // Taken first, since the event resets the goal.
     const Callback<> onComplete =
         outcome == Outcome::Reached || moveParam.CompleteIfBlocked ? moveParam.OnComplete : nullptr;
+    const Callback<> onGivenUp = outcome == Outcome::Blocked ? moveParam.OnGivenUp : nullptr;
     MovingBlocked.Raise();
     onComplete();
+    onGivenUp();
 }
 
 } // namespace Tarvish

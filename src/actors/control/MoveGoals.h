@@ -19,6 +19,8 @@ struct MoveParam {
     Callback<> OnComplete;
     /// `OnComplete` is also called when the walk is given up.
     bool CompleteIfBlocked = false;
+    /// Called when the walk is given up at an obstacle, short of its goal.
+    Callback<> OnGivenUp;
 
     /// Whether the walk has an end.
     bool HasGoal() const { return MoveType == MoveType::MoveToPosition || MoveType == MoveType::MoveToTarget; }

@@ -8,6 +8,7 @@
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/LocalMoveNavigator.h"
 #include "actors/control/LocalMoveOperator.h"
+#include "actors/control/ObstacleCorner.h"
 #include "actors/movement/Storey.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
@@ -302,7 +303,8 @@ void PlayerController::WalkToPosition(Vector3 position, int floor, Callback<> on
     if (showMoveCursor) ShowMoveCursor(position);
 }
 
-void PlayerController::MoveToTarget(Node* target, Callback<> onComplete, float distance, bool completeIfBlocked) {
+void PlayerController::MoveToTarget(Node* target, Callback<> onComplete, float distance, bool completeIfBlocked,
+                                    Callback<> onGivenUp) {
     std::vector<Vector3> points;
     // A house itself is reached at its walls, from outside.
     const auto* placed = target ? target->GetInParents<ImmovableBase>() : nullptr;
@@ -319,13 +321,18 @@ void PlayerController::MoveToTarget(Node* target, Callback<> onComplete, float d
               .ToTarget = true,
               .OnComplete = std::move(onComplete),
               .Distance = distance,
-              .CompleteIfBlocked = completeIfBlocked};
+              .CompleteIfBlocked = completeIfBlocked,
+              .OnGivenUp = std::move(onGivenUp)};
     WalkRoute();
 }
 
 std::vector<Vector3> PlayerController::PlanRoute(Vector3 to, int toFloor) const {
-    // The train has no houses; its cars open onto each other only by the gangways between them.
-    if (GameManager::IsPrologueMode) return Gangway::Plan(_localMoveOperator->LastSentPosition(), to);
+    // The train has no houses; its cars open onto each other only by the gangways between them, and within a car a walk
+    // goes round the corners that would otherwise catch it.
+    if (GameManager::IsPrologueMode) {
+        const Vector3 from = _localMoveOperator->LastSentPosition();
+        return ObstacleCorner::Plan(from, Gangway::Plan(from, to));
+    }
     return HouseRoute::Plan(_localMoveOperator->LastSentPosition(), to, _localMoveOperator->LastSentFloor(), toFloor);
 }
 
@@ -338,10 +345,11 @@ void PlayerController::WalkRoute() {
     Route& route = _route;
     if (route.ToTarget ? route.Points.empty() : route.Points.size() <= 1) {
         if (route.ToTarget)
-            Steer().MoveToTarget(route.Target, std::move(route.OnComplete), route.Distance, route.CompleteIfBlocked);
+            Steer().MoveToTarget(route.Target, std::move(route.OnComplete), route.Distance, route.CompleteIfBlocked,
+                                 std::move(route.OnGivenUp));
         else if (!route.Points.empty())
             Steer().MoveToPosition(route.Points.front(), std::move(route.OnComplete), route.Distance,
-                                   route.CompleteIfBlocked);
+                                   route.CompleteIfBlocked, std::move(route.OnGivenUp));
         _route = {};
         return;
     }
@@ -357,8 +365,10 @@ void PlayerController::RouteLegEnded() {
     if (glm::length(way) <= std::max(DefaultArrivalDistance, stride) + 1) return WalkRoute();
     // Stopped on the way.
     const Callback<> onComplete = _route.CompleteIfBlocked ? std::move(_route.OnComplete) : Callback<>();
+    const Callback<> onGivenUp = std::move(_route.OnGivenUp);
     _route = {};
     onComplete();
+    onGivenUp();
 }
 
 void PlayerController::RotateToObject(const Node* target, bool snap) {

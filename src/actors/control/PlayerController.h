@@ -64,8 +64,9 @@ public:
                         bool completeIfBlocked = false, bool showMoveCursor = false);
     void MoveToPosition(const Ray& ray, Callback<> onComplete = {}, float distance = DefaultArrivalDistance,
                         bool completeIfBlocked = false, bool showMoveCursor = false);
+    /// `onGivenUp` is called when the walk is given up short of the target, at an obstacle in its way.
     void MoveToTarget(Node* target, Callback<> onComplete = {}, float distance = DefaultArrivalDistance,
-                      bool completeIfBlocked = false);
+                      bool completeIfBlocked = false, Callback<> onGivenUp = {});
     void RotateToObject(const Node* target, bool snap = false);
     void RotateToPosition(Vector3 position, bool snap = false);
     void TurnToYaw(float yaw, bool snap = false);
@@ -189,6 +190,7 @@ private:
         Callback<> OnComplete;
         float Distance = DefaultArrivalDistance;
         bool CompleteIfBlocked = false;
+        Callback<> OnGivenUp;
     };
     Route _route;
     Vector3 _routeLeg;

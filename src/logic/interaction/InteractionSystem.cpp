@@ -411,7 +411,13 @@ void InteractionSystem::ExecuteInteraction(Interaction code, InteractionObject& 
                                                     Executed.Raise(code);
                                                     if (handler) handler(&target);
                                                 }},
-                                               target.CalcInteractionDistance(), false);
+                                               target.CalcInteractionDistance(), false,
+                                               {this, &InteractionSystem::NoticeWayBlocked});
+}
+
+// Stopped short of what was chosen, the player would otherwise be left waiting for an action that never comes.
+void InteractionSystem::NoticeWayBlocked() {
+    UIManager::SystemMsg("NoticeWayBlocked", L10N::T::_("길이 막혀 더 다가갈 수 없습니다."));
 }
 
 bool InteractionSystem::IsQueueingActionDoing() const {
@@ -495,7 +501,7 @@ void InteractionSystem::DoNoneTargetAction(const InteractionMenuData& entry) {
     VehicleBase* vehicle = player && player->Driver ? player->Driver->Vehicle() : nullptr;
     if (!vehicle) return;
     PlayerController::Instance()->MoveToTarget(vehicle->GetNode(), {this, [this, code] { ExecuteInteraction(code); }},
-                                               VehicleReach, false);
+                                               VehicleReach, false, {this, &InteractionSystem::NoticeWayBlocked});
 }
 
 void InteractionSystem::ExecuteInteraction(Interaction code) {

@@ -129,6 +129,8 @@ public:
     static double GetTouchedValidTime(const Messages::Touched& reply, double serverNow, double frameNow);
 
 private:
+    /// Tells the player that a walk to what they chose was given up at an obstacle.
+    void NoticeWayBlocked();
     void OnAwake() override;
     void OnStart() override;
     void OnUpdate() override;

@@ -1,8 +1,10 @@
 #include "Walker.h"
+#include "actors/control/ObstacleCorner.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/StructureRecords.h"
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleAirBalloon.h"
+#include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "core/scene/Collisions.h"
 #include "core/text/L10N.h"
@@ -11,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "logic/input/InputSystem.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "net/messages/players/Entities.h"
 #include "render/camera/CameraController.h"
 #include "support/client/Players.h"
@@ -162,6 +166,85 @@ TEST_F(Walking, AWayAsideShutAtOnceSlidesTheOtherWayRoundTheObstacle) {
     EXPECT_TRUE(reached) << "the walk given up at " << Place().x - Home.x << ", " << Place().z - Home.z;
     EXPECT_LT(Place().z - Home.z, 5) << "round the stools' end, in front of them, not at " << Place().x - Home.x << ", "
                                      << Place().z - Home.z;
+}
+
+// The prologue's cafeteria, its counter along the far wall, the stools before it and the slanted face beyond the
+// counter's end: from past the stools' end the straight way to the meal runs into that end, and one that met the
+// counter's front first slid along it into the corner between the two, where it was given up. Walks to the meal go
+// round the stools' corner first, from wherever past it they start.
+TEST_F(Walking, AWalkFromPastTheStoolsEndGoesRoundTheirCornerToTheMeal) {
+    GoToClearing();
+    GameManager::IsPrologueMode = true;
+    // Places in the car, from where the stools end.
+    const auto from = [](float x, float z) { return Vector3(x - 2020, 0, z); };
+    const auto at = [&](float x, float z) { return Home + from(x, z); };
+    PutBox(from(1640, 112), {900, 60, 80});
+    PutBox(from(1625, 50), {790, 60, 40});
+    PutBox(from(1520, 176), {1600, 60, 36});
+    PutBox(from(1520, -176), {1600, 60, 36});
+    Node& slant = PutBox(from(2163.7f, 92.17f), {180.5f, 60, 60});
+    slant.SetRotation(AngleAxis(7.83f, Axis::Up));
+    if (auto* box = slant.Get<BoxCollider>()) box->ShapeChanged();
+    Node& corner = *Node::Create("StoolsEnd");
+    corner.SetPosition(at(2020, 30));
+    corner.Add<ObstacleCorner>();
+    Node& meal = *Node::Create("Meal");
+    meal.SetPosition(at(1420, 100));
+
+    // In the corner of the stools and the counter, where the walk stopped; beside the stools' end; where the stick
+    // walk up the aisle stops, below and above the height from which the walk met the counter first; before the
+    // door; and before the stools, where nothing is in the way.
+    const std::pair<float, float> starts[] = {{2063, 52}, {2043, 45},  {2200, 25}, {2200, 47},
+                                              {2100, 50}, {2240, -30}, {1800, -60}};
+    for (const auto [x, z] : starts) {
+        Controller().Teleport(at(x, z), PlayerController::TeleportType::Unknown, true);
+        RunFor(0.2);
+        bool eaten = false, givenUp = false;
+        Controller().MoveToTarget(&meal, {this, [&] { eaten = true; }}, 300, false, {this, [&] { givenUp = true; }});
+        RunFor(5);
+        EXPECT_TRUE(eaten) << "from " << x << ", " << z << ", stopped at " << Place().x - Home.x + 2020 << ", "
+                           << Place().z - Home.z;
+        EXPECT_FALSE(givenUp) << "from " << x << ", " << z;
+    }
+    GameManager::IsPrologueMode = false;
+}
+
+// A walk to what the player chose, given up at a wall before it is reached, says so, and does not act on it.
+TEST_F(Walking, AWalkToAChosenThingGivenUpAtAWallSaysSo) {
+    GoToClearing();
+    // The messages' box is made with the first of them.
+    const auto shown = [] {
+        std::vector<std::string> texts;
+        const Node* messages = Scene::Top().FindDescendant("Messages");
+        for (const AlarmMessageWidget* box :
+             messages ? messages->GetAllInChildren<AlarmMessageWidget>() : std::vector<AlarmMessageWidget*>()) {
+            if (box->GetNode()->IsActive()) texts.push_back(box->Text);
+        }
+        return texts;
+    };
+    Node& thing = *Node::Create("Thing");
+    thing.SetPosition(Home + Vector3(0, 0, 420));
+    for (const bool walled : {false, true}) {
+        Node* wall = walled ? &PutBox({0, 0, 150}, {2400, 200, 20}) : nullptr;
+        GoHome();
+        bool done = false;
+        InteractionObject target(&thing);
+        InteractionSystem::Instance()->ExecuteInteraction(InteractionData::Interaction::Collect, target,
+                                                          {this, [&](InteractionObject*) { done = true; }});
+        std::vector<std::string> told;
+        for (double time = 0; time < 4 && told.empty(); time += FrameSeconds) {
+            Frame::Step(FrameSeconds);
+            told = shown();
+        }
+        EXPECT_EQ(done, !walled) << "walled " << walled;
+        if (walled) {
+            EXPECT_THAT(told, testing::ElementsAre(L10N::T::_("길이 막혀 더 다가갈 수 없습니다.")));
+            RunFor(0.5);
+            Look("walking_way_blocked");
+        } else
+            EXPECT_THAT(told, testing::IsEmpty());
+        if (wall) wall->DestroyNow();
+    }
 }
 
 // The prologue's carriage: a click on the fields beyond its side wall, straight out from the player, slid along the
