@@ -15,6 +15,7 @@
 #include "net/messages/progression/Guide.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/text/LinkIcon.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/lists/SimpleTextListPopup.h"
@@ -110,6 +111,9 @@ void OpenSkills(Player& player) {
     const float peek = Player::PointOn(player.WaitFor("SkillGroup/Content/Pages/View"), {1, 0}).x -
                        Player::PointOn(player.WaitFor(P(Pages, "Skills")), {0, 0}).x;
     player.Expect(peek < 1, Concat("none of the skill list's page in sight, not ", peek, " px of it"));
+    // Until a category is chosen its skills' button has nothing to open.
+    const auto* detail = player.WaitFor(P(Pages, "Categories/Info/Buttons/Detail")).Get<SelectableButton>();
+    player.Expect(detail && detail->IsDisabled(), "the button to a category's skills disabled with none chosen");
 }
 
 /// The category's name stands right after the learning guide's tag while it shows, and at its title's left edge

@@ -71,6 +71,8 @@ void SkillCategoryInfoWidget::Refresh() {
     const bool selected = _category != Shared::Skill::Category::Invalid;
     _infoWidget->SetActive(selected);
     _unselectWidget->SetActive(!selected);
+    // Without a category the button would open nothing: it shows so, rather than taking a click that does nothing.
+    _detailButton->SetDisabled(!selected);
     if (!selected) return;
     auto skills = SkillSystem::Instance();
     _titleLabel->SetText(Util::CategoryLocalizeName(_category));
