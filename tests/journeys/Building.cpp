@@ -800,6 +800,36 @@ JOURNEY(building_where_standing) {
         return campfire->Display.Effect && *campfire->Display.Effect == "fire" && light &&
                light->Reaches(campfire->Center());
     });
+
+    player.Step("seeing a signpost that someone else put up under the preview refuse the place");
+    {
+        // The island tells every game what anyone builds: the preview over that place is refused as soon as the
+        // signpost stands, as it would be had the player moved it there, not only when the host refuses the order.
+        const Point2 spot =
+            StructureSteps::OpenTileNear(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(3, 0), {1, 1});
+        const size_t before = StructureSteps::Standing("signpost").size();
+        StructureSteps::OpenBlueprint(player, "전체", "표지판");
+        player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+        player.WaitFor("BuildGridGroup/Buttons/Confirm");
+        player.Wait(0.5);
+        StructureSteps::PlaceAt(player, spot);
+        player.Expect(BuildLocator::CurrentGridMinState != BuildLocator::BuildGridState::Invalid,
+                      "the open tile free for the signpost");
+        // As another player's game sends it.
+        Connections::Frontend().Send(Messages::Cheat{Concat("prop 6050 position:", spot.x, ",", spot.y)});
+        player.WaitUntil("the other signpost",
+                         [&] { return StructureSteps::Standing("signpost").size() == before + 1; });
+        player.WaitFor("BuildGridGroup/Buttons/Refusal");
+        player.Look("preview_over_another_signpost");
+        player.Expect(BuildLocator::CurrentGridMinState == BuildLocator::BuildGridState::Invalid,
+                      "the place refused once a signpost stands there");
+        player.Expect(Strings::Contains(BuildLocator::CurrentRefusal, L10N::T::_("표지판")),
+                      Concat("the refusal to name the signpost, not \"", BuildLocator::CurrentRefusal, "\""));
+        player.Click("BuildGridGroup/Buttons/Cancel");
+        player.WaitUntilGone("BuildGridGroup/Buttons/Cancel");
+        player.Click("RecipeSelectorGroup/Title/Close");
+        player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
+    }
 }
 
 } // namespace Tarvish::Testing

@@ -11,6 +11,7 @@
 #include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "core/text/L10N.h"
+#include "core/text/LocalizeSystem.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
 #include "devtools/console/Commands.h"
@@ -150,7 +151,9 @@ JOURNEY(builder_host) {
 }
 
 JOURNEY(visit_building) {
-    HostDevice device(player, {"builder_host"});
+    // The host speaks the other language: every refusal that it sends must still read in the visitor's.
+    const std::string hostLocale = LocalizeSystem::Locale() == "ko_KR" ? "en_US" : "ko_KR";
+    HostDevice device(player, {"builder_host", "--locale", hostLocale});
     OtherGame& host = device.Game;
 
     Road::ReachIsland(player, Visitor);

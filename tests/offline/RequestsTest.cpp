@@ -498,6 +498,8 @@ TEST_F(Requests, AVisitorReadsTheIslandsNamesAndRefusalsInItsOwnLanguage) {
     visitor.WalkTo(mannequin.Tile);
     const auto refused = visitor.Ask(ChangeMannequinDisplay{mannequin.EntityId, {}, "head", seed});
     const auto malformed = visitor.Command("prop 6001 position:x");
+    const auto onTheBoard = visitor.Command(Concat("prop 6001 position:", board.Tile.x, ",", board.Tile.y));
+    const auto onTheNatural = visitor.Command("prop 6001 position:62,70");
 
     // The host's tables were read in one language; each reader reads the same frames in its own.
     // A process that never chose a language reads the source texts, which are Korean: it goes back to them.
@@ -518,6 +520,12 @@ TEST_F(Requests, AVisitorReadsTheIslandsNamesAndRefusalsInItsOwnLanguage) {
         EXPECT_EQ(pet && pet->Pet ? std::string(pet->Pet->Name) : "no pet", L10N::T::_("이끼등"));
         // A refusal with a word in it: the word stays as the visitor typed it.
         EXPECT_EQ(malformed.One<Error>().Text, L10N::T::_("{0} 명령을 읽을 수 없습니다.", "prop"));
+        // A refusal that names what stands in the way names it in the reader's language as well.
+        const auto inTheWay = [](std::string name) {
+            return L10N::T::_("{0:이} 자리를 차지하고 있습니다. 먼저 치워 주세요.", name);
+        };
+        EXPECT_EQ(onTheBoard.One<Error>().Text, inTheWay(L10N::T::_("게시판")));
+        EXPECT_EQ(onTheNatural.One<Error>().Text, inTheWay(naturalNames.back()));
     }
     EXPECT_EQ(L10N::T::_("{0} 명령을 읽을 수 없습니다.", "prop"), "The command prop could not be read.");
     EXPECT_EQ(L10N::T::_("게시판"), "Message Board");

@@ -1,7 +1,7 @@
 #include "offline/world/Placement.h"
 
 #include "core/shared/TileBiome.h"
-#include "core/text/L10N.h"
+#include "core/text/CatalogueText.h"
 #include "data/islands/Naturals.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
@@ -60,24 +60,21 @@ bool IsFreePlace(const AppearArtifact& house, Point2 tile) {
     });
 }
 
-std::string NameOf(const AppearArtifact& artifact) {
-    const auto* blueprint = Yaml::ArtifactPrototypeDict::GetBlueprint(artifact.EntityType);
-    return blueprint ? blueprint->name.ToString() : std::string();
-}
-
-/// A name goes into the text in the host's language: an entry travels without its arguments.
-LocalizedText InTheWay(std::string_view name) {
-    return name.empty() ? LocalizedText::Entry("이미 다른 것이 자리를 차지하고 있습니다. 먼저 치워 주세요.")
-                        : LocalizedText(L10N::T::_("{0:이} 자리를 차지하고 있습니다. 먼저 치워 주세요.", name));
+/// The name travels as the table's entry, so that each reader (a visitor too) reads it in its own language.
+LocalizedText InTheWay(const CatalogueText* name) {
+    if (!name || name->ToString().empty())
+        return LocalizedText::Entry("이미 다른 것이 자리를 차지하고 있습니다. 먼저 치워 주세요.");
+    return LocalizedText::Entry("{0:이} 자리를 차지하고 있습니다. 먼저 치워 주세요.", {*name});
 }
 
 LocalizedText InTheWay(const AppearArtifact& artifact) {
-    return InTheWay(NameOf(artifact));
+    const auto* blueprint = Yaml::ArtifactPrototypeDict::GetBlueprint(artifact.EntityType);
+    return InTheWay(blueprint ? &blueprint->name : nullptr);
 }
 
 LocalizedText InTheWay(const NaturalInfo& natural) {
     const auto* kind = Yaml::NaturalDict::Get(natural.EntityType);
-    return InTheWay(kind ? kind->name.ToString() : std::string());
+    return InTheWay(kind ? &kind->name : nullptr);
 }
 
 /// What the build grid asks first of any tile: that it is on the island, and that the map lets things stand there.

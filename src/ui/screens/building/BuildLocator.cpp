@@ -2,6 +2,7 @@
 
 #include "actors/naturals/NaturalObject.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "actors/structures/ArtifactUtil.h"
 #include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/modular/EnterableArtifact.h"
@@ -297,6 +298,10 @@ bool BuildLocator::GetTileStateColor(Point2 tile, Color& color) const {
 
 void BuildLocator::EnableGridView() {
     if (InputSystem::HasInstance()) InputSystem::Instance()->On(InputCommand::Touch, this, &BuildLocator::InputTouched);
+    if (ArtifactManager::HasInstance()) {
+        ArtifactManager::Instance()->Added.Add(this, &BuildLocator::StructuresChanged);
+        ArtifactManager::Instance()->Removed.Add(this, &BuildLocator::StructuresChanged);
+    }
     if (!_arguments.Area) _arguments.Area = TileRect{GridAreaViewer::GetTileOffset(), {AreaTiles, AreaTiles}};
     auto area = std::make_shared<RectGridArea>();
     area->Tile = _arguments.Area->Position;
@@ -309,6 +314,16 @@ void BuildLocator::DisableGridView() {
     if (GridAreaViewer::HasInstance()) GridAreaViewer::Instance()->Hide();
     if (InputSystem::HasInstance())
         InputSystem::Instance()->Off(InputCommand::Touch, this, &BuildLocator::InputTouched);
+    if (ArtifactManager::HasInstance()) {
+        ArtifactManager::Instance()->Added.Remove(this, &BuildLocator::StructuresChanged);
+        ArtifactManager::Instance()->Removed.Remove(this, &BuildLocator::StructuresChanged);
+    }
+    _structuresChanged = false;
+}
+
+// A structure comes or goes before its tiles are filled or cleared.
+void BuildLocator::StructuresChanged(Artifact*) {
+    _structuresChanged = true;
 }
 
 // ---- The preview ----
@@ -419,6 +434,8 @@ void BuildLocator::InitBuildgrid() {
 
 void BuildLocator::OnUpdate() {
     if (!_isPreviewVisible || !_previewModel) return;
+    // What another player built under the preview refuses the place as the player's own moves would.
+    if (std::exchange(_structuresChanged, false)) UpdateTransform();
     const size_t index = IsAreaInAndOut ? 0 : static_cast<size_t>(CurrentGridMinState);
     const Color c = index < _gridStateColors.size() ? _gridStateColors[index].PreviewColor : Colors::White;
     const float alpha = _previewMinAlpha +

@@ -153,6 +153,7 @@ private:
     void OnLoadCompleted(bool success);
     void InitBuildgrid();
     void InputTouched(const InputCommandMessage& message);
+    void StructuresChanged(Artifact* structure);
 
     TemplateRef _buildGridPrefab;
     float _previewMinAlpha = 0.4f;
@@ -170,6 +171,9 @@ private:
     bool _isPresetPreview = false;
     bool _isReplacePreivewMaterial = false;
     bool _isPreviewVisible = false;
+    /// Another player put up or took down a structure: the footprint is looked at again on the next update, when the
+    /// tiles hold it.
+    bool _structuresChanged = false;
     Arguments _arguments;
     /// Those of the current rotation, at the footprint's origin.
     std::optional<std::vector<Point2>> _effectTiles;

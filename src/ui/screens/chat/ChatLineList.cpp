@@ -57,6 +57,11 @@ void ChatLineList::Append(const Chat& chat) {
     AppendLine(chat);
 }
 
+void ChatLineList::RefreshLines() {
+    for (ChattingLineBase* line : _lines) line->Refresh();
+    _positionUpdated = true;
+}
+
 void ChatLineList::ChatScrollViewReset() {
     ChattingScrollLock = true;
     _scrollView->ResetPosition();

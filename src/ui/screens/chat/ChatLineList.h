@@ -46,6 +46,8 @@ public:
     /// Of the newest lines, at most that many.
     int GetHeightOnShrink(int maxLineCount) const;
     void EnableChatlineColliders(bool enabled);
+    /// Writes every line again, so that the age beside each record reads from now.
+    void RefreshLines();
     /// Follows the newest line again, from the bottom of the list.
     virtual void ChatScrollViewReset();
     /// Stops whatever motion the list has, lets go of it, and follows the newest line.

@@ -50,6 +50,8 @@ public:
     UILabel& GetNameLabel() const { return *_name; }
     /// Shows every record translated, or, when all are, every one as it was said.
     void ToggleTranslation();
+    /// Writes the line again, its ages counted to now.
+    void Refresh();
 
     /// Above and below the text.
     int VerticalPadding = 8;
@@ -67,7 +69,6 @@ protected:
     Link<UILabel> _name;
 
 private:
-    void Refresh();
     void RefreshButtons();
     void RequestEventNames();
     void ShowEventText(const std::vector<std::shared_ptr<const PlayerInfo>>& infos);

@@ -1,8 +1,10 @@
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
+#include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
 #include "engine/window/Screen.h"
@@ -261,6 +263,27 @@ TEST_F(ChatOnTheIsland, TheWindowAndTheArrivalNoticeLeaveEachOtherClear) {
         }
     }
     LocalizeSystem::SetLocale("en_US");
+}
+
+TEST_F(ChatOnTheIsland, TheWindowShownAgainSaysHowLongAgoEachLineWasSaid) {
+    LandPastTheCurtain();
+    IslandClient visitor = Island->EnterAsVisitor("Friday");
+    Pass(0.5);
+    visitor.Send(Line("over here"));
+    Pass(0.5);
+    EXPECT_THAT(ShownText(), HasSubstr(L10N::T::_("방금")));
+    // Out of sight the window keeps its lines; a minute on, opening it tells their age from then.
+    Pass(11);
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    ASSERT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Hide);
+    Time::Advance(65);
+    Pass(0.2);
+    Strike(KeyCode::Return);
+    Pass(0.2);
+    ASSERT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+    const std::string shown = ShownText();
+    EXPECT_THAT(shown, HasSubstr("over here"));
+    EXPECT_THAT(shown, Not(HasSubstr(L10N::T::_("방금"))));
 }
 
 TEST_F(ChatOnTheIsland, AWordLongerThanALineBreaksAndLeavesTheRestOfTheTextItsSize) {
