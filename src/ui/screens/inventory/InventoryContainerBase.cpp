@@ -50,6 +50,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/framework/utility/UIExtension.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/building/BuildGridGroupBase.h"
 #include "ui/screens/creator/EditPlayerDisplayGroup.h"
@@ -177,8 +178,13 @@ void InventoryContainerBase::Init() {
     }
     _categoryTabList->ResetPosition();
     _selectedCategoryTabIndex = 0;
+    // A view that changes in height alone keeps its content where it was: upright, as the chosen item's panel takes
+    // its height under the grid, that left a band above the first row until a choice laid it out again. The view is
+    // measured in its new room, and the grid starts again at its top.
     _layout.UpdateOnSizeChange({this, [this] {
-                                    _itemList->Reposition();
+                                    UIUtility::UpdateAnchors(_itemList->GetNode());
+                                    _itemList->UpdateViewSize();
+                                    _itemList->ResetPosition();
                                     PlaceAddButton();
                                 }});
 }

@@ -471,6 +471,42 @@ TEST_P(BagScreen, UprightTheChosenItemsPanelSpansTheWidthUnderTheGrid) {
     Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
 }
 
+// Upright, the grid's first row stands right under the categories as the bag opens, and stays there as an item is
+// chosen.
+TEST_P(BagScreen, UprightTheGridsFirstRowStandsUnderTheCategoriesWhateverIsChosen) {
+    if (!GetParam()) GTEST_SKIP() << "the PC's bag is not shown upright";
+    Screen::SetResolution(720, 1280);
+    Land();
+    const std::string id = BuyClothes();
+    ASSERT_FALSE(id.empty());
+    MenuHelper::OnShortcut(MenuType::Inventory);
+    RunFor(1);
+    ASSERT_TRUE(Bag().IsOpened());
+    const auto edge = [](const Node& node, bool top) {
+        const Box2 local = Ref(node.Get<UIRect>())->LocalBox();
+        const float a = NodeSpace::ToScreen(node, local.Min).y, b = NodeSpace::ToScreen(node, local.Max).y;
+        return top ? std::max(a, b) : std::min(a, b);
+    };
+    const Node& categories = *Ref(Bag().GetNode()->Find("Content/Bag/Categories"));
+    // From the categories' foot down to the top of the highest icon shown.
+    const auto band = [&] {
+        float highest = -1e9f;
+        for (ItemIconWidget* shown : Bag().GetNode()->GetAllInChildren<ItemIconWidget>())
+            if (shown->GetNode()->IsActive()) highest = std::max(highest, edge(*shown->GetNode(), true));
+        return edge(categories, false) - highest;
+    };
+    const float opened = band();
+    // The row's gap, and the list's padding and margin.
+    EXPECT_LT(opened, 24) << "a band between the categories and the grid as the bag opens";
+    ItemIconWidget* icon = Bag().FindItem(id);
+    ASSERT_NE(icon, nullptr);
+    Click(*icon->GetNode());
+    RunFor(1);
+    ASSERT_TRUE(Container().ItemInfo()->Item());
+    EXPECT_NEAR(band(), opened, 1) << "the grid moved as the item was chosen";
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Interfaces, BagScreen, testing::Bool(),
                          [](const auto& info) { return info.param ? "Mobile" : "PC"; });
 
