@@ -80,9 +80,17 @@ void ViewClan(const std::string& clanId, Vector2 topLeft) {
 
 void PlayerInfoPopup::RequestShow(const std::string& entityId, Callback<void(PlayerInfoPopup&)> callback) {
     PlayerInfoManager::Instance()->RequestPlayerInfo(entityId,
-                                                     {Forever(), [callback](const PlayerInfoManager::Info& info) {
+                                                     {Forever(), [entityId, callback](const PlayerInfoManager::Info& info) {
                                                           PopupGroup* popups = UIManager::Popup();
-                                                          if (!info->Valid || !popups) return;
+                                                          if (!popups) return;
+                                                          // A gateway that refused or never answered leaves nothing
+                                                          // to show; the player who asked is told, and may ask again.
+                                                          if (!info->Valid) {
+                                                              if (PlayerInfoManager::IsAskedOfGateway(entityId))
+                                                                  UIManager::SystemMsg(_("프로필을 불러오지 못했습니다."),
+                                                                                       UnloadedSeconds);
+                                                              return;
+                                                          }
                                                           PlayerInfoPopup* popup = popups->Tooltip<PlayerInfoPopup>();
                                                           if (!popup) return;
                                                           popup->Set(info);
