@@ -77,8 +77,9 @@ JOURNEY(online_player_ring) {
     player.Expect(!player.Find("PlayerInfoPopup/'Wren'"), "no profile without its answer");
     player.Look("player_profile_unloaded");
     AwaitNoticeGone(player);
-    world.SetWeb(path, *Json::Read<JsonValue>(R"({"entity_id": "online-wren", "freq": 51, "name": "Wren", "level": 8,)"
-                                              R"( "display": {"Portrait": 6, "PortraitBg": 3, "PortraitBgColor": "8FB6E2"}})"));
+    world.SetWeb(
+        path, *Json::Read<JsonValue>(R"({"entity_id": "online-wren", "freq": 51, "name": "Wren", "level": 8,)"
+                                     R"( "display": {"Portrait": 6, "PortraitBg": 3, "PortraitBgColor": "8FB6E2"}})"));
 
     player.Step("opening their profile");
     Choose(player, Interaction::GetProfile);

@@ -39,7 +39,8 @@ const PlayerInfoManager::Info& PlayerInfoManager::EmptyPlayer() {
 }
 
 bool PlayerInfoManager::IsAskedOfGateway(const std::string& entityId) {
-    return entityId != PlaceholderId && GameManager::ClusterMode == ClusterMode::Online && !GameManager::GatewayUrl.empty();
+    return entityId != PlaceholderId && GameManager::ClusterMode == ClusterMode::Online &&
+           !GameManager::GatewayUrl.empty();
 }
 
 PlayerInfoManager::PlayerInfoManager() {

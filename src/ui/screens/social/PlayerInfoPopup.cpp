@@ -79,26 +79,25 @@ void ViewClan(const std::string& clanId, Vector2 topLeft) {
 } // namespace
 
 void PlayerInfoPopup::RequestShow(const std::string& entityId, Callback<void(PlayerInfoPopup&)> callback) {
-    PlayerInfoManager::Instance()->RequestPlayerInfo(entityId,
-                                                     {Forever(), [entityId, callback](const PlayerInfoManager::Info& info) {
-                                                          PopupGroup* popups = UIManager::Popup();
-                                                          if (!popups) return;
-                                                          // A gateway that refused or never answered leaves nothing
-                                                          // to show; the player who asked is told, and may ask again.
-                                                          if (!info->Valid) {
-                                                              if (PlayerInfoManager::IsAskedOfGateway(entityId))
-                                                                  UIManager::SystemMsg(_("프로필을 불러오지 못했습니다."),
-                                                                                       UnloadedSeconds);
-                                                              return;
-                                                          }
-                                                          PlayerInfoPopup* popup = popups->Tooltip<PlayerInfoPopup>();
-                                                          if (!popup) return;
-                                                          popup->Set(info);
-                                                          if (callback)
-                                                              callback(*popup);
-                                                          else
-                                                              popup->Show();
-                                                      }});
+    PlayerInfoManager::Instance()->RequestPlayerInfo(
+        entityId, {Forever(), [entityId, callback](const PlayerInfoManager::Info& info) {
+                       PopupGroup* popups = UIManager::Popup();
+                       if (!popups) return;
+                       // A gateway that refused or never answered leaves nothing to show; the player who asked
+                       // is told, and may ask again.
+                       if (!info->Valid) {
+                           if (PlayerInfoManager::IsAskedOfGateway(entityId))
+                               UIManager::SystemMsg(_("프로필을 불러오지 못했습니다."), UnloadedSeconds);
+                           return;
+                       }
+                       PlayerInfoPopup* popup = popups->Tooltip<PlayerInfoPopup>();
+                       if (!popup) return;
+                       popup->Set(info);
+                       if (callback)
+                           callback(*popup);
+                       else
+                           popup->Show();
+                   }});
 }
 
 void PlayerInfoPopup::Set(std::shared_ptr<const PlayerInfo> player) {

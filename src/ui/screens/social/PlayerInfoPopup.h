@@ -31,7 +31,8 @@ public:
     /// How long the word that a profile could not be had stays.
     static constexpr float UnloadedSeconds = 3;
 
-    /// Shows nothing for a player the gateway does not know, and tells the player so when it was asked. Without a callback the popup shows where it stands.
+    /// Shows nothing for a player the gateway does not know, and tells the player so when it was asked. Without a
+    /// callback the popup shows where it stands.
     static void RequestShow(const std::string& entityId, Callback<void(PlayerInfoPopup&)> callback = {});
     void Set(std::shared_ptr<const PlayerInfo> player);
     /// In the middle of the screen.
