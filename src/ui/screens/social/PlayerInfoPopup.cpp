@@ -57,14 +57,18 @@ ChattingGroupBase* ChatWindow() {
     return UIManager::FindScript<ChattingGroup>();
 }
 
-/// The card of the player's tribe, once the gateway told about it, standing where the profile stood: its top-left
-/// corner at `topLeft`, in the space of the interface's root.
-void ViewClan(const std::string& clanId, Vector2 topLeft) {
+} // namespace
+
+void PlayerInfoPopup::ShowTribeCard(const std::string& clanId, Vector2 topLeft) {
     ClanSystem::GetClanInfo(clanId,
                             {Forever(),
                              [topLeft](const ClanSystem::ClanPtr& clan) {
                                  PopupGroup* popups = UIManager::Popup();
-                                 if (!clan || clan == ClanSystem::InvalidClan() || !popups) return;
+                                 if (!clan || !popups) return;
+                                 // The profile has made way for a card that the gateway refused or never sent.
+                                 if (clan == ClanSystem::InvalidClan())
+                                     return UIManager::SystemMsg(_("부족 정보를 불러오지 못했습니다."),
+                                                                 UnloadedSeconds);
                                  auto* popup = popups->Tooltip<UI::ClanInfoPopup>();
                                  if (!popup) return;
                                  popup->SetForClan(clan, false);
@@ -75,8 +79,6 @@ void ViewClan(const std::string& clanId, Vector2 topLeft) {
                              }},
                             false, true);
 }
-
-} // namespace
 
 void PlayerInfoPopup::RequestShow(const std::string& entityId, Callback<void(PlayerInfoPopup&)> callback) {
     PlayerInfoManager::Instance()->RequestPlayerInfo(
@@ -285,7 +287,7 @@ void PlayerInfoPopup::DoButtonClick(ButtonType type) {
         // The tribe's card takes the profile's place.
         const Vector2 corner = UIUtility::GetPosition(Widget(), TopLeft);
         Hide();
-        ViewClan(_playerInfo->ClanId, corner);
+        ShowTribeCard(_playerInfo->ClanId, corner);
         break;
     }
     case ButtonType::VisitUrbanEstate:

@@ -34,6 +34,9 @@ public:
     /// Shows nothing for a player the gateway does not know, and tells the player so when it was asked. Without a
     /// callback the popup shows where it stands.
     static void RequestShow(const std::string& entityId, Callback<void(PlayerInfoPopup&)> callback = {});
+    /// The card of that tribe, once the gateway told about it, with its top-left corner at `topLeft` in the space of
+    /// the interface's root; the player is told when the gateway refuses it or never answers.
+    static void ShowTribeCard(const std::string& clanId, Vector2 topLeft);
     void Set(std::shared_ptr<const PlayerInfo> player);
     /// In the middle of the screen.
     void ShowCentred();

@@ -10,20 +10,31 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/clan/ClanInfoPopup.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
 
 namespace Tarvish::Testing {
 namespace {
 
-bool ToldUnloaded() {
-    const std::string told = L10N::T::_("프로필을 불러오지 못했습니다.");
+bool Told(std::string_view sourceText) {
+    const std::string told = L10N::T::_(std::string(sourceText));
     for (UILabel* label : UIManager::Alarm()->GetNode()->GetAllInChildren<UILabel>())
         if (label->GetNode()->IsActive() && label->Tokens().ToRawText().find(told) != std::string::npos) return true;
     return false;
+}
+
+bool ToldUnloaded() {
+    return Told("프로필을 불러오지 못했습니다.");
+}
+
+bool ToldTribeUnloaded() {
+    return Told("부족 정보를 불러오지 못했습니다.");
 }
 
 class UnloadedProfile : public GameSession {
@@ -67,6 +78,18 @@ TEST_F(UnloadedProfile, ARefusedOrUnansweredProfileIsToldAndAskedAgain) {
         ASSERT_TRUE(RunUntil([&] { return handed; })) << "asked again, and handed over";
         EXPECT_FALSE(ToldUnloaded());
     }
+}
+
+// The tribe's card, which a profile makes way for: one that never comes is told as the profile is.
+TEST_F(UnloadedProfile, ATribesCardThatNeverComesIsTold) {
+    Gateway.Hold("/clans/t9");
+    PlayerInfoPopup::ShowTribeCard("t9", {0, 0});
+    RunFor(0.5);
+    EXPECT_FALSE(ToldTribeUnloaded()) << "not while it may still come";
+    ASSERT_TRUE(RunUntil(ToldTribeUnloaded));
+    const auto* card = UIManager::Popup()->FindTooltip<UI::ClanInfoPopup>();
+    EXPECT_TRUE(!card || card->State() != TooltipBase::VisibleState::Show);
+    EXPECT_FALSE(ToldUnloaded()) << "the tribe's own word";
 }
 
 } // namespace
