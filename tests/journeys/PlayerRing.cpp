@@ -1,11 +1,15 @@
 // Another player's ring against the online world: their profile opened, a private room with them started and shown
 // in the chat, and an invitation to the player's tribe sent, told in the player's words.
 #include "actors/ObjectManager.h"
+#include "core/json/Json.h"
+#include "core/json/JsonValue.h"
 #include "core/text/L10N.h"
+#include "core/web/Http.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/Fighters.h"
 #include "journeys/Journey.h"
+#include "journeys/UnansweredSteps.h"
 #include "logic/social/Conversation.h"
 #include "logic/social/SocialSystem.h"
 #include "render/camera/MainCamera.h"
@@ -63,8 +67,22 @@ JOURNEY(online_player_ring) {
     player.WaitUntil("Wren to stand there", [] { return Stranger() != nullptr; });
     player.Wait(1);
 
-    player.Step("opening their profile");
+    player.Step("their profile, which the gateway holds back once");
+    const std::string path = Concat("/players/", Wren);
+    world.SetWeb(path, JsonValue(JsonValue::Object{{"unanswered", true}}));
     Choose(player, Interaction::GetProfile, "player_ring");
+    player.WaitUntil(
+        "the word that the profile could not be loaded", [&] { return Says(player, "프로필을 불러오지 못했습니다."); },
+        Http::Answers::TotalSeconds + Player::Patience);
+    player.Expect(!player.Find("PlayerInfoPopup/'Wren'"), "no profile without its answer");
+    player.Look("player_profile_unloaded");
+    AwaitNoticeGone(player);
+    world.SetWeb(
+        path, *Json::Read<JsonValue>(R"({"entity_id": "online-wren", "freq": 51, "name": "Wren", "level": 8,)"
+                                     R"( "display": {"Portrait": 6, "PortraitBg": 3, "PortraitBgColor": "8FB6E2"}})"));
+
+    player.Step("opening their profile");
+    Choose(player, Interaction::GetProfile);
     player.WaitFor("PlayerInfoPopup/'Wren'");
     player.Wait(0.4);
     player.Look("player_profile");

@@ -561,6 +561,44 @@ JOURNEY(visit_staying) {
     ExpectHostToQuit(player, host.Game);
 }
 
+/// A host whose game hangs while the visitor waits on it, and is then killed: the visitor's request is given up with
+/// the connection, and the visitor is told that the host was lost and taken home, free to move.
+JOURNEY(visit_host_killed) {
+    HostDevice host(player, {"first_landing", "--stay", "600"});
+    Road::ReachIsland(player, Visitor);
+    player.KeepsRealTime = true;
+    const Sighting atHome = Sighting::OfSelf();
+    player.WaitUntil("the host to stay", [&] { return host.Game.HasSaid("\nstaying\n"); }, LongPatience);
+    SetOutFor(player, LocalNetwork::HostAddress);
+    Road::StepAshore(player);
+    player.WaitUntil("to see the host", [] { return Companion() && Companion()->GetName() == Host.Name; });
+    player.Wait(1);
+
+    player.Step("touching the host as its game hangs");
+    host.Game.Pause();
+    const PlayerBehavior* other = Companion();
+    const Vector2 middle(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(other->GetNode())));
+    player.ClickAt(Ring::PointOn(player, *other->GetNode(), middle));
+    player.WaitUntil("the touch to wait on the host", [] { return Connections::Frontend().UnansweredSeconds() > 0; });
+    player.Wait(1);
+    player.Look("host_hangs");
+    player.Expect(!Ring::Entry(Interaction::GetProfile), "no ring before the host answers");
+
+    player.Step("losing the host's game");
+    const double killedAt = Time::Real();
+    host.Game.Kill();
+    player.WaitUntil("the visit to be given up", [] { return !GameManager::VisitEndedMsg.empty(); }, LongPatience);
+    player.Expect(Time::Real() - killedAt < GameManager::VisitPatienceSeconds + 2,
+                  Concat("the visit given up within its patience, not after ", Time::Real() - killedAt, " s"));
+    ExpectSentHome(player, "섬 주인과의 연결이 끊어졌습니다.", "host_killed", LongPatience);
+    player.Expect(Sighting::OfSelf().Matches(atHome), "to find the own island as it was left");
+    player.Expect(!Connections::Frontend().UnansweredSeconds(), "nothing left waiting on the own island");
+    const Vector2 before = PlaceOf(PlayerController::Player());
+    Road::Walk(player, 0.5);
+    player.Expect(glm::distance(PlaceOf(PlayerController::Player()), before) > 1, "free to walk at home");
+    player.Look("home_after_host_killed");
+}
+
 namespace {
 
 /// The host's marker of the one other player on its map.

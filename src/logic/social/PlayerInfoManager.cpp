@@ -38,14 +38,18 @@ const PlayerInfoManager::Info& PlayerInfoManager::EmptyPlayer() {
     return empty;
 }
 
+bool PlayerInfoManager::IsAskedOfGateway(const std::string& entityId) {
+    return entityId != PlaceholderId && GameManager::ClusterMode == ClusterMode::Online &&
+           !GameManager::GatewayUrl.empty();
+}
+
 PlayerInfoManager::PlayerInfoManager() {
     _cachedDict.EmptyValue = EmptyPlayer();
     // Without a gateway there is nobody to ask; the answer is not kept, so that one asked later is. Nor is the figure's
     // on a local island, which changes as its player does.
     _cachedDict.OnPreRequest = [](const std::string& entityId) -> std::optional<Info> {
-        if (entityId == PlaceholderId) return EmptyPlayer();
-        if (GameManager::ClusterMode != ClusterMode::Online) return FromFigure(entityId);
-        if (GameManager::GatewayUrl.empty()) return EmptyPlayer();
+        if (GameManager::ClusterMode != ClusterMode::Online && entityId != PlaceholderId) return FromFigure(entityId);
+        if (!IsAskedOfGateway(entityId)) return EmptyPlayer();
         return std::nullopt;
     };
     // A failed fetch is not kept for the session: the player is asked for again next time.

@@ -41,6 +41,9 @@ public:
 
     /// Not valid; the answer for every id of which nothing is known.
     static const Info& EmptyPlayer();
+    /// Whether the profile of that id is asked of the gateway, and so an answer that is not valid means that it could
+    /// not be had, rather than that there is nobody to ask.
+    static bool IsAskedOfGateway(const std::string& entityId);
 
     PlayerInfoManager();
 

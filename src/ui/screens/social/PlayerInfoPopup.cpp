@@ -57,14 +57,18 @@ ChattingGroupBase* ChatWindow() {
     return UIManager::FindScript<ChattingGroup>();
 }
 
-/// The card of the player's tribe, once the gateway told about it, standing where the profile stood: its top-left
-/// corner at `topLeft`, in the space of the interface's root.
-void ViewClan(const std::string& clanId, Vector2 topLeft) {
+} // namespace
+
+void PlayerInfoPopup::ShowTribeCard(const std::string& clanId, Vector2 topLeft) {
     ClanSystem::GetClanInfo(clanId,
                             {Forever(),
                              [topLeft](const ClanSystem::ClanPtr& clan) {
                                  PopupGroup* popups = UIManager::Popup();
-                                 if (!clan || clan == ClanSystem::InvalidClan() || !popups) return;
+                                 if (!clan || !popups) return;
+                                 // The profile has made way for a card that the gateway refused or never sent.
+                                 if (clan == ClanSystem::InvalidClan())
+                                     return UIManager::SystemMsg(_("부족 정보를 불러오지 못했습니다."),
+                                                                 UnloadedSeconds);
                                  auto* popup = popups->Tooltip<UI::ClanInfoPopup>();
                                  if (!popup) return;
                                  popup->SetForClan(clan, false);
@@ -76,21 +80,26 @@ void ViewClan(const std::string& clanId, Vector2 topLeft) {
                             false, true);
 }
 
-} // namespace
-
 void PlayerInfoPopup::RequestShow(const std::string& entityId, Callback<void(PlayerInfoPopup&)> callback) {
-    PlayerInfoManager::Instance()->RequestPlayerInfo(entityId,
-                                                     {Forever(), [callback](const PlayerInfoManager::Info& info) {
-                                                          PopupGroup* popups = UIManager::Popup();
-                                                          if (!info->Valid || !popups) return;
-                                                          PlayerInfoPopup* popup = popups->Tooltip<PlayerInfoPopup>();
-                                                          if (!popup) return;
-                                                          popup->Set(info);
-                                                          if (callback)
-                                                              callback(*popup);
-                                                          else
-                                                              popup->Show();
-                                                      }});
+    PlayerInfoManager::Instance()->RequestPlayerInfo(
+        entityId, {Forever(), [entityId, callback](const PlayerInfoManager::Info& info) {
+                       PopupGroup* popups = UIManager::Popup();
+                       if (!popups) return;
+                       // A gateway that refused or never answered leaves nothing to show; the player who asked
+                       // is told, and may ask again.
+                       if (!info->Valid) {
+                           if (PlayerInfoManager::IsAskedOfGateway(entityId))
+                               UIManager::SystemMsg(_("프로필을 불러오지 못했습니다."), UnloadedSeconds);
+                           return;
+                       }
+                       PlayerInfoPopup* popup = popups->Tooltip<PlayerInfoPopup>();
+                       if (!popup) return;
+                       popup->Set(info);
+                       if (callback)
+                           callback(*popup);
+                       else
+                           popup->Show();
+                   }});
 }
 
 void PlayerInfoPopup::Set(std::shared_ptr<const PlayerInfo> player) {
@@ -278,7 +287,7 @@ void PlayerInfoPopup::DoButtonClick(ButtonType type) {
         // The tribe's card takes the profile's place.
         const Vector2 corner = UIUtility::GetPosition(Widget(), TopLeft);
         Hide();
-        ViewClan(_playerInfo->ClanId, corner);
+        ShowTribeCard(_playerInfo->ClanId, corner);
         break;
     }
     case ButtonType::VisitUrbanEstate:

@@ -28,9 +28,15 @@ public:
 
     /// Seconds within which a second press on the buttons is ignored.
     static constexpr float ClickInterval = 0.5f;
+    /// How long the word that a profile could not be had stays.
+    static constexpr float UnloadedSeconds = 3;
 
-    /// Shows nothing for a player the gateway does not know. Without a callback the popup shows where it stands.
+    /// Shows nothing for a player the gateway does not know, and tells the player so when it was asked. Without a
+    /// callback the popup shows where it stands.
     static void RequestShow(const std::string& entityId, Callback<void(PlayerInfoPopup&)> callback = {});
+    /// The card of that tribe, once the gateway told about it, with its top-left corner at `topLeft` in the space of
+    /// the interface's root; the player is told when the gateway refuses it or never answers.
+    static void ShowTribeCard(const std::string& clanId, Vector2 topLeft);
     void Set(std::shared_ptr<const PlayerInfo> player);
     /// In the middle of the screen.
     void ShowCentred();

@@ -71,6 +71,10 @@ void OtherGame::AskToQuit() const {
     if (!_status) kill(_id, SIGTERM);
 }
 
+void OtherGame::Pause() const {
+    if (!_status) kill(_id, SIGSTOP);
+}
+
 void OtherGame::Kill() {
     if (HasEnded()) return;
     kill(_id, SIGKILL);

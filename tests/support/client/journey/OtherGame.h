@@ -25,6 +25,8 @@ public:
     bool HasEnded();
     /// As closing its window does.
     void AskToQuit() const;
+    /// Stops it where it stands, as a game that hangs: its connections stay open and answer nothing.
+    void Pause() const;
     /// Ends it at once, with no chance to save. Throws if it had failed before.
     void Kill();
 
