@@ -657,7 +657,14 @@ JOURNEY(interaction_wash) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("searching for warp holes from the context bar");
+    player.Step("a search for warp holes that the server leaves unanswered");
+    ClickContextButton(player, Interaction::SearchWarphole);
+    const std::string silent = L10N::T::_("서버가 제때 응답하지 않았습니다.");
+    player.WaitUntil("the player to be told that the search went unanswered",
+                     [&] { return player.Read().find(silent) != std::string::npos; });
+    player.Look("warphole_search_unanswered");
+
+    player.Step("searching for warp holes from the context bar again");
     ClickContextButton(player, Interaction::SearchWarphole);
     player.WaitUntil("the player to look for warp holes", [&] {
         const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();

@@ -8,6 +8,8 @@
 #include "engine/base/Time.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/learningguide/LearningGuideSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
@@ -369,6 +371,14 @@ void OpenSkillFromLesson(Player& player) {
         return skills->IsOpened() && skills->IsVisible() && node && node->Id() == "carpentry" && node->Level() == 2;
     });
     player.Wait(0.6);
+    // The rank's reward names the blueprints that it gave, which the player has.
+    const std::string shown = player.Read();
+    for (const char* id : {"house_modular", "stairs_wood"}) {
+        const auto* blueprint = RecipeSystem::GetBlueprint(id);
+        player.Expect(blueprint && blueprint->Available, Concat("the blueprint ", id, " to be the player's"));
+        player.Expect(blueprint && shown.find(blueprint->Name) != std::string::npos,
+                      Concat("the rank's reward to name the blueprint ", id));
+    }
     player.Look("skill from lesson");
 }
 

@@ -416,6 +416,11 @@ Layer LoadLayers(const std::filesystem::path& file, int depth) {
         if (const JsonValue& entering = Member(json, "entering"); entering.IsArray()) {
             for (const JsonValue& record : entering.Elements()) {
                 ReadRecord(record);
+                // A server always tells the bag's size with its items; without one the bag reads full at nothing.
+                if (NameOf(record) == "Inventory" &&
+                    Member(Member(Member(record, "Inventory"), "InventoryInfos"), "MaxSize").AsInt64() <= 0)
+                    throw std::invalid_argument(
+                        Concat("An Inventory tells its bag's size, InventoryInfos.MaxSize: ", record.ToString()));
                 const auto same = std::ranges::find(layer.Entering, NameOf(record), NameOf);
                 if (same != layer.Entering.end())
                     *same = record;

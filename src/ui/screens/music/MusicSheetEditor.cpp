@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Tarvish {
 
@@ -195,6 +196,7 @@ void MusicSheetEditor::OnChangeGuideline(int tick, bool stop) {
     SetGuideLine(_music->TickToTimer(snapped), true, false, stop);
     if (!stop) _noteSelector->Hide();
     _isSpacePress = false;
+    _recordedUntilTick.reset();
 }
 
 void MusicSheetEditor::OnKeyboardPress(int midi, bool press) {
@@ -238,6 +240,7 @@ void MusicSheetEditor::FinishMakeNote(Note off) {
     const Note on = held->Note;
     _makingNotes.erase(held);
     const Editing::Edit edit = Editing::FinishNote(*_music, on, off);
+    _recordedUntilTick = std::max(_recordedUntilTick.value_or(off.Tick), off.Tick);
     // The bar being recorded becomes a finished one before what it covered goes.
     _musicSheet->FinishMakeNote(off);
     ShowEdit(edit);
@@ -272,8 +275,10 @@ void MusicSheetEditor::OnUpdate() {
     const bool wasEditPlay = _isEditPlay;
     _isEditPlay = !_makingNotes.empty() || _isSpacePress;
     if (!_isEditPlay) {
-        if (wasEditPlay) {
-            const int tick = Editing::SnapNearest(_music->TimerToTick(_currentGuideLineTimer), TickCountPerTerm());
+        // A key pressed and let go between two frames recorded a note without the cursor ever running.
+        if (wasEditPlay || _recordedUntilTick) {
+            const int nearest = Editing::SnapNearest(_music->TimerToTick(_currentGuideLineTimer), TickCountPerTerm());
+            const int tick = std::max(nearest, std::exchange(_recordedUntilTick, std::nullopt).value_or(nearest));
             SetGuideLine(_music->TickToTimer(tick), false, true, false);
             _musicSheet->UpdateMusicRunningTime();
         }
@@ -459,6 +464,7 @@ void MusicSheetEditor::ResetMusicSheet() {
     SetGuideLine(0, true, true, false);
     _isSpacePress = false;
     _isEditPlay = false;
+    _recordedUntilTick.reset();
     _previewButton->SetSelected(false);
     _musicSheet->ClearEditNote();
 }

@@ -121,6 +121,9 @@ private:
     std::string _instrument;
     std::optional<PlayingMusic> _playingMusic;
     std::vector<MakingNote> _makingNotes;
+    /// The furthest end of the notes recorded since the cursor last stopped: a key let go sooner than the cursor ran
+    /// still leaves the cursor after its note, so the next key follows it rather than joining it.
+    std::optional<int> _recordedUntilTick;
     std::map<int, Note> _currentTimerNotes;
     bool _isinit = false;
 };

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <memory>
 
@@ -181,6 +182,41 @@ TEST_F(SheetEditor, TappedNotesComeIntoSight) {
         ASSERT_NE(bar, bars.end()) << "the note has its bar";
         EXPECT_TRUE(view.IsVisible(**bar)) << "the note just played is in sight";
         EXPECT_EQ(lit(), 0) << "no key lit once it is let go";
+    }
+}
+
+// Keys played one after another make a melody, however short each press: a key let go before the cursor has run a
+// term still leaves the cursor at its note's end, where the next key starts.
+TEST_F(SheetEditor, KeysPlayedOneAfterAnotherMakeAMelody) {
+    struct Case {
+        const char* Name;
+        /// How long each key stays down; 0 lets it go before the next frame.
+        double Held;
+    } cases[] = {{"a click that goes down and up between two frames", 0}, {"a tap held a tenth of a second", 0.1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto music = std::make_shared<Music>();
+        Open(music);
+        auto& keyboard = *Editing->GetInChildren<MusicKeyboard>();
+        const std::vector<int> played = {60, 62, 64, 65, 67};
+        for (const int midi : played) {
+            MusicKeyboardItem& key = *keyboard.Keys()[static_cast<std::size_t>(midi - keyboard.Keys().front()->Midi())];
+            key.Pressed.Raise(key, true);
+            if (c.Held > 0) RunFor(c.Held);
+            key.Pressed.Raise(key, false);
+            RunFrames(2);
+        }
+        const auto bars = Logic::Music::SheetEditing::PairNotes(*music);
+        ASSERT_EQ(bars.size(), played.size());
+        for (std::size_t at = 0; at < bars.size(); ++at) {
+            EXPECT_EQ(bars[at].first.Midi, played[at]) << "the notes in the order played";
+            if (at > 0)
+                EXPECT_EQ(bars[at].first.Tick, bars[at - 1].first.Tick + bars[at - 1].second)
+                    << "each note where the last ended";
+        }
+        EXPECT_GT(bars.back().first.Tick, 0) << "a melody, not a chord";
+        EXPECT_NEAR(Editor().Cursor(), music->TickToTimer(bars.back().first.Tick + bars.back().second), 1e-4)
+            << "the cursor after the last note";
     }
 }
 

@@ -490,6 +490,12 @@ TEST_F(OnlineWorldTest, TheIslandsStructuresComeWithTheirChunksAsTheyWereLastTol
 TEST_F(OnlineWorldTest, AFixtureWithAnUnknownRecordOrFieldIsRefusedByName) {
     EXPECT_THAT([] { Write(R"({"pushes": [{"record": {"Rewardd": {}}}]})"); },
                 testing::ThrowsMessage<std::invalid_argument>(HasSubstr("Rewardd")));
+    // A bag that the player lands with has its size, as every server tells it: without one it reads "2 / 0".
+    EXPECT_THAT(
+        [] { Write(R"({"entering": [{"Inventory": {"EntityId": "a", "InventoryItems": {"EntityId": "a"}}}]})"); },
+        testing::ThrowsMessage<std::invalid_argument>(HasSubstr("InventoryInfos.MaxSize")));
+    EXPECT_NO_THROW(Write(R"({"entering": [{"Inventory": {"EntityId": "a",
+                             "InventoryInfos": {"EntityId": "a", "MaxSize": 30}}}]})"));
     EXPECT_THAT([] { Write(R"({"replies": [{"to": "JoinClan", "when": {"Clan": "7"}}]})"); },
                 testing::ThrowsMessage<std::invalid_argument>(HasSubstr("JoinClan has no field Clan")));
     EXPECT_THAT([] { Write(R"({"replies": [{"to": "JoinClan", "after_request": "JoinTribe"}]})"); },
