@@ -80,6 +80,7 @@ bool IsReachable(const Node* widget);
 /// Drags the list's view, up or down, until the widget in it takes a pointer, as a player scrolls to what lies beyond
 /// its edge: the list keeps where it was dragged to.
 void ScrollIntoView(Player& player, std::string_view view, std::string_view widget);
+void ScrollIntoView(Player& player, const Node& view, const Node& widget);
 
 /// Whether the widget shows a picture of its own shape, as a model's preview must: a square one stretched to a panel of
 /// another shape draws the model out of proportion.
