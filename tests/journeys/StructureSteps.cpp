@@ -42,15 +42,13 @@
 #include <stdexcept>
 
 namespace Tarvish::Testing::StructureSteps {
-namespace {
 
-/// Away from the screen's edges, where a click meets no widget: what the player sees to click, on a narrow upright
-/// screen as on a wide one.
 bool InTheOpen(Vector2 at) {
     const Vector2 screen(Screen::Width(), Screen::Height());
     return glm::all(glm::greaterThan(at, screen * 0.1f)) && glm::all(glm::lessThan(at, screen * 0.9f)) &&
            !EventCamera::Raycast(at);
 }
+namespace {
 
 using Interaction = InteractionData::Interaction;
 

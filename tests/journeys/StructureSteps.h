@@ -106,6 +106,9 @@ void WalkInBy(Player& player, Point2 before, Point2 beyond);
 /// Clicks or taps the middle of the tile, cleared of what grows there, and waits for the walk there: from inside a
 /// house it leads out by the doorway.
 void WalkByClickTo(Player& player, Point2 tile);
+/// Whether that point of the screen lies away from its edges, where a click meets no widget: what the player sees to
+/// click, on a narrow upright screen as on a wide one.
+bool InTheOpen(Vector2 at);
 /// Walks towards that point of the world until it shows well inside the screen, as a player does who would see
 /// something that the edge of a narrow screen hides; where it shows so already, the player stays.
 void BringIntoView(Player& player, const Vector3& world);

@@ -369,6 +369,18 @@ void ScrollIntoView(Player& player, const Node& view, const Node& widget) {
     ScrollIntoView(player, [&] { return &view; }, [&] { return &widget; });
 }
 
+void ClickAlongStrip(Player& player, std::string_view strip, std::string_view widget) {
+    constexpr int MostDrags = 4;
+    constexpr float DragLength = 200;
+    for (int drag = 0; drag < MostDrags && !IsReachable(&player.WaitFor(widget)); ++drag) {
+        const Vector2 middle = Player::CenterOf(player.WaitFor(strip));
+        const float toward = Player::CenterOf(player.WaitFor(widget)).x < middle.x ? DragLength : -DragLength;
+        player.Drag(middle, middle + Vector2(toward, 0), 0.3);
+        player.Wait(0.3);
+    }
+    player.Click(widget);
+}
+
 bool ShowsPictureOfItsShape(const Node* widget) {
     const auto* texture = widget ? widget->Get<UITexture>() : nullptr;
     const std::shared_ptr<Texture> picture = texture ? texture->GetMainTexture() : nullptr;
