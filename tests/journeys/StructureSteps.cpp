@@ -338,6 +338,8 @@ std::string BuildByPanel(Player& player, std::string_view name, std::string_view
 void OpenBlueprint(Player& player, std::string_view category, std::string_view name) {
     Road::ChooseFromMenu(player, "Craft");
     player.WaitFor("RecipeSelectorGroup/Content/Categories");
+    // The categories' column too runs past its foot on a phone held upright.
+    Road::ScrollIntoView(player, "RecipeSelectorGroup/Content/Categories", Player::Label(category));
     player.Click(Player::Label(category));
     ClickRecipe(player, name);
     player.WaitFor("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
@@ -566,6 +568,8 @@ void BringIntoView(Player& player, const Vector3& world) {
 Point2 LayOutSite(Player& player, std::string_view category, std::string_view name) {
     Road::ChooseFromMenu(player, "Craft");
     player.WaitFor("RecipeSelectorGroup/Content/Categories");
+    // The categories' column too runs past its foot on a phone held upright.
+    Road::ScrollIntoView(player, "RecipeSelectorGroup/Content/Categories", Player::Label(category));
     player.Click(Player::Label(category));
     ClickRecipe(player, name);
     player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
