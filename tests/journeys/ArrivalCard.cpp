@@ -50,11 +50,13 @@ bool InTheOpen(Vector2 at) {
            !EventCamera::Raycast(at);
 }
 
-/// Whether one of the island's animals roams near that point of the screen, where a click would be a click on it.
+/// Whether one of the island's animals roams near that point of the screen, where a click would be a click on it. The
+/// world is drawn as large on an upright screen as on a wide one, so near is a share of the shorter side.
 bool NearAnAnimal(Vector2 at) {
+    const float shorter = static_cast<float>(std::min(Screen::Width(), Screen::Height()));
     return std::ranges::any_of(Scene::FindAll<ClientAnimalActor>(), [&](const ClientAnimalActor* actor) {
         const Vector3 body = MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(actor->GetNode()));
-        return glm::distance(Vector2(body), at) < 0.2f * static_cast<float>(Screen::Height());
+        return glm::distance(Vector2(body), at) < 0.2f * shorter;
     });
 }
 
@@ -244,7 +246,8 @@ Point2 ARingOpenedOnTheWayClosesOnTheNextWalk(Player& player) {
     const std::optional<Point2> tile = Ring::NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
     player.Expect(tile.has_value(), "a tree near the player");
     const Node* tree = TerrainBase::Instance()->GetTileObject(*tile)->NaturalObject->GetNode();
-    const std::optional<Point2> far = BareTile(8, 3);
+    // A phone held upright shows no more than three tiles to either side of the player: the farthest in the open.
+    const std::optional<Point2> far = BareTile(8, 2);
     player.Expect(far.has_value(), "bare ground far off on the screen");
     ClickATreeOnTheWay(player, *far, *tree);
     // On the PC a click on a thing stops the walk; on the phone the walk goes on.

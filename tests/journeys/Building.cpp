@@ -212,6 +212,9 @@ JOURNEY(building) {
     Road::ReachIsland(player);
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
 
+    // On a phone held upright the open grass beside the landing may lie past the screen's edge.
+    StructureSteps::SeeFirstPlot(player, here, "주거", "조립식 집");
+
     player.Step("choosing a house on the build panel");
     StructureSteps::OpenBlueprint(player, "주거", "조립식 집");
     player.Look("panel");
@@ -227,10 +230,10 @@ JOURNEY(building) {
     // Favourites are an online server's to keep, and this island would leave the heart unanswered.
     player.Expect(!player.Find("RecipeSelectorGroup/Content/Detail/Info/Head/Like"), "no favourite's heart offline");
     player.Click(options + "Option_0/Choice/Left");
-    // The picture stands over the rows: the list is pushed up to reach the floor's.
-    const Vector2 from = Player::CenterOf(*player.Find(options + "Option_1/Name"));
-    player.Drag(from, from + Vector2(0, 260), 0.3);
-    player.Wait(0.8);
+    // The picture stands over the rows: the list is pushed up to reach the floor's, which on an upright phone lies
+    // farther down.
+    Road::ScrollIntoView(player, "RecipeSelectorGroup/Content/Detail/BuildCheat/Body/View",
+                         options + "Option_2/Choice/Right");
     player.Click(options + "Option_2/Choice/Right");
     player.WaitUntil("the picture to take the stone floor", [&] { return pictured("tile_stone"); });
     player.Look("panel_chosen");
@@ -860,6 +863,7 @@ int PixelsOfThePreview(Player& player, Renderer& ghost) {
 JOURNEY(placing_a_cottage) {
     Road::ReachIsland(player);
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    StructureSteps::SeeFirstPlot(player, here, "주거", "오두막");
     player.Step("choosing a cottage");
     StructureSteps::OpenBlueprint(player, "주거", "오두막");
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");

@@ -281,7 +281,7 @@ Point2 DrawTheEmblem(Player& player, Online::OnlineWorld& world, const Sent& upl
     player.Wait(0.4);
     player.Look("emblem_shown");
 
-    player.Click(Tab("레벨"));
+    Road::ClickAlongStrip(player, "ClanGroup/Tabs", Tab("레벨"));
     player.WaitUntil("the emblem on the level page",
                      [&] { return ShowsCell(player.Find("ClanGroup/Level/Head/Emblem"), *cell); });
     player.Look("level");
@@ -298,7 +298,7 @@ void FindTheCard(Player& player, Online::OnlineWorld& world, Point2 cell) {
     world.SetWeb("/clans", JsonValue::Parse(R"({"when": {"keyword": "Driftwood"}, "reply": {"clans": [{"id": "c9",
         "name": "Driftwood Kin", "level": 1, "member_count": 1, "capacity": 10, "mainland": "Saltmarsh",
         "intro": "Menders of nets and boats."}]}})"));
-    player.Click(Tab("검색"));
+    Road::ClickAlongStrip(player, "ClanGroup/Tabs", Tab("검색"));
     player.WaitFor("ClanGroup/List/Bar/Search");
     player.Click("ClanGroup/List/Bar/Search");
     player.Type("Driftwood");
@@ -324,7 +324,7 @@ UI::ClanMemberNode* RowOf(std::string_view entityId) {
 
 void AdmitTheApplicant(Player& player, Online::OnlineWorld& world, Tribe& tribe) {
     player.Step("the applicants to the tribe");
-    player.Click(Tab("부족관리"));
+    Road::ClickAlongStrip(player, "ClanGroup/Tabs", Tab("부족관리"));
     player.WaitFor("ClanGroup/Members/List/'Robin'");
     player.Click(Concat("ClanGroup/Members/Tabs/", Player::Label("가입대기")));
     player.WaitUntil("Oskar's application", [] {
@@ -527,7 +527,7 @@ void AcceptTheAlliance(Player& player, Online::OnlineWorld& world) {
         .Slots = {
             {.ClanId = "c1", .State = Shared::Clan::AllySlotState::BeenSuggested, .StateExpiresAt = now + 5 * 3600},
             {}}});
-    player.Click(Tab("동맹"));
+    Road::ClickAlongStrip(player, "ClanGroup/Tabs", Tab("동맹"));
     player.WaitFor("ClanGroup/Ally/List/'Tidewatchers'");
     Node* name = player.Find("ClanGroup/Ally/List/'Tidewatchers'");
     Node* row = name ? name->Parent() : nullptr;
@@ -608,7 +608,7 @@ void ReadTheHistory(Player& player, Online::OnlineWorld& world) {
                                             {"Type": 114, "At": )",
                                          now - 600, R"(, "AgentEntityId": "online-robin"}],
                                          "current_page": 0, "max_page": 1, "page_size": 20})")));
-    player.Click(Tab("이력"));
+    Road::ClickAlongStrip(player, "ClanGroup/Tabs", Tab("이력"));
     const std::string founded = _("{0}님이 부족을 세웠습니다.", "Robin");
     player.WaitUntil("the founding in the history",
                      [&] { return player.Read("ClanGroup/Timeline").find(founded) != std::string::npos; });
@@ -750,7 +750,7 @@ JOURNEY(online_unanswered_alliance) {
         .Slots = {
             {.ClanId = "c1", .State = Shared::Clan::AllySlotState::BeenSuggested, .StateExpiresAt = now + 5 * 3600},
             {}}});
-    player.Click(Tab("동맹"));
+    Road::ClickAlongStrip(player, "ClanGroup/Tabs", Tab("동맹"));
     AcceptTheOffer(player);
     ExpectGivenUp(player, world, "AcceptSuggestion", 1, "alliance_unanswered");
     player.Expect(ClanSystem::Instance()->Allies() && !ClanSystem::Instance()->Allies()->front().IsAlly,

@@ -121,7 +121,7 @@ JOURNEY(online_clan) {
     player.Look("found_unaffordable");
 
     player.Step("finding tribes by name");
-    player.Click(Tab("검색"));
+    Road::ClickAlongStrip(player, "ClanGroup/Tabs", Tab("검색"));
     player.WaitFor("ClanGroup/List/Bar/Search");
     // A search that the gateway refuses says so; it has not found that no such tribe exists.
     world.SetWeb("/clans?keyword=Zed", JsonValue::Parse(R"({"when": {"keyword": "none"}, "reply": {}})"));
@@ -200,7 +200,7 @@ JOURNEY(online_clan) {
     world.Push(Messages::Member{.EntityId = "online-robin", .ClanId = "c2", .ClanName = "Coral Reef", .RoleId = 1});
     player.WaitFor(Tab("정보"));
     player.WaitFor("ClanGroup/List");
-    player.Click(Tab("정보"));
+    Road::ClickAlongStrip(player, "ClanGroup/Tabs", Tab("정보"));
     player.WaitFor("ClanGroup/Info/Card/'Coral Reef'");
     player.WaitFor("ClanGroup/Info/Boards/Notice/'Bring a net!'");
     player.WaitUntil("the fund", [&] { return CountHeard(world, "GetClanFund") >= 1; });
@@ -234,7 +234,7 @@ JOURNEY(online_clan) {
     player.WaitFor("ClanGroup/Info/Card/'Coral Reef'");
 
     player.Step("reading the members and giving one another role");
-    player.Click(Tab("부족관리"));
+    Road::ClickAlongStrip(player, "ClanGroup/Tabs", Tab("부족관리"));
     player.WaitFor("ClanGroup/Members/List/'Mira'");
     player.WaitFor("ClanGroup/Members/List/'Islander'");
     player.Wait(0.5);
@@ -334,7 +334,7 @@ JOURNEY(online_clan) {
     player.WaitUntilGone("ClanRoleManageGroup/List");
 
     player.Step("the tribe's level and alliances");
-    player.Click(Tab("레벨"));
+    Road::ClickAlongStrip(player, "ClanGroup/Tabs", Tab("레벨"));
     player.WaitFor("ClanGroup/Level/Head/'Coral Reef'");
     player.Wait(0.4);
     player.Look("level");
@@ -367,7 +367,7 @@ JOURNEY(online_clan) {
             static_cast<float>(player.WaitFor("ClanGroup/Level/Head/Gauge/Fill").Get<UIWidget>()->Width());
         player.Expect(std::abs(filled - full / 2) <= 2, Concat("the gauge half full, not ", filled, " of ", full));
     }
-    player.Click(Tab("동맹"));
+    Road::ClickAlongStrip(player, "ClanGroup/Tabs", Tab("동맹"));
     player.WaitUntil("the alliance slots", [&] { return CountHeard(world, "GetAllySlots") >= 1; });
     const double now = Time::Unix();
     world.Push(Messages::AllySlots{

@@ -39,7 +39,10 @@ JOURNEY(online_concert) {
 
     player.Step("leading a concert at a campfire");
     const Artifact& campfire = StructureRing::PushAt(player, world, "stage-1", 6030, "campfire", {1, 1}, {-2, 1});
-    // A campfire lies low: it is picked at the middle of its tile, where its stones are.
+    // A campfire lies low: it is picked at the middle of its tile, where its stones are, which the player turns to
+    // see where a phone held upright leaves them past its edge.
+    if (!StructureSteps::InTheOpen(StructureRing::LowOnScreen(campfire)))
+        StructureSteps::BringIntoView(player, campfire.Center());
     const Vector2 stones(MainCamera::WorldToScreenPos(campfire.GetNode()->Position() + Vector3(100, 20, 100)));
     if (!player.IsMobile()) player.Point(stones, false);
     player.ClickAt(stones);

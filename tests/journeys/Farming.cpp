@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "journeys/StructureSteps.h"
 #include "journeys/UnansweredSteps.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/items/TagData.h"
@@ -217,6 +218,8 @@ JOURNEY(online_farming) {
     world.Push(Sprinkler(here + Point2(2, -1), 3));
     const auto sprinkler = [] { return ArtifactManager::Instance()->Find("sprinkler"); };
     player.WaitUntil("the sprinkler", [&] { return sprinkler() != nullptr; });
+    // Beside the field it may stand past the edge of a phone held upright, and the player turns to see it.
+    StructureSteps::BringIntoView(player, sprinkler()->Center());
     player.Wait(1);
     if (!player.IsMobile()) {
         player.Point(OnScreen(*sprinkler()->GetNode()), false);

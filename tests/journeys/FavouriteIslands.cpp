@@ -90,6 +90,8 @@ JOURNEY(online_favourite_islands) {
     player.WaitUntilGone("TimelineLogGroup/Rows");
 
     player.Step("letting everyone else visit too");
+    // Low in the island's menu, which on a phone held upright runs past its foot.
+    Road::ScrollIntoView(player, "Main/Menu", MenuEntry("섬 출입 권한"));
     player.Click(MenuEntry("섬 출입 권한"));
     player.WaitFor(Concat("PersonalRegionAdmissionPopup/", Player::Label("그 외 개척자")));
     player.Wait(0.3);

@@ -907,10 +907,10 @@ JOURNEY(guide_creative) {
                            [&] { return selector()->FindRecipeTransform("house_modular"); });
     player.Look("hand_on_recipe");
     // Any structure is a first build: for another that the player picks, the hand goes to its button.
-    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("천막")));
+    StructureSteps::ClickRecipe(player, "천막");
     ExpectHandOverButton(player, "the button, for the tent picked instead",
                          [&] { return selector()->GetCraftButtonTransform(); });
-    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("조립식 집")));
+    StructureSteps::ClickRecipe(player, "조립식 집");
     ExpectHandOverButton(player, "the selector's button", [&] { return selector()->GetCraftButtonTransform(); });
     player.Look("hand_on_build_button");
     player.WaitFor("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");

@@ -318,6 +318,8 @@ JOURNEY(interaction) {
     player.Step("choosing a bath hut, which shelters and washes");
     const Artifact& hut =
         BuildBathHut(player, DryGround(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, -2), {2, 2}));
+    // Beside the player it may stand past the edge of a phone held upright, and the player turns to see it.
+    StructureSteps::BringIntoView(player, hut.Center());
     Choose(player, *hut.GetNode(), {Interaction::Rest, Interaction::Wash, Interaction::DestructArtifact});
     for (const auto& menu : RingShown().Menus) {
         if (!menu || !menu->Valid) continue;

@@ -54,6 +54,20 @@ PartyPlayerInfoWidget* SlotOf(const std::string& entityId) {
     return nullptr;
 }
 
+/// The member's button to send them away, the strip of cards dragged along until it shows: on a phone held upright
+/// the last cards lie past the screen's right edge.
+const Node& KickButton(Player& player, const std::string& entityId) {
+    const auto kick = [&] { return SlotOf(entityId)->GetNode()->Find("Contents/Kick"); };
+    for (int drag = 0; drag < 4 && !Road::IsReachable(kick()); ++drag) {
+        // By the words under the figure: a drag across the figure turns it.
+        const Vector2 words = Player::CenterOf(*SlotOf(entityId)->GetNode()->Find("Contents/Upper"));
+        player.Drag(words, words - Vector2(200, 0), 0.3);
+        player.Wait(0.3);
+    }
+    player.Expect(Road::IsReachable(kick()), "the button to send them away in sight");
+    return *kick();
+}
+
 /// How far that member's figure on the party screen turned, in degrees, under a drag across it.
 float TurnedByDrag(Player& player, const std::string& entityId) {
     const Node* figure = SlotOf(entityId)->GetNode()->Find("Contents/Figure");
@@ -215,7 +229,7 @@ JOURNEY(online_party) {
     player.WaitFor("PartyGroup/Slots/'Hana'");
 
     player.Step("sending Oskar away, after asking");
-    player.ClickAt(Player::CenterOf(*SlotOf("online-oskar")->GetNode()->Find("Contents/Kick")));
+    player.ClickAt(Player::CenterOf(KickButton(player, "online-oskar")));
     ConfirmAndHear(player, world, "KickPartyMember");
     player.WaitUntil("Oskar out of the party", [] {
         return !PartySystem::Instance()->IsInParty("online-oskar") && SlotOf("online-oskar") == nullptr;
@@ -322,7 +336,7 @@ JOURNEY(online_unanswered_party_kick) {
     player.WaitFor("PartyGroup/Slots/'Oskar'");
 
     player.Step("sending Oskar away while the server keeps silent");
-    player.ClickAt(Player::CenterOf(*SlotOf("online-oskar")->GetNode()->Find("Contents/Kick")));
+    player.ClickAt(Player::CenterOf(KickButton(player, "online-oskar")));
     ConfirmAndHear(player, world, "KickPartyMember");
     ExpectGivenUp(player, world, "KickPartyMember", 1, "party_kick_unanswered");
     player.Expect(PartySystem::Instance()->IsInParty("online-oskar") && SlotOf("online-oskar") != nullptr,
@@ -330,7 +344,7 @@ JOURNEY(online_unanswered_party_kick) {
     AwaitNoticeGone(player);
 
     player.Step("sending him away again, which the server answers");
-    player.ClickAt(Player::CenterOf(*SlotOf("online-oskar")->GetNode()->Find("Contents/Kick")));
+    player.ClickAt(Player::CenterOf(KickButton(player, "online-oskar")));
     ConfirmAndHear(player, world, "KickPartyMember", 2);
     player.WaitUntil("Oskar out of the party", [] {
         return !PartySystem::Instance()->IsInParty("online-oskar") && SlotOf("online-oskar") == nullptr;

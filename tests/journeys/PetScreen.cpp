@@ -8,6 +8,7 @@
 #include "core/text/LocalizeUtil.h"
 #include "data/items/Tags.h"
 #include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "net/messages/pets/PetCare.h"
 #include "support/client/journey/Road.h"
@@ -48,6 +49,13 @@ PetListInfoNode* RowOf(const std::string& name) {
 
 void Pick(Player& player, const std::string& name) {
     player.WaitUntil("the row of " + name, [&] { return RowOf(name) != nullptr; });
+    // On a phone held upright the later pets lie past the screen's right edge: the strip is dragged along to them.
+    for (int drag = 0; drag < 4 && !Road::IsReachable(RowOf(name)->GetNode()); ++drag) {
+        const Vector2 from(static_cast<float>(::Tarvish::Screen::Width()) * 0.7f,
+                           Player::CenterOf(*RowOf(name)->GetNode()).y);
+        player.Drag(from, from - Vector2(250, 0), 0.3);
+        player.Wait(0.3);
+    }
     player.ClickAt(Player::CenterOf(*RowOf(name)->GetNode()));
     player.WaitUntil(name + " chosen", [&] { return Screen()->SelectedPetId() == RowOf(name)->Pet.EntityId; });
     player.Wait(0.4);
@@ -141,6 +149,9 @@ JOURNEY(online_pet_screen) {
     };
     player.WaitUntil("a trait with a meaning among Dash's", [&] { return described() != nullptr; });
     TagItemWidget& trait = *described();
+    // Under Dash's numbers, which on a phone held upright reach below the panel's foot.
+    Road::ScrollIntoView(player, *Screen()->Information().GetNode(), *trait.GetNode());
+    player.Expect(Road::IsReachable(trait.GetNode()), "the trait in sight");
     player.ClickAt(Player::CenterOf(*trait.GetNode()));
     const std::string meaning = L10N::T::_(trait.Tag()->Description.ToString());
     const auto* traitCard = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();

@@ -226,7 +226,11 @@ JOURNEY(online_pvp_death) {
     world.Push(Messages::S02PVPStart{.GameStartAt = Connections::Frontend().GetPredictedServerTime() + 20});
     player.WaitFor("PvpIslandHud/Countdown/Panel", 5);
     // The banner at the top of the HUD counts down too, until the brawl begins.
-    player.WaitUntil("the countdown banner", [&] { return player.Find("TopCenter/Landscape/Text") != nullptr; }, 5);
+    // Across the top of a wide screen, in the HUD's column under the gauges of an upright one.
+    player.WaitUntil(
+        "the countdown banner",
+        [&] { return player.Find("TopCenter/Landscape/Text") != nullptr || player.Find("Hud/Notice/Text") != nullptr; },
+        5);
     player.Look("battle countdown");
 
     player.Step("counting the survivors");

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureSteps.h"
 #include "logic/statue/VoxelStatueFile.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
@@ -44,7 +45,7 @@ JOURNEY(statue) {
     Road::ChooseFromMenu(player, "Craft");
     player.WaitFor("RecipeSelectorGroup/Content/Categories");
     player.Click(Player::Label("주거"));
-    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("천막")));
+    StructureSteps::ClickRecipe(player, "천막");
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Statue");
     const Node& picture = player.WaitFor(Concat(Editor, "Canvas/Picture"));
     player.Wait(0.5);
@@ -120,7 +121,7 @@ JOURNEY(statue) {
     player.Step("finding the statue again in the editor");
     Road::ChooseFromMenu(player, "Craft");
     player.Click(Player::Label("주거"));
-    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("천막")));
+    StructureSteps::ClickRecipe(player, "천막");
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Statue");
     player.WaitFor(Concat(Editor, "Canvas/Picture"));
     player.Expect(UIManager::FindScript<VoxelStatueEditorGroup>()->Statue()->GetVoxel(3, 1, 2) == 9,

@@ -7,6 +7,7 @@
 #include "actors/structures/ArtifactManager.h"
 #include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
+#include "journeys/StructureSteps.h"
 #include "logic/interaction/InteractionObject.h"
 #include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
@@ -109,6 +110,9 @@ inline Vector2 LowOnScreen(const Artifact& artifact) {
 /// picked by its tiles.
 inline void Choose(Player& player, const Artifact& artifact, InteractionData::Interaction code,
                    std::string_view look = {}, bool low = false, const std::function<void()>& whileOffered = {}) {
+    // Past the edge of a phone held upright, the player turns to see it first.
+    if (!StructureSteps::InTheOpen(low ? LowOnScreen(artifact) : OnScreen(*artifact.GetNode())))
+        StructureSteps::BringIntoView(player, artifact.Center());
     const Vector2 at =
         Ring::PointOn(player, *artifact.GetNode(), low ? LowOnScreen(artifact) : OnScreen(*artifact.GetNode()));
     if (!player.IsMobile()) {

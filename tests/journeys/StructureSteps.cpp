@@ -42,6 +42,12 @@
 #include <stdexcept>
 
 namespace Tarvish::Testing::StructureSteps {
+
+bool InTheOpen(Vector2 at) {
+    const Vector2 screen(Screen::Width(), Screen::Height());
+    return glm::all(glm::greaterThan(at, screen * 0.1f)) && glm::all(glm::lessThan(at, screen * 0.9f)) &&
+           !EventCamera::Raycast(at);
+}
 namespace {
 
 using Interaction = InteractionData::Interaction;
@@ -245,9 +251,12 @@ Vector2 WallOnScreen(const Artifact& building, int slot) {
 }
 
 void ChooseFromRing(Player& player, const Artifact& artifact, Interaction code) {
-    ChooseFromRingAt(
-        player, Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(artifact.GetNode()))),
-        code);
+    const auto at = [&] {
+        return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(artifact.GetNode())));
+    };
+    // Past the edge of a phone held upright, the player turns to see it first.
+    if (!InTheOpen(at())) BringIntoView(player, artifact.Center());
+    ChooseFromRingAt(player, at(), code);
 }
 
 void ChooseFromRingAt(Player& player, Vector2 at, Interaction code) {
@@ -329,8 +338,10 @@ std::string BuildByPanel(Player& player, std::string_view name, std::string_view
 void OpenBlueprint(Player& player, std::string_view category, std::string_view name) {
     Road::ChooseFromMenu(player, "Craft");
     player.WaitFor("RecipeSelectorGroup/Content/Categories");
+    // The categories' column too runs past its foot on a phone held upright.
+    Road::ScrollIntoView(player, "RecipeSelectorGroup/Content/Categories", Player::Label(category));
     player.Click(Player::Label(category));
-    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label(name)));
+    ClickRecipe(player, name);
     player.WaitFor("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
 }
 
@@ -356,6 +367,14 @@ Point2 FreeSite(Player& player, Point2 near) {
     return near;
 }
 
+void ClickRecipe(Player& player, std::string_view name) {
+    // On a phone held upright the list is short, and a recipe low in its category lies below its edge.
+    const std::string recipe = Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label(name));
+    player.WaitFor(recipe);
+    Road::ScrollIntoView(player, "RecipeSelectorGroup/Content/Recipes/List", recipe);
+    player.Click(recipe);
+}
+
 Point2 FirstPlot(Player& player, Point2 landing) {
     // Six tiles on a side, no farther than a newcomer looks from where the raft left them.
     constexpr int Side = 6, Reach = 10;
@@ -379,8 +398,32 @@ Point2 FirstPlot(Player& player, Point2 landing) {
     return best ? *best + Point2(Side / 2, Side / 2) : landing;
 }
 
+Point2 SeeFirstPlot(Player& player, Point2 landing, std::string_view category, std::string_view name) {
+    OpenBlueprint(player, category, name);
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    const Point2 plot = FirstPlot(player, landing);
+    const bool seen = InTheOpen(ScreenOf(plot));
+    player.Click("BuildGridGroup/Buttons/Cancel");
+    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    player.Click("RecipeSelectorGroup/Title/Close");
+    player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
+    Road::CloseMenu(player);
+    if (!seen) BringIntoView(player, Terrain::Util::TilePositionToClientPosition(plot, true));
+    return plot;
+}
+
 void PlaceAt(Player& player, Point2 origin) {
-    player.ClickAt(ScreenOf(origin + BuildLocator::Instance()->GetCenterTile()));
+    const Vector2 at = ScreenOf(origin + BuildLocator::Instance()->GetCenterTile());
+    // The preview's buttons go with it, and on a narrow screen they may stand over the place: the player first moves
+    // the preview well away to the other half of the screen.
+    if (EventCamera::Raycast(at)) {
+        const float height = float(Screen::Height());
+        player.ClickAt(Vector2(at.x, at.y < height / 2 ? height * 0.75f : height * 0.25f));
+        player.Wait(0.3);
+    }
+    player.ClickAt(at);
     player.Wait(0.3);
     player.Expect(
         BuildLocator::Instance()->WorldTilePos == origin,
@@ -525,8 +568,10 @@ void BringIntoView(Player& player, const Vector3& world) {
 Point2 LayOutSite(Player& player, std::string_view category, std::string_view name) {
     Road::ChooseFromMenu(player, "Craft");
     player.WaitFor("RecipeSelectorGroup/Content/Categories");
+    // The categories' column too runs past its foot on a phone held upright.
+    Road::ScrollIntoView(player, "RecipeSelectorGroup/Content/Categories", Player::Label(category));
     player.Click(Player::Label(category));
-    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label(name)));
+    ClickRecipe(player, name);
     player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
     player.WaitFor("BuildGridGroup/Buttons/Confirm");
     const Point2 site = FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1));

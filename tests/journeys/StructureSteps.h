@@ -72,11 +72,17 @@ void HangDoor(Player& player, const Artifact& house, int slot);
 std::string BuildByPanel(Player& player, std::string_view name, std::string_view blueprint, Point2 near);
 /// Opens the crafting screen from the menu, and the blueprint's build panel.
 void OpenBlueprint(Player& player, std::string_view category, std::string_view name);
+/// Clicks the recipe of that name on the crafting screen's list, scrolled to first where it lies beyond the list's
+/// edge.
+void ClickRecipe(Player& player, std::string_view name);
 /// The origin of a free footprint near the tile, as the locator judges it.
 Point2 FreeSite(Player& player, Point2 near);
 /// The middle tile of the open ground that a newcomer finds beside the landing: a square wide enough that a click
 /// anywhere near its middle places a first house. Expects one within a few steps.
 Point2 FirstPlot(Player& player, Point2 landing);
+/// Looks for the first plot in the building view of that blueprint, as FirstPlot finds it, and puts the view away
+/// again; where it lay past the view's edge, as it may on a phone held upright, walks until it shows. Gives the plot.
+Point2 SeeFirstPlot(Player& player, Point2 landing, std::string_view category, std::string_view name);
 /// Clicks the ground so that the footprint's origin goes there.
 void PlaceAt(Player& player, Point2 origin);
 /// Confirms the placement, by the key on the PC and by the button on a phone.
@@ -100,6 +106,9 @@ void WalkInBy(Player& player, Point2 before, Point2 beyond);
 /// Clicks or taps the middle of the tile, cleared of what grows there, and waits for the walk there: from inside a
 /// house it leads out by the doorway.
 void WalkByClickTo(Player& player, Point2 tile);
+/// Whether that point of the screen lies away from its edges, where a click meets no widget: what the player sees to
+/// click, on a narrow upright screen as on a wide one.
+bool InTheOpen(Vector2 at);
 /// Walks towards that point of the world until it shows well inside the screen, as a player does who would see
 /// something that the edge of a narrow screen hides; where it shows so already, the player stays.
 void BringIntoView(Player& player, const Vector3& world);

@@ -121,8 +121,13 @@ JOURNEY(online_warehouse) {
     const float lastTabRight =
         Ref(player.Find("InventoryGroup/Content/Bag/Tabs/View/Tab_2")->Get<UIRect>())->BoxIn(row).Max.x;
     const float addLeft = Ref(player.Find("InventoryGroup/Content/Bag/Tabs/Add")->Get<UIRect>())->BoxIn(row).Min.x;
-    player.Expect(addLeft > lastTabRight && addLeft - lastTabRight < 12,
-                  Concat("the add button just after the last tab, not ", addLeft - lastTabRight, " from it"));
+    const float viewRight = Ref(player.Find("InventoryGroup/Content/Bag/Tabs/View")->Get<UIRect>())->BoxIn(row).Max.x;
+    if (lastTabRight <= viewRight)
+        player.Expect(addLeft > lastTabRight && addLeft - lastTabRight < 12,
+                      Concat("the add button just after the last tab, not ", addLeft - lastTabRight, " from it"));
+    else // Tabs wider than a phone held upright scroll under the view's edge, and the button stands beside it.
+        player.Expect(addLeft >= viewRight,
+                      Concat("the add button clear of the tabs, not ", viewRight - addLeft, " over their edge"));
     // Each section's tab tells what it holds against the size of a section, on the PC as on the phone.
     player.WaitUntil("the first section's size on its tab", [&] {
         return player.Read("InventoryGroup/Content/Bag/Tabs/View/Tab_1/Pair/Value").find("3 / 100") !=

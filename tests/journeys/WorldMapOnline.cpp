@@ -213,8 +213,13 @@ void ExpectActionsOverTheirButton(Player& player) {
     const Vector2 listBottom = Player::PointOn(list, {0.5f, 0});
     const float up = buttonTop.y > buttonBottom.y ? 1 : -1;
     const float rise = (listBottom.y - buttonTop.y) * up;
+    // Centred on the button, or, where that would cross the edge of a narrow screen, held inside it and still over the
+    // button.
+    const float left = Player::PointOn(list, {0, 0}).x, right = Player::PointOn(list, {1, 0}).x;
+    const bool centred = std::abs(listBottom.x - buttonTop.x) < 4;
+    const bool heldInside = left >= 0 && left < 24 && buttonTop.x > left && buttonTop.x < right;
     player.Expect(
-        std::abs(listBottom.x - buttonTop.x) < 4 && rise >= 0 && rise < 60,
+        (centred || heldInside) && rise >= 0 && rise < 60,
         Concat("the actions just over their button, not ", listBottom.x - buttonTop.x, " across and ", rise, " up"));
 }
 

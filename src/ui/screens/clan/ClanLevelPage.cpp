@@ -67,8 +67,9 @@ void ClanLevelPage::OnEnable() {
     const float ratio = max > min ? Ratio(clan->Exp, min, max) : 1;
     _gaugeLabel->SetText(_("{0:lv:} ( <em>{1:N0}</em> [FFFFFF7F]/[-] {2:N0} )", clan->Level,
                            std::max<std::int64_t>(0, clan->Exp - min), std::max<std::int64_t>(0, max - min)));
-    const float width = _gauge->LocalSize().x;
-    _gaugeFill->SetDimensions(static_cast<int>(ratio * width), static_cast<int>(_gaugeFill->LocalSize().y));
+    // Held to the gauge's own width, which an upright screen only gives it once the page is laid out.
+    _gaugeFill->SetAnchor(_gauge->GetNode(), 0.0f, 0, 0.0f, 0, ratio, 0, 1.0f, 0);
+    _gaugeFill->UpdateAnchors();
     _gaugeFill->SetAlpha(ratio > 0 ? 1 : 0);
 }
 

@@ -36,6 +36,7 @@
 #include "world/terrain/TerrainBase.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Tarvish::Testing::Road {
 namespace {
@@ -345,18 +346,39 @@ bool IsReachable(const Node* widget) {
     return hit && (hit->IsUnder(widget) || widget->IsUnder(hit));
 }
 
-void ScrollIntoView(Player& player, std::string_view view, std::string_view widget) {
+static void ScrollIntoView(Player& player, const std::function<const Node*()>& view,
+                           const std::function<const Node*()>& widget) {
     constexpr int MostDrags = 6;
     constexpr float DragLength = 160;
     for (int drag = 0; drag < MostDrags; ++drag) {
-        const Node* target = player.Find(widget);
-        const Node* list = player.Find(view);
+        const Node* target = widget();
+        const Node* list = view();
         if (!target || !list || !target->IsUnder(list) || IsReachable(target)) break;
         const Vector2 middle = Player::CenterOf(*list);
         const float toward = Player::CenterOf(*target).y < middle.y ? DragLength : -DragLength;
         player.Drag(middle, middle + Vector2(0, toward), 0.3);
         player.Wait(0.3);
     }
+}
+
+void ScrollIntoView(Player& player, std::string_view view, std::string_view widget) {
+    ScrollIntoView(player, [&] { return player.Find(view); }, [&] { return player.Find(widget); });
+}
+
+void ScrollIntoView(Player& player, const Node& view, const Node& widget) {
+    ScrollIntoView(player, [&] { return &view; }, [&] { return &widget; });
+}
+
+void ClickAlongStrip(Player& player, std::string_view strip, std::string_view widget) {
+    constexpr int MostDrags = 4;
+    constexpr float DragLength = 200;
+    for (int drag = 0; drag < MostDrags && !IsReachable(&player.WaitFor(widget)); ++drag) {
+        const Vector2 middle = Player::CenterOf(player.WaitFor(strip));
+        const float toward = Player::CenterOf(player.WaitFor(widget)).x < middle.x ? DragLength : -DragLength;
+        player.Drag(middle, middle + Vector2(toward, 0), 0.3);
+        player.Wait(0.3);
+    }
+    player.Click(widget);
 }
 
 bool ShowsPictureOfItsShape(const Node* widget) {

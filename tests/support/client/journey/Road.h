@@ -80,6 +80,10 @@ bool IsReachable(const Node* widget);
 /// Drags the list's view, up or down, until the widget in it takes a pointer, as a player scrolls to what lies beyond
 /// its edge: the list keeps where it was dragged to.
 void ScrollIntoView(Player& player, std::string_view view, std::string_view widget);
+void ScrollIntoView(Player& player, const Node& view, const Node& widget);
+/// Clicks the widget of a strip that runs across the screen, such as a row of tabs, dragged along first where the
+/// widget lies past its edge, as on a phone held upright.
+void ClickAlongStrip(Player& player, std::string_view strip, std::string_view widget);
 
 /// Whether the widget shows a picture of its own shape, as a model's preview must: a square one stretched to a panel of
 /// another shape draws the model out of proportion.
