@@ -62,9 +62,12 @@ Point2 ClearTileNear(Player& player, Point2 around) {
         }
         // Wet sand will do; water will not.
         if (terrain.GetTileDepth(tile.ToVector2()) > DryEnough) return false;
-        // The figure lies up to its height away from its tile's middle.
+        // The figure lies up to its height away from its tile's middle; a narrow upright screen leaves it less room
+        // beside it, in parts of its width.
         const Vector2 onScreen = StructureSteps::ScreenOf(tile);
-        return onScreen.x > Screen::Width() * 0.25f && onScreen.x < Screen::Width() * 0.65f &&
+        const bool upright = Screen::Width() < Screen::Height();
+        const float left = upright ? 0.15f : 0.25f, right = upright ? 0.75f : 0.65f;
+        return onScreen.x > Screen::Width() * left && onScreen.x < Screen::Width() * right &&
                onScreen.y > Screen::Height() * 0.25f && onScreen.y < Screen::Height() * 0.62f;
     };
     for (int reach = 1; reach < 10; ++reach) {

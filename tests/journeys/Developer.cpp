@@ -57,6 +57,7 @@
 #include "ui/screens/hud/player/TopCenterNoticeHud.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/web/TestWebBrowserGroup.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -66,6 +67,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace Tarvish::Testing {
@@ -160,6 +162,20 @@ void UseCloneStrip(Player& player) {
     player.Expect(page.LocalPosition().x == 0, Concat("the page back in its place, not at x ", page.LocalPosition().x));
 }
 
+/// Touches the shade beside the columns, which closes them: to their right on a wide screen, where an upright one
+/// fills its width with them, below them.
+void CloseColumnsBeside(Player& player) {
+    const Node* shade = player.Find("CommandButtonGroup/TouchBox");
+    std::optional<Vector2> beside;
+    for (float y : {0.5f, 0.9f, 0.95f, 0.05f}) {
+        const Vector2 at(Screen::Width() * 0.9f, Screen::Height() * y);
+        if (!beside && EventCamera::Raycast(at) == shade) beside = at;
+    }
+    player.Expect(beside.has_value(), "the shade beside the columns to touch");
+    player.ClickAt(*beside);
+    player.WaitUntilGone("CommandButtonGroup/Columns");
+}
+
 /// The column's button that empties the bag keeps the gear: tools, clothes and accessories.
 void EmptyBagButGear(Player& player) {
     player.Step("emptying the bag but for the gear");
@@ -194,8 +210,7 @@ void EmptyBagButGear(Player& player) {
     player.Expect(gear() == before && items.size() == before.size(),
                   Concat("only the ", before.size(), " pieces of gear left, not ", items.size(), " items"));
     player.Look("developer_emptied_bag");
-    player.ClickAt({Screen::Width() * 0.9f, Screen::Height() * 0.5f});
-    player.WaitUntilGone("CommandButtonGroup/Columns");
+    CloseColumnsBeside(player);
 }
 
 /// A parent button opens its panel and, pressed again, closes it; a button that asks first runs its cheat only once the
@@ -229,8 +244,7 @@ void FinishGuideFromColumns(Player& player) {
     // Back to the items, as the later steps find the columns.
     player.Click("DevelopmentGroup/Commands");
     player.Click(Player::Label("아이템"));
-    player.ClickAt({Screen::Width() * 0.9f, Screen::Height() * 0.5f});
-    player.WaitUntilGone("CommandButtonGroup/Columns");
+    CloseColumnsBeside(player);
 }
 
 /// The structures page puts up a blueprint several times over: two by two chairs are four, one a unit apart.
@@ -274,8 +288,7 @@ void PlaceFourChairs(Player& player) {
     // Back to the items, as the later steps find the columns.
     player.Click("DevelopmentGroup/Commands");
     player.Click(Player::Label("아이템"));
-    player.ClickAt({Screen::Width() * 0.9f, Screen::Height() * 0.5f});
-    player.WaitUntilGone("CommandButtonGroup/Columns");
+    CloseColumnsBeside(player);
 }
 
 } // namespace
@@ -315,8 +328,7 @@ JOURNEY(developer_tools) {
                      [&] { return CombatSystem::AttackAlertEnabled == alerting && alerts()->isChecked == alerting; });
     // The columns open again as they are left: on the items.
     player.Click(Player::Label("아이템"));
-    player.ClickAt({Screen::Width() * 0.9f, Screen::Height() * 0.5f});
-    player.WaitUntilGone("CommandButtonGroup/Columns");
+    CloseColumnsBeside(player);
 
     player.Step("making stones from the console");
     const int stones = Held("stone");

@@ -11,6 +11,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureSteps.h"
 #include "logic/estates/EstateSystem.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/ContextBar.h"
@@ -143,6 +144,10 @@ JOURNEY(online_estate) {
         player.WaitUntil("both chests", [] {
             return ArtifactManager::Instance()->Find("estate-chest") && ArtifactManager::Instance()->Find("free-chest");
         });
+        // A phone held upright sees less to the sides: the player turns to have both in view.
+        StructureSteps::BringIntoView(player, (ArtifactManager::Instance()->Find("estate-chest")->Center() +
+                                               ArtifactManager::Instance()->Find("free-chest")->Center()) *
+                                                  0.5f);
         player.Click("InteractionHelperGroup/Search");
         auto* helpers = UIManager::FindScript<InteractionHelperGroupBase>();
         const auto mark = [&](const char* id) -> const Node* {
@@ -217,6 +222,8 @@ JOURNEY(online_estate) {
     player.WaitUntilGone("EstateGridGroup/Bar");
 
     player.Step("extending the estate's period by a week");
+    // The menu runs past its foot on a phone held upright.
+    Road::ScrollIntoView(player, "Main/Menu", Concat("Main/Menu/", Player::Label("사유지 기간 연장")));
     player.Click(Concat("Main/Menu/", Player::Label("사유지 기간 연장")));
     player.WaitFor(Concat("MessageBox/", Player::Label("연장 시 만료일")));
     player.Look("extend_confirmation");

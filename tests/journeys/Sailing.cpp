@@ -142,7 +142,7 @@ const Yaml::RegionTemplate* ChooseTropics(Player& player) {
     Node* area = chart.GetUnstableRoutesTransform(Shared::Region::Role::Risky, tropics->MajorBiome(), tropics->Level);
     player.Expect(area != nullptr, "a node of the tropical sea area");
     player.WaitUntil("the sea area on screen", [&] {
-        const Vector2 at = MainCamera::WorldToScreenPos(NodePlace(*area));
+        const Vector2 at = Player::CenterOf(*area);
         if (at.x > 100 && at.x < static_cast<float>(Screen::Width()) - 100) return true;
         strip.MoveTo(strip.CurrentOffset() + (at.x - static_cast<float>(Screen::Width()) / 2), true, true);
         return false;
@@ -325,6 +325,8 @@ JOURNEY(online_sailing) {
     player.WaitUntil("the plants found there",
                      [&] { return player.Read("Discoveries").find("Salt fern") != std::string::npos; });
     auto& animals = archipelagos.Discoveries().Animals();
+    // Upright, the discoveries stand under the chart, where the animals' card lies below the list's foot.
+    Road::ScrollIntoView(player, *player.Find("Discoveries/List"), animals.Header());
     player.ClickAt(Player::CenterOf(animals.Header()));
     player.Wait(0.3);
     player.Expect(animals.IsFolded(), "the animal card folded by its header");
