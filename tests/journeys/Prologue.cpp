@@ -1136,6 +1136,23 @@ JOURNEY(prologue) {
     player.Wait(0.5);
     Shot(player, "prologue_doll");
     player.Expect(RingOverBubbles(), "the ring drawn over the diners' bubbles, which would hide its entries");
+    {
+        // The ring writes the doll's name: the word over the doll gives way to it, and the diners' lines keep off it.
+        player.Expect(!word.IsActive(), "the doll's name written once while its ring is open, not over it as well");
+        const Node* name = Ring().GetNode()->Find("Name");
+        player.Expect(name && name->IsActive(), "the doll's name under its ring");
+        std::string over;
+        for (int look = 0; name && look < 40 && over.empty(); ++look, player.Wait(0.1)) {
+            const Box2 words = name->Get<UIWidget>()->BoxIn(nullptr);
+            for (const char* diner_ : {"Diner01", "Diner02"})
+                if (const ChatBubble* bubble = diner(diner_);
+                    bubble && bubble->Box() && bubble->Box()->BoxIn(nullptr).Overlaps(words)) {
+                    over = Concat(diner_, "'s bubble over the ring's name at ", words.Min.x, ",", words.Min.y);
+                    Shot(player, "prologue_bubble_over_ring_name");
+                }
+        }
+        player.Expect(over.empty(), over);
+    }
     player.ClickAt(Player::CenterOf(*RingEntry("0")));
     player.WaitUntil("the doll found", [] { return Struck("lost_and_found") && !Scene::FindNamed("Doll"); }, 10);
     player.WaitFor(GuideText, 5);

@@ -10,6 +10,7 @@
 #include "prologue/talk/IBubbleTalkable.h"
 #include "prologue/triggers/TriggerDialog.h"
 #include "render/camera/MainCamera.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/Box2.h"
@@ -32,6 +33,16 @@ constexpr Color ClanTagColor{0, 1, 1, 1};
 UILabel* LabelNamed(Node& label, std::string_view name) {
     Node* child = label.Find(name);
     return child ? child->Get<UILabel>() : nullptr;
+}
+
+/// Whether the ring stands around that talker: the ring's target is the talker, or holds it, or lies within it.
+bool Ringed(const Node* talker, const Node* ringed) {
+    if (!talker || !ringed) return false;
+    for (const Node* node = talker; node; node = node->Parent())
+        if (node == ringed) return true;
+    for (const Node* node = ringed; node; node = node->Parent())
+        if (node == talker) return true;
+    return false;
 }
 
 } // namespace
@@ -143,13 +154,16 @@ void PrologueNPCFloatingGroup::OnAwake() {
 void PrologueNPCFloatingGroup::OnLateUpdate() {
     if (!_cutsceneCameraController) _cutsceneCameraController = Scene::Find<CutsceneCameraController>();
     if (_cutsceneCameraController && _cutsceneCameraController->IsEnabled()) _cutsceneCameraController->ForceUpdate();
+    const Node* ringed = InteractionMenuListWidgetBase::ShownTarget();
     const float halfWidth = static_cast<float>(Screen::Width()) * 0.5f;
     const float halfHeight = static_cast<float>(Screen::Height()) * 0.5f;
     for (auto info = _targets.rbegin(); info != _targets.rend(); ++info) {
         if (!info->floatingLabel) continue;
         Node* anchor = info->talker ? info->target->GetTalkBubbleTransform() : nullptr;
-        const bool visible =
-            anchor && info->talker->GetNode()->IsActive() && (info->isClampPos || info->target->IsTalkerVisible());
+        // An open ring writes the name of what it stands around: a mark over that thing would say it twice.
+        const bool visible = anchor && info->talker->GetNode()->IsActive() &&
+                             (info->isClampPos || info->target->IsTalkerVisible()) &&
+                             !Ringed(info->talker->GetNode(), ringed);
         info->floatingLabel->SetActive(visible);
         if (!visible) continue;
         Vector3 place = MainCamera::WorldToTesselPos(anchor->Position() + Vector3(0, _playerHeightOffset, 0));
