@@ -507,6 +507,41 @@ TEST_P(BagScreen, UprightTheGridsFirstRowStandsUnderTheCategoriesWhateverIsChose
     Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
 }
 
+// Upright, a bag opened again lays its column out in its room as the first opening did: the categories stand under the
+// title and the menu bar over the chosen item's panel.
+TEST_P(BagScreen, UprightTheColumnFitsItsRoomWhenTheBagOpensAgain) {
+    if (!GetParam()) GTEST_SKIP() << "the PC's bag is not shown upright";
+    Screen::SetResolution(720, 1280);
+    Land();
+    const auto box = [&](const char* path) {
+        const Node& node = *Ref(Bag().GetNode()->Find(path));
+        const Box2 local = Ref(node.Get<UIRect>())->LocalBox();
+        const float a = NodeSpace::ToScreen(node, local.Min).y, b = NodeSpace::ToScreen(node, local.Max).y;
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    const auto measure = [&] {
+        return std::array{box("Content/Bag").second, box("Content/Bag/Categories").second,
+                          box("Content/Bag/Menu").first, box("Content/Info").second};
+    };
+    MenuHelper::OnShortcut(MenuType::Inventory);
+    RunFor(1);
+    ASSERT_TRUE(Bag().IsOpened());
+    const auto first = measure();
+    EXPECT_LE(first[1], first[0] + 1) << "the categories stand over the bag's room";
+    EXPECT_GE(first[2], first[3] - 1) << "the menu bar stands over the item's panel";
+    for (int round = 0; round < 2; ++round) {
+        Bag().Close();
+        RunFor(1);
+        MenuHelper::OnShortcut(MenuType::Inventory);
+        RunFor(1);
+        ASSERT_TRUE(Bag().IsOpened());
+        const auto again = measure();
+        for (std::size_t index = 0; index < first.size(); ++index)
+            EXPECT_NEAR(again[index], first[index], 1) << "edge " << index << " moved as the bag opened again";
+    }
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Interfaces, BagScreen, testing::Bool(),
                          [](const auto& info) { return info.param ? "Mobile" : "PC"; });
 
