@@ -507,6 +507,38 @@ TEST_P(BagScreen, UprightTheGridsFirstRowStandsUnderTheCategoriesWhateverIsChose
     Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
 }
 
+// Upright, beside a warehouse of two sections with room for more, every tab shows whole in its view and the button
+// that adds a section stands clear of the last tab's count.
+TEST_P(BagScreen, UprightTheWarehousesTabsShowWholeAndClearOfTheAddButton) {
+    if (!GetParam()) GTEST_SKIP() << "the PC's bag is not shown upright";
+    Screen::SetResolution(720, 1280);
+    Land();
+    Inventory& warehouse = InventorySystem::Instance()->TrackingInventory();
+    warehouse.OwnerId = "shed";
+    warehouse.Type = Inventory::InventoryType::Warehouse;
+    warehouse.CategoryCapacity = 10;
+    warehouse.Categories = {{"Tools", 12}, {"Seeds", 0}};
+    warehouse.Requested();
+    Bag().Open();
+    RunFor(0.5);
+    Node& view = *Bag().GetNode()->Find("Content/Bag/Tabs/View");
+    const Node* row = view.Parent();
+    const auto& tabs = view.Get<QScrollView>()->Nodes;
+    ASSERT_EQ(tabs.Count(), 3);
+    const Box2 shown = view.Get<UIRect>()->BoxIn(row);
+    for (int index = 0; index < tabs.Count(); ++index) {
+        const Box2 tab = tabs.Get<UIRect>(index)->BoxIn(row);
+        EXPECT_GE(tab.Min.x, shown.Min.x - 0.5f) << "tab " << index;
+        EXPECT_LE(tab.Max.x, shown.Max.x + 0.5f) << "tab " << index << " is cut at the view's right";
+    }
+    const Node& add = *Bag().GetNode()->Find("Content/Bag/Tabs/Add");
+    ASSERT_TRUE(add.IsActive());
+    const Node& count = *Ref(tabs.Get<UIRect>(2)->GetNode()->Find("Pair/Value"));
+    const float gap = add.Get<UIRect>()->BoxIn(row).Min.x - count.Get<UIRect>()->BoxIn(row).Max.x;
+    EXPECT_GE(gap, 12) << "the last tab's count runs up to the add button";
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+}
+
 // Upright, a bag opened again lays its column out in its room as the first opening did: the categories stand under the
 // title and the menu bar over the chosen item's panel.
 TEST_P(BagScreen, UprightTheColumnFitsItsRoomWhenTheBagOpensAgain) {
