@@ -128,7 +128,8 @@ void ShowBesidePet(Node& screen) {
     bag.Container()->OnTabSelect(1);
 }
 
-/// Beside a warehouse of one section with room for more: the button that adds a section stands after its tab.
+/// Beside a warehouse of two sections, one empty, with room for more: the button that adds a section stands after
+/// their tabs.
 void ShowBesideWarehouse(Node& screen) {
     FillBag();
     Inventory& warehouse = InventorySystem::Instance()->TrackingInventory();
@@ -136,7 +137,7 @@ void ShowBesideWarehouse(Node& screen) {
     warehouse.Type = Inventory::InventoryType::Warehouse;
     warehouse.Capacity = Yaml::Constants::Instance()->Warehouse.SectionSize;
     warehouse.CategoryCapacity = 10;
-    warehouse.Categories = {{"Tools", 12}};
+    warehouse.Categories = {{"Tools", 12}, {"Seeds", 0}};
     warehouse.Requested();
     screen.Get<InventoryGroup>()->Open();
 }

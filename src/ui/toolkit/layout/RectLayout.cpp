@@ -80,6 +80,7 @@ Vector2 RectLayout::UpdateLayout(std::optional<float> width, std::optional<float
     const auto result = RectLayoutCalculator::CalcLayout(layout, rects);
     const Vector2 parentSize = shown.empty() ? Vector2() : result.ParentSize + padding;
     if (DontResizeItems) return parentSize;
+    _laidOutIn = given;
 
     if (parent) Resize(*parent, parentSize);
     const Vector2 center = parent ? parent->LocalBox().Center() : Vector2();
@@ -110,10 +111,12 @@ void RectLayout::AddCompatible(int index, CompatibleDelegate callback) {
 void RectLayout::UpdateOnSizeChange(Callback<> onPostUpdate) {
     UIWidget* parent = GetParentWidget();
     if (std::exchange(_watchesSize, true) || !parent) return;
-    const auto lastSize = std::make_shared<Vector2>();
-    parent->AddOnChange(this, [this, parent, lastSize, onPostUpdate] {
+    // Told against the room of the last layout, not the last size seen: a layout made while the parent's anchors
+    // still held another room (a screen opened again before they settle) is made again once they hand back the old
+    // size.
+    parent->AddOnChange(this, [this, parent, onPostUpdate] {
         const Vector2 size = parent->LocalSize();
-        if (std::exchange(*lastSize, size) == size) return;
+        if (size == _laidOutIn) return;
         UpdateLayout(size.x, size.y);
         onPostUpdate();
     });

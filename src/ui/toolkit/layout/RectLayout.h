@@ -57,6 +57,8 @@ private:
     Vector2 GivenSize(const UIWidget* parent) const;
 
     bool _watchesSize = false;
+    // The room that the items were last laid out in, which a change of the parent's size is told against.
+    Vector2 _laidOutIn{};
 };
 
 } // namespace Tarvish

@@ -507,6 +507,73 @@ TEST_P(BagScreen, UprightTheGridsFirstRowStandsUnderTheCategoriesWhateverIsChose
     Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
 }
 
+// Upright, beside a warehouse of two sections with room for more, every tab shows whole in its view and the button
+// that adds a section stands clear of the last tab's count.
+TEST_P(BagScreen, UprightTheWarehousesTabsShowWholeAndClearOfTheAddButton) {
+    if (!GetParam()) GTEST_SKIP() << "the PC's bag is not shown upright";
+    Screen::SetResolution(720, 1280);
+    Land();
+    Inventory& warehouse = InventorySystem::Instance()->TrackingInventory();
+    warehouse.OwnerId = "shed";
+    warehouse.Type = Inventory::InventoryType::Warehouse;
+    warehouse.CategoryCapacity = 10;
+    warehouse.Categories = {{"Tools", 12}, {"Seeds", 0}};
+    warehouse.Requested();
+    Bag().Open();
+    RunFor(0.5);
+    Node& view = *Bag().GetNode()->Find("Content/Bag/Tabs/View");
+    const Node* row = view.Parent();
+    const auto& tabs = view.Get<QScrollView>()->Nodes;
+    ASSERT_EQ(tabs.Count(), 3);
+    const Box2 shown = view.Get<UIRect>()->BoxIn(row);
+    for (int index = 0; index < tabs.Count(); ++index) {
+        const Box2 tab = tabs.Get<UIRect>(index)->BoxIn(row);
+        EXPECT_GE(tab.Min.x, shown.Min.x - 0.5f) << "tab " << index;
+        EXPECT_LE(tab.Max.x, shown.Max.x + 0.5f) << "tab " << index << " is cut at the view's right";
+    }
+    const Node& add = *Bag().GetNode()->Find("Content/Bag/Tabs/Add");
+    ASSERT_TRUE(add.IsActive());
+    const Node& count = *Ref(tabs.Get<UIRect>(2)->GetNode()->Find("Pair/Value"));
+    const float gap = add.Get<UIRect>()->BoxIn(row).Min.x - count.Get<UIRect>()->BoxIn(row).Max.x;
+    EXPECT_GE(gap, 12) << "the last tab's count runs up to the add button";
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+}
+
+// Upright, a bag opened again lays its column out in its room as the first opening did: the categories stand under the
+// title and the menu bar over the chosen item's panel.
+TEST_P(BagScreen, UprightTheColumnFitsItsRoomWhenTheBagOpensAgain) {
+    if (!GetParam()) GTEST_SKIP() << "the PC's bag is not shown upright";
+    Screen::SetResolution(720, 1280);
+    Land();
+    const auto box = [&](const char* path) {
+        const Node& node = *Ref(Bag().GetNode()->Find(path));
+        const Box2 local = Ref(node.Get<UIRect>())->LocalBox();
+        const float a = NodeSpace::ToScreen(node, local.Min).y, b = NodeSpace::ToScreen(node, local.Max).y;
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    const auto measure = [&] {
+        return std::array{box("Content/Bag").second, box("Content/Bag/Categories").second,
+                          box("Content/Bag/Menu").first, box("Content/Info").second};
+    };
+    MenuHelper::OnShortcut(MenuType::Inventory);
+    RunFor(1);
+    ASSERT_TRUE(Bag().IsOpened());
+    const auto first = measure();
+    EXPECT_LE(first[1], first[0] + 1) << "the categories stand over the bag's room";
+    EXPECT_GE(first[2], first[3] - 1) << "the menu bar stands over the item's panel";
+    for (int round = 0; round < 2; ++round) {
+        Bag().Close();
+        RunFor(1);
+        MenuHelper::OnShortcut(MenuType::Inventory);
+        RunFor(1);
+        ASSERT_TRUE(Bag().IsOpened());
+        const auto again = measure();
+        for (std::size_t index = 0; index < first.size(); ++index)
+            EXPECT_NEAR(again[index], first[index], 1) << "edge " << index << " moved as the bag opened again";
+    }
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Interfaces, BagScreen, testing::Bool(),
                          [](const auto& info) { return info.param ? "Mobile" : "PC"; });
 
