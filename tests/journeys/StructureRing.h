@@ -7,6 +7,7 @@
 #include "actors/structures/ArtifactManager.h"
 #include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
+#include "engine/window/Screen.h"
 #include "journeys/StructureSteps.h"
 #include "logic/interaction/InteractionObject.h"
 #include "net/messages/structures/Artifacts.h"
@@ -110,8 +111,11 @@ inline Vector2 LowOnScreen(const Artifact& artifact) {
 /// picked by its tiles.
 inline void Choose(Player& player, const Artifact& artifact, InteractionData::Interaction code,
                    std::string_view look = {}, bool low = false, const std::function<void()>& whileOffered = {}) {
-    // Past the edge of a phone held upright, the player turns to see it first.
-    if (!StructureSteps::InTheOpen(low ? LowOnScreen(artifact) : OnScreen(*artifact.GetNode())))
+    // Past the edge of a phone held upright, the player turns to see it first. One on the screen is picked where it
+    // shows, as a walk towards it could put the player in front of it.
+    const Vector2 seen = low ? LowOnScreen(artifact) : OnScreen(*artifact.GetNode());
+    if (!glm::all(glm::greaterThan(seen, Vector2(0))) ||
+        !glm::all(glm::lessThan(seen, Vector2(Screen::Width(), Screen::Height()))))
         StructureSteps::BringIntoView(player, artifact.Center());
     const Vector2 at =
         Ring::PointOn(player, *artifact.GetNode(), low ? LowOnScreen(artifact) : OnScreen(*artifact.GetNode()));
