@@ -11,6 +11,7 @@
 #include "net/messages/progression/Skills.h"
 #include "net/messages/progression/Statistics.h"
 #include "support/client/GameScreens.h"
+#include "support/client/SkillScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
@@ -52,17 +53,7 @@ struct Line {
 
 class LessonList : public testing::Test {
 protected:
-    void SetUp() override {
-        Yaml::Util::Loader::Load();
-        RunFrames(1);
-        GameManager::ClusterMode = ClusterMode::Online;
-        auto region = std::make_shared<Region>();
-        region->TemplateId = "pe10gr_1";
-        GameManager::Region = region;
-        StartScreens({"skills/", "learningguide/", "messagebox/", "alarms/"});
-        RunFrames(2);
-        Connections::Frontend().Handle(Messages::Statistics{.Level = 30});
-    }
+    void SetUp() override { StartSkillScreens(30); }
 
     /// Opens the guide on the house, the first subject, whether or not it is the target.
     void Show(int carpentry, bool target) {

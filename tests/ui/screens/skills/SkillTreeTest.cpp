@@ -9,6 +9,7 @@
 #include "net/messages/progression/Skills.h"
 #include "net/messages/progression/Statistics.h"
 #include "support/client/GameScreens.h"
+#include "support/client/SkillScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
@@ -42,16 +43,7 @@ Messages::Skills Record(int masonry) {
 class SkillTree : public testing::Test {
 protected:
     void SetUp() override {
-        Yaml::Util::Loader::Load();
-        // The game starts, and makes its systems, before the screens that follow them come.
-        RunFrames(1);
-        GameManager::ClusterMode = ClusterMode::Online;
-        auto region = std::make_shared<Region>();
-        region->TemplateId = "pe10gr_1";
-        GameManager::Region = region;
-        StartScreens({"skills/", "learningguide/", "messagebox/", "alarms/"});
-        RunFrames(2);
-        Connections::Frontend().Handle(Messages::Statistics{.Level = 30});
+        StartSkillScreens(30);
         Connections::Frontend().Handle(Record(1));
         screen = UIManager::FindScript<SkillGroup>();
         ASSERT_NE(screen, nullptr);
