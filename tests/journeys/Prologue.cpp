@@ -779,6 +779,10 @@ JOURNEY(prologue) {
     NextPage(player);
     player.WaitFor("Main/System");
     Shot(player, "prologue_caption");
+    // A player tapping on through the conductor's pages would otherwise put away the only words on what to do next.
+    NextPage(player);
+    player.Expect(ShownText(player, "Main/System") == LocalizeSystem::Get("#prologue_guide_choose_0"),
+                  "the words on choosing a passenger kept past one more tap");
     if (player.IsMobile()) ExpectPassengerMarksApart(player);
 
     player.Step("touching a passenger shows who they were");
