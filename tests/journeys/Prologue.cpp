@@ -1348,6 +1348,13 @@ JOURNEY(prologue) {
     Shot(player, "prologue_get_axe");
     NextPage(player);
     NextPage(player);
+    {
+        // Past the axe and on down the car, empty-handed, the player met the raptor's cue and fought with no axe.
+        WalkTo(player, {3240, 0, 0});
+        const float at = PlayerBehavior::LocalPlayer()->GetNode()->Position().x;
+        player.Expect(at < 2600 && !TrainTrexController::Instance()->IsRaptorJumping(),
+                      Concat("the car beyond the axe closed until it is taken, not walked down to x ", at));
+    }
     WalkTo(player, {2400, 0, 60});
     TouchAxeWhereTheGuidePoints(player);
     // Let go of, by a walk away on the phone and by Back on the PC, where the ring stays while the player walks by it,
