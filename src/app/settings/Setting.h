@@ -44,7 +44,9 @@ struct ValueSetting : Setting {
     int GridNumber = 0;
     /// Replaces the key text "#config_KEY" as its label.
     std::string PrepareLabelText;
-    FIELDS_WITH_BASE(Setting, Value, Default, GridNumber, PrepareLabelText)
+    /// Kept as the menu gives it; nothing reads it.
+    bool Background = false;
+    FIELDS_WITH_BASE(Setting, Value, Default, GridNumber, PrepareLabelText, Background)
 };
 
 /// One of several options.

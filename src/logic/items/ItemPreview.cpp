@@ -21,6 +21,8 @@ namespace {
 
 constexpr float CameraAngle = 35;
 constexpr float FigureRotation = 140;
+/// A structure is seen from a corner of its front, as in every other structure's preview.
+constexpr float StructureRotation = -45;
 constexpr const char* DyeBench = "dye_02";
 constexpr Point2 DyeBenchSize{2, 1};
 
@@ -52,8 +54,9 @@ bool SetPreview(const ItemData* item, UIModelViewer* viewer, Callback<void(Node*
         // The dye stands in the vats of the dyeing bench, which takes its colour.
         Messages::ArtifactDisplay display = Yaml::BlueprintDict::GetDefaultDisplay(DyeBench);
         display.Color = ToHex(item->Colors().GetColor(0));
-        viewer->SetArtifactModel({.Display = &display, .Size = DyeBenchSize},
-                                 {.CameraAngle = CameraAngle, .Loaded = std::move(loaded)});
+        viewer->SetArtifactModel(
+            {.Display = &display, .Size = DyeBenchSize},
+            {.CameraAngle = CameraAngle, .Rotation = StructureRotation, .Loaded = std::move(loaded)});
         return true;
     }
     if (item->Capsule) {
@@ -65,8 +68,9 @@ bool SetPreview(const ItemData* item, UIModelViewer* viewer, Callback<void(Node*
         const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(capsule.BlueprintId);
         const Point2 size = capsule.OccupySize.value_or(blueprint ? blueprint->Size : Point2(1, 1));
         // A packed house is drawn from its pieces, as it stood: taken for one model, it asked for none that exists.
-        viewer->SetArtifactModel({.Display = &display, .Size = size, .IsModular = blueprint && blueprint->IsModular},
-                                 {.CameraAngle = CameraAngle, .Loaded = std::move(loaded)});
+        viewer->SetArtifactModel(
+            {.Display = &display, .Size = size, .IsModular = blueprint && blueprint->IsModular},
+            {.CameraAngle = CameraAngle, .Rotation = StructureRotation, .Loaded = std::move(loaded)});
         return true;
     }
 

@@ -100,6 +100,48 @@ TEST_F(SettingsMenu, WhatIsWrongInTheMenuOrTheStoreFallsBack) {
     EXPECT_EQ(changes, 2);
 }
 
+// What a release build leaves out, what stays hidden and where, and the defaults that stand when nothing was stored.
+TEST_F(SettingsMenu, EntriesAreKeptHiddenAndStartedAsTheirFieldsSay) {
+    Testing::WriteContent("config_menu_pc.json", R"({"page": {
+        "developer": {"Type": "Switch", "DebugBuild": true, "Default": "true"},
+        "released": {"Type": "Button", "HideOnRelease": true},
+        "online": {"Type": "Button", "HideOnOffline": true},
+        "prologue": {"Type": "Button", "HideOnPrologue": true},
+        "phones": {"Type": "Button", "Platform": ["Android", "IPhonePlayer"]},
+        "korean": {"Type": "Button", "Locales": ["ko_KR"]},
+        "volume": {"Type": "Slider", "Default": "loud", "Background": true},
+        "name": {"Type": "TextInput", "Default": "nobody"}}})");
+    const bool wasDebugBuild = Debug::IsDebugBuild();
+    const ClusterMode wasMode = GameManager::ClusterMode;
+    const auto shown = [] {
+        std::vector<std::string> keys;
+        for (const auto& setting : Settings().at("page"))
+            if (!setting->IsHidden()) keys.push_back(setting->Key);
+        return keys;
+    };
+    Debug::SetDebugBuild(false);
+    GameManager::ClusterMode = ClusterMode::Offline;
+    Initialize();
+    EXPECT_EQ(Find("developer"), nullptr);
+    EXPECT_THAT(shown(), ElementsAre("prologue", "volume", "name"));
+    EXPECT_EQ(GetValue("volume", 1.0f), 0.0f);
+    EXPECT_TRUE(GetValue("volume", true)) << "a slider holds no bool, and the default answers";
+    EXPECT_EQ(GetValue<std::string>("name", "default"), "") << "a text input does not start at its default";
+    EXPECT_TRUE(dynamic_cast<const ValueSetting&>(*Find("volume")).Background);
+
+    Debug::SetDebugBuild(true);
+    GameManager::ClusterMode = ClusterMode::Online;
+    Initialize();
+    LocalizeSystem::SetLocale("ko_KR");
+    EXPECT_TRUE(GetValue("developer", false));
+    EXPECT_THAT(shown(), ElementsAre("developer", "released", "online", "prologue", "korean", "volume", "name"));
+    GameManager::IsPrologueMode = true;
+    EXPECT_EQ(std::ranges::count(shown(), "prologue"), 0);
+    GameManager::IsPrologueMode = false;
+    GameManager::ClusterMode = wasMode;
+    Debug::SetDebugBuild(wasDebugBuild);
+}
+
 TEST_F(SettingsMenu, EveryEntryOfBothMenusHasItsTexts) {
     for (int interface = 0; interface < 2; ++interface) {
         for (const auto& [name, page] : Settings()) {

@@ -32,6 +32,7 @@
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 #include <gmock/gmock.h>
 
@@ -411,6 +412,56 @@ TEST_F(GeneralPopups, TheInfoTooltipReusesItsRowsAndChangesWhileShown) {
     tooltip.Show(Vector2());
     EXPECT_EQ(rowCount(Inactive::Skip), 1);
     EXPECT_EQ(rowCount(Inactive::Include), 2);
+}
+
+// Lines part the rows, what has nothing to show is hidden, and the web map's button gives the popup its own width.
+TEST_F(GeneralPopups, TheInfoTooltipPartsItsRowsAndHidesWhatItLacks) {
+    auto& tooltip = Take<InfoTooltip>();
+    const auto shown = [&](std::string_view part) { return PartOf(tooltip, part).IsActiveSelf(); };
+    const auto lines = [&] {
+        int count = 0;
+        for (const Node* child : PartOf(tooltip, "Rows").Children())
+            count += child->IsActiveSelf() && child->Get<UISprite>() && !child->Get<KeyLabelBase>();
+        return count;
+    };
+    const auto rows = [&] { return PartOf(tooltip, "Rows").GetAllInChildren<KeyLabelBase>(Inactive::Skip).size(); };
+
+    tooltip.SetInfo(0, "Level", "12");
+    tooltip.SetInfo(1, "Load", KeyGaugeLabel::Gauge{1, 2});
+    tooltip.SetInfo(2, "Animals", "3");
+    tooltip.Show(Vector2());
+    Settle();
+    EXPECT_EQ(rows(), 3u);
+    EXPECT_EQ(lines(), 2);
+    EXPECT_EQ(tooltip.Widget().Width(), 280) << "its narrowest";
+
+    tooltip.Hide();
+    tooltip.SetInfo(0, "Level", "12");
+    tooltip.Show(Vector2());
+    Settle();
+    EXPECT_EQ(rows(), 1u);
+    EXPECT_EQ(lines(), 0);
+    EXPECT_TRUE(shown("Rows") && shown("Rule"));
+    EXPECT_FALSE(shown("Action") || shown("Maps"));
+
+    tooltip.Hide();
+    tooltip.SetTitle("Meadow Isle");
+    tooltip.Show(Vector2());
+    Settle();
+    EXPECT_FALSE(shown("Rows") || shown("Action") || shown("Rule"));
+
+    tooltip.SetInfo(0, "A key as long as a whole line of the tooltip and more", "and a value beside it");
+    tooltip.SetButton("", "meadow", {});
+    RunFrames(2);
+    EXPECT_TRUE(shown("Maps"));
+    EXPECT_EQ(tooltip.Widget().Width(), 460);
+
+    const int height = tooltip.Widget().Height();
+    tooltip.SetInfo(-1, "Ignored", "");
+    tooltip.SetInfo(2, "Ignored", "");
+    RunFrames(2);
+    EXPECT_EQ(rows(), 1u);
+    EXPECT_EQ(tooltip.Widget().Height(), height);
 }
 
 TEST_F(GeneralPopups, LinesFoldOutOneLevelAtATime) {

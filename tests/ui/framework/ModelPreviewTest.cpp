@@ -19,6 +19,7 @@
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/effects/AnimationWidget.h"
+#include "ui/framework/preview/UIModelRender.h"
 #include "ui/framework/preview/UIModelRenderBuilder.h"
 #include "ui/framework/preview/UIModelViewer.h"
 
@@ -242,6 +243,24 @@ TEST_F(ModelPreviewTest, APackedHouseShowsBuiltOfItsPieces) {
     EXPECT_TRUE(std::ranges::any_of(
         paths, [](const std::string& path) { return path.find("/module/roof/") != std::string::npos; }));
     for (const std::string& path : paths) EXPECT_TRUE(AssetBundleManager::Instance()->Contains(path)) << path;
+}
+
+// A dye on its bench and a packed house are seen from a corner of their front, as every other structure on show: the
+// item's preview used to show them square on, a house as little more than its roof.
+TEST_F(ModelPreviewTest, AStructureInAnItemIsSeenFromItsFrontCorner) {
+    Yaml::Util::Loader::Load();
+    RecipeSystem::Instance();
+    const ItemData items[] = {
+        ItemData(Messages::Item{.Id = "1", .Ext = Messages::ArtifactCapsule{.BlueprintId = "house_modular"}}),
+        ItemData(Messages::Item{.Id = "2", .Prototype = "dye_berry", .Tags = {{"dye_medicine", 1}}}),
+    };
+    const Quaternion frontCorner = FromEuler({0, -45 + UIModelRender::CameraRotation, 0});
+    for (const ItemData& item : items) {
+        UIModelViewer& viewer = MakeViewer();
+        ASSERT_TRUE(ItemUtil::SetPreview(&item, &viewer)) << item.Id;
+        ASSERT_TRUE(RunUntil([&] { return viewer.ModelObject() != nullptr; })) << item.Id;
+        EXPECT_GT(std::abs(glm::dot(viewer.ModelObject()->LocalRotation(), frontCorner)), 0.9999f) << item.Id;
+    }
 }
 
 // A pet on show plays its idle motion once, looking about, and then stands breathing for as long as it is shown: it

@@ -3,9 +3,11 @@
 
 #include "engine/base/Strings.h"
 #include "logic/items/ItemData.h"
+#include "logic/notification/ToggleNotification.h"
 #include "net/messages/items/Items.h"
 #include "ui/framework/controls/badges/CountableNotificationLabel.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/badges/NotificationControl.h"
 #include "ui/framework/controls/text/HelpTooltip.h"
 #include "ui/framework/controls/text/LinkText.h"
 #include "ui/framework/controls/text/UISpriteLabel.h"
@@ -144,6 +146,28 @@ TEST_F(SmallWidgets, ACountBadgeShowsItsCountUpToItsMostAndGrowsItsBackground) {
         EXPECT_EQ(back.Height(), std::max(22, badge.Height() + 8));
     }
     EXPECT_GT(Named("Capped").FindDescendant("Back")->Get<UISprite>()->Width(), 22) << "three digits overflow the dot";
+}
+
+// A dot follows the notification it was given last, in the colour of its urgency.
+TEST_F(SmallWidgets, ABadgeFollowsItsNotificationAlone) {
+    auto& badge = *MakeInterface(R"(<Node extends="ui/controls/badge"/>)")->Get<NotificationControl>();
+    const Node& dot = Named("Dot");
+    Notification::Toggle first(NotificationType::Important);
+    Notification::Toggle second;
+    badge.SetNotification(&first);
+    EXPECT_FALSE(dot.IsActiveSelf());
+    first.SetOn(true);
+    EXPECT_TRUE(dot.IsActiveSelf());
+    EXPECT_EQ(dot.Get<UISprite>()->GetColor(), Notification::GetTypeColor(NotificationType::Important));
+
+    badge.SetNotification(&second);
+    EXPECT_FALSE(dot.IsActiveSelf());
+
+    second.SetOn(true);
+    EXPECT_TRUE(dot.IsActiveSelf());
+    EXPECT_EQ(dot.Get<UISprite>()->GetColor(), Notification::GetTypeColor(NotificationType::Normal));
+    badge.SetNotification(nullptr);
+    EXPECT_FALSE(dot.IsActiveSelf());
 }
 
 TEST_F(SmallWidgets, ARewardIconReusedForFriendshipShowsNoGradeAndTellsThePoints) {

@@ -128,6 +128,31 @@ TEST(MaskedSprite, TakesItsMaskFromItsOwnAtlasOnly) {
     EXPECT_EQ(maskUvs(), sprite.Geometry.Uvs);
 }
 
+// The mask is looked up once for each change of it or of the picture, not at every fill, and naming the same mask
+// again fills nothing.
+TEST(MaskedSprite, LooksItsMaskUpAgainOnlyWhenItOrThePictureChanges) {
+    auto& sprite = Make<UIMaskedSprite>("40", R"(<UIMaskedSprite sprite="sparkle"/>)");
+    int fills = 0;
+    sprite.OnPostFill = {Forever(), [&](UIWidget&, int, UIGeometry::Arguments&) { ++fills; }};
+    const auto maskUvs = [&] { return sprite.Geometry.ExtentionUvs.GetVector2Uvs(1); };
+    sprite.MarkAsChanged();
+    RunFrames();
+    ASSERT_GT(fills, 0);
+    EXPECT_EQ(maskUvs(), sprite.Geometry.Uvs);
+
+    fills = 0;
+    sprite.SetMaskedSprite("");
+    RunFrames();
+    EXPECT_EQ(fills, 0);
+
+    sprite.SetSpriteName("circle");
+    RunFrames();
+    EXPECT_EQ(maskUvs(), sprite.Geometry.Uvs) << "the picture's own shape masks it";
+    sprite.SetMaskedSprite("sparkle");
+    RunFrames();
+    EXPECT_EQ(maskUvs().at(0), sprite.UvOf(*UISpriteManager::Instance()->GetSprite("sparkle")).Min);
+}
+
 TEST(ParticleSprite, KeepsAFewRisingParticlesAndDropsThemWhenDisabled) {
     auto& emitter = Make<UIParticleSprite>("40", R"(<UIParticleSprite sprite="sparkle"/>)");
     RunFor(5);

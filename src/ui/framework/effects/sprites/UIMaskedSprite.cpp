@@ -16,9 +16,22 @@ std::shared_ptr<Shader> UIMaskedSprite::GetShader() const {
     return Shader::Find("Tarvish/Tessel/MaskedTransparent");
 }
 
-const UISpriteData& UIMaskedSprite::Mask() const {
-    const auto mask = UISpriteManager::Instance()->TryGet(_maskedSprite);
-    return mask && mask->Atlas->Texture == GetMainTexture() ? *mask->Data : *GetAtlasSprite();
+void UIMaskedSprite::SetMaskedSprite(const std::string& name) {
+    if (name == _maskedSprite) return;
+    _maskedSprite = name;
+    _maskRect.reset();
+    MarkAsChanged();
+}
+
+void UIMaskedSprite::RefreshAtlasSprite() {
+    _maskRect.reset();
+    UISprite::RefreshAtlasSprite();
+}
+
+UIMaskedSprite::MaskPlace UIMaskedSprite::FindMask() const {
+    const auto found = _maskedSprite.empty() ? std::nullopt : UISpriteManager::Instance()->TryGet(_maskedSprite);
+    const UISpriteData& mask = found && found->Atlas->Texture == GetMainTexture() ? *found->Data : *GetAtlasSprite();
+    return {.Uv = UvOf(mask), .VisiblePart = mask.VisiblePart()};
 }
 
 void UIMaskedSprite::OnFill(UIGeometry::Arguments& arguments) {
@@ -26,12 +39,12 @@ void UIMaskedSprite::OnFill(UIGeometry::Arguments& arguments) {
     const int offset = arguments.VertexCount();
     UISprite::OnFill(arguments);
 
-    const Box2 mask = UvOf(Mask());
+    if (!_maskRect) _maskRect = FindMask();
     // The mask covers the widget as its whole picture would, clear margins included.
-    const Box2 box = LocalBox().Part(Mask().VisiblePart());
+    const Box2 box = LocalBox().Part(_maskRect->VisiblePart);
     std::vector<Vector2>& maskUvs = arguments.ExtentionUvs.GetVector2Uvs(MaskChannel);
     for (const Vector3& vertex : std::span(arguments.Verts).subspan(offset))
-        maskUvs.push_back(mask.At(glm::clamp((Vector2(vertex) - box.Min) / box.Size(), 0.f, 1.f)));
+        maskUvs.push_back(_maskRect->Uv.At(glm::clamp((Vector2(vertex) - box.Min) / box.Size(), 0.f, 1.f)));
     FinishFill(offset, arguments);
 }
 

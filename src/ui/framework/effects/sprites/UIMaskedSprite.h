@@ -11,15 +11,24 @@ class UIMaskedSprite : public UISprite {
 public:
     const std::string& GetMaskedSprite() const { return _maskedSprite; }
     /// With an unknown name, or one of another atlas, the sprite masks itself.
-    void SetMaskedSprite(const std::string& name) { Assign(_maskedSprite, name); }
+    void SetMaskedSprite(const std::string& name);
 
     std::shared_ptr<Shader> GetShader() const override;
+    void RefreshAtlasSprite() override;
 
 private:
+    /// Where the mask lies in the atlas, and the part of the widget that it covers.
+    struct MaskPlace {
+        Box2 Uv;
+        Box2 VisiblePart;
+    };
+
     void OnFill(UIGeometry::Arguments& arguments) override;
-    const UISpriteData& Mask() const;
+    MaskPlace FindMask() const;
 
     std::string _maskedSprite;
+    /// Looked up at the first fill after the mask or the atlas changed.
+    std::optional<MaskPlace> _maskRect;
 };
 
 } // namespace Tarvish
