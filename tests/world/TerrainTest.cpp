@@ -192,6 +192,41 @@ TEST_F(Island, ReportsANaturalOutsideItsChunk) {
     EXPECT_FALSE(NaturalAt(beyond) && NaturalAt(beyond)->EntityType == Boulder);
 }
 
+// A chunk that is reset while it still lays its natural objects, ten a frame, lays no more and stays unloaded.
+TEST_F(Island, AChunkResetWhileItLaysItsNaturalsStaysUnloaded) {
+    Enter();
+    TerrainChunkBase& chunk = *_terrain.GetLoadedChunk(EntryChunk);
+    const std::string body = _stage.BodyOf(EntryChunk);
+    auto data = std::make_shared<ChunkData>();
+    ASSERT_TRUE(data->LoadFromBytes(std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size())));
+    for (int i = 0; i < 40; ++i) {
+        const Point2 tile = chunk.ToWorldTile(Util::LocalTileAt(i));
+        data->Naturals.push_back({{uint16_t(tile.x), uint16_t(tile.y)}, Boulder});
+    }
+    const auto laid = [&] {
+        int count = 0;
+        for (int i = 0; i < Util::TilesInChunk; ++i)
+            count += chunk.GetTileObject(Util::LocalTileAt(i))->NaturalObject != nullptr;
+        return count;
+    };
+
+    chunk.Reset();
+    chunk.Load(EntryChunk, data);
+    RunFrames(1);
+    ASSERT_TRUE(chunk.IsLoading());
+    EXPECT_LT(laid(), 40);
+    chunk.Reset();
+    RunFrames(10);
+    EXPECT_EQ(chunk.LoadingStatus(), TerrainChunkLoadingStatus::Unloaded);
+    EXPECT_EQ(laid(), 0);
+
+    // Then its grass, a row a frame.
+    chunk.Load(EntryChunk, data);
+    RunFrames(30);
+    EXPECT_EQ(chunk.LoadingStatus(), TerrainChunkLoadingStatus::Loaded);
+    EXPECT_EQ(laid(), 40);
+}
+
 TEST_F(Island, KeepsGardenChangesThatOvertakeTheChunk) {
     const Point2 oak = _stage.FindNatural(Oak);
     _stage.Gateway.Answer(IslandStage::PathOf(EntryChunk), "", 503);
