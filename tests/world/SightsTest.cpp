@@ -24,6 +24,7 @@
 #include "support/engine/Sandbox.h"
 #include "world/environment/AmbientLighting.h"
 #include "world/environment/AmbientLightingManager.h"
+#include "world/environment/NightLight.h"
 #include "world/environment/OccluderVisibleManager.h"
 #include "world/environment/OvercastShadows.h"
 #include "world/environment/WeatherManager.h"
@@ -353,6 +354,39 @@ TEST_F(Sights, AWetCharacterDripsFromHalfWetAndItsClothesShowHowWet) {
     _display.Skip(0.1);
     EXPECT_EQ(particles.LiveCount(), dry);
     EXPECT_THAT(wetnessShown(), testing::Each(0.49f));
+}
+
+// A lamp that passes south of the player, from one side of due south to the other, swings the light the short way
+// round, through south, and not back across the north.
+TEST_F(Sights, TheLightTurnsTheShortWayAfterALampThatPassesSouthOfThePlayer) {
+    const auto rotationShown = [this] {
+        std::vector<float> shown;
+        for (auto* renderer : _player->GetNode()->GetAllInChildren<SkinnedMeshRenderer>()) {
+            for (const auto& material : renderer->OwnMaterials()) {
+                if (material->GetShader()->Name().find("LitSphere") != std::string::npos)
+                    shown.push_back(material->GetFloat("_RotAngle"));
+            }
+        }
+        return shown;
+    };
+    auto* lamp = Node::Create("Lamp")->Add<NightLight>();
+    const auto headTo = [&](float heading) {
+        lamp->GetNode()->SetPosition(_player->CurrentPosition() +
+                                     100.0f * Vector3(std::sin(heading), 0, std::cos(heading)));
+    };
+    ASSERT_THAT(rotationShown(), testing::Not(testing::IsEmpty()));
+    headTo(3);
+    _display.Skip(1.2);
+    EXPECT_THAT(rotationShown(), testing::Each(testing::FloatNear(3, 0.001f)));
+
+    headTo(-3);
+    _display.Skip(0.05);
+    // A moment later it has passed south, short of the lamp yet; the long way round would read less than 3.
+    EXPECT_THAT(rotationShown(),
+                testing::Each(testing::ResultOf([](float angle) { return std::abs(angle); }, testing::Gt(3))));
+    _display.Skip(1.2);
+    EXPECT_THAT(rotationShown(), testing::Each(testing::FloatNear(-3, 0.001f)));
+    lamp->GetNode()->Destroy();
 }
 
 } // namespace

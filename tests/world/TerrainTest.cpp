@@ -192,6 +192,41 @@ TEST_F(Island, ReportsANaturalOutsideItsChunk) {
     EXPECT_FALSE(NaturalAt(beyond) && NaturalAt(beyond)->EntityType == Boulder);
 }
 
+// A chunk that is reset while it still lays its natural objects, ten a frame, lays no more and stays unloaded.
+TEST_F(Island, AChunkResetWhileItLaysItsNaturalsStaysUnloaded) {
+    Enter();
+    TerrainChunkBase& chunk = *_terrain.GetLoadedChunk(EntryChunk);
+    const std::string body = _stage.BodyOf(EntryChunk);
+    auto data = std::make_shared<ChunkData>();
+    ASSERT_TRUE(data->LoadFromBytes(std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size())));
+    for (int i = 0; i < 40; ++i) {
+        const Point2 tile = chunk.ToWorldTile(Util::LocalTileAt(i));
+        data->Naturals.push_back({{uint16_t(tile.x), uint16_t(tile.y)}, Boulder});
+    }
+    const auto laid = [&] {
+        int count = 0;
+        for (int i = 0; i < Util::TilesInChunk; ++i)
+            count += chunk.GetTileObject(Util::LocalTileAt(i))->NaturalObject != nullptr;
+        return count;
+    };
+
+    chunk.Reset();
+    chunk.Load(EntryChunk, data);
+    RunFrames(1);
+    ASSERT_TRUE(chunk.IsLoading());
+    EXPECT_LT(laid(), 40);
+    chunk.Reset();
+    RunFrames(10);
+    EXPECT_EQ(chunk.LoadingStatus(), TerrainChunkLoadingStatus::Unloaded);
+    EXPECT_EQ(laid(), 0);
+
+    // Then its grass, a row a frame.
+    chunk.Load(EntryChunk, data);
+    RunFrames(30);
+    EXPECT_EQ(chunk.LoadingStatus(), TerrainChunkLoadingStatus::Loaded);
+    EXPECT_EQ(laid(), 40);
+}
+
 TEST_F(Island, KeepsGardenChangesThatOvertakeTheChunk) {
     const Point2 oak = _stage.FindNatural(Oak);
     _stage.Gateway.Answer(IslandStage::PathOf(EntryChunk), "", 503);
@@ -469,6 +504,80 @@ TEST_F(Island, LaysTheRoadsAroundThePlayerOutAfreshOnRequest) {
     commands.Cheat("roads");
     RunFrames(2);
     EXPECT_NE(RoadManager::GetRoad(Entry)->Pivot.x, laid);
+}
+
+// Each piece of road reads the part of the mask that its links call for: a lone piece is a square of its own part; an
+// end runs its part from the top down, halfway to a neighbour of its kind, where the neighbour's half meets it; a piece
+// in a straight runs the stretch's part, from the bottom up on an odd tile; a piece of another kind is met over the
+// whole way, fading out.
+TEST_F(Island, DrawsEachPieceOfRoadByItsLinks) {
+    Enter();
+    RoadManager& settings = *RoadManager::Instance();
+    settings.RandomOffset = 0;
+    const Point2 chunkOrigin = EntryChunk * Util::NumTilesInChunkX;
+    const Point2 west = Entry - Point2(2, 0), middle = Entry + Point2::left, east = Entry;
+    ASSERT_EQ(Util::TilePositionToChunkCoords(west), EntryChunk);
+    ASSERT_EQ((middle.x + middle.y) % 2, 1);
+    const auto lay = [](Point2 tile, const char* kind) {
+        auto* artifact = Node::Create("Road")->Add<Artifact>();
+        artifact->SetEntity("road", 6001, tile);
+        artifact->ArtifactState.BuildingState = Shared::Building::BuildingState::Completed;
+        artifact->AddArtifactComponent(std::make_unique<Road>());
+        auto* road = artifact->GetArtifactComponent<Road>();
+        road->SetTargetSprite(kind);
+        road->ArtifactPlaced();
+        return road;
+    };
+    const Mesh& mesh = RoadManager::GetGrid(Entry)->RoadMesh();
+    const auto position = [&](int vertex) { return Vector2(mesh.Positions()[vertex].x, mesh.Positions()[vertex].z); };
+    const auto mask = [&](int vertex) { return Vector2(mesh.Uv(0, vertex)); };
+    const auto alpha = [&](int vertex) { return mesh.Colors()[vertex].a; };
+    const auto onPivot = [&](Point2 tile) {
+        return (RoadManager::GetRoad(tile)->Pivot - chunkOrigin.ToVector2()) * float(Util::SingleTileSize);
+    };
+    const Rect alone = settings.GetMask(RoadManager::Mask::Alone), edge = settings.GetMask(RoadManager::Mask::Edge),
+               link = settings.GetMask(RoadManager::Mask::Link);
+
+    lay(west, "road_dirt");
+    RunFrames(2);
+    ASSERT_EQ(mesh.VertexCount(), 4);
+    const float half = settings.RoadWidth / 2;
+    EXPECT_EQ(position(0), onPivot(west) - half);
+    EXPECT_EQ(position(3), onPivot(west) + half);
+    EXPECT_EQ(std::pair(mask(0), mask(3)), std::pair(alone.Min(), alone.Max()));
+    EXPECT_EQ(Vector2(mesh.Uv(1, 0)), settings.GetRoadRect("road_dirt").Min());
+
+    // Rows of two, from the piece's pivot on.
+    const int rows = settings.CurveLineCount + 1;
+    lay(middle, "road_dirt");
+    RunFrames(2);
+    ASSERT_EQ(mesh.VertexCount(), 2 * 2 * rows);
+    for (const int first : {0, 2 * rows}) {
+        EXPECT_EQ(mask(first), Vector2(edge.X, edge.YMax()));
+        EXPECT_EQ(mask(first + 2 * rows - 1), Vector2(edge.XMax(), edge.Center().y));
+        EXPECT_EQ(alpha(first + 2 * rows - 1), 1);
+    }
+    const Vector2 westsMiddle = (position(2 * rows - 2) + position(2 * rows - 1)) / 2.0f;
+    EXPECT_NEAR(glm::distance(westsMiddle, (onPivot(west) + onPivot(middle)) / 2.0f), 0, 0.5f);
+    EXPECT_NEAR(glm::distance(position(2 * rows - 2), position(4 * rows - 1)), 0, 0.5f) << "the halves meet";
+
+    // The middle piece's strips follow the west piece's, towards the east first.
+    lay(east, "road_dirt");
+    RunFrames(2);
+    ASSERT_EQ(mesh.VertexCount(), 4 * 2 * rows);
+    EXPECT_EQ(RoadManager::GetRoad(middle)->Pivot, middle.ToVector2() + 0.5f);
+    for (const int first : {2 * rows, 4 * rows}) {
+        EXPECT_EQ(mask(first), link.Min());
+        EXPECT_EQ(mask(first + 2 * rows - 1), Vector2(link.XMax(), link.Center().y));
+    }
+
+    lay(east, "road_stone");
+    RunFrames(2);
+    const int full = 2 * settings.CurveLineCount + 1, towardsEast = 2 * rows, last = towardsEast + 2 * full - 1;
+    ASSERT_EQ(mesh.VertexCount(), 2 * rows + 2 * full + 2 * rows + 2 * full);
+    EXPECT_EQ(std::pair(alpha(towardsEast), alpha(last)), std::pair(1.0f, 0.0f));
+    EXPECT_NEAR(alpha(towardsEast + full), 0.75f, 0.01f) << "halfway";
+    EXPECT_NEAR(glm::distance((position(last - 1) + position(last)) / 2.0f, onPivot(east)), 0, 0.5f);
 }
 
 // Each part of a chunk's ground has a material of the grounds that its tiles show and no other, their weights in its

@@ -165,6 +165,32 @@ TEST_F(Costume, EveryPartOfTheTableCanBeWorn) {
               PlayerCostumeTable::DeaultInnerFemaleBody);
 }
 
+// Only hairs, and a man's beards, are drawn at random; the creator lists a gender's hairs, or the beards for either.
+TEST(PlayerCostumeTable, DrawsHairsAndAMansBeardsAndListsOnlyThose) {
+    using Category = PlayerCostumeTable::Category;
+    using Datum = PlayerCostumeTable::PreviewableDatum;
+    const PlayerCostumeTable& table = *PlayerCostumeTable::Instance();
+    const auto isIn = [](const std::vector<Datum>& list, const Datum& drawn) {
+        return std::ranges::find(list, drawn.BaseName, &Datum::BaseName) != list.end();
+    };
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(isIn(table.FemaleHairs, table.GetRandom(Category::Hair, false)));
+        EXPECT_TRUE(isIn(table.MaleHairs, table.GetRandom(Category::Hair, true)));
+        EXPECT_TRUE(isIn(table.MaleBeards, table.GetRandom(Category::Beard, true)));
+    }
+    for (const auto [category, isMale] :
+         {std::pair{Category::Beard, false}, {Category::Body, true}, {Category::Head, false}}) {
+        const Datum drawn = table.GetRandom(category, isMale);
+        EXPECT_EQ(drawn.BaseName + drawn.AssetBundlePathBase + drawn.FileDirectory + drawn.PreviewPath, "")
+            << int(category) << isMale;
+    }
+    EXPECT_EQ(&table.GetDataArray(Category::Beard, false), &table.MaleBeards);
+    EXPECT_EQ(&table.GetDataArray(Category::Hair, false), &table.FemaleHairs);
+    EXPECT_THROW(table.GetDataArray(Category::Body, true), std::invalid_argument);
+    EXPECT_THROW(table.GetPlayerDefaultBodyModelAssetBundlePath(true, 0, PlayerCostumeTable::ClothState(3)),
+                 std::invalid_argument);
+}
+
 TEST_F(Costume, ATableDressesAlikeForOneKeyAndByItsWeights) {
     Testing::WriteContent("villager.xml", R"(<Node extends="characters/figure_female"><CostumableModel/>
         <CostumableLoader><costume-pairs><Item entity-type="7"><table>

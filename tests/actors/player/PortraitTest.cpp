@@ -141,6 +141,9 @@ TEST(PlayerInfo, ReadsAReplyAndWritesItsTexts) {
     EXPECT_FALSE(info.GetPortraitArgument().Male);
     EXPECT_EQ(info.GetFreq(20), "[size=20]#0007[/size] kHz");
     EXPECT_EQ(info.GetNameFreq(12, "AABBCC"), "Ann[AABBCC][size=12] #0007 kHz[/size][-]");
+    EXPECT_EQ(info.GetFreq(), "#0007 kHz");
+    EXPECT_EQ(info.GetNameFreq(12), "Ann[size=12] #0007 kHz[/size]");
+    EXPECT_EQ(PlayerInfo::ToFreq(12345), "#12345 kHz") << "four digits at least";
     // A local server's character has no frequency: its name stands alone.
     info.Freq = 0;
     EXPECT_EQ(info.GetFreq(20), "");
