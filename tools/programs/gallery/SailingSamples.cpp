@@ -1,5 +1,6 @@
-// The sailing screen's chart, its archipelago pages and the route tooltip, as the online test world's sailing
-// fixture answers them: a hook on the game server's connection answers each request from the fixture's replies.
+// The sailing screen's chart, its far end in shadow, its archipelago pages and the route tooltip, as the online test
+// world's sailing fixture answers them: a hook on the game server's connection answers each request from the fixture's
+// replies.
 #include "Samples.h"
 
 #include "actors/player/PlayerInfo.h"
@@ -20,6 +21,7 @@
 #include "net/messages/progression/Statistics.h"
 #include "net/wire/AnyOf.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/InfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
@@ -115,6 +117,15 @@ void OpenAtHarbour(ExploreGroup& sailing) {
 
 void ShowChart(Node& screen) {
     OpenAtHarbour(*screen.Get<ExploreGroup>());
+}
+
+// The chart's far end, the sea the player cannot sail yet, in shadow under its clouds.
+void ShowFarSea(Node& screen) {
+    auto& sailing = *screen.Get<ExploreGroup>();
+    OpenAtHarbour(sailing);
+    auto& chart = sailing.Viewer().World().ScrollView();
+    chart.MoveTo(chart.ContentsLength(), true, true);
+    Settle(10);
 }
 
 void ShowArchipelago(Node& screen) {
@@ -214,6 +225,7 @@ void ShowUnknownRoute(Node&) {
 
 const bool registered =
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowChart) &&
+    AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowFarSea, "far_sea") &&
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowArchipelago, "archipelago") &&
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowLockedArchipelago, "archipelago_locked") &&
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowArchipelagoMissions, "archipelago_missions") &&

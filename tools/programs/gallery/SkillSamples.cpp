@@ -1,5 +1,6 @@
 // The skill screen on a main island: the categories with one chosen that can be researched, one being researched,
-// and a category's skills with its tree; the learning guide with a target curriculum; the prompt of a needed skill.
+// and a category's skills with its tree; the learning guide with a target curriculum; the prompt of a needed skill;
+// the question before a skill is unlearned.
 #include "Samples.h"
 
 #include "app/GameManager.h"
@@ -22,6 +23,7 @@
 #include "ui/screens/research/ResearchTiersWidget.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/screens/skills/SkillGroup.h"
+#include "ui/screens/skills/SkillUntrainConfirm.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish::Gallery {
@@ -115,6 +117,14 @@ void ShowChangeTarget(Node&) {
     for (int frame = 0; frame < 6; ++frame) Frame::Step(0.1);
 }
 
+// Unlearning a skill asks with its rows of free, voucher and gem unlearns, their bars in one line.
+void ShowUntrain(Node&) {
+    PrepareSkills(false);
+    if (auto* carpentry = SkillSystem::Instance()->FindSkill("carpentry", "__base__", 2))
+        SkillUntrainConfirm::Show(*carpentry, {Forever(), [](std::optional<std::string>) {}});
+    for (int frame = 0; frame < 6; ++frame) Frame::Step(0.1);
+}
+
 // A curriculum's reward as its detail's reward button shows it: no button, since nothing is taken yet.
 void ShowAdviceReward(Node& popup) {
     PrepareSkills(false);
@@ -153,6 +163,7 @@ const bool registered =
         "ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, true); }, "hint") &&
     AddSample("ui/screens/learningguide/LearningGuideGroup", ShowRankUp, "rank_up") &&
     AddSample("ui/screens/messagebox/MessageBox", ShowChangeTarget, "change_target") &&
+    AddSample("ui/screens/messagebox/MessageBox", ShowUntrain, "untrain") &&
     AddSample("Popup/ReceiveRewardsPopup", ShowAdviceReward, "advice") &&
     AddSample("ui/screens/research/ResearchGroup", ShowResearch, "offer") &&
     // The server's word that an action needs a skill the player lacks, with the way to the skill.

@@ -256,8 +256,13 @@ TEST_F(MessageBoxTest, TheSliderSnapsToTheStepsThatFit) {
     EXPECT_EQ(selector.Max(), 9);
     EXPECT_EQ(selector.Value(), 6);
     EXPECT_EQ(Named<UILabel>("Current").GetText(), "6");
+    EXPECT_NEAR(selector.GetNode()->Get<Slider>()->GetValue(), 6.f / 9, 1e-4f) << "the knob snaps to the step";
 
+    // A maximum below the minimum leaves one place to be, at the slider's end.
     selector.Set(5, 2, 3, toText);
+    EXPECT_EQ(selector.Max(), 5);
+    EXPECT_EQ(selector.GetNode()->Get<Slider>()->GetValue(), 1);
+    selector.GetNode()->Get<Slider>()->SetValue(0.3f);
     EXPECT_EQ(selector.Value(), 5);
 }
 

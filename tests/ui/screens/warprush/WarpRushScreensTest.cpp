@@ -1,14 +1,25 @@
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "data/constants/Constants.h"
 #include "data/season/Rankings.h"
 #include "data/util/Loader.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
+#include "logic/options/OptionSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "net/Connections.h"
+#include "net/messages/items/Wallet.h"
 #include "net/messages/progression/WarpAccelerator.h"
+#include "net/messages/progression/WarpRush.h"
 #include "net/messages/progression/WarpRushGame.h"
+#include "net/messages/session/Options.h"
 #include "support/client/GameScreens.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/tabs/IconTabList.h"
+#include "ui/framework/controls/tabs/IconTabWidget.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/minigames/PunchRankingItemListWidget.h"
 #include "ui/screens/warpaccelerator/WarpAcceleratorEffects.h"
@@ -95,6 +106,89 @@ TEST_F(WarpRushScreens, TheSeasonCountdownShowsDaysThenMinutesAndEndsEmpty) {
     EXPECT_GT(period, 0);
     EXPECT_EQ(read(WarpRushGroup::GetDateLimitSyncString(now - 1, "{0}"), period), "");
     EXPECT_EQ(period, 0) << "an ended season asks no more";
+}
+
+// A link may name a tab in any case; with the rankings switched off the bar loses their tab, but a link to them
+// still shows them, with no tab of the bar lit.
+TEST_F(WarpRushScreens, ALinksTabIsTakenInAnyCaseAndOneThatNamesNoTabKeepsTheChoice) {
+    auto* screen = UIManager::FindScript<WarpRushGroup>();
+    ASSERT_NE(screen, nullptr);
+    auto& bar = *screen->GetNode()->FindDescendant("Tabs")->Get<IconTabList>();
+    const auto rankings = [](bool on) {
+        OptionSystem::Instance()->SetValue(
+            Messages::BoolOption{.Key = std::string(OptionSystem::WarpRushRankingKey), .Value = on});
+    };
+    const auto lit = [&] {
+        std::vector<int> tabs;
+        for (int index = 0; index < bar.Count(); ++index)
+            if (bar.Get(index)->IsSelected()) tabs.push_back(index);
+        return tabs;
+    };
+    const auto shown = [&] {
+        std::vector<std::string> contents;
+        for (const char* name : {"Lobby", "Rewards", "Ranking"})
+            if (screen->GetNode()->Find(Concat("Content/", name))->IsActiveSelf()) contents.emplace_back(name);
+        return contents;
+    };
+    const struct {
+        bool Rankings;
+        const char* Link;
+        int Tab;
+        std::vector<int> Lit;
+        std::vector<std::string> Shown;
+    } cases[] = {
+        {true, "ui://WarpRush", 0, {0}, {"Lobby"}},
+        {true, "ui://WarpRush?Tab=ranking", 2, {2}, {"Ranking"}},
+        {true, "ui://WarpRush?Tab=Nowhere", 2, {2}, {"Ranking"}},
+        {true, "ui://WarpRush?Tab=REWARD", 1, {1}, {"Rewards"}},
+        {false, "ui://WarpRush?Tab=Ranking", 2, {}, {"Ranking"}},
+    };
+    for (const auto& c : cases) {
+        rankings(c.Rankings);
+        UIUtility::OpenUri({}, c.Link);
+        Frame::Step(0.1);
+        EXPECT_EQ(bar.Count(), c.Rankings ? 3 : 2) << c.Link;
+        EXPECT_EQ(screen->SelectedTab(), c.Tab) << c.Link;
+        EXPECT_EQ(lit(), c.Lit) << c.Link;
+        EXPECT_EQ(shown(), c.Shown) << c.Link;
+    }
+    rankings(false);
+}
+
+// The lobby's button follows the wallet and the queue while it is shown: a ticket bought turns "buy a ticket" into
+// "register", and in the queue it cancels, tickets or none.
+TEST_F(WarpRushScreens, TheEntryButtonFollowsTheWalletAndTheQueueWhileItIsShown) {
+    using L10N::T::_;
+    using Style = PresetButton::Style;
+    auto* screen = UIManager::FindScript<WarpRushGroup>();
+    ASSERT_NE(screen, nullptr);
+    screen->Open();
+    Frame::Step(0.1);
+    const auto& enter = *screen->GetNode()->Find("Content/Lobby/Bar/Entry/Enter")->Get<SelectableButton>();
+    const Node& queue = *screen->GetNode()->Find("Content/Lobby/Bar/Entry/Queue");
+    const std::string ticket = Yaml::Constants::Instance()->Season2.Voucher.Id;
+    const auto tickets = [&](int count) {
+        Connections::Frontend().Handle(Messages::WalletUpdated{
+            .EntityId = GameManager::PlayerId, .Wallet = {.Vouchers = {{.VoucherId = ticket, .Count = count}}}});
+    };
+    const std::string buy = _("입장권 구입"), cancel = _("등록 취소");
+    const std::string enrol = L10N::T::Format("{0}  [preset=round_box? [icon={1}]  1  ]", _("탐사대 등록"), ticket);
+
+    tickets(0);
+    EXPECT_EQ(enter.GetText(), buy);
+    EXPECT_EQ(enter.GetStyle(), Style::Solid);
+    tickets(2);
+    EXPECT_EQ(enter.GetText(), enrol);
+    EXPECT_FALSE(queue.IsActiveSelf()) << "no queue's count before the player is in it";
+    Connections::Frontend().Handle(Messages::S02EntreeInfo{.QueueCount = 4});
+    EXPECT_EQ(enter.GetText(), cancel);
+    EXPECT_EQ(enter.GetStyle(), Style::Flat);
+    EXPECT_TRUE(queue.IsActiveSelf());
+    tickets(0);
+    EXPECT_EQ(enter.GetText(), cancel) << "even with no ticket left";
+    Connections::Frontend().Handle(Messages::S02EntreeFailed{});
+    EXPECT_EQ(enter.GetText(), buy);
+    EXPECT_FALSE(queue.IsActiveSelf());
 }
 
 TEST_F(WarpRushScreens, ThePaidPackagesTintDoesNotFadeWhatIsWrittenOverIt) {

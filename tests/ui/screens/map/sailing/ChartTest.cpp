@@ -64,6 +64,27 @@ TEST(SeaChart, TheShadowDarkensOnlyItsBandsAndItsCloudsLiveOnTheRight) {
     EXPECT_EQ(shadow.CloudCount(), 0u) << "clouds vanish with the right band";
 }
 
+// The shadow darkens the very pieces of the sheet beneath it: with the sheet's seed it picks the same side tiles.
+TEST(SeaChart, TheShadowsBorderIsTheSheetsPieceForPiece) {
+    Node& chart = *MakeInterface(R"(
+      <Node size="900 400">
+        <Node name="Sheet" anchor="fill">
+          <WorldRoutesBackground sprite="bg_map" row-colors="#d8c6a2" on-wave="false" on-scatter="false"
+                                 on-compass="false" on-grids="false" on-highlight="false" on-grunge="false"/>
+        </Node>
+        <Node name="Shadow" anchor="fill"><WorldRoutesViewerShadow sprite="bg_map"/></Node>
+      </Node>)");
+    auto& sheet = *chart.Find("Sheet")->Get<WorldRoutesBackground>();
+    auto& shadow = *chart.Find("Shadow")->Get<WorldRoutesViewerShadow>();
+    shadow.Initialize(sheet.IdentityHash());
+    // A left band wider than the chart darkens every piece whole.
+    shadow.Set(2000, 0);
+    RunFrames(2);
+    ASSERT_GT(shadow.Geometry.VertexCount(), 40) << "corners, sides and paper";
+    EXPECT_EQ(shadow.Geometry.Verts, sheet.Geometry.Verts);
+    EXPECT_EQ(shadow.Geometry.Uvs, sheet.Geometry.Uvs);
+}
+
 /// One layer of a sheet, on a widget of 900 by 400: an inner rectangle of 840 by 340.
 Node& OneLayer(const char* sheet, const char* layer, const char* more = "") {
     const std::string layers[] = {"corner",  "side",  "center",    "wave",  "scatter",
