@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+
 namespace Tarvish::Yaml {
 namespace {
 
@@ -80,6 +83,87 @@ TEST_F(Shop, DescriptionsKeepWhatTheTableSaysAndFillTheRest) {
     written.FillDefaultData(axes);
     EXPECT_EQ(written.Icon, "crate");
     EXPECT_EQ(written.GetName(), "1,200 axes of level 3");
+}
+
+TEST_F(Shop, EachKindOfEntryFillsWhatTheTableLeftUnsetAndAMissingSourceLeavesTheTables) {
+    InstallTable("/assets/survival/status_effects", R"({"well_fed": [{"min_level": 1, "max_level": 60,
+        "name": {"든든함": null}, "icon": "icon_effect_well_fed"}]})");
+    InstallTable("/assets/building/blueprints", R"({"hut": {"name": {"오두막": null}, "icon": "icon_hut"}})");
+    InstallTable("/assets/purchaser/vouchers", R"({"map": {"name": {"지도 이용권": null},
+        "description": {"지도를 펼칩니다.": null}, "icon": "icon_map"}})");
+    InstallTable("/assets/emotions", R"({"emoticons": [], "motions": {"wave": {"name": {"손 흔들기": null}}}})");
+    struct Case {
+        const char* What;
+        const char* Table; // the description as the table gives it
+        std::function<void(ContentDescription&)> Fill;
+        std::string Icon, IconDescription, Name, Text;
+    };
+    const auto money = [](int currency) {
+        return [currency](ContentDescription& description) {
+            description.FillDefaultData(
+                ReadRecord<MoneyContent>(R"({"currency": )" + std::to_string(currency) + R"(, "amount": 1000})"));
+        };
+    };
+    const auto voucher = [](const char* id) {
+        return [id](ContentDescription& description) {
+            description.FillDefaultData(VoucherContent{.voucher_id = id, .count = 2});
+        };
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {"R pieces are counted", "{}", money(4), "r_piece_icon", "1,000", "R조각 1,000개", ""},
+             {"gems are an amount", "{}", money(1), "warpgem_icon", "1,000", "1,000 워프젬", ""},
+             {"the table's name over the default, filled from the entry", R"({"name": "{amount:N0} 조각"})", money(4),
+              "r_piece_icon", "1,000", "1,000 조각", ""},
+             {"an effect for days", "{}",
+              [](ContentDescription& description) {
+                  description.FillDefaultData(
+                      ReadRecord<StatusEffectsContent>(R"({"status_effects_id": "well_fed", "duration_days": 1.5})"));
+              },
+              "icon_effect_well_fed", "", "1.5 일 동안 든든함 효과", ""},
+             {"a structure and its size", R"({"text": "{size_x}칸"})",
+              [](ContentDescription& description) {
+                  description.FillDefaultData(
+                      ReadRecord<ModularArtifactContent>(R"({"artifact_id": "hut", "size_x": 2, "size_y": 3})"));
+              },
+              "icon_hut", "", "오두막  2 × 3", "2칸"},
+             {"a voucher", "{}", voucher("map"), "icon_map", "", "지도 이용권", "지도를 펼칩니다."},
+             {"an unknown voucher keeps the table's", R"({"icon": "crate", "name": "상자"})", voucher("gone"), "crate",
+              "", "상자", ""},
+             {"a motion", "{}",
+              [](ContentDescription& description) { description.FillDefaultData(std::string("wave")); },
+              "icon_emotionbook", "", "손 흔들기", ""},
+             {"an unknown motion", "{}",
+              [](ContentDescription& description) { description.FillDefaultData(std::string("gone")); }, "", "", "",
+              ""},
+         }) {
+        SCOPED_TRACE(each.What);
+        auto description = ReadRecord<ContentDescription>(each.Table);
+        each.Fill(description);
+        EXPECT_EQ(description.Icon, each.Icon);
+        EXPECT_EQ(description.IconDescription, each.IconDescription);
+        EXPECT_EQ(description.GetName(), each.Name);
+        EXPECT_EQ(description.GetText(), each.Text);
+        EXPECT_TRUE(description.IsLoaded()) << "only an item has a preview to fetch";
+    }
+}
+
+TEST(CommodityCondition, ALevelBoundDecidesTheKindBeforeAResourceAndTheSupplyLevelNever) {
+    using Type = CommodityCondition::Type;
+    using Shared::Season2::ResourceType;
+    struct Case {
+        CommodityCondition Condition;
+        Type Kind;
+    };
+    for (const auto& [condition, kind] : {
+             Case{{}, Type::Unknown},
+             Case{{.MinLevel = 5}, Type::Level},
+             Case{{.MaxLevel = 9}, Type::Level},
+             Case{{.ResourceType = ResourceType::BravoStone}, Type::Resource},
+             Case{{.MinLevel = 1, .ResourceType = ResourceType::AlphaStone}, Type::Level},
+             Case{{.WarpRushSupplyLevel = 3}, Type::Unknown},
+         }) {
+        EXPECT_EQ(condition.ConditionType(), kind) << static_cast<int>(kind);
+    }
 }
 
 TEST_F(Shop, ModularPreviewOverridesTheDefaultLook) {

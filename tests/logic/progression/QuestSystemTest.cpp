@@ -3,8 +3,10 @@
 #include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "core/files/AppData.h"
+#include "core/json/JsonValue.h"
 #include "data/progress/Story.h"
 #include "data/util/Loader.h"
+#include "data/util/TableRegistry.h"
 #include "engine/scene/Frame.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
@@ -184,6 +186,28 @@ TEST_F(Quests, TheStoryOpensOnlineFromLevelTwentyAndClosesBelowIt) {
 }
 
 // The character who gives a category's quests is its faction's by name; an event's faction has none.
+TEST_F(Quests, QuestsOfOneOrderSortByTheirShareDoneThenTheirSubject) {
+    Yaml::Util::TableRegistry::Find("/assets/quests/quests_for_client")->Install(JsonValue::Parse(R"({
+            "net": {"category": "daily", "subject": {"그물 깁기": null}, "order": 1},
+            "berries": {"category": "daily", "subject": {"나무딸기 따기": null}, "order": 1},
+            "fish": {"category": "daily", "subject": {"다랑어 낚기": null}, "order": 1},
+            "salt": {"category": "daily", "subject": {"소금 굽기": null}, "order": 2}})"));
+    Load("daily", {{.Id = "salt", .Progress = 9, .GoalCount = 10},
+                   {.Id = "fish", .Progress = 1, .GoalCount = 4},
+                   {.Id = "net", .Progress = 1, .GoalCount = 4},
+                   {.Id = "berries", .Progress = 3, .GoalCount = 4}});
+    EXPECT_THAT(Ids(Daily().GetQuestList()), testing::ElementsAre("berries", "net", "fish", "salt"))
+        << "the further along first, then the subjects in order; a later order after them whatever its share";
+
+    Server->Push(Messages::NotifyQuestProceed{.QuestId = "salt", .Progress = 5, .GoalCount = 20});
+    Server->Push(Messages::NotifyQuestProceed{.QuestId = "fish", .Progress = 4, .GoalCount = 4});
+    Server->Push(Messages::QuestRewardResults{.Category = "daily", .QuestId = "net"});
+    EXPECT_THAT(Ids(Daily().GetQuestList()), testing::ElementsAre("fish", "berries", "salt", "net"))
+        << "a waiting reward first, a finished quest last";
+    EXPECT_EQ(Daily().GetQuestList()[2].GoalCount, 10) << "a quest's progress leaves its goal as it was";
+    Yaml::Util::Loader::Load(); // the game's own quests again, for whatever this program runs next
+}
+
 TEST(QuestCategory, TakesItsCharacterFromTheFactionByName) {
     using Faction = Shared::Faction::FactionType;
     using Logic::PlayGuide::NPCType;
