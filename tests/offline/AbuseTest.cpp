@@ -159,8 +159,8 @@ TEST_F(Abuse, AVisitorsNameIsOneThatTheNamePageMakes) {
     }
 }
 
-// A visitor's record may say anything of its figure, and everybody is shown it. A local island gives no title or tribe,
-// lends no mount, hides nobody, and dresses a figure as what it wears on the body of its kind.
+// A visitor's record may say anything of its figure, and everybody is shown it. A local island gives no title, tribe or
+// frequency, lends no mount, hides nobody, and dresses a figure as what it wears on the body of its kind.
 TEST_F(Abuse, AVisitorIsShownAsTheIslandShowsACharacter) {
     island.Game.Island().AddGrazedPet({.EntityId = "grazing", .EntityType = 2001, .TamerEntityId = host.EntityId});
     auto friday = Testing::MakeVisitor();
@@ -168,6 +168,7 @@ TEST_F(Abuse, AVisitorIsShownAsTheIslandShowsACharacter) {
     brought.Title = {.TitleId = "title_owner", ._Title = "Owner of this island"};
     brought.Member = {.ClanId = "hosts-tribe", .ClanName = "Robin's tribe", .RoleId = 0};
     brought.RescueRequested = true;
+    brought.Freq = 1234;
     auto& look = brought.Display;
     look.Invisible = true;
     look.BoardingOn = Shared::Display::BoardingOn::Pet;
@@ -189,6 +190,7 @@ TEST_F(Abuse, AVisitorIsShownAsTheIslandShowsACharacter) {
     EXPECT_EQ(shown.Member.ClanName, "");
     EXPECT_EQ(shown.Member.RoleId, -1);
     EXPECT_FALSE(shown.RescueRequested);
+    EXPECT_EQ(shown.Freq, 0);
     EXPECT_FALSE(shown.Display.Invisible);
     EXPECT_EQ(shown.Display.BoardingOn, Shared::Display::BoardingOn::None);
     EXPECT_EQ(shown.Display.VehicleEntityId, "");

@@ -45,9 +45,10 @@ void Complete(PlayerContext& visitor) {
     if (!visitor.IsMale()) appearance.EntityType = PlayerContext::FemaleEntityType;
     // The bare body is the one of its figure, which the looks fall back to where it wears nothing.
     visitor.SetDefaultBody(visitor.IsMale());
-    // A local island gives no titles or tribes and lends no mounts, and shows every character: what a record says of
-    // them would be shown to everybody as the island's own, a tribe's mark, or a stranger walking unseen or riding
-    // the host's pet.
+    // A local island gives no titles, tribes or radio frequencies, lends no mounts, and shows every character: what a
+    // record says of them would be shown to everybody as the island's own, a tribe's mark, the frequency by which the
+    // chat tells a player apart from another of the same name, or a stranger walking unseen or riding the host's pet.
+    appearance.Freq = 0;
     appearance.Title.TitleId.reset();
     appearance.Title._Title = "";
     appearance.Member = {.EntityId = visitor.EntityId(), .RoleId = -1};
