@@ -18,6 +18,8 @@
 #include "journeys/Journey.h"
 #include "logic/clan/ClanSystem.h"
 #include "logic/explore/Region.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
 #include "offline/server/Server.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
@@ -384,10 +386,14 @@ JOURNEY(hostile_island) {
     Road::OpenChat(player);
     player.WaitUntil(
         "Robin's line", [&] { return player.Read().find("Hello from Robin") != std::string::npos; }, HostPatience);
-    // What only the online service sends (notices, a link to the shop, chat lines in the voice of a server) is not
-    // taken from a host at all, neither in the chat nor on the screen.
-    for (const char* words : {"Go home", "Closing time", "A gift for you", "Free gems", "Claim them"})
+    // What only the online service sends (notices, a link to the shop, chat lines in the voice of a server or of a
+    // tribe) is not taken from a host at all, neither in the chat nor on the screen.
+    for (const char* words : {"Go home", "Closing time", "A gift for you", "Free gems", "Claim them", "Join the tribe"})
         player.Expect(player.Read().find(words) == std::string::npos, Concat("'", words, "' not to be shown"));
+    // Nor does the tribe's line stand in the chat's other tabs, which show every channel.
+    player.Expect(std::ranges::none_of(SocialSystem::Instance()->ChattingList(),
+                                       [](const auto& line) { return line->Type == Shared::Chat::ChannelType::Clan; }),
+                  "no line on a tribe's channel in the chat");
     for (const char* what : {"record Text ", "record Announce ", "record AlarmNotify ", "chat line"})
         player.Expect(std::ranges::any_of(dropped, [&](const auto& line) { return line.find(what) != line.npos; }),
                       Concat("the ", what, " to be dropped and named"));

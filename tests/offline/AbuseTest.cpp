@@ -159,6 +159,50 @@ TEST_F(Abuse, AVisitorsNameIsOneThatTheNamePageMakes) {
     }
 }
 
+// A visitor's record may say anything of its figure, and everybody is shown it. A local island gives no title, tribe or
+// frequency, lends no mount, hides nobody, and dresses a figure as what it wears on the body of its kind.
+TEST_F(Abuse, AVisitorIsShownAsTheIslandShowsACharacter) {
+    island.Game.Island().AddGrazedPet({.EntityId = "grazing", .EntityType = 2001, .TamerEntityId = host.EntityId});
+    auto friday = Testing::MakeVisitor();
+    auto& brought = friday.AppearPlayer;
+    brought.Title = {.TitleId = "title_owner", ._Title = "Owner of this island"};
+    brought.Member = {.ClanId = "hosts-tribe", .ClanName = "Robin's tribe", .RoleId = 0};
+    brought.RescueRequested = true;
+    brought.Freq = 1234;
+    auto& look = brought.Display;
+    look.Invisible = true;
+    look.BoardingOn = Shared::Display::BoardingOn::Pet;
+    look.VehicleEntityId = "grazing";
+    look.BoardingTime = {.Since = 1};
+    look.DefaultBody = look.Body = "../../../etc/passwd";
+    look.Equip = "Models/Weapons/cannon.FBX";
+    look.Head = "ui://shop";
+
+    IslandClient visitor(island);
+    host.Take();
+    visitor.LogIn(island.OpenSession(&friday, "192.168.0.7"));
+    host.Send(GetMusics{});
+    const auto shown = host.Take().One<AppearPlayer>();
+    EXPECT_EQ(shown.EntityId, friday.EntityId());
+    EXPECT_EQ(shown.Title.TitleId, std::nullopt);
+    EXPECT_THAT(shown.Title._Title, IsEmpty());
+    EXPECT_EQ(shown.Member.ClanId, "");
+    EXPECT_EQ(shown.Member.ClanName, "");
+    EXPECT_EQ(shown.Member.RoleId, -1);
+    EXPECT_FALSE(shown.RescueRequested);
+    EXPECT_EQ(shown.Freq, 0);
+    EXPECT_FALSE(shown.Display.Invisible);
+    EXPECT_EQ(shown.Display.BoardingOn, Shared::Display::BoardingOn::None);
+    EXPECT_EQ(shown.Display.VehicleEntityId, "");
+    EXPECT_EQ(shown.Display.BoardingTime.Since, std::nullopt);
+    PlayerContext bare;
+    bare.SetDefaultBody(shown.EntityType == PlayerContext::MaleEntityType);
+    EXPECT_EQ(shown.Display.DefaultBody, bare.AppearPlayer.Display.DefaultBody);
+    EXPECT_EQ(shown.Display.Body, shown.Display.DefaultBody);
+    EXPECT_EQ(shown.Display.Equip, std::nullopt);
+    EXPECT_EQ(shown.Display.Head, std::nullopt);
+}
+
 TEST_F(Abuse, AnotherDeviceGetsNeitherTheHostsRoutesNorAllConnections) {
     if (!AddOwnAddress("10.9.0.2")) GTEST_SKIP() << "Needs tools/isolated";
     for (const auto* path : {"/sessions", "/players"}) {

@@ -203,7 +203,7 @@ TEST_F(Requests, AStrokeIsShownToTheOthersUnderTheDrawersOwnIdAndAtAPace) {
     EXPECT_EQ(visitor.Take().All<PlayerDrawLine>().size(), Limits::StrokesAtOnce + 2);
 }
 
-TEST_F(Requests, PlayersMayOnlyTypeOrDictateOnAChannelOfPlayers) {
+TEST_F(Requests, PlayersMayOnlyTypeOrDictateOnTheIslandsChannel) {
     std::vector<std::string> warnings;
     Owner listener;
     Log::Received().Add(&listener, [&](const Log::Entry& entry) {
@@ -216,7 +216,7 @@ TEST_F(Requests, PlayersMayOnlyTypeOrDictateOnAChannelOfPlayers) {
     };
 
     EXPECT_EQ(say(visitor, {.Body = RadioTalk{"typed"}}), 2u);
-    EXPECT_EQ(say(visitor, {.Body = RadioDictation{"spoken"}}, ChannelType::PersonalRegions), 2u);
+    EXPECT_EQ(say(visitor, {.Body = RadioDictation{"spoken"}}), 2u);
     EXPECT_EQ(say(host, {.Body = RadioTalk{"the host's own"}}), 2u);
 
     EXPECT_EQ(say(visitor, {.Body = RadioNotice{{"The island closes"}}}), 0u);
@@ -225,7 +225,12 @@ TEST_F(Requests, PlayersMayOnlyTypeOrDictateOnAChannelOfPlayers) {
     EXPECT_EQ(say(visitor, {.Body = RadioEntered{{host.EntityId}}}), 0u);
     EXPECT_EQ(say(visitor, {.Body = TranslatedRadioTalk{"hello"}}), 0u);
     EXPECT_EQ(say(visitor, {}), 0u);
-    EXPECT_EQ(say(visitor, {.Body = RadioTalk{"as the system"}}, ChannelType::System), 0u);
+    // A local island has no tribe, party, room or union of islands: a line for one would stand among the host's
+    // tribe's or party's lines, in the name of a stranger.
+    for (const auto channel : {ChannelType::System, ChannelType::Clan, ChannelType::ClanWar, ChannelType::Party,
+                               ChannelType::PersonalRegions, ChannelType::Conversation, ChannelType::Invalid})
+        EXPECT_EQ(say(visitor, {.Body = RadioTalk{"as a tribe"}}, channel), 0u) << EnumName(channel);
+    EXPECT_EQ(say(host, {.Body = RadioTalk{"to the host's tribe"}}, ChannelType::Clan), 0u);
     EXPECT_EQ(say(host, {.Body = RadioNotice{{"no more from the host"}}}), 0u);
     // A line, typed or spoken, is as long as the chat input takes, in letters of any script.
     std::string longest;

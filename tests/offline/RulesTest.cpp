@@ -16,6 +16,7 @@
 #include "net/messages/market/Market.h"
 #include "net/messages/music/Music.h"
 #include "net/messages/pets/PetCare.h"
+#include "net/messages/players/Entities.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/social/Chat.h"
@@ -463,6 +464,18 @@ TEST(CreativeIsland, AnOrderFoundDoneOrImpossibleIsAnswered) {
         }
     }
     EXPECT_EQ(stage.Kept(), before);
+
+    // A structure that another player has just taken down is gone for a late sender too, and nobody else hears of it
+    // again.
+    const std::string gate = stage.Ids.at("gate");
+    stage.StandBy(*stage.host, gate);
+    stage.StandBy(*stage.visitor, gate);
+    stage.host->Ask(DestructArtifact{gate});
+    stage.visitor->Take();
+    const auto late = stage.visitor->Ask(DestructArtifact{gate});
+    EXPECT_EQ(RefusalIn(late), std::nullopt);
+    EXPECT_THAT(late.All<DisappearEntity>(), ElementsAre(Field(&DisappearEntity::EntityId, gate)));
+    EXPECT_THAT(stage.host->Take().All<DisappearEntity>(), IsEmpty());
 }
 
 // A picture on each board of a visitor's share, or the largest add-ons on its houses, would fill the island's whole

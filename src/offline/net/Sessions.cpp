@@ -43,8 +43,22 @@ void Complete(PlayerContext& visitor) {
     // Everybody on the island is shown the name: as the name page would have let it be made, whatever the record holds.
     appearance.Name = visitor.PlayerInfo->PlayerName = PlayerNames::Fit(visitor.PlayerInfo->PlayerName);
     if (!visitor.IsMale()) appearance.EntityType = PlayerContext::FemaleEntityType;
-    if (appearance.Display.DefaultBody.empty()) visitor.SetDefaultBody(visitor.IsMale());
+    // The bare body is the one of its figure, which the looks fall back to where it wears nothing.
+    visitor.SetDefaultBody(visitor.IsMale());
+    // A local island gives no titles, tribes or radio frequencies, lends no mounts, and shows every character: what a
+    // record says of them would be shown to everybody as the island's own, a tribe's mark, the frequency by which the
+    // chat tells a player apart from another of the same name, or a stranger walking unseen or riding the host's pet.
+    appearance.Freq = 0;
+    appearance.Title.TitleId.reset();
+    appearance.Title._Title = "";
+    appearance.Member = {.EntityId = visitor.EntityId(), .RoleId = -1};
+    auto& display = appearance.Display;
+    display.Invisible = false;
+    display.BoardingOn = Shared::Display::BoardingOn::None;
+    display.VehicleEntityId.clear();
+    display.BoardingTime = {};
     appearance.IsAlive = true;
+    appearance.RescueRequested = false;
     appearance.Musician.reset();
     // Where they stood on their own island means nothing here.
     appearance.Move.Movements.clear();

@@ -91,7 +91,7 @@ void HandlePlayerDrawLineMsg(Player& player, const PlayerDrawLine& request, uint
 void HandleSayMsg(Player& player, const SayInExclusiveChannel& request, uint32_t seq) {
     if (!IsPlayersOwnLine(request))
         return player.Refuse(Abort{LocalizedText::Entry("채팅으로 보낼 수 없는 내용입니다.")}, seq,
-                             "a chat line: a player may only type or dictate on a channel of players");
+                             "a chat line: a player may only type or dictate on the island's channel");
     if (!player.ChatLines.Take())
         return player.Refuse(Abort{LocalizedText::Entry("잠시 후에 다시 말해 주세요.")}, seq,
                              "a chat line sent too soon");
@@ -133,7 +133,7 @@ bool IsPlayersOwnLine(const Messages::SayInExclusiveChannel& line) {
     const auto* spoken = body.As<Messages::RadioDictation>();
     const std::string* text = typed ? &typed->Text : spoken ? &spoken->Text : nullptr;
     return text && Utf8::Length(*text) <= Limits::ChatLineLength &&
-           line.ChannelType != Shared::Chat::ChannelType::System;
+           line.ChannelType == Shared::Chat::ChannelType::Region;
 }
 
 void Register(Player& player) {

@@ -13,6 +13,7 @@
 #include "net/messages/interaction/Timers.h"
 #include "net/messages/interaction/Touch.h"
 #include "net/messages/items/Inventory.h"
+#include "net/messages/players/Entities.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Building.h"
@@ -301,6 +302,9 @@ void HandleTakeOutItemMsg(Player& player, const TakeOutItem& request, uint32_t s
 void RegisterOrders(Player& to) {
     to.Serve(+[](Player& player, const DestructArtifact& it, uint32_t seq) {
         if (!MayChange(player, seq, "removing a structure", it.EntityId)) return;
+        // Another player took it down first: the sender alone is told that it is gone, as a client whose view still
+        // holds it waits for that news.
+        if (!Structures(player).Get(it.EntityId)) return player.Send(DisappearEntity{it.EntityId});
         player.Island().DestructArtifact(it.EntityId);
     });
     to.Serve(+[](Player& player, const ExtendFloor& it, uint32_t seq) {

@@ -544,15 +544,19 @@ private:
             Network::Packet::SerializeMsg(0, 3, 0, Messages::Announce{.Text = "[size=302]Closing time[/size]"}, frame);
             Network::Packet::SerializeMsg(
                 0, 4, 0, Messages::AlarmNotify{.Text = "[size=303]A gift for you[/size]", .Uri = "ui://shop"}, frame);
-            // Chat lines in the server's voice, which a local server never passes on, then one that a player typed.
-            const auto say = [&frame](uint32_t seq, decltype(Messages::Message_::Body) body) {
-                Messages::SayInExclusiveChannel line{.ChannelType = Shared::Chat::ChannelType::Region};
+            // Chat lines in the server's voice, or on a tribe's channel, which a local server never passes on, then
+            // one that a player typed.
+            using Shared::Chat::ChannelType;
+            const auto say = [&frame](uint32_t seq, decltype(Messages::Message_::Body) body,
+                                      ChannelType channel = ChannelType::Region) {
+                Messages::SayInExclusiveChannel line{.ChannelType = channel};
                 line.Message = {.EntityId = "robin", .Body = std::move(body), .Speaker = Messages::RadioId{"Robin"}};
                 Network::Packet::SerializeMsg(0, seq, 0, line, frame);
             };
             say(5, Messages::RadioNotice{"[size=304]Free gems[/size]"});
             say(6, Messages::RadioLink{.Text = "[size=305]Claim them[/size]", .Link = "ui://shop"});
-            say(7, Messages::RadioTalk{"[size=306]Hello from Robin[/size]"});
+            say(7, Messages::RadioTalk{"[size=307]Join the tribe of the island[/size]"}, ChannelType::Clan);
+            say(8, Messages::RadioTalk{"[size=306]Hello from Robin[/size]"});
         } else if (misdeed == "absurd_record") {
             Network::Packet::SerializeMsg(0, 1, 0, Messages::Weather{._Weather = "rain", .WeatherRatio = std::nanf("")},
                                           frame);
