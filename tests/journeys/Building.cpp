@@ -305,6 +305,11 @@ JOURNEY(building) {
     player.WaitFor("ArtifactGodModeGroup/Strip/Items/Entry_0");
     player.Wait(0.5);
     player.Look("decorating");
+    // The view looks at the house rather than at the player beside it, so that its far walls show on a narrow screen.
+    const Vector2 middle(MainCamera::WorldToScreenPos(house.Center()));
+    const Vector2 centre = Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / 2.f;
+    player.Expect(glm::distance(middle, centre) < 0.05f * static_cast<float>(Screen::Width()),
+                  Concat("the house in the middle of the screen, not at ", middle.x, ", ", middle.y));
     // The area about the house is marked in yellow: no dark line runs across the ground.
     const auto& marks = GridAreaViewer::Instance()->Geometry().Colors;
     player.Expect(!marks.empty() &&

@@ -61,6 +61,7 @@
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/Box2.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/sprites/Sprite.h"
 #include "world/terrain/Util.h"
@@ -115,6 +116,16 @@ void UseCloneStrip(Player& player) {
     Node& strip = player.WaitFor("CloneGroup/Strip");
     auto& clone = *Scene::Find<CloneGroup>();
     player.Look("developer_clone");
+    // The developer bar lies under the title, clear of the page's tabs.
+    const auto drawn = [](const Node& node) {
+        const Vector2 a = Player::PointOn(node, Vector2(0)), b = Player::PointOn(node, Vector2(1));
+        return Box2{glm::min(a, b), glm::max(a, b)};
+    };
+    const Box2 bar = drawn(player.WaitFor("DevelopmentGroup/Bar/Back"));
+    const Box2 tabs = drawn(player.WaitFor("MakeCheatGroup/Tabs"));
+    player.Expect(bar.Min.y >= tabs.Max.y || bar.Max.y <= tabs.Min.y,
+                  Concat("the developer bar from ", bar.Min.y, " to ", bar.Max.y, " clear of the tabs from ",
+                         tabs.Min.y, " to ", tabs.Max.y));
     const Vector2 middle = Player::CenterOf(strip);
     const UIWidget& box = *strip.Get<UIWidget>();
     const UIWidget& mark = *strip.Find("View")->Get<UIWidget>();
@@ -144,9 +155,9 @@ void UseCloneStrip(Player& player) {
     player.Expect(list.LocalPosition().y - top > 40,
                   Concat("the list scrolled by the drag on its copy, not by ", list.LocalPosition().y - top));
     // The structures page keeps its grid beside its details, as in landscape, rather than squeezing the grid away
-    // under details laid across the whole wide screen. Low on the tab: the developer bar lies over their middle.
+    // under details laid across the whole wide screen.
     const Node& tab = player.WaitFor(Concat("MakeCheatGroup/Tabs/", Player::Label("건설")));
-    player.ClickAt(clone.CopyOf(Player::PointOn(tab, {0.5f, 0.15f})));
+    player.ClickAt(clone.CopyOf(Player::CenterOf(tab)));
     const Node& grid = player.WaitFor("MakeCheatGroup/Pages/Build/Grid");
     const float name = Player::CenterOf(player.WaitFor(Concat("Build/Grid/", Player::Label("나무 의자")))).y;
     player.Look("developer_clone_structures");

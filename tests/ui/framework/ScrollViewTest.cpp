@@ -450,7 +450,11 @@ TEST(TabList, LyingIconTabsShareTheRoomOnlyWhenAllFit) {
     };
     for (const auto [room, margin, count, width] : {
              Case{292, 4, 2, 144}, // 2 x 120 fit: shared out
-             Case{292, 4, 3, 120}, // 3 x 120 + 8 is 368: they keep the template's width and scroll
+             Case{300, 4, 3, 97},  // 3 x 120 + 8 is 368, but 97 is over 80 % of 120: they narrow to all show
+             Case{672, 4, 6, 108}, // the tribe's six tabs upright, rather than five and a half
+             Case{292, 4, 4, 120}, // at 70 each they would be too narrow: the template's width, and the bar scrolls
+             Case{296, 4, 3, 96},  // exactly the narrowest share
+             Case{295, 4, 3, 120}, // a unit short of it
              Case{368, 4, 3, 120}, // exactly full
              Case{371, 4, 3, 121}, // the odd units left over stay at the end
              Case{600, 0, 1, 600},

@@ -169,9 +169,13 @@ void ArtifactGodModeGroup::SetZoomOutMode(bool enable) {
     if (enable) {
         _prevZoom = camera.CurrentZoom();
         camera.ZoomRange(GodmodeZoom, GodmodeZoom, ZoomSeconds).Zoom(GodmodeZoom, ZoomSeconds);
+        // The house, not the player beside it: on a narrow screen a player at the edge of the area would see its far
+        // walls cut off.
+        if (_artifact) camera.Target(_artifact->Center(), ZoomSeconds);
     } else {
         camera.ZoomRange(CameraController::DefaultMinZoom, CameraController::DefaultMaxZoom, ZoomSeconds)
-            .Zoom(_prevZoom, ZoomSeconds);
+            .Zoom(_prevZoom, ZoomSeconds)
+            .Target(nullptr, ZoomSeconds);
     }
     camera.LockZoomControl(enable);
 }

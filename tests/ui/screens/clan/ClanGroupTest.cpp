@@ -3,14 +3,21 @@
 #include "ui/screens/clan/ClanGroup.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
+#include "app/platform/Platform.h"
 #include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
 #include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/controls/tabs/IconTabList.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/clan/ClanMenuTabs.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace Tarvish::Testing {
 namespace {
@@ -56,6 +63,41 @@ TEST_F(ClanGroupTest, APlayerWithoutATribeOpenedOnAMembersPageFoundsOne) {
         screen.Close();
         RunFor(0.5);
     }
+}
+
+/// The same on a phone held upright.
+class UprightClanGroupTest : public ClanGroupTest {
+protected:
+    void SetUp() override {
+        Platform::Install(std::make_unique<Platform_Android>());
+        Screen::SetResolution(720, 1280);
+        ClanGroupTest::SetUp();
+    }
+    void TearDown() override {
+        ClanGroupTest::TearDown();
+        Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+    }
+};
+
+// Upright the bar of a member's six tabs lies across the top of the screen and shows every tab whole, with no mark
+// over the last one that the bar scrolls on.
+TEST_F(UprightClanGroupTest, AMembersTabsAllShowWholeAcrossTheTop) {
+    auto& screen = *UIManager::FindScript<UI::ClanGroup>();
+    screen.Open(ClanMenus::ClanList);
+    RunFor(0.5);
+    Node& bar = *screen.GetNode()->Find("Content/Tabs");
+    bar.Get<UI::ClanMenuTabs>()->Set(UI::ClanGroup::MenusFor(true));
+    RunFor(0.5);
+    const auto& tabs = *bar.Get<IconTabList>();
+    ASSERT_EQ(tabs.Count(), 6);
+    const Box2 view = bar.Find("View")->Get<UIRect>()->BoxIn(&bar);
+    EXPECT_GT(view.Size().x, view.Size().y) << "the bar lies";
+    for (int index = 0; index < tabs.Count(); ++index) {
+        const Box2 tab = tabs.Get(index)->Widget()->BoxIn(&bar);
+        EXPECT_GE(tab.Min.x, view.Min.x - 0.5f) << "tab " << index;
+        EXPECT_LE(tab.Max.x, view.Max.x + 0.5f) << "tab " << index << " is cut at the bar's right end";
+    }
+    EXPECT_FALSE(bar.Find("Ends/After")->IsActiveSelf()) << "a mark that the bar scrolls on";
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "ui/screens/pets/PetGroup.h"
 #include "app/GameManager.h"
+#include "app/platform/Platform.h"
 #include "data/util/Loader.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
+#include "engine/window/Screen.h"
 #include "logic/explore/Region.h"
 #include "net/Connection.h"
 #include "net/Connections.h"
@@ -22,9 +25,12 @@
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/screens/pets/SelectPetPopup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
+
+#include <memory>
 
 namespace Tarvish {
 namespace {
@@ -61,7 +67,11 @@ protected:
         GameManager::ClusterMode = ClusterMode::Online;
         GameManager::Region = std::make_shared<Region>();
         Yaml::Util::Loader::Load();
-        StartScreens({"pets/", "popups/", "messagebox/"});
+        // Upright the menu's strip along the foot of the screen takes its share of the height, as in the game.
+        if (withMenuStrip)
+            StartScreens({"pets/", "popups/", "messagebox/", "menu/PortraitBottomMenuGroup"});
+        else
+            StartScreens({"pets/", "popups/", "messagebox/"});
         RunFrames(2);
         screen = UIManager::FindScript<PetGroup>();
         ASSERT_NE(screen, nullptr);
@@ -83,6 +93,7 @@ protected:
     Display display;
     SentGrazing sent;
     PetGroup* screen = nullptr;
+    bool withMenuStrip = false;
 };
 
 TEST_F(PetScreen, OpensOnTheTabThatHasPetsAndChoosesItsFirstPetByName) {
@@ -197,6 +208,53 @@ TEST_F(PetScreen, TheGrazingSectionKeepsItsButtonsRoomWhenAResizeLaysItOutWhileC
     section.OnChangeScreenSize();
     EXPECT_EQ(widget->LocalSize(), size) << "the add button still takes its place";
     EXPECT_EQ(section.Rows().front()->GetNode()->LocalPosition(), firstRow) << "and the rows stay beside it";
+}
+
+/// The same on a phone held upright.
+class UprightPetScreen : public PetScreen {
+protected:
+    void SetUp() override {
+        Platform::Install(std::make_unique<Platform_Android>());
+        Screen::SetResolution(720, 1280);
+        withMenuStrip = true;
+        PetScreen::SetUp();
+    }
+    void TearDown() override {
+        Platform::Install(nullptr);
+        Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+    }
+};
+
+// Upright the list lies across the top: the two pets ready to call show whole side by side with their section's count
+// beside its title, and a pet that fights shows its attack, defence and accuracy with their values without a scroll.
+TEST_F(UprightPetScreen, TwoPetsShowWholeWithTheirCountAndAFightersFiguresShow) {
+    auto fighter = Pet("a", "Al");
+    fighter.EntityType = 3002;
+    Show(4, 3, {fighter, Pet("b", "Bo")}, {});
+    screen->SelectTab(static_cast<int>(PetOwnType::Holding));
+    RunFrames(2);
+    Node& root = *screen->GetNode();
+    const auto box = [&](const Node& node) { return Ref(node.Get<UIRect>())->BoxIn(&root); };
+    const auto expectInside = [&](const Node& node, const Box2& room, std::string_view what) {
+        const Box2 shown = box(node);
+        EXPECT_TRUE(shown.Min.x >= room.Min.x - 0.5f && shown.Max.x <= room.Max.x + 0.5f &&
+                    shown.Min.y >= room.Min.y - 0.5f && shown.Max.y <= room.Max.y + 0.5f)
+            << what << " from " << shown.Min.x << ", " << shown.Min.y << " to " << shown.Max.x << ", " << shown.Max.y
+            << " in " << room.Min.x << ", " << room.Min.y << " to " << room.Max.x << ", " << room.Max.y;
+    };
+    const auto sections = screen->List().Sections();
+    ASSERT_EQ(sections.size(), 1u);
+    const Box2 list = box(*root.Find("Content/Main/List/View"));
+    ASSERT_EQ(sections[0]->Rows().size(), 2u);
+    for (const PetListInfoNode* row : sections[0]->Rows()) expectInside(*row->GetNode(), list, row->Pet.Name);
+    expectInside(*sections[0]->GetNode()->Find("Title/Count"), list, "the section's count");
+
+    EXPECT_EQ(screen->SelectedPetId(), "a");
+    const Box2 body = box(*root.Find("Content/Main/Info/Body"));
+    for (const char* figure : {"Attack", "Defence", "Accuracy"})
+        for (const char* part : {"Key", "Value"})
+            expectInside(*root.Find(Concat("Content/Main/Info/Body/View/Battle/Stats/", figure, "/", part)), body,
+                         Concat(figure, " ", part));
 }
 
 TEST_F(PetScreen, TheMilestoneTrackShowsTheMilestoneThePetGrowsToward) {

@@ -37,7 +37,11 @@ void IconTabList::EndLoad() {
 
 int IconTabList::TabWidth(int templateWidth, int room, int margin, int count) {
     if (count <= 0) return templateWidth;
-    return std::max(templateWidth, (room - (count - 1) * margin) / count);
+    const int shared = (room - (count - 1) * margin) / count;
+    // Tabs that would just overflow narrow a little to all show, rather than leave one half shown under the mark
+    // that the bar scrolls on.
+    const int narrowest = templateWidth * NarrowestShare / 100;
+    return shared >= narrowest ? shared : templateWidth;
 }
 
 void IconTabList::FitTabs() {

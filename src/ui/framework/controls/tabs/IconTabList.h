@@ -20,8 +20,12 @@ public:
     /// Null outside the tabs in use.
     IconTabWidget* Get(int index) const { return static_cast<IconTabWidget*>(TabAt(index)); }
 
-    /// The width of each tab of a bar that lies: when all fit at the template's width they share the room out evenly,
-    /// so long captions need not shrink; otherwise they keep that width and the bar scrolls.
+    /// The least share of the template's width, in hundredths, that lying tabs narrow to so that all of them show.
+    static constexpr int NarrowestShare = 80;
+
+    /// The width of each tab of a bar that lies: when all fit at the template's width, or at no less than its
+    /// narrowest share, they share the room out evenly, so long captions need not shrink and none shows cut at the
+    /// bar's end; otherwise they keep that width and the bar scrolls.
     static int TabWidth(int templateWidth, int room, int margin, int count);
 
 private:
