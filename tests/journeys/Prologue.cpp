@@ -29,6 +29,7 @@
 #include "journeys/Bubbles.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/playguide/ToDoBase.h"
@@ -829,6 +830,10 @@ JOURNEY(prologue) {
         player.Expect(!next.empty(), "a job for the next passenger");
 
         player.Step("the arrows' keys visit the passengers one at a time, and Space gives another look");
+        for (const auto& [arrow, command] :
+             {std::pair{"/Previous", InputCommand::PrevUIGroup}, std::pair{"/Next", InputCommand::NextUIGroup}})
+            player.Expect(player.Read(SelectScreen(player) + arrow + "/Key") == InputSystem::GetKeyCaption(command),
+                          Concat("the key of ", arrow, " named beneath it"));
         player.Press(KeyCode::E);
         player.Wait(0.8);
         player.Expect(JobShown(player) == next, "E to the next passenger");
