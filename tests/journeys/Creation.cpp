@@ -172,17 +172,20 @@ void ExpectTheChosenCharacter(Player& player) {
 
 } // namespace
 
-/// Away from the name field, the island's keys have nothing to open on the creator, and say nothing over its title.
+/// Away from the name field, the island's keys have nothing to open on the creator, and say nothing over its title; the
+/// train's Tab for its menu does not take the player back through the creator's pages.
 void PressUnusedKeys(Player& player) {
     player.Step("the island's keys beside the name field do nothing");
     const std::string later = L10N::T::_("섬에 도착하면 쓸 수 있습니다.");
     const UIInput* field = player.WaitFor("NameField").Get<UIInput>();
     player.ClickAt(Player::CenterOf(player.WaitFor("NamePage/Stand")));
     player.Expect(!field->IsSelected(), "the name field to let go of the keys");
-    for (const KeyCode key : {KeyCode::P, KeyCode::I, KeyCode::R, KeyCode::T, KeyCode::Z, KeyCode::F12}) {
+    for (const KeyCode key : {KeyCode::P, KeyCode::I, KeyCode::R, KeyCode::T, KeyCode::Z, KeyCode::F12, KeyCode::Tab}) {
         player.Press(key);
         player.Wait(0.3);
         player.Expect(!Strings::Contains(player.Read(), later), Concat("no word of the island after key ", int(key)));
+        player.Expect(player.Find("NamePage/Stand") != nullptr,
+                      Concat("the name page still there after key ", int(key)));
     }
     player.Look("creator_name_keys");
     player.Expect(field->GetValue().empty(), "the name field to hold none of the keys");

@@ -15,6 +15,7 @@
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
 #include "ui/screens/hud/helpers/InteractionHelperLabel.h"
@@ -23,6 +24,7 @@
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -300,6 +302,13 @@ JOURNEY(hud) {
         player.Point({640, 200}, false);
         player.Press(KeyCode::Escape);
         player.Wait(0.3);
+        player.Step("Escape once more puts the chat window away, and asks nothing of quitting");
+        player.Press(KeyCode::Escape);
+        player.Wait(0.3);
+        player.Expect(UIManager::FindScript<ChattingGroup_PC>()->Visibility != ChattingGroup_PC::ChatVisibility::Full,
+                      "the chat window put away");
+        const MessageBox* box = UIManager::GetMessageBox();
+        player.Expect(!box || !box->IsShow(), "no question whether to quit the game");
     }
     player.Click("InteractionHelperGroup/Search");
     player.WaitUntil("the names to fade", [&] {

@@ -29,6 +29,7 @@
 #include "journeys/Bubbles.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/playguide/ToDoBase.h"
@@ -827,6 +828,22 @@ JOURNEY(prologue) {
         player.Wait(0.8);
         player.Expect(JobShown(player) == L10N::T::GetName(Job::Engineer), "back to the engineer");
         player.Expect(!next.empty(), "a job for the next passenger");
+
+        player.Step("the arrows' keys visit the passengers one at a time, and Space gives another look");
+        for (const auto& [arrow, command] :
+             {std::pair{"/Previous", InputCommand::PrevUIGroup}, std::pair{"/Next", InputCommand::NextUIGroup}})
+            player.Expect(player.Read(SelectScreen(player) + arrow + "/Key") == InputSystem::GetKeyCaption(command),
+                          Concat("the key of ", arrow, " named beneath it"));
+        player.Press(KeyCode::E);
+        player.Wait(0.8);
+        player.Expect(JobShown(player) == next, "E to the next passenger");
+        player.Press(KeyCode::Q);
+        player.Wait(0.8);
+        player.Expect(JobShown(player) == L10N::T::GetName(Job::Engineer), "Q back to the engineer");
+        const std::string byClick = look();
+        player.Press(KeyCode::Space);
+        player.Wait(1);
+        player.Expect(look() != byClick, "another look by Space");
     }
 
     player.Step("Back puts the card away, and every passenger is there to choose again");

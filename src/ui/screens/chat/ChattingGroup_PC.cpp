@@ -59,9 +59,16 @@ void ChattingGroup_PC::OnStart() {
     _chatLineList->EnableChatlineColliders(Visibility == ChatVisibility::Full);
     InputSystem& input = *InputSystem::Instance();
     input.On(InputCommand::PopChatImmediately, this, &ChattingGroup_PC::OnPressEnter);
-    input.On(InputCommand::Back, this, [this] {
-        if (IsOpened() && Visibility == ChatVisibility::Full) Shrink();
-    });
+    // Before the screen manager's own: a Back that puts the full window away is the window's, where the manager, with
+    // no screen of its own to close, went on to ask whether to quit the game.
+    input.On(
+        InputCommand::Back, this,
+        [this] {
+            if (!IsOpened() || Visibility != ChatVisibility::Full) return;
+            Shrink();
+            InputSystem::Instance()->StopPropagation();
+        },
+        InputSystem::Priority::Higher);
     input.On(InputCommand::ChatTabSwitch, this, [this] {
         if (!IsOpened()) return;
         _chatTabList->OnClickArrow(true);

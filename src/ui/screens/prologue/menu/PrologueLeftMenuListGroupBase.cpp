@@ -59,7 +59,11 @@ void PrologueLeftMenuListGroupBase::OnStart() {
 
 void PrologueLeftMenuListGroupBase::SubscribeKeys() {
     auto& input = *InputSystem::Instance();
-    input.On(InputCommand::ShowMenuList, this, [this] { MenuClick(); });
+    // Tab is the menu's only while it stands on the train: before it, and in the creator that follows, it closed every
+    // open screen and took a player making a character back to the choice of an island.
+    input.On(InputCommand::ShowMenuList, this, [this] {
+        if (IsActiveAndEnabled()) MenuClick();
+    });
     // The island's keys that the train has nothing for say when they work, rather than seem broken.
     for (const InputCommand command :
          {InputCommand::RepeatLastMenu, InputCommand::ShowLastAddedItem, InputCommand::CommunicationMenuButtonAction,

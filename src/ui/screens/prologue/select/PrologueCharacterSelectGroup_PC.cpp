@@ -5,6 +5,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -49,8 +50,16 @@ void PrologueCharacterSelectGroup_PC::OnAwake() {
         L10N::T::Format("<shortcut_box>{0}</shortcut_box> {1}", EnumName(InputCommand::Back), L10N::T::_("뒤로")));
     PointerEvents::Get(_bgCollider)->Clicked.Add(this, [this](Node*) { OnClickClose(); });
     InputSystem& input = *InputSystem::Instance();
-    input.On(InputCommand::PrevUIGroup, this, [this] { OnClickArrow(false); });
-    input.On(InputCommand::NextUIGroup, this, [this] { OnClickArrow(true); });
+    // The card stands over the whole train, as a full screen does, though it is none of the screens' stack: without
+    // its own claim the keyboard stayed at play, where Q, E and Space mean nothing to it.
+    input.Keyboard->ClaimLayer(InputLayer::FullscreenUI, {this, [this] { return IsOpened(); }});
+    // The arrows' keys fire as they go down and as they come up: one press visits one neighbour.
+    for (const bool isNext : {false, true}) {
+        input.On(isNext ? InputCommand::NextUIGroup : InputCommand::PrevUIGroup, this,
+                 [this, isNext](const InputCommandMessage& message) {
+                     if (message.CurrentTrigger == InputTrigger::Down) OnClickArrow(isNext);
+                 });
+    }
     input.On(InputCommand::FullScreenUISpaceKey, this, [this] {
         if (CanVisit()) OnChangeCharacterCostume();
     });
