@@ -41,9 +41,12 @@ std::optional<Messages::AttackAlerted> PlayerActionAttackInfo::MakeAlerted(float
 }
 
 std::optional<SkillAddress> PlayerAction::GetParentSkill() const {
-    return SkillYaml::FindByReward([this](const Reward& reward) {
+    if (_parentSkillSearched) return _parentSkill;
+    _parentSkillSearched = true;
+    _parentSkill = SkillYaml::FindByReward([this](const Reward& reward) {
         return reward.Type == Shared::Skill::RewardType::Action && std::ranges::count(reward.ActionIds, Id) > 0;
     });
+    return _parentSkill;
 }
 
 void PlayerActions::OnInitalized() {

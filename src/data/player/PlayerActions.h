@@ -72,8 +72,13 @@ struct PlayerAction {
     std::vector<PlayerActionAttackInfo> AttackInfo;
     SNAKE_FIELDS(Required(Meta), AttackInfo)
 
-    /// The first skill level whose rewards grant this action.
+    /// The first skill level whose rewards grant this action. Searched once, then remembered with the row, so that a
+    /// reload of this table searches again.
     std::optional<SkillAddress> GetParentSkill() const;
+
+private:
+    mutable bool _parentSkillSearched = false;
+    mutable std::optional<SkillAddress> _parentSkill;
 };
 
 struct PlayerActions : Util::SingletonDict<PlayerActions, std::string, PlayerAction> {
