@@ -164,14 +164,13 @@ TEST(PlayerTables, AnActionKnowsTheSkillThatGrantsIt) {
               (SkillAddress{Shared::Skill::Category::MeleeCombat, "sword", "base", 2}));
     EXPECT_FALSE(PlayerActions::Get("punch")->GetParentSkill());
 
-    // The answer, found or not, stays with the row until the actions are read again.
+    // An answer found in skill tables that have since been read again is not kept.
     InstallTable("/assets/skill/rewards", R"({"learn": {"type": 8, "action_ids": ["sweep", "punch"]}})");
-    InstallTable("/assets/skill/skills", R"({"0": {"fist": {"base": [{"rewards": ["learn"]}]}}})");
-    EXPECT_FALSE(PlayerActions::Get("punch")->GetParentSkill());
     EXPECT_EQ(PlayerActions::Get("sweep")->GetParentSkill()->SkillId, "sword");
-    InstallTable("/assets/player/player_battle_actions", R"({"sweep": {"meta": {}}, "punch": {"meta": {}}})");
+    InstallTable("/assets/skill/skills", R"({"0": {"fist": {"base": [{"rewards": ["learn"]}]}}})");
     EXPECT_EQ(PlayerActions::Get("punch")->GetParentSkill(),
               (SkillAddress{Shared::Skill::Category::Survival, "fist", "base", 1}));
+    EXPECT_EQ(PlayerActions::Get("sweep")->GetParentSkill()->SkillId, "fist");
 }
 
 TEST(PlayerTables, FatigueRowsLearnTheirCategory) {

@@ -72,12 +72,13 @@ struct PlayerAction {
     std::vector<PlayerActionAttackInfo> AttackInfo;
     SNAKE_FIELDS(Required(Meta), AttackInfo)
 
-    /// The first skill level whose rewards grant this action. Searched once, then remembered with the row, so that a
-    /// reload of this table searches again.
+    /// The first skill level whose rewards grant this action. Searched once, then remembered with the row for as long
+    /// as the skills and their rewards are the tables it was found in.
     std::optional<SkillAddress> GetParentSkill() const;
 
 private:
-    mutable bool _parentSkillSearched = false;
+    /// The skills and rewards that the remembered answer was found in; none before the first search.
+    mutable std::pair<const void*, const void*> _parentSkillSearchedIn{};
     mutable std::optional<SkillAddress> _parentSkill;
 };
 
