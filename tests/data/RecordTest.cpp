@@ -163,6 +163,14 @@ TEST(PlayerTables, AnActionKnowsTheSkillThatGrantsIt) {
     EXPECT_EQ(PlayerActions::Get("sweep")->GetParentSkill(),
               (SkillAddress{Shared::Skill::Category::MeleeCombat, "sword", "base", 2}));
     EXPECT_FALSE(PlayerActions::Get("punch")->GetParentSkill());
+
+    // An answer found in skill tables that have since been read again is not kept.
+    InstallTable("/assets/skill/rewards", R"({"learn": {"type": 8, "action_ids": ["sweep", "punch"]}})");
+    EXPECT_EQ(PlayerActions::Get("sweep")->GetParentSkill()->SkillId, "sword");
+    InstallTable("/assets/skill/skills", R"({"0": {"fist": {"base": [{"rewards": ["learn"]}]}}})");
+    EXPECT_EQ(PlayerActions::Get("punch")->GetParentSkill(),
+              (SkillAddress{Shared::Skill::Category::Survival, "fist", "base", 1}));
+    EXPECT_EQ(PlayerActions::Get("sweep")->GetParentSkill()->SkillId, "fist");
 }
 
 TEST(PlayerTables, FatigueRowsLearnTheirCategory) {

@@ -41,9 +41,14 @@ std::optional<Messages::AttackAlerted> PlayerActionAttackInfo::MakeAlerted(float
 }
 
 std::optional<SkillAddress> PlayerAction::GetParentSkill() const {
-    return SkillYaml::FindByReward([this](const Reward& reward) {
+    // The skill tables may be read again under the actions, when an online load finds only them changed.
+    const std::pair<const void*, const void*> tables{SkillYaml::Instance(), RewardYaml::Instance()};
+    if (tables.first && tables == _parentSkillSearchedIn) return _parentSkill;
+    _parentSkillSearchedIn = tables;
+    _parentSkill = SkillYaml::FindByReward([this](const Reward& reward) {
         return reward.Type == Shared::Skill::RewardType::Action && std::ranges::count(reward.ActionIds, Id) > 0;
     });
+    return _parentSkill;
 }
 
 void PlayerActions::OnInitalized() {

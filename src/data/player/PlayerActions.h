@@ -72,8 +72,14 @@ struct PlayerAction {
     std::vector<PlayerActionAttackInfo> AttackInfo;
     SNAKE_FIELDS(Required(Meta), AttackInfo)
 
-    /// The first skill level whose rewards grant this action.
+    /// The first skill level whose rewards grant this action. Searched once, then remembered with the row for as long
+    /// as the skills and their rewards are the tables it was found in.
     std::optional<SkillAddress> GetParentSkill() const;
+
+private:
+    /// The skills and rewards that the remembered answer was found in; none before the first search.
+    mutable std::pair<const void*, const void*> _parentSkillSearchedIn{};
+    mutable std::optional<SkillAddress> _parentSkill;
 };
 
 struct PlayerActions : Util::SingletonDict<PlayerActions, std::string, PlayerAction> {

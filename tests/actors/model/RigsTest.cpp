@@ -81,6 +81,25 @@ TEST(JiggleBones, ATailHangsNoFurtherThanItsLimitAndStartsAgainFromRestAfterAPau
     EXPECT_LT(DegreesBetween(Pointing(tail), -Axis::Right), 0.5f);
 }
 
+// A tip that falls into a ball is put back on its surface and stops there, short of where it would hang without it.
+TEST(JiggleBones, ATipThatFallsIntoABallRestsOnItsSurface) {
+    Node& rig =
+        Build(R"(<Node><Node name="Head" position="0 100 0"><Node name="Tail" position="-5 0 0"/></Node></Node>)");
+    Node& tail = *rig.Find("Head/Tail");
+    JiggleBone bone({.Bone = &tail, .Length = 10, .TipMass = 400, .AngleLimit = 80}, CostumeType::Body);
+    SphereConstraint ball;
+    ball.WorldCenter = {-15, 90, 0};
+    ball.Radius = 8;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        bone.Step(std::span(&ball, 1));
+    }
+    const Vector3 tip = tail.Position() + Pointing(tail) * 10.f;
+    EXPECT_NEAR(Gap(tip, ball.WorldCenter), 8, 0.3f);
+    // Where a circle of the tail's length about its root meets the ball.
+    EXPECT_NEAR(DegreesBetween(Pointing(tail), -Axis::Right), 11.5f, 2);
+}
+
 TEST(JiggleBones, APartsBonesComeUnderTheCharactersAndGoWithTheirKindOnly) {
     Node& rig = BuildTail();
     auto& controller = *rig.Get<JiggleBonesController>();

@@ -323,6 +323,13 @@ TEST_F(RareControls, ANestedTemplateDrawsAtItsPlaceholdersDepthAndTakesItsRoom) 
     auto& empty = *Ref(Named("Empty").Get<NestedPrefabLinkerBase>());
     EXPECT_EQ(std::pair(empty.UpdateLayout({}, {}), empty.UpdateLayout(300, {})),
               std::pair(Vector2(), Vector2(300, 0)));
+
+    // A placeholder without a size of its own is as large as what it holds.
+    WriteContent("ui/badge.xml", R"(<Node name="Badge" size="120 40"/>)");
+    MakeInterface(R"(<Node name="Bare"><NestedPrefabLinkerBase prefab="ui/badge"/></Node>)");
+    auto& bare = *Ref(Named("Bare").Get<NestedPrefabLinkerBase>());
+    EXPECT_EQ(std::pair(bare.UpdateLayout({}, {}), bare.UpdateLayout(300, {})),
+              std::pair(Vector2(120, 40), Vector2(300, 40)));
 }
 
 TEST_F(RareControls, ASortableHeaderTurnsItsArrowsAndReportsItsKey) {

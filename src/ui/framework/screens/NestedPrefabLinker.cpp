@@ -81,7 +81,9 @@ Vector2 NestedPrefabLinkerBase::UpdateLayout(std::optional<float> width, std::op
     if (!instance->IsActiveSelf()) return {};
     auto* widget = GetNode()->Get<UIWidget>();
     auto* inner = instance->Get<ILayoutCompatible>();
-    const Vector2 own = widget ? widget->LocalSize() : Vector2();
+    // The instance fills a placeholder that has a size; one without takes the instance's own.
+    const auto* instanceRect = instance->Get<UIRect>();
+    const Vector2 own = widget ? widget->LocalSize() : instanceRect ? instanceRect->GetSize() : Vector2();
     const Vector2 size =
         inner ? inner->UpdateLayout(width, height) : Vector2(width.value_or(own.x), height.value_or(own.y));
     if (widget) widget->SetDimensions(static_cast<int>(size.x), static_cast<int>(size.y));

@@ -1,5 +1,6 @@
 // How the battle panel holds a tap on an action that cannot act yet, and when auto battle strikes by itself.
 #include "actors/player/PlayerBehavior.h"
+#include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "data/player/PlayerActions.h"
 #include "data/util/Loader.h"
@@ -9,13 +10,19 @@
 #include "logic/combat/BattleAction.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/combat/DamageableEntity.h"
+#include "logic/skills/SkillSystem.h"
 #include "support/client/GameScreens.h"
 #include "support/client/Players.h"
 #include "support/client/TargetDummy.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/combat/ActionTooltipBase.h"
 #include "ui/screens/combat/BattleActionButton.h"
 #include "ui/screens/combat/BattleActionButtonContainer.h"
 #include "ui/screens/combat/BattleActionButtons.h"
 #include "ui/screens/combat/CombatGroup.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +173,28 @@ TEST_F(BattlePanelPresses, ASlotCoolsOnlyWithinItsTimesAndAPlaceholderStandsLock
     EXPECT_FALSE(button.IsClickable());
     EXPECT_EQ(button.CooldownFill(Times::ServerNow()), 1) << "a placeholder's fill stands full";
     EXPECT_EQ(button.Id, "roll");
+}
+
+// A slot that stands for an action not learned yet names the skill that teaches it, on a tap and while it is held.
+TEST_F(BattlePanelPresses, ALockedSlotNamesTheSkillThatTeachesItsAction) {
+    BattleActionButtonContainer& slots = Panel().Container();
+    const int slot = slots.PlayerActionSlotCount() - 1;
+    slots.SetPlaceholderAction(slot, Yaml::PlayerActions::Get("sweep"));
+    const auto address = Yaml::PlayerActions::Get("sweep")->GetParentSkill();
+    ASSERT_TRUE(address);
+    const auto* skill = SkillSystem::Instance()->FindSkill(address->SkillId, address->SubId, address->Level);
+    ASSERT_NE(skill, nullptr);
+
+    BattleActionButton& button = *Ref(slots.GetActionButton(slot));
+    Panel().Container().PlayerActionPressed.Raise(button, true);
+    Pass(0.5);
+    EXPECT_TRUE(Road::Announces(L10N::T::_("{0:을} 배우면 사용 가능합니다.", skill->Name)));
+    const auto* tooltip = UIManager::Popup()->FindMadeTooltip<ActionTooltipBase>();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_NE(tooltip->Description().GetText().find(skill->Name), std::string::npos)
+        << tooltip->Description().GetText();
+    Panel().Container().PlayerActionPressed.Raise(button, false);
+    EXPECT_TRUE(_used.empty());
 }
 
 } // namespace

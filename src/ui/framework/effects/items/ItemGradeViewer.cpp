@@ -52,6 +52,7 @@ void ItemGradeViewer::OnFill(UIGeometry::Arguments& arguments) {
     const int perRow = _countPerRow > 0 ? _countPerRow : count;
     const Vector2 size = LocalSize();
     const Vector2 step = (size + Margin) * Vector2(1, _isUpward ? 1 : -1);
+    // The marks fade with the screen about them, as the item's icon beside them does.
     const float alpha = InheritedAlpha(*this);
     for (int mark = 0; mark < count; ++mark) {
         const int row = mark / perRow;
