@@ -6,6 +6,7 @@
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerInfo.h"
+#include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
@@ -148,6 +149,17 @@ TEST_F(OthersWords, OverAVisitorsHead) {
     ASSERT_NE(plate, nullptr);
     Node& node = *plate->GetNode();
     EXPECT_EQ(Drawn(node.FindDescendant("Name")), Named);
+    // A local island gives no titles or tribes: none that the visitor's own record claims is shown.
+    EXPECT_EQ(Drawn(node.FindDescendant("Title")), "");
+    EXPECT_EQ(Drawn(node.FindDescendant("Clan")), "");
+    // Those that a server gives, as another player wrote them, are shown as typed.
+    PlayerBehavior& them = *plate->Target;
+    auto& players = *PlayerManager::Instance();
+    them.Clan = {.EntityId = them.EntityId, .ClanId = "tribe", .ClanName = std::string(Typed), .RoleId = 1};
+    players.PlayerClanChanged.Raise(&them);
+    them.Title._Title = std::string(Typed);
+    players.PlayerTitleChanged.Raise(&them);
+    Pass(0.2);
     EXPECT_EQ(Drawn(node.FindDescendant("Title")), Typed);
     EXPECT_EQ(Drawn(node.FindDescendant("Clan")), Concat("<", Typed, ">"));
     Look("others_words_plate");
