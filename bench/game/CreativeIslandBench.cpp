@@ -614,13 +614,18 @@ void Stay(const Scale& scale) {
     player.Expect(walkedTiles >= WalkedShare * freeTiles && walkedTiles >= runTiles / 2,
                   Concat("the walk to cross ", std::max(WalkedShare * freeTiles, runTiles / 2),
                          " tiles of the island, not ", walkedTiles));
+    Report("peak_rss_across_mb", PeakResidentMegabytes());
     ReportPasses("walk_", [] { Walk(SettleSeconds); });
     if (scale.Visitors > 0) {
         ReportOverlays();
         ReportVisitorsFigures();
     }
+    // What the walks left held, and then what the saves added to it.
+    Report("peak_rss_walked_mb", PeakResidentMegabytes());
+    ReportHeld("walked_");
     MeasureSaves();
     Report("peak_rss_after_save_mb", PeakResidentMegabytes());
+    ReportHeld("saved_");
 
     if (visitors > 0) {
         kill(visitors, SIGTERM);

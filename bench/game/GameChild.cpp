@@ -258,8 +258,8 @@ double PeakResidentMegabytes() {
     throw std::runtime_error("no peak memory size");
 }
 
-void ReportTextures() {
-    DriverCensus::Note("report");
+void ReportTextures(const std::string& prefix) {
+    DriverCensus::Note(prefix + "report");
     constexpr double Megabyte = 1024.0 * 1024.0;
     constexpr int Largest = 30;
     const std::vector<Texture::Holding> census = Texture::Census();
@@ -268,20 +268,20 @@ void ReportTextures() {
         pixels += holding.PixelBytes / Megabyte;
         uploaded += holding.UploadedBytes / Megabyte;
     }
-    Report("texture_pixels_mb", pixels);
-    Report("texture_uploaded_mb", uploaded);
-    Report("texture_count", static_cast<double>(census.size()));
+    Report(prefix + "texture_pixels_mb", pixels);
+    Report(prefix + "texture_uploaded_mb", uploaded);
+    Report(prefix + "texture_count", static_cast<double>(census.size()));
     const struct mallinfo2 heap = mallinfo2();
-    Report("heap_in_use_mb", (heap.uordblks + heap.hblkhd) / Megabyte);
-    Report("heap_free_mb", heap.fordblks / Megabyte);
+    Report(prefix + "heap_in_use_mb", (heap.uordblks + heap.hblkhd) / Megabyte);
+    Report(prefix + "heap_free_mb", heap.fordblks / Megabyte);
     // Each linked program costs the driver about a megabyte, however small. Variants of the same code share one, so
     // the list may be the longer.
     const std::vector<std::string> programs = Shader::LinkedPrograms();
-    Report("program_count", static_cast<double>(ShaderProgram::LinkedCount()));
-    for (const std::string& program : programs) std::cerr << "program " << program << "\n";
+    Report(prefix + "program_count", static_cast<double>(ShaderProgram::LinkedCount()));
+    for (const std::string& program : programs) std::cerr << prefix << "program " << program << "\n";
     for (size_t index = 0; index < census.size() && index < Largest; ++index) {
         const Texture::Holding& holding = census[index];
-        std::cerr << "texture " << holding.Name << " " << holding.Width << "x" << holding.Height << " pixels "
+        std::cerr << prefix << "texture " << holding.Name << " " << holding.Width << "x" << holding.Height << " pixels "
                   << holding.PixelBytes / Megabyte << " MB, uploaded " << holding.UploadedBytes / Megabyte << " MB, "
                   << (holding.FramesSinceDrawn
                           ? Concat("drawn ", std::to_string(*holding.FramesSinceDrawn), " frames ago")
@@ -318,6 +318,14 @@ void ReportResidentByMapping(const std::string& prefix) {
         }
     }
     for (const auto& [name, megabytes] : resident) Report(Concat(prefix, name, "_mb"), megabytes);
+}
+
+void ReportHeld(const std::string& prefix) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) Report(prefix + "rss_mb", std::stod(line.substr(6)) / 1024);
+    ReportResidentByMapping(prefix + "resident_");
+    ReportTextures(prefix);
 }
 
 } // namespace Tarvish::GameChild

@@ -120,10 +120,13 @@ std::pair<Frames, Frames> InTurns(const std::function<void(bool)>& change, doubl
 double PeakResidentMegabytes();
 /// What the live textures and the heap hold, and the largest textures and the linked programs on the error stream, for
 /// whoever cuts memory.
-void ReportTextures();
+void ReportTextures(const std::string& prefix = "");
 /// The resident memory now by what is mapped, each as a figure named `prefix` and the kind: the heap, the driver's
 /// compiler library, the driver, this program, the other libraries, and other memory mapped without a file.
 void ReportResidentByMapping(const std::string& prefix);
+/// What is resident now, by mapping as `ReportResidentByMapping` gives it, and what `ReportTextures` gives, each named
+/// `prefix` and the kind.
+void ReportHeld(const std::string& prefix);
 
 /// Plays the creative island's parts, whose roles begin "creative_"; false for any other.
 bool PlayCreative(const std::string& role);

@@ -74,6 +74,11 @@ public:
         if (count != 0) SkipItems(count);
     }
 
+    /// Peers read an absent gauge back as one at 0. What this program packs for itself reads it back absent, as it
+    /// was, from the whole zeros that it goes as.
+    void KeepAbsentGauges() { _keepsAbsentGauges = true; }
+    bool KeepsAbsentGauges() const { return _keepsAbsentGauges; }
+
 private:
     struct Number {
         uint64_t Bits;
@@ -96,6 +101,7 @@ private:
     const uint8_t* _next;
     const uint8_t* _end;
     int _depth = 0;
+    bool _keepsAbsentGauges = false;
 };
 
 } // namespace Tarvish::Network

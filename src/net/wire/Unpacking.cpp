@@ -45,7 +45,10 @@ Gauge ReadGauge(Unpacker& unpacker) {
     };
 
     const size_t surplus = unpacker.ArrayOfAtLeast(3);
+    // A gauge's own bounds are floats.
+    bool wholeZeros = unpacker.Peek() == Unpacker::Item::Integer;
     auto max = readBound();
+    wholeZeros = wholeZeros && unpacker.Peek() == Unpacker::Item::Integer;
     auto min = readBound();
     std::vector<GaugeNode> nodes;
     for (size_t left = unpacker.ArrayHeader(); left > 0; --left) {
@@ -54,6 +57,7 @@ Gauge ReadGauge(Unpacker& unpacker) {
         unpacker.Skip(nodeSurplus);
     }
     unpacker.Skip(surplus);
+    if (unpacker.KeepsAbsentGauges() && wholeZeros && nodes.empty() && max.Fixed == 0 && min.Fixed == 0) return {};
     return {std::move(max), std::move(min), std::move(nodes)};
 }
 

@@ -107,7 +107,9 @@ private:
 } // namespace
 
 const WireForm& WireForm::Of(const Messages::RecordType& record) {
-    static const FormTable table;
+    // Never taken down: a program that ends through exit() still packs records after the statics made since the
+    // local server started are gone, in the island's last save and the visitors' last notices.
+    static const FormTable& table = *new FormTable;
     return table.At(record);
 }
 

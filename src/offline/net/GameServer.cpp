@@ -205,16 +205,16 @@ void GameServer::BeginSave(bool atOnce) {
 }
 
 // Nothing is written from the copy until the island first changes, so it is made whole only then: otherwise a built-up
-// island's structures would be kept twice from the start, for a player who may change nothing. The structures are
-// listed first and copied a part a frame; what changes meanwhile is among the changed ids that the copy catches up
-// with once it is whole.
+// island's structures would be held a second time, packed, from the start, for a player who may change nothing. The
+// structures are listed first and copied a part a frame; what changes meanwhile is among the changed ids that the copy
+// catches up with once it is whole.
 bool GameServer::MakeWorldCopyWhole() {
     constexpr size_t StructuresAFrame = 500;
     if (_worldCopied) return true;
     const WorldContext& island = *_slot.World;
     if (_structuresToCopy.empty()) {
-        _worldCopy.Artifacts.reserve(Limits::Structures);
-        _worldCopy.ArtifactAddOns.reserve(Limits::Structures);
+        _worldCopy.Artifacts.Reserve(Limits::Structures);
+        _worldCopy.ArtifactAddOns.Reserve(Limits::Structures);
         _worldCopy.CatchUpWith(island, {});
         for (const auto& [id, artifact] : island.Artifacts) _structuresToCopy.push_back(id);
         // A mannequin's clothes, and add-ons, may outlive their structure.

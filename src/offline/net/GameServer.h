@@ -5,6 +5,7 @@
 #include "offline/net/Connection.h"
 #include "offline/net/Sessions.h"
 #include "offline/saves/PlayerContext.h"
+#include "offline/saves/WorldCopy.h"
 #include "offline/server/Server.h"
 #include "offline/world/World.h"
 
@@ -102,7 +103,7 @@ private:
     bool _toldSaveFailed = false;
     double _nextSave = 0;
     // While a save is being written, these copies belong to its thread.
-    WorldContext _worldCopy;
+    WorldCopy _worldCopy;
     bool _worldCopied = false;
     /// While the copy is being made whole: the structures to copy, and how many of them are.
     std::vector<std::string> _structuresToCopy;

@@ -12,14 +12,6 @@
 namespace Tarvish::Offline {
 namespace {
 
-template <class Table>
-void CopyEntry(Table& copy, const Table& source, const std::string& key) {
-    if (const auto found = source.find(key); found != source.end())
-        copy.insert_or_assign(key, found->second);
-    else
-        copy.erase(key);
-}
-
 /// A save being read on the worker pool, with the time it had been written when the reading began.
 struct ReadingAhead {
     std::filesystem::file_time_type Written;
@@ -90,23 +82,6 @@ void WorldContext::DropReadAheads() {
         dropped.swap(readingAhead);
     }
     for (auto& [path, ahead] : dropped) ahead.Read.wait();
-}
-
-void WorldContext::CopyStructures(const WorldContext& source, std::span<const std::string> structures) {
-    for (const auto& id : structures) {
-        CopyEntry(Artifacts, source.Artifacts, id);
-        CopyEntry(ArtifactAddOns, source.ArtifactAddOns, id);
-        CopyEntry(ArtifactMannequins, source.ArtifactMannequins, id);
-    }
-}
-
-void WorldContext::CatchUpWith(const WorldContext& source, std::span<const std::string> changedStructures) {
-    CopyStructures(source, changedStructures);
-    const auto rest = [](auto& of) {
-        return std::tie(of.PlayerSlot, of.TerrainId, of.AddedNatural, of.RemovedNatural, of.GrazedPetList,
-                        of.GrazedReins, of.Garden, of.Persistent, of.Path);
-    };
-    rest(*this) = rest(source);
 }
 
 std::error_code WorldContext::Save(bool persistent) {

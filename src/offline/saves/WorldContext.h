@@ -7,7 +7,6 @@
 #include "net/messages/structures/Artifacts.h"
 
 #include <filesystem>
-#include <span>
 
 namespace Tarvish::Offline {
 
@@ -46,10 +45,6 @@ struct WorldContext {
     static void DropReadAheads();
 
     void Initialize(std::filesystem::path path) { Path = std::move(path); }
-    /// Makes this earlier copy of `source` equal to it again. Of the structures, only those named have changed.
-    void CatchUpWith(const WorldContext& source, std::span<const std::string> changedStructures);
-    /// Makes the named structures, their add-ons and their mannequins as they are in `source`, and nothing else.
-    void CopyStructures(const WorldContext& source, std::span<const std::string> structures);
     /// Why it could not be written, after logging; empty when it was.
     std::error_code Save(bool persistent = false);
 };
