@@ -528,7 +528,8 @@ TEST_F(GeneralPopups, InspectedTextsShowAsTheyAreUnderTheirTypesName) {
 // the caller's for one showing.
 TEST_F(GeneralPopups, ALineWiderThanTheLimitWrapsKeyAndValueInProportionForOneShowing) {
     auto& tooltip = Take<LineTooltip>();
-    tooltip.Set("Isle", {{"A key that is long enough to wrap", "and a value twice as long as the key that it stands by"}});
+    tooltip.Set("Isle",
+                {{"A key that is long enough to wrap", "and a value twice as long as the key that it stands by"}});
     tooltip.MaxWidth = 300;
     tooltip.Show(Vector2());
     Settle();
@@ -573,8 +574,9 @@ TEST_F(GeneralPopups, TheGuidesArrowTakesTheCornerAtItsTargetAndItsCommentWrapsW
         EXPECT_EQ(arrow.GetFlip(), test.Flip);
         EXPECT_EQ(arrow.GetRotate(), test.Rotate);
         const Box2 box = arrow.BoxIn(guide.GetNode()->Parent());
-        EXPECT_EQ(glm::round(Vector2(test.Target.x > 0 ? box.Max.x : box.Min.x, test.Target.y > 0 ? box.Max.y : box.Min.y)),
-                  test.Target);
+        EXPECT_EQ(
+            glm::round(Vector2(test.Target.x > 0 ? box.Max.x : box.Min.x, test.Target.y > 0 ? box.Max.y : box.Min.y)),
+            test.Target);
         EXPECT_EQ(comment.Width(), 200);
         guide.Hide();
         EXPECT_EQ(guide.CommentWidth, 0);

@@ -1,6 +1,6 @@
 #include "app/Preferences.h"
-#include "app/platform/Platform.h"
 #include "app/assets/AssetBundleManager.h"
+#include "app/platform/Platform.h"
 #include "audio/SoundManager.h"
 #include "core/text/L10N.h"
 #include "engine/audio/Audio.h"
@@ -178,10 +178,10 @@ TEST(SelectableButton, OnThePcItsCaptionLeadsWithTheKeyOfItsShortcut) {
     };
     InputSystem::Instance();
     ASSERT_EQ(InputSystem::GetKeyCaption(InputCommand::SelectAllChatInput), "Ctrl+A");
-    for (const Case& test : std::vector<Case>{
-             {false, InputCommand::SelectAllChatInput, "[preset=keycode_box_on_button?Ctrl+A] Go"},
-             {false, InputCommand::None, "Go"},
-             {true, InputCommand::SelectAllChatInput, "Go"}}) {
+    for (const Case& test :
+         std::vector<Case>{{false, InputCommand::SelectAllChatInput, "[preset=keycode_box_on_button?Ctrl+A] Go"},
+                           {false, InputCommand::None, "Go"},
+                           {true, InputCommand::SelectAllChatInput, "Go"}}) {
         SCOPED_TRACE(testing::Message() << test.Phone << " " << EnumName(test.Command));
         if (test.Phone) Platform::Install(std::make_unique<Platform_Android>());
         Node& node = *MakeInterface(R"(<Node extends="ui/button"><SelectableButton text="취소"/></Node>)");
