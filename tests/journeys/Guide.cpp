@@ -67,6 +67,8 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/display/ScreenAreaMask.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/guides/GuideTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
@@ -649,9 +651,53 @@ void ExpectCardBesideItsIcon(Player& player) {
                   Concat("the card level with its icon, not ", cardTop - iconTop, " off"));
 }
 
+/// K speaks of the clock, and then the guide points at it: for a moment nothing puts the guide away, and then a tap
+/// does, or on the PC the key that it names.
+void SeeTheClock(Player& player) {
+    player.Step("the clock that K speaks of, pointed out");
+    HearOut(player);
+    const auto guide = []() -> GuideTooltip* {
+        PopupGroup* popups = UIManager::Popup();
+        auto* found = popups ? popups->FindTooltip<GuideTooltip>() : nullptr;
+        return found && found->IsVisible() ? found : nullptr;
+    };
+    player.WaitUntil("the guide at the clock", [&] { return guide() != nullptr; }, 10);
+    player.Expect(CurrentEvent() == "offline_clock", Concat("the clock's event, not ", CurrentEvent()));
+    const Node& title = player.WaitFor(Player::Label("시계"));
+    player.Expect(title.IsUnder(guide()->GetNode()), "the guide's title to name the clock");
+    const Node& clock = player.WaitFor("DayClockGroup/Clock");
+    const Node& arrow = *guide()->GetNode()->Find("Arrow");
+    // The arrow stands under the clock, between it and the middle of the screen, and at most its length beside it.
+    const Vector2 middle(Screen::Width() / 2.f, Screen::Height() / 2.f);
+    const Vector2 tip = Player::CenterOf(arrow), dial = Player::CenterOf(clock);
+    const float reach = Player::PointOn(arrow, Vector2(1)).x - Player::PointOn(arrow, Vector2(0)).x;
+    player.Expect(std::abs(tip.y - middle.y) < std::abs(dial.y - middle.y) &&
+                      tip.x < Player::PointOn(clock, Vector2(1)).x &&
+                      tip.x > Player::PointOn(clock, Vector2(0)).x - reach,
+                  "the guide's arrow just under the clock");
+    player.Look("clock_guide");
+
+    // A tap at once, or the PC's key, is spent on nothing.
+    const auto dismiss = [&] {
+        if (player.IsMobile())
+            player.ClickAt(middle);
+        else
+            player.Press(KeyCode::Space);
+    };
+    dismiss();
+    player.Wait(0.3);
+    player.Expect(guide() != nullptr, "the guide to stay while it is new");
+    player.Wait(GuideTooltip::SpotlightGuideUnskippableTime);
+    if (!player.IsMobile()) player.WaitFor(Player::Label("다음"));
+    dismiss();
+    player.WaitUntil("the guide to go", [&] { return guide() == nullptr; }, 3);
+    player.WaitUntil("the day's event again", [] { return CurrentEvent() == "offline_day"; }, 5);
+    player.Expect(std::ranges::count(PlayGuideSystem::Instance()->CompletedEvents(), "offline_clock") == 1,
+                  "the clock's event to be done once");
+}
+
 void LookAround(Player& player) {
     player.Step("touching what grows on the island, as K asks");
-    HearOut(player);
     const auto things = NaturalsOfDistinctKinds(PlayerBehavior::LocalPlayer()->CurrentTile());
     player.Expect(things.size() >= 3, Concat("three kinds of natural object near the shore, not ", things.size()));
     Touch(player, things[0]);
@@ -839,6 +885,7 @@ JOURNEY(guide_offline) {
                   "the first chapter's cards to have left the column");
     player.Look("next_chapter");
 
+    SeeTheClock(player);
     LookAround(player);
     ReadTheMemo(player);
     GreetWithAnEmoticon(player);

@@ -31,6 +31,7 @@
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIBasicSprite.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -521,6 +522,83 @@ TEST_F(GeneralPopups, InspectedTextsShowAsTheyAreUnderTheirTypesName) {
     EXPECT_NE(name.GetText().find(Concat("<", MarkupBreak, "em>")), std::string::npos) << name.GetText();
     ClickText(tooltip, "Numbers");
     EXPECT_NE(FindText(tooltip, "  1"), nullptr) << "the list's elements fold out, indented";
+}
+
+// Beside a line too wide for the limit, key and value share it in proportion to their lengths and wrap; the limit is
+// the caller's for one showing.
+TEST_F(GeneralPopups, ALineWiderThanTheLimitWrapsKeyAndValueInProportionForOneShowing) {
+    auto& tooltip = Take<LineTooltip>();
+    tooltip.Set("Isle",
+                {{"A key that is long enough to wrap", "and a value twice as long as the key that it stands by"}});
+    tooltip.MaxWidth = 300;
+    tooltip.Show(Vector2());
+    Settle();
+    const UILabel& key = *Ref(FindText(tooltip, "A key"));
+    const UILabel& value = *Ref(FindText(tooltip, "and a value"));
+    const int line = key.GetFontSize();
+    // The template keeps 32 between them.
+    EXPECT_NEAR(key.Width() + value.Width(), 300 - 32, 1);
+    EXPECT_NEAR(static_cast<float>(value.Width()) / key.Width(), 55.f / 33, 0.25);
+    EXPECT_GT(key.Height(), line * 3 / 2);
+    EXPECT_GT(value.Height(), line * 3 / 2);
+
+    tooltip.Hide();
+    EXPECT_EQ(tooltip.MaxWidth, 0);
+    tooltip.Show(Vector2());
+    Settle();
+    EXPECT_LT(Ref(FindText(tooltip, "A key"))->Height(), line * 3 / 2);
+}
+
+// The arrow takes the popup's corner nearest the target, turned towards it, and the texts lie towards the middle.
+TEST_F(GeneralPopups, TheGuidesArrowTakesTheCornerAtItsTargetAndItsCommentWrapsWhereAsked) {
+    using enum Sprites::Flip;
+    struct Case {
+        Vector2 Target;
+        Sprites::Flip Flip;
+        Sprites::Rotate Rotate;
+    };
+    auto& guide = Take<GuideTooltip>();
+    const auto& arrow = *PartOf(guide, "Arrow").Get<UIBasicSprite>();
+    const UILabel& comment = *PartOf(guide, "Comment").Get<UILabel>();
+    const std::string longComment = "A full bag takes nothing more. Keep what you are not using in a warehouse, and "
+                                    "come back for it whenever you need it again.";
+    for (const Case& test : std::vector<Case>{{{300, 200}, Vertically, Sprites::Rotate::Radial180},
+                                              {{300, -200}, Nothing, Sprites::Rotate::Radial180},
+                                              {{-300, 200}, Nothing, Sprites::Rotate::Nothing},
+                                              {{-300, -200}, Vertically, Sprites::Rotate::Nothing}}) {
+        SCOPED_TRACE(testing::Message() << test.Target.x << " " << test.Target.y);
+        guide.Set("Bag", longComment);
+        guide.CommentWidth = 200;
+        guide.Show(test.Target);
+        Settle();
+        EXPECT_EQ(arrow.GetFlip(), test.Flip);
+        EXPECT_EQ(arrow.GetRotate(), test.Rotate);
+        const Box2 box = arrow.BoxIn(guide.GetNode()->Parent());
+        EXPECT_EQ(
+            glm::round(Vector2(test.Target.x > 0 ? box.Max.x : box.Min.x, test.Target.y > 0 ? box.Max.y : box.Min.y)),
+            test.Target);
+        EXPECT_EQ(comment.Width(), 200);
+        guide.Hide();
+        EXPECT_EQ(guide.CommentWidth, 0);
+        Settle();
+    }
+
+    // Without a width of the caller's, the template's.
+    guide.Set("Bag", longComment);
+    guide.Show(Vector2(-300, 200));
+    Settle();
+    EXPECT_EQ(comment.Width(), 440);
+    const Vector2 size = guide.Widget().LocalSize();
+    guide.Hide();
+    Settle();
+
+    // Without a title, the comment stands alone at the popup's corner, which keeps its size.
+    guide.Set("", "Open it");
+    guide.Show(Vector2(-300, 200));
+    Settle();
+    EXPECT_FALSE(PartOf(guide, "Title").IsActive());
+    EXPECT_EQ(Vector2(comment.GetNode()->LocalPosition()), Vector2());
+    EXPECT_EQ(guide.Widget().LocalSize(), size);
 }
 
 class Guide : public PopupTest, public testing::WithParamInterface<bool> {};

@@ -1,9 +1,11 @@
 #include "app/Preferences.h"
 #include "app/assets/AssetBundleManager.h"
+#include "app/platform/Platform.h"
 #include "audio/SoundManager.h"
 #include "core/text/L10N.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
+#include "logic/input/InputSystem.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
@@ -165,6 +167,111 @@ TEST(SelectableButton, ItsEmphasisLiesOverACaptionGivenAHigherDepth) {
     const UIWidget& overlay = *overlays[0];
     EXPECT_EQ(overlay.GetDepth(), 105);
     EXPECT_GT(overlay.DrawOrder(), caption.DrawOrder());
+}
+
+// On the PC the key of the button's command stands in a box before its caption; on a phone there are no keys to show.
+TEST(SelectableButton, OnThePcItsCaptionLeadsWithTheKeyOfItsShortcut) {
+    struct Case {
+        bool Phone;
+        InputCommand Command;
+        std::string Shown;
+    };
+    InputSystem::Instance();
+    ASSERT_EQ(InputSystem::GetKeyCaption(InputCommand::SelectAllChatInput), "Ctrl+A");
+    for (const Case& test :
+         std::vector<Case>{{false, InputCommand::SelectAllChatInput, "[preset=keycode_box_on_button?Ctrl+A] Go"},
+                           {false, InputCommand::None, "Go"},
+                           {true, InputCommand::SelectAllChatInput, "Go"}}) {
+        SCOPED_TRACE(testing::Message() << test.Phone << " " << EnumName(test.Command));
+        if (test.Phone) Platform::Install(std::make_unique<Platform_Android>());
+        Node& node = *MakeInterface(R"(<Node extends="ui/button"><SelectableButton text="취소"/></Node>)");
+        auto& button = *node.Get<SelectableButton>();
+        button.SetText("Go");
+        button.SetShortcutCommand(test.Command);
+        EXPECT_EQ(node.GetInChildren<UILabel>()->GetText(), test.Shown);
+        EXPECT_EQ(button.GetText(), "Go");
+        // Bound to nothing, the key box goes again.
+        button.SetShortcutCommand(InputCommand::None);
+        EXPECT_EQ(node.GetInChildren<UILabel>()->GetText(), "Go");
+    }
+    Platform::Install(nullptr);
+}
+
+TEST(SelectableButton, ItsPreferredSizeIsItsCaptionWithinThePaddingsAndTheLimits) {
+    struct Case {
+        int MinWidth;
+        int MaxWidth;
+        int MinHeight;
+        int Extra;
+    };
+    Node& node = *MakeInterface(R"(<Node extends="ui/button"><SelectableButton text="Go"/></Node>)");
+    auto& button = *node.Get<SelectableButton>();
+    UILabel& caption = *node.GetInChildren<UILabel>();
+    const glm::ivec2 natural = button.GetPreferredSize();
+    // The body's paddings are 14 at the sides and 6 above and below.
+    const Vector2 printed = [&] {
+        caption.SetOverflowMethod(UILabel::Overflow::ResizeFreely);
+        const Vector2 size = caption.PrintedSize();
+        caption.SetOverflowMethod(UILabel::Overflow::ShrinkContent);
+        return size;
+    }();
+    EXPECT_EQ(natural, glm::ivec2(glm::ceil(printed)) + glm::ivec2(28, 12));
+    for (const Case& test : std::vector<Case>{{natural.x + 40, 0, 0, 40}, {0, natural.x - 5, 0, -5}, {0, 0, 80, 0}}) {
+        button.MinWidth = test.MinWidth;
+        button.MaxWidth = test.MaxWidth;
+        button.MinHeight = test.MinHeight;
+        const glm::ivec2 size = button.GetPreferredSize();
+        EXPECT_EQ(size.x, natural.x + test.Extra) << test.MinWidth << " " << test.MaxWidth;
+        EXPECT_EQ(size.y, test.MinHeight > 0 ? test.MinHeight : natural.y);
+    }
+    // Measuring leaves the caption as it was laid out.
+    EXPECT_EQ(caption.GetOverflowMethod(), UILabel::Overflow::ShrinkContent);
+}
+
+// The arrow of a Popup style follows its button's look, but for the press, which is its own.
+TEST(SelectableButton, APressedButtonLeavesItsArrowAloneAndADisabledOneDisablesBoth) {
+    Node& node = *MakeInterface(R"(<Node extends="ui/button"><SelectableButton style="SolidPopup" text="Go"/></Node>)");
+    auto& button = *node.Get<SelectableButton>();
+    auto& body = *node.GetInChildren<PresetButton>();
+    Selectable& sub = *Ref(button.SubButton());
+    button.OnPress(true);
+    EXPECT_EQ(body.GetState(), Selectable::State::Pressed);
+    EXPECT_EQ(sub.GetState(), Selectable::State::Normal);
+    button.OnPress(false);
+    button.SetDisabled(true);
+    EXPECT_EQ(body.GetState(), Selectable::State::Disabled);
+    EXPECT_EQ(sub.GetState(), Selectable::State::Disabled);
+
+    // The same style again keeps the body; another makes a new one, with its own click.
+    button.SetStyle(PresetButton::Style::SolidPopup);
+    EXPECT_EQ(node.GetInChildren<PresetButton>(), &body);
+    button.SetEffect(PresetButton::Effect::Emphasis);
+    button.SetEffect(PresetButton::Effect::Emphasis);
+    RunFrames(1);
+    EXPECT_EQ(node.GetAllInChildren<Emphasis>().size(), 1u);
+    button.ClearEffect();
+    RunFrames(1);
+    EXPECT_TRUE(node.GetAllInChildren<Emphasis>().empty());
+}
+
+TEST(DefaultMultipleActionButton, OneActionKeepsItsOwnStyleAndAnIndexPastTheActionsKeepsTheCaption) {
+    Node& node = *MakeInterface(R"(<Node extends="ui/button"><DefaultMultipleActionButton style="Solid"/></Node>)");
+    auto& button = *node.Get<DefaultMultipleActionButton>();
+    button.AddAction("Feed");
+    button.EndLoadAction(0);
+    EXPECT_EQ(button.GetStyle(), PresetButton::Style::Solid);
+    EXPECT_EQ(button.SubButton(), nullptr);
+    EXPECT_EQ(button.GetText(), "Feed");
+    for (const char* action : {"Pet", "Ride"}) button.AddAction(action);
+    button.EndLoadAction(1);
+    EXPECT_EQ(button.GetStyle(), PresetButton::Style::SolidPopup);
+    EXPECT_EQ(button.GetText(), "Pet");
+    button.EndLoadAction(3);
+    EXPECT_EQ(button.GetText(), "Pet");
+    button.BeginLoadAction();
+    button.AddAction("Wash");
+    button.EndLoadAction(0);
+    EXPECT_EQ(button.GetStyle(), PresetButton::Style::Solid);
 }
 
 TEST(BinaryToggleSlider, FlipsOnATapAndSnapsAfterADrag) {

@@ -152,6 +152,9 @@ const bool registered = [] {
     Add<InfoTooltip>("InfoTooltip", [](auto& popup) { ShowInfo(popup, false); }, "plain");
     Add<GuideTooltip>("GuideTooltip", [](auto& popup) { ShowGuide(popup, {-260, 220}); });
     Add<GuideTooltip>("GuideTooltip", [](auto& popup) { ShowGuide(popup, {260, -220}); }, "low");
+    // The arrow takes the target's corner in each quarter of the screen.
+    Add<GuideTooltip>("GuideTooltip", [](auto& popup) { ShowGuide(popup, {260, 220}); }, "high-right");
+    Add<GuideTooltip>("GuideTooltip", [](auto& popup) { ShowGuide(popup, {-260, -220}); }, "low-left");
     Add<TextInputPopup>("TextInputPopup", [](auto& popup) { popup.Show({}, _("새 이름을 입력하세요."), "Mossy pj"); });
     Add<TextInputPopup>("TextInputPopup", [](auto& popup) { popup.Show({}, {}, _(Night), true); }, "lines");
     Add<NumberInputPopup>("NumberInputPopup", [](auto& popup) {
