@@ -821,8 +821,14 @@ TEST(Connections, MayBeResetFromTheirOwnHandlers) {
 
 TEST(Connection, ParsesEndpoints) {
     const std::tuple<std::string_view, bool, std::string, int> cases[] = {
-        {"10.0.0.1:8191", true, "10.0.0.1", 8191}, {"::1:9000", true, "::1", 9000}, {":80", true, "", 80},
-        {"myhost:abc", false, "myhost", 0},        {"myhost", false, "", 0},
+        {"10.0.0.1:8191", true, "10.0.0.1", 8191},
+        {"::1:9000", true, "::1", 9000},
+        {":80", true, "", 80},
+        {"myhost:abc", false, "myhost", 0},
+        {"myhost", false, "", 0},
+        {"", false, "", 0},
+        {"myhost: +80 ", true, "myhost", 80},
+        {"myhost:99999999999", false, "myhost", 0},
     };
     for (const auto& [address, isValid, expectedHost, expectedPort] : cases) {
         std::string host = "stale";
