@@ -624,6 +624,24 @@ TEST_F(ConnectionTest, GivesUpQuietlyAndNeverFallsBackOnAnEarlierHost) {
     EXPECT_THAT(Seen, ElementsAre("connected"));
 }
 
+// Connecting again drops the live socket without telling anyone it closed; what waited on it learns that no answer
+// came, and the numbering starts again.
+TEST_F(ConnectionTest, ConnectingAgainDropsTheLiveSocketSilently) {
+    Client.Send(JoinClan{"first"});
+    Client.Send(JoinClan{"old"}).All(this, [this](const Packet& reply) {
+        Seen.push_back(reply.Is<TimedOut>() ? "old TimedOut" : "old answered");
+    });
+    EXPECT_EQ(Server.Expect<JoinClan>().Header.Seq, 1u);
+    EXPECT_EQ(Server.Expect<JoinClan>().Header.Seq, 2u);
+
+    Server.Connect(Client);
+    Client.Send(JoinClan{"new"}).All(this, Note("new answered"));
+    const auto request = Server.Expect<JoinClan>();
+    EXPECT_EQ(request.Header.Seq, 1u);
+    Server.Reply(request, OK{});
+    EXPECT_THAT(Seen, ElementsAre("old TimedOut", "global OK", "new answered"));
+}
+
 TEST_F(ConnectionTest, SendsAKeepaliveEveryThirtySeconds) {
     Time::Advance(31);
     for (const double seconds : {0.0, 29.0, 2.0}) {
