@@ -624,6 +624,24 @@ TEST_F(ConnectionTest, GivesUpQuietlyAndNeverFallsBackOnAnEarlierHost) {
     EXPECT_THAT(Seen, ElementsAre("connected"));
 }
 
+// Connecting again drops the live socket without telling anyone it closed; what waited on it learns that no answer
+// came, and the numbering starts again.
+TEST_F(ConnectionTest, ConnectingAgainDropsTheLiveSocketSilently) {
+    Client.Send(JoinClan{"first"});
+    Client.Send(JoinClan{"old"}).All(this, [this](const Packet& reply) {
+        Seen.push_back(reply.Is<TimedOut>() ? "old TimedOut" : "old answered");
+    });
+    EXPECT_EQ(Server.Expect<JoinClan>().Header.Seq, 1u);
+    EXPECT_EQ(Server.Expect<JoinClan>().Header.Seq, 2u);
+
+    Server.Connect(Client);
+    Client.Send(JoinClan{"new"}).All(this, Note("new answered"));
+    const auto request = Server.Expect<JoinClan>();
+    EXPECT_EQ(request.Header.Seq, 1u);
+    Server.Reply(request, OK{});
+    EXPECT_THAT(Seen, ElementsAre("old TimedOut", "global OK", "new answered"));
+}
+
 TEST_F(ConnectionTest, SendsAKeepaliveEveryThirtySeconds) {
     Time::Advance(31);
     for (const double seconds : {0.0, 29.0, 2.0}) {
@@ -821,8 +839,14 @@ TEST(Connections, MayBeResetFromTheirOwnHandlers) {
 
 TEST(Connection, ParsesEndpoints) {
     const std::tuple<std::string_view, bool, std::string, int> cases[] = {
-        {"10.0.0.1:8191", true, "10.0.0.1", 8191}, {"::1:9000", true, "::1", 9000}, {":80", true, "", 80},
-        {"myhost:abc", false, "myhost", 0},        {"myhost", false, "", 0},
+        {"10.0.0.1:8191", true, "10.0.0.1", 8191},
+        {"::1:9000", true, "::1", 9000},
+        {":80", true, "", 80},
+        {"myhost:abc", false, "myhost", 0},
+        {"myhost", false, "", 0},
+        {"", false, "", 0},
+        {"myhost: +80 ", true, "myhost", 80},
+        {"myhost:99999999999", false, "myhost", 0},
     };
     for (const auto& [address, isValid, expectedHost, expectedPort] : cases) {
         std::string host = "stale";

@@ -152,11 +152,22 @@ std::vector<T>& Fill(std::vector<T>& source, int count) {
     return source;
 }
 
-/// The first of the elements with the smallest key.
+/// The first of the elements with the smallest key. The selector is asked once for each element.
 template <typename Source, typename Selector, typename Less = std::less<>>
 auto MinBy(const Source& source, Selector selector, Less less = {}) {
-    if (std::empty(source)) throw std::logic_error("Sequence contains no elements");
-    return *std::ranges::min_element(source, less, selector);
+    auto at = std::begin(source);
+    const auto end = std::end(source);
+    if (at == end) throw std::logic_error("Sequence contains no elements");
+    auto best = at;
+    auto bestKey = std::invoke(selector, *at);
+    while (++at != end) {
+        auto key = std::invoke(selector, *at);
+        if (less(key, bestKey)) {
+            best = at;
+            bestKey = std::move(key);
+        }
+    }
+    return *best;
 }
 
 /// The first of the elements with the largest key.

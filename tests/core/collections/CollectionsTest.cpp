@@ -9,6 +9,7 @@
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
+#include <numeric>
 #include <set>
 #include <unordered_map>
 
@@ -45,6 +46,29 @@ TEST(Collections, LooksUpWithoutFailing) {
     EXPECT_EQ(Get(motions, "WALK"), 1);
     EXPECT_EQ(*TryGetValueWithSubStringKey(motions, "FastRUN"), 2);
     EXPECT_EQ(TryGetValueWithSubStringKey(motions, "Swim"), nullptr);
+}
+
+// Of equal keys the earliest wins, and each element's key is taken once: a selector may cost, or draw.
+TEST(Collections, PicksTheFirstOfTheBestKeysAskingEachOnce) {
+    struct Case {
+        bool IsLargest;
+        std::vector<int> Keys;
+        int Expected;
+    };
+    const Case cases[] = {
+        {true, {3, 7, 7}, 1},        {false, {2, 1, 1}, 1},   {true, {5}, 0},
+        {false, {4, 9, 0, 0, 3}, 2}, {true, {1, 2, 3, 4}, 3},
+    };
+    for (const auto& [isLargest, keys, expected] : cases) {
+        std::vector<int> indexes(keys.size());
+        std::iota(indexes.begin(), indexes.end(), 0);
+        int asked = 0;
+        const auto keyOf = [&](int index) { return ++asked, keys[index]; };
+        EXPECT_EQ(isLargest ? MaxBy(indexes, keyOf) : MinBy(indexes, keyOf), expected) << testing::PrintToString(keys);
+        EXPECT_EQ(asked, std::ssize(keys)) << testing::PrintToString(keys);
+    }
+    EXPECT_THAT([] { MinBy(std::vector<int>(), [](int value) { return value; }); },
+                testing::ThrowsMessage<std::logic_error>("Sequence contains no elements"));
 }
 
 TEST(Collections, SplitsMergesAndDraws) {

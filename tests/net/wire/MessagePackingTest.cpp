@@ -6,6 +6,7 @@
 #include "net/messages/players/Survival.h"
 #include "net/messages/progression/Encyclopedia.h"
 #include "net/messages/progression/WarpAccelerator.h"
+#include "net/messages/session/Clock.h"
 #include "net/messages/session/Options.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
@@ -48,6 +49,10 @@ TEST(Packing, WritesTheProtocolsDialect) {
     ExpectBytes(Location{{-0.5f, -1}}, "95 9200ceffffffff ca00000000 cb0000000000000000 00 ca00000000");
     ExpectBytes(Error{}, "92 a0 c0");
     ExpectBytes(Error{.Text = ""}, "92 a0 a0");
+    // The clock's times keep every bit of a double: as floats, today's would be rounded by minutes.
+    ExpectBytes(Clock{1.5, 2.5}, "92 cb3ff8000000000000 cb4004000000000000");
+    ExpectBytes(Clock{1767225600.125, 0}, "92 cb41da556e40080000 cb0000000000000000");
+    ExpectBytes(Keepalive{}, "90");
     EXPECT_THAT(ToHex(Packed(Info{std::string(40, 'x')})), testing::StartsWith("91da002878"));
     EXPECT_THAT(ToHex(Packed(ArtifactState{})), testing::StartsWith("dc001d"
                                                                     "a0"
