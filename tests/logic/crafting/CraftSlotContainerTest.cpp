@@ -79,17 +79,23 @@ protected:
 TEST_F(CraftSlots, QuickFillTakesTheBestItemsAndTheToolLast) {
     for (int index = 0; index < 4; ++index) Give("reed" + std::to_string(index), "fiber");
     Give("log", "wood", "log");
+    int initialized = 0;
+    _container.Initialized.Add(this, [&] { ++initialized; });
     CraftSlotContainer& plank = For("plank");
     ASSERT_EQ(plank.SlotCount(), 3) << "two material places and the tool";
     EXPECT_EQ(plank.State, State::CanQuickFill);
     plank.QuickFill();
     EXPECT_EQ(plank.State, State::ToolNotReady) << "materials full, and no axe in the bag";
     EXPECT_THAT(Ids(plank.GetSlotInfo(0)->SelectedItems()), testing::ElementsAre("reed0", "reed1", "reed2"));
-    Give("axe", "axe", "axe_stone");
+    const auto axe = Give("axe", "axe", "axe_stone");
     plank.Set(plank.Recipe, nullptr, &Bag());
+    plank.GetSlotInfo(0)->SetSelectedItems({Bag()[0], Bag()[1], Bag()[2]});
+    plank.GetSlotInfo(1)->SetSelectedItems({Bag()[4]});
+    EXPECT_EQ(plank.State, State::CanQuickFill) << "materials chosen by hand, and an axe in the bag for the tool";
     plank.QuickFill();
     EXPECT_EQ(plank.State, State::ReadyToCraft);
-    EXPECT_EQ(plank.GetToolItemId(), "axe");
+    EXPECT_EQ(plank.GetToolItemId(), axe->Id);
+    EXPECT_EQ(initialized, 1) << "only the container's first recipe initialises it";
     EXPECT_FALSE(plank.CreateMaterialItemsDictionary(1, true)) << "only one unit is complete";
     EXPECT_EQ(plank.CreateMaterialItemsDictionary(0, true)->at("fiber").size(), 3u);
 }
