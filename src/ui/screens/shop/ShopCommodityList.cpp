@@ -27,8 +27,6 @@ void ShopCommodityList::SetList(const CommodityList& list, bool reset) {
     _scrollList->Nodes.BeginLoad();
     for (Commodity* commodity : CurrentList) _scrollList->Nodes.GetNext()->Get<ShopCommodityWidget>()->Set(*commodity);
     _scrollList->Nodes.EndLoad();
-    for (int index = 0; index < _scrollList->Nodes.Count(); ++index)
-        _scrollList->Nodes[index]->Get<ShopCommodityWidget>()->Set(*CurrentList[index]);
     _scrollList->Reposition(reset, !reset);
     _pendingReset = reset;
     _pendingSelect.clear();
