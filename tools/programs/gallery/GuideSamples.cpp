@@ -56,9 +56,21 @@ void Quiz(Node& screen) {
     Frame::Step(3);
 }
 
+/// The chapter screen stays between pictures: its card plays out, or the next picture's card would wait behind it.
+void LetCardsEnd(Node& screen) {
+    const auto& chapters = *Ref(screen.GetInChildren<ChapterGroup>(Inactive::Include));
+    for (int frame = 0; frame < 600 && chapters.IsPlaying(); ++frame) Frame::Step(0.1);
+}
+
 void ShowChapter(Node& screen) {
     auto& chapters = *Ref(screen.GetInChildren<ChapterGroup>(Inactive::Include));
     chapters.Show(L10N::T::_("1장. 파도가 남긴 것"), L10N::T::_("낯선 해변에서 눈을 뜨다"), 0);
+    Frame::Step(1.5);
+}
+
+/// The card of the archipelago's last mission: a title alone.
+void ShowMissionEnd(Node& screen) {
+    Ref(screen.GetInChildren<ChapterGroup>(Inactive::Include))->Show(L10N::T::_("개척 임무 완료"), {}, 1);
     Frame::Step(1.5);
 }
 
@@ -170,28 +182,36 @@ void FoldColumn(Node& screen) {
     Frame::Step(1);
 }
 
-const bool registered = AddSample("ui/screens/dialogue/DialogueGroup", Talk) &&
-                        AddSample("ui/screens/dialogue/DialogueGroup", TalkOverTheRadio, "radio") &&
-                        AddSample("ui/screens/dialogue/DialogueGroup", Quiz, "quiz") &&
-                        AddSample("ui/screens/chapter/ChapterGroup", ShowChapter) &&
-                        AddSample("ui/screens/chapter/ChapterGroup", ShowQuestChapter, "quest") &&
-                        AddSample("ui/screens/playguide/ToDoListGroup", FillColumn) &&
-                        AddSmallSample("ui/screens/playguide/ToDoListGroup", FoldColumn, "folded",
-                                       "folded, the column is only the tab that unfolds it") &&
-                        AddSample("ui/screens/playguide/ToDoListGroup", ColumnWithNotice, "notice") &&
-                        AddSample({.Template = "ui/screens/playguide/ToDoListGroup",
-                                   .Variant = "web_event",
-                                   .Fill = ColumnWithWebEvent,
-                                   .Tidy = [](Node&) { WebEventSystem::Instance()->UpdateEvents(std::nullopt); }}) &&
-                        AddSmallSample("ui/screens/playguide/ToDoListGroup", NoticeAlone, "notice_alone",
-                                       "the column holds only the notice's icon") &&
-                        AddSample("ui/screens/playguide/ToDoListGroup", LongCard, "long_card") &&
-                        AddSample("ui/screens/playguide/ToDoListGroup", LongTitle, "long_title") &&
-                        AddSample("ui/screens/playguide/ToDoListGroup", ManyCards, "many_cards") &&
-                        AllowBlank("ui/screens/playguide/NavigateGroup",
-                                   "its markers point at places of the world, from where the player stands") &&
-                        AllowBlank("ui/screens/playguide/PlayGuideHelperGroup",
-                                   "its hand points at another screen's control, as a guide event names it");
+const bool registered =
+    AddSample("ui/screens/dialogue/DialogueGroup", Talk) &&
+    AddSample("ui/screens/dialogue/DialogueGroup", TalkOverTheRadio, "radio") &&
+    AddSample("ui/screens/dialogue/DialogueGroup", Quiz, "quiz") &&
+    AddSample({.Template = "ui/screens/chapter/ChapterGroup", .Fill = ShowChapter, .Tidy = LetCardsEnd}) &&
+    AddSample({.Template = "ui/screens/chapter/ChapterGroup",
+               .Variant = "quest",
+               .Fill = ShowQuestChapter,
+               .Tidy = LetCardsEnd}) &&
+    AddSample({.Template = "ui/screens/chapter/ChapterGroup",
+               .Variant = "mission",
+               .Fill = ShowMissionEnd,
+               .Tidy = LetCardsEnd}) &&
+    AddSample("ui/screens/playguide/ToDoListGroup", FillColumn) &&
+    AddSmallSample("ui/screens/playguide/ToDoListGroup", FoldColumn, "folded",
+                   "folded, the column is only the tab that unfolds it") &&
+    AddSample("ui/screens/playguide/ToDoListGroup", ColumnWithNotice, "notice") &&
+    AddSample({.Template = "ui/screens/playguide/ToDoListGroup",
+               .Variant = "web_event",
+               .Fill = ColumnWithWebEvent,
+               .Tidy = [](Node&) { WebEventSystem::Instance()->UpdateEvents(std::nullopt); }}) &&
+    AddSmallSample("ui/screens/playguide/ToDoListGroup", NoticeAlone, "notice_alone",
+                   "the column holds only the notice's icon") &&
+    AddSample("ui/screens/playguide/ToDoListGroup", LongCard, "long_card") &&
+    AddSample("ui/screens/playguide/ToDoListGroup", LongTitle, "long_title") &&
+    AddSample("ui/screens/playguide/ToDoListGroup", ManyCards, "many_cards") &&
+    AllowBlank("ui/screens/playguide/NavigateGroup",
+               "its markers point at places of the world, from where the player stands") &&
+    AllowBlank("ui/screens/playguide/PlayGuideHelperGroup",
+               "its hand points at another screen's control, as a guide event names it");
 
 } // namespace
 

@@ -187,6 +187,12 @@ void ChapterFinished(Node& node) {
     for (int frame = 0; frame < 12; ++frame) Frame::Step(0.1);
 }
 
+/// The chapter screen stays between pictures: its card plays out, or the next picture's card would wait behind it.
+void LetCardsEnd(Node& node) {
+    const auto& chapters = *Ref(node.Get<ChapterGroup>());
+    for (int frame = 0; frame < 600 && chapters.IsPlaying(); ++frame) Frame::Step(0.1);
+}
+
 /// Three resistances trained, one of them at its top.
 void Resistances(Node& popup) {
     using Shared::Ability::Derived;
@@ -233,7 +239,10 @@ const bool registered = AddSample("ui/screens/story/StoryGroup", StoryDone) &&
                         AddEntrySample("ui/screens/quests/QuestGroup", Quests) &&
                         AddSample("ui/screens/quests/QuestGroup", QuestsArriving, "arriving") &&
                         AddSample("ui/screens/quests/QuestGroup", QuestsEmpty, "empty") &&
-                        AddSample("ui/screens/chapter/ChapterGroup", ChapterFinished, "quest_finished") &&
+                        AddSample({.Template = "ui/screens/chapter/ChapterGroup",
+                                   .Variant = "quest_finished",
+                                   .Fill = ChapterFinished,
+                                   .Tidy = LetCardsEnd}) &&
                         AddSample("Popup/ResistanceInfoPopup", Resistances) &&
                         AddSample("Popup/ResistanceInfoPopup", ResistanceCap, "cap");
 

@@ -32,8 +32,8 @@ void CharacterInfoGroup::OnStart() {
 }
 
 void CharacterInfoGroup::AddUriMethods(UriMethods& methods) {
-    methods.Add("RepresentType/Derived/{derived}", this, &CharacterInfoGroup::RepresentTypePopupByDerivedUri);
-    methods.Add("RepresentType/{type}", this, &CharacterInfoGroup::RepresentTypePopupUri);
+    methods.Add("RepresentType/Derived/{value}", this, &CharacterInfoGroup::RepresentTypePopupByDerivedUri);
+    methods.Add("RepresentType/{value}", this, &CharacterInfoGroup::RepresentTypePopupUri);
     UIBase::AddUriMethods(methods);
 }
 

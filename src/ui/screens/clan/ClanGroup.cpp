@@ -63,7 +63,7 @@ void ClanGroup::OnAwake() {
 }
 
 void ClanGroup::AddUriMethods(UriMethods& methods) {
-    methods.Add("Join/{id}", this, &ClanGroup::JoinUri);
+    methods.Add("Join/{clanId}", this, &ClanGroup::JoinUri);
     UIBase::AddUriMethods(methods);
 }
 

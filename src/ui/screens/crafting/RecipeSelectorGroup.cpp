@@ -135,20 +135,16 @@ void RecipeSelectorGroup::OnStart() {
 
 void RecipeSelectorGroup::AddUriMethods(UriMethods& methods) {
     UIBase::AddUriMethods(methods);
-    methods.Add("Crafting/{id}", this, &RecipeSelectorGroup::RecipeUri);
-    methods.Add("Building/{id}", this, &RecipeSelectorGroup::BlueprintUri);
+    methods.Add("Crafting/{recipe}", this, &RecipeSelectorGroup::RecipeUri);
+    methods.Add("Building/{blueprint}", this, &RecipeSelectorGroup::BlueprintUri);
     methods.Add("LastBuildCheat", this, &RecipeSelectorGroup::BuildCheatUri);
-    methods.Add("Bonus/{id}/{lv}", this, &RecipeSelectorGroup::RecipeBonusInfoPopupAtLevel);
     methods.Add("Bonus/{id}", this, &RecipeSelectorGroup::RecipeBonusInfoPopup);
     methods.Add("{id}", this, &RecipeSelectorGroup::RecipeOrBlueprintUri);
 }
 
 void RecipeSelectorGroup::RecipeBonusInfoPopup(const std::string& id) {
     // The level comes as the link's argument: "Recipe/Bonus/{id}?lv=3".
-    RecipeBonusInfoPopupAtLevel(id, UriParser::GetArgument("lv").value_or(""));
-}
-
-void RecipeSelectorGroup::RecipeBonusInfoPopupAtLevel(const std::string& id, const std::string& level) {
+    const std::string level = UriParser::GetArgument("lv").value_or("");
     int value = 0;
     const auto [end, error] = std::from_chars(level.data(), level.data() + level.size(), value);
     const bool valid = error == std::errc() && end == level.data() + level.size() && value >= 1;

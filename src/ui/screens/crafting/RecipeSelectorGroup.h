@@ -100,9 +100,8 @@ private:
     void RecipeOrBlueprintUri(const std::string& id) { OpenRecipeOrLearnableUI(RecipeType::None, id); }
     /// The creative build panel's last structure, placed again.
     void BuildCheatUri();
-    /// The bonuses that crafting the recipe gives, perhaps at one level.
+    /// The bonuses that crafting the recipe gives, at the level that the link's argument "lv" names, if any.
     void RecipeBonusInfoPopup(const std::string& id);
-    void RecipeBonusInfoPopupAtLevel(const std::string& id, const std::string& level);
 
     Link<CategoryListWidget> _categoryListWidget;
     Link<RecipeListWidget> _recipeListWidget;

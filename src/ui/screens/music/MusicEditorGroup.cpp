@@ -452,7 +452,7 @@ void MusicEditorGroup::OnTryMoveWhenLocked() {
 }
 
 void MusicEditorGroup::AddUriMethods(UriMethods& methods) {
-    methods.Add("Import/{id}", this, &MusicEditorGroup::ImportMusic);
+    methods.Add("Import/{sharedSheetId}", this, &MusicEditorGroup::ImportMusic);
     methods.Add("Help", this, &MusicEditorGroup::HelpMusicTooltip);
     methods.Add("ConcertTest", this, &MusicEditorGroup::ConcertTest);
     UIBase::AddUriMethods(methods);

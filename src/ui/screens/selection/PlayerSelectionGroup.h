@@ -20,7 +20,6 @@ public:
     using SlotType = PlayerSlotNode::SlotType;
     using Character = PlayerSlotNode::Character;
 
-    std::string_view UriKey() const override { return "PlayerSelection"; }
     bool Open() override;
 
 private:

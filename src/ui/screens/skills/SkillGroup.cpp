@@ -134,7 +134,7 @@ void SkillGroup::OnStart() {
 }
 
 void SkillGroup::AddUriMethods(UriMethods& methods) {
-    methods.Add("Category/{name}", this, &SkillGroup::CategoryUri);
+    methods.Add("Category/{category}", this, &SkillGroup::CategoryUri);
     UIBase::AddUriMethods(methods);
 }
 

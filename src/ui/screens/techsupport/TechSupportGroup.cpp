@@ -40,7 +40,8 @@ std::shared_ptr<ItemData> BagItem(const std::string& id) {
 
 void TechSupportGroup::AddUriMethods(UriMethods& methods) {
     // The bare link opens nothing: the screen is always about one workbench.
-    methods.Add("{id}", this, static_cast<void (TechSupportGroup::*)(const std::string&)>(&TechSupportGroup::Open));
+    methods.Add("{entityId}", this,
+                static_cast<void (TechSupportGroup::*)(const std::string&)>(&TechSupportGroup::Open));
     UIBase::AddUriMethods(methods);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/framework/screens/TemplateProbes.h"
 #include "ui/framework/screens/UIPrefabMap.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@ namespace {
 
 /// A link's pattern as the screen's matcher reads it: the key tokens, then how many arguments follow.
 struct Pattern {
+    std::string Path; ///< As the screen lists it.
     std::vector<std::string> Tokens;
     std::size_t Arguments = 0;
 };
@@ -38,7 +40,7 @@ std::map<std::string, std::vector<Pattern>> RegisteredLinks() {
                 if (auto* handler = probe->Get<IUriInvokable>(); handler && !handler->UriKey().empty()) {
                     auto& patterns = links[Strings::ToLower(handler->UriKey())];
                     for (const std::string& path : handler->CollectUri()) {
-                        Pattern pattern{.Tokens = UriParser::SplitPath(path)};
+                        Pattern pattern{.Path = path, .Tokens = UriParser::SplitPath(path)};
                         pattern.Arguments =
                             std::erase_if(pattern.Tokens, [](const auto& t) { return t.starts_with('{'); });
                         patterns.push_back(std::move(pattern));
@@ -100,6 +102,75 @@ TEST(ContentLinks, EveryLinkInTheContentLeadsToAScreen) {
     }
     EXPECT_GT(seen, 10);
     EXPECT_EQ(dead, std::set<std::string>{});
+}
+
+// What each screen answers is what texts, notices and the developer console rely on: a screen's key, then its
+// method's keys, then a placeholder named after each of the method's parameters.
+TEST(ContentLinks, TheScreensAnswerTheirListedLinks) {
+    std::set<std::string> listed;
+    for (const auto& [key, patterns] : RegisteredLinks()) {
+        for (const Pattern& pattern : patterns)
+            listed.insert(Concat(key, pattern.Path.empty() ? "" : "/", pattern.Path));
+    }
+    const std::set<std::string> expected = {"capture",
+                                            "character",
+                                            "character/RepresentType/Derived/{value}",
+                                            "character/RepresentType/{value}",
+                                            "chat",
+                                            "clan",
+                                            "clan/Join/{clanId}",
+                                            "config",
+                                            "config/ServerStatus",
+                                            "config/Suggestion",
+                                            "credit",
+                                            "currency",
+                                            "emotion",
+                                            "emotion/MotionPreview/{motion}",
+                                            "encyclopedia",
+                                            "estate",
+                                            "estate/RecommendedRegion",
+                                            "estate/{menu}",
+                                            "event",
+                                            "faction",
+                                            "inventory",
+                                            "learningguide",
+                                            "learningguide/Help/{id}",
+                                            "mail",
+                                            "map",
+                                            "market",
+                                            "menu",
+                                            "music",
+                                            "music/ConcertTest",
+                                            "music/Help",
+                                            "music/Import/{sharedSheetId}",
+                                            "party",
+                                            "petconstant",
+                                            "petconstant/PetMilestonePick",
+                                            "petgrowth",
+                                            "pioneerpoint",
+                                            "pvpisland",
+                                            "quest",
+                                            "recipe",
+                                            "recipe/Bonus/{id}",
+                                            "recipe/Building/{blueprint}",
+                                            "recipe/Crafting/{recipe}",
+                                            "recipe/LastBuildCheat",
+                                            "recipe/{id}",
+                                            "research",
+                                            "shop",
+                                            "shop/Category/{key}",
+                                            "shop/Commodity/{id}",
+                                            "shop/Purchases",
+                                            "skill",
+                                            "skill/Category/{category}",
+                                            "social",
+                                            "status",
+                                            "story",
+                                            "techsupport",
+                                            "techsupport/{entityId}",
+                                            "voxel",
+                                            "warprush"};
+    EXPECT_THAT(listed, testing::ContainerEq(expected));
 }
 
 // A screen's own link methods come beside its bare link, which opens it, never in its place.

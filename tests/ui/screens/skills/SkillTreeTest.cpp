@@ -201,7 +201,7 @@ TEST_F(SkillTree, CategoriesReadyTogetherAreToldOfInOneNoticeAndALoneOneByNameWh
 
 // The screen's bare link opens it, on the skill that its arguments name, beside the link to a category.
 TEST_F(SkillTree, ItsBareLinkOpensItOnTheNamedSkillBesideTheCategoryLink) {
-    EXPECT_THAT(UIManager::Instance()->CollectUri(), testing::IsSupersetOf({"Skill", "Skill/Category/{name}"}));
+    EXPECT_THAT(UIManager::Instance()->CollectUri(), testing::IsSupersetOf({"Skill", "Skill/Category/{category}"}));
     const struct {
         const char* Link;
         const Logic::Skill::Node* Selected;
