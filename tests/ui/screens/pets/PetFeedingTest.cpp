@@ -238,6 +238,18 @@ TEST_F(PetFeeding, TellsWhenAnAddedFoodNoLongerShortensTheTaming) {
     };
     tap("big");
     EXPECT_FALSE(told()) << "the first food brings the end down to the floor";
+    // The chance is the info's second line, which the profile shows whole under the name.
+    const UILabel& info = popup->InfoLabel();
+    Node& profile = *popup->GetNode()->Find("Profile");
+    const Bounds infoBox = info.CalculateBounds(&profile);
+    const Bounds nameBox = profile.Find("Name")->Get<UIWidget>()->CalculateBounds(&profile);
+    const Bounds profileBox = profile.Get<UIWidget>()->CalculateBounds(&profile);
+    EXPECT_THAT(info.GetText(), HasSubstr(L10N::T::_("길들이기 성공률")));
+    EXPECT_GT(info.PrintedSize().y, 1.5f * info.GetFontSize()) << "on two lines";
+    EXPECT_GE(infoBox.Max.y - infoBox.Min.y + 0.5f, info.PrintedSize().y) << "neither cut off";
+    EXPECT_LE(infoBox.Max.y, nameBox.Min.y + 0.5f) << "under the name";
+    EXPECT_LE(nameBox.Max.y, profileBox.Max.y + 0.5f);
+    EXPECT_GE(infoBox.Min.y, profileBox.Min.y - 0.5f);
     tap("small");
     EXPECT_TRUE(told()) << "the second one adds nothing";
     UIManager::Popup()->FindTooltip<WidgetTooltipControl>()->Hide();
