@@ -2,6 +2,8 @@
 // started, the animal fed from the bag while it runs, and once it ends by itself the result is seen and the tamed
 // animal taken into the bag. The free place offers the reins of the bag.
 #include "actors/structures/Artifact.h"
+#include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "core/time/Times.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
@@ -18,6 +20,7 @@
 #include "ui/screens/pets/DomesticCagePetListWidget.h"
 #include "ui/screens/pets/DomesticationRewardPopup.h"
 #include "ui/screens/pets/PetItemInteractionPopup.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
 
@@ -94,6 +97,10 @@ JOURNEY(online_domestic_cage) {
     player.ClickAt(Player::CenterOf(*feeding()->Grid()->FindIcon("leaf-0")->GetNode()));
     player.Wait(0.3);
     player.Look("taming_pen_feeding");
+    const UILabel& info = feeding()->InfoLabel();
+    player.Expect(Strings::Contains(info.GetText(), L10N::T::_("길들이기 성공률")) &&
+                      info.PrintedSize().y > 1.5f * static_cast<float>(info.GetFontSize()),
+                  "the taming chance that the leaf would raise, on a line of its own under the animal's level");
     player.ClickAt(Player::CenterOf(*feeding()->ConfirmButton().GetNode()));
     player.WaitUntil("the leaf gone from the bag into the pen",
                      [] { return !InventorySystem::Instance()->FindItem("leaf-0"); });

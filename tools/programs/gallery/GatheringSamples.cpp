@@ -2,10 +2,13 @@
 #include "Samples.h"
 
 #include "core/text/L10N.h"
+#include "data/util/Loader.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "logic/gathering/GatheringSystem.h"
+#include "logic/items/ItemIcon.h"
 #include "net/messages/crafting/Gathering.h"
+#include "net/messages/items/Items.h"
 #include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 
 namespace Tarvish::Gallery {
@@ -26,11 +29,15 @@ const bool toolNeeded = AddSample(
 
 const bool flying = AddSample("ui/screens/inventory/IconMoveEffectGroup", [](Node& screen) {
     auto* group = screen.Get<IconMoveEffectGroup>();
+    // In their own colours, as gathered items come from the server.
+    Yaml::Util::Loader::Load();
+    const auto icon = [](const char* prototype) {
+        return ItemIcon::From(Messages::Item{.Prototype = prototype, .Level = 1});
+    };
     // Enough that some are still on their way when the picture is taken.
     for (int round = 0; round < 4; ++round) {
-        for (const char* icon : {"icon_item_log", "icon_item_branch", "icon_item_stone"})
-            group->ShowGatheringItemEffect({.Main = icon});
-        group->Register(IconMoveEffectGroup::EffectType::PutIn, {.Main = "icon_item_reed"}, group->PutinStartPos(), {});
+        for (const char* prototype : {"log", "branch", "stone"}) group->ShowGatheringItemEffect(icon(prototype));
+        group->Register(IconMoveEffectGroup::EffectType::PutIn, icon("reed"), group->PutinStartPos(), {});
     }
     // Mid-flight: the first icons on their way, the last just begun.
     for (int frame = 0; frame < 45; ++frame) Frame::Step(1.0 / 60);

@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/explore/Region.h"
@@ -9,9 +10,11 @@
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/pets/PetItemInteractionPopup.h"
@@ -157,6 +160,103 @@ TEST_F(PetFeeding, ALongPressChoosesAllFoodOfItsKind) {
     Frame::Step(0.1);
     EXPECT_EQ(popup->Grid()->SelectedCount(), 3) << "every leaf offered, the elixir among them";
     EXPECT_FALSE(popup->ConfirmButton().IsDisabled());
+}
+
+// The reins of the bag, as the taming cage offers them: those too big for its room show dimmed and cannot be chosen,
+// and the button says what confirming does with the one chosen.
+TEST_F(PetFeeding, OffersTheReinsOfTheBagAndSaysWhetherTheChosenOneIsTamedOrKept) {
+    auto& bag = InventorySystem::Instance()->PlayerInventory();
+    bag.Items.clear();
+    for (const auto& [id, size, tamed] : {std::tuple{"wild", 1, false}, {"tame", 1, true}, {"huge", 3, false}}) {
+        Messages::Item record{.Id = id, .Prototype = "reins_mossback", .Level = 2};
+        record.Ext = Messages::Reins{.PetEntityType = 3001, .Size = uint16_t(size), .Domesticated = tamed};
+        bag.Items.push_back(InventorySystem::GetOrMakeItemData(record));
+    }
+    bag.Items.push_back(InventorySystem::GetOrMakeItemData(Messages::Item{.Id = "leaf", .Prototype = "leaf"}));
+    std::vector<std::string> chosen;
+    popup = PopupGroup::Take<PetItemInteractionPopup>();
+    popup->SetAsReinSelection(Messages::DomesticCage{.Size = 4, .RemainSize = 2},
+                              {Forever(), [&](const ItemData& item) { chosen.push_back(item.Id); }});
+    popup->Show();
+    Frame::Step(0.1);
+    const auto caption = [&] { return popup->ConfirmButton().GetText(); };
+    const auto room = [&] { return popup->GetNode()->Find("CageSize")->Get<UILabel>()->GetText(); };
+    // As a tap on the icon does.
+    const auto tap = [&](const std::string& id) {
+        popup->Grid()->SelectItemIcon(popup->Grid()->FindIcon(id), true, false, true);
+        Frame::Step(0.1);
+    };
+    ASSERT_EQ(popup->Grid()->Count(), 3) << "only reins";
+    EXPECT_EQ(popup->Grid()->FindIcon("huge")->Mode(), ItemIconWidget::IconMode::Disabled);
+    EXPECT_EQ(popup->Grid()->FindIcon("wild")->Mode(), ItemIconWidget::IconMode::Enabled);
+    EXPECT_TRUE(popup->ConfirmButton().IsDisabled());
+    EXPECT_THAT(room(), HasSubstr("2/4"));
+
+    tap("huge");
+    EXPECT_EQ(popup->Grid()->SelectedCount(), 0) << "it does not fit";
+    EXPECT_THAT(room(), HasSubstr("<em>5</em>/4")) << "what the cage would hold with it";
+
+    tap("wild");
+    EXPECT_EQ(caption(), L10N::T::_("길들이기"));
+    EXPECT_EQ(popup->ConfirmButton().GetClickSound(), UISound::ClickType::NoSound) << "the popup plays its own";
+    EXPECT_THAT(room(), HasSubstr("<em>3</em>/4"));
+    tap("tame");
+    EXPECT_EQ(popup->Grid()->SelectedCount(), 1) << "one rein at a time";
+    EXPECT_EQ(caption(), L10N::T::_("보관하기"));
+    EXPECT_EQ(popup->ConfirmButton().GetClickSound(), UISound::ClickType::NoSound) << "until the popup is reset";
+
+    popup->ConfirmButton().Clicked.Raise();
+    EXPECT_THAT(chosen, testing::ElementsAre("tame"));
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_EQ(popup->ConfirmButton().GetClickSound(), UISound::ClickType::ButtonDefault);
+}
+
+// Food for an animal being tamed shortens its taming down to a floor; a food chosen once the rest already reach it is
+// told to do nothing more, and letting a food go tells nothing.
+TEST_F(PetFeeding, TellsWhenAnAddedFoodNoLongerShortensTheTaming) {
+    Bag({{"big", "feed_herb", {{"energy", 30}}}, {"small", "feed_herb", {{"energy", 10}}}});
+    const double now = Now();
+    popup = PopupGroup::Take<PetItemInteractionPopup>();
+    popup->SetAsFeeding(Messages::DomesticationInfo{.EntityType = 2001,
+                                                    .PetEntityType = 3001,
+                                                    .TotalTime = 1000,
+                                                    .DomesticateSince = now - 100,
+                                                    .DomesticateUntil = now + 900,
+                                                    .EatableTags = {"feed_herb"},
+                                                    .DomesticationInProgress = true},
+                        {});
+    popup->Show();
+    Frame::Step(0.1);
+    ASSERT_EQ(popup->Grid()->Count(), 2);
+    const auto told = [] {
+        const auto* tooltip = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+        return tooltip && tooltip->IsVisible();
+    };
+    const auto tap = [&](const std::string& id) {
+        popup->Grid()->SelectItemIcon(popup->Grid()->FindIcon(id), true, false, true);
+        Frame::Step(0.1);
+    };
+    tap("big");
+    EXPECT_FALSE(told()) << "the first food brings the end down to the floor";
+    // The chance is the info's second line, which the profile shows whole under the name.
+    const UILabel& info = popup->InfoLabel();
+    Node& profile = *popup->GetNode()->Find("Profile");
+    const Bounds infoBox = info.CalculateBounds(&profile);
+    const Bounds nameBox = profile.Find("Name")->Get<UIWidget>()->CalculateBounds(&profile);
+    const Bounds profileBox = profile.Get<UIWidget>()->CalculateBounds(&profile);
+    EXPECT_THAT(info.GetText(), HasSubstr(L10N::T::_("길들이기 성공률")));
+    EXPECT_GT(info.PrintedSize().y, 1.5f * info.GetFontSize()) << "on two lines";
+    EXPECT_GE(infoBox.Max.y - infoBox.Min.y + 0.5f, info.PrintedSize().y) << "neither cut off";
+    EXPECT_LE(infoBox.Max.y, nameBox.Min.y + 0.5f) << "under the name";
+    EXPECT_LE(nameBox.Max.y, profileBox.Max.y + 0.5f);
+    EXPECT_GE(infoBox.Min.y, profileBox.Min.y - 0.5f);
+    tap("small");
+    EXPECT_TRUE(told()) << "the second one adds nothing";
+    UIManager::Popup()->FindTooltip<WidgetTooltipControl>()->Hide();
+    Frame::Step(0.1);
+    tap("small");
+    EXPECT_EQ(popup->Grid()->SelectedCount(), 1);
+    EXPECT_FALSE(told()) << "letting a food go";
 }
 
 } // namespace
