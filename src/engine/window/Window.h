@@ -87,6 +87,8 @@ public:
 private:
     Window() = default;
     void Create(const WindowOptions& options);
+    /// Moves the window so that it lies whole on the display's free area, as far as it fits there.
+    void KeepOnDisplay();
     /// What the picture really has, even where SDL believes otherwise.
     Screen::Resolution DrawableSize() const;
 
