@@ -270,6 +270,17 @@ Screen::Resolution Window::DesktopResolution() const {
     return {mode.w, mode.h};
 }
 
+Screen::Resolution Window::RoomOnDisplay() const {
+    SDL_Rect usable{};
+    if (_offscreen || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(_window), &usable) != 0 || usable.w <= 0 ||
+        usable.h <= 0)
+        return DesktopResolution();
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    return {std::max(MinimumSize.Width, usable.w - left - right),
+            std::max(MinimumSize.Height, usable.h - top - bottom)};
+}
+
 std::vector<Screen::Resolution> Window::Resolutions() const {
     const Screen::Resolution desktop = DesktopResolution();
     std::set sizes{desktop};
