@@ -170,7 +170,26 @@ void Window::SetSize(int width, int height, bool fullScreen) {
         SDL_SetWindowSize(_window, DesktopResolution().Width, DesktopResolution().Height);
     else if (!IsFullScreen())
         SDL_SetWindowSize(_window, width, height);
+    if (!_offscreen && !IsFullScreen()) KeepOnDisplay();
     RefreshSize();
+}
+
+void Window::KeepOnDisplay() {
+    // A window that grows, or turns upright, grows from its top left corner: what would then lie past the display's
+    // free area, which nothing shows, is brought back onto it, frame and all.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(_window), &usable) != 0) return;
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(_window, &x, &y);
+    SDL_GetWindowSize(_window, &width, &height);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    // Too large for the free area, the window keeps its top left corner on it, where its title bar and close
+    // button are.
+    const auto within = [](int at, int low, int high) { return std::max(low, std::min(at, high)); };
+    const int keptX = within(x, usable.x + left, usable.x + usable.w - width - right);
+    const int keptY = within(y, usable.y + top, usable.y + usable.h - height - bottom);
+    if (keptX != x || keptY != y) SDL_SetWindowPosition(_window, keptX, keptY);
 }
 
 void Window::SetVerticalSync(bool enabled) {
@@ -249,6 +268,17 @@ Screen::Resolution Window::DesktopResolution() const {
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) != 0) return Screen::DefaultResolution;
     return {mode.w, mode.h};
+}
+
+Screen::Resolution Window::RoomOnDisplay() const {
+    SDL_Rect usable{};
+    if (_offscreen || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(_window), &usable) != 0 || usable.w <= 0 ||
+        usable.h <= 0)
+        return DesktopResolution();
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    return {std::max(MinimumSize.Width, usable.w - left - right),
+            std::max(MinimumSize.Height, usable.h - top - bottom)};
 }
 
 std::vector<Screen::Resolution> Window::Resolutions() const {

@@ -75,6 +75,9 @@ public:
     float Dpi() const;
     Screen::Resolution Size() const { return _size; }
     Screen::Resolution DesktopResolution() const;
+    /// The largest picture that the window can have and still lie whole on the display's free area, its frame with
+    /// it: the desktop's size where that is not known.
+    Screen::Resolution RoomOnDisplay() const;
     std::vector<Screen::Resolution> Resolutions() const;
     /// Pixels for each unit of SDL's pointer coordinates.
     float PixelScale() const;
@@ -87,6 +90,8 @@ public:
 private:
     Window() = default;
     void Create(const WindowOptions& options);
+    /// Moves the window so that it lies whole on the display's free area, as far as it fits there.
+    void KeepOnDisplay();
     /// What the picture really has, even where SDL believes otherwise.
     Screen::Resolution DrawableSize() const;
 

@@ -44,6 +44,16 @@ bool SetFocused(const X11Window& window, bool focused) {
     return true;
 }
 
+bool SetFrame(const X11Window& window, int top, int left, int bottom, int right) {
+    auto* display = static_cast<::Display*>(window.Connection);
+    if (!display || window.Id == 0) return false;
+    const long extents[] = {left, right, top, bottom};
+    XChangeProperty(display, window.Id, XInternAtom(display, "_NET_FRAME_EXTENTS", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(extents), 4);
+    XFlush(display);
+    return true;
+}
+
 namespace {
 
 /// The other program, with a connection of its own, and its window while it has one.

@@ -18,6 +18,9 @@ bool ListenForRequests(const X11Window& window);
 bool WasAskedToActivate(const X11Window& window);
 /// Lays another program's window over the whole of the window, or takes it away again.
 bool SetCovered(const X11Window& window, bool covered);
+/// The frame that the window manager draws round the window, as it tells the window of it: its sides' widths in
+/// pixels.
+bool SetFrame(const X11Window& window, int top, int left, int bottom, int right);
 /// The size of the icon that the window gives the desktop to show for it; zero without one.
 Screen::Resolution IconSize(const X11Window& window);
 

@@ -36,7 +36,9 @@ Screen::Resolution TurnedWindow() {
     const Screen::Resolution base = fitted && fitted->Given == present ? fitted->Wanted : present;
     const Screen::Resolution wanted{base.Height, base.Width};
     Screen::Resolution given = wanted;
-    const Screen::Resolution desktop = Screen::DesktopResolution();
+    // Turned, the window must still lie whole on the display: within its free area, frame and all.
+    const Screen::Resolution desktop =
+        Window::Current() ? Window::Current()->RoomOnDisplay() : Screen::DesktopResolution();
     if (Window::Current() && !Window::Current()->IsOffscreen() && desktop.Width > 0 && desktop.Height > 0) {
         const double scale = std::min({1.0, static_cast<double>(desktop.Width) / wanted.Width,
                                        static_cast<double>(desktop.Height) / wanted.Height});

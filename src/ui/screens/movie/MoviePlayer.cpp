@@ -87,17 +87,19 @@ void MoviePlayer::OnUpdate() {
     }
     if (_state != State::Playing) return;
 
+    // The picture is of this frame's moment, as the rest of the frame is: the time goes on before each picture but
+    // the first is chosen, and a film that has ended keeps its last one.
+    if (_drawnFrame >= 0) _time += Time::RealDelta();
+    if (_seconds > 0 && _time >= _seconds) {
+        _state = State::Ended;
+        return OnEnd();
+    }
     // A film of few frames a second keeps the last one until the next is due.
     const auto frame = _fps > 0 ? static_cast<std::int64_t>(std::floor(_time * _fps)) : _drawnFrame + 1;
-    if (frame != _drawnFrame) {
-        _drawnFrame = frame;
-        _material->SetFloat("_MovieTime", _fps > 0 ? static_cast<float>(frame) / _fps : _time);
-        Graphics::DrawQuad(_frame.get(), *_material);
-    }
-    _time += Time::RealDelta();
-    if (_seconds <= 0 || _time < _seconds) return;
-    _state = State::Ended;
-    OnEnd();
+    if (frame == _drawnFrame) return;
+    _drawnFrame = frame;
+    _material->SetFloat("_MovieTime", _fps > 0 ? static_cast<float>(frame) / _fps : _time);
+    Graphics::DrawQuad(_frame.get(), *_material);
 }
 
 } // namespace Tarvish
