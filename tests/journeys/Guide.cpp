@@ -27,6 +27,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
+#include "engine/window/Window.h"
 #include "journeys/DialogueSteps.h"
 #include "journeys/Fighters.h"
 #include "journeys/GuideDogSteps.h"
@@ -1496,6 +1497,11 @@ JOURNEY(web_event) {
                   "the event's page, with the player's query");
     player.Look("web_event");
     player.Click(button);
+    // Drawn off any screen, the game has no browser of the system to hand the page to: it says so, not nothing.
+    if (Window::Current()->IsOffscreen()) {
+        player.WaitFor(Concat("'", L10N::T::_("웹 페이지를 열지 못했습니다."), "'"));
+        player.Look("web_event_not_opened");
+    }
     player.Wait(0.5);
     player.Expect(player.Find(button) != nullptr, "the button to stay while the event runs");
 
