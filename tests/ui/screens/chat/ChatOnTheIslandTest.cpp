@@ -307,6 +307,7 @@ TEST_F(ChatOnTheIsland, TheOpenWindowGoesOnTellingHowLongAgoEachLineWasSaid) {
     Time::Advance(60);
     Pass(0.2);
     EXPECT_NE(ShownText(), minuteOn) << "the age a minute later";
+    Look("chat_ages_told_on");
 }
 
 TEST_F(ChatOnTheIsland, AWordLongerThanALineBreaksAndLeavesTheRestOfTheTextItsSize) {
