@@ -16,6 +16,7 @@
 #include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
@@ -27,7 +28,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
-#include "engine/window/Window.h"
 #include "journeys/DialogueSteps.h"
 #include "journeys/Fighters.h"
 #include "journeys/GuideDogSteps.h"
@@ -1497,8 +1497,9 @@ JOURNEY(web_event) {
                   "the event's page, with the player's query");
     player.Look("web_event");
     player.Click(button);
-    // Drawn off any screen, the game has no browser of the system to hand the page to: it says so, not nothing.
-    if (Window::Current()->IsOffscreen()) {
+    // Drawn off any screen, or on one without a browser, the game has nothing to hand the page to: it says so rather
+    // than nothing.
+    if (!Application::CanOpenPages()) {
         player.WaitFor(Concat("'", L10N::T::_("웹 페이지를 열지 못했습니다."), "'"));
         player.Look("web_event_not_opened");
     }
