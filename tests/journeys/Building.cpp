@@ -833,6 +833,25 @@ JOURNEY(building_where_standing) {
                       "the place refused once a signpost stands there");
         player.Expect(Strings::Contains(BuildLocator::CurrentRefusal, L10N::T::_("표지판")),
                       Concat("the refusal to name the signpost, not \"", BuildLocator::CurrentRefusal, "\""));
+
+        player.Step("seeing an oak that the host plants under the preview refuse the place");
+        // What grows there takes the tile as a structure does: the preview moved to open ground beside the signpost
+        // is refused once the tree stands, not only when the host refuses the order.
+        const Point2 ground = StructureSteps::OpenTileNear(spot + Point2(2, 0), {1, 1});
+        StructureSteps::PlaceAt(player, ground);
+        player.Expect(BuildLocator::CurrentGridMinState != BuildLocator::BuildGridState::Invalid,
+                      "the open ground free for the signpost");
+        Connections::Frontend().Send(Messages::Cheat{Concat("natural ", ground.x, " ", ground.y, " 10001")});
+        player.WaitUntil("the oak on that tile", [&] {
+            const TileObject* tile = TerrainBase::Instance()->GetTileObject(ground);
+            return tile && tile->NaturalObject;
+        });
+        player.Wait(0.2);
+        player.Look("preview_over_a_planted_oak");
+        player.Expect(BuildLocator::CurrentGridMinState == BuildLocator::BuildGridState::Invalid,
+                      "the place refused once an oak grows there");
+        player.Expect(Strings::Contains(BuildLocator::CurrentRefusal, L10N::T::_("참나무")),
+                      Concat("the refusal to name the oak, not \"", BuildLocator::CurrentRefusal, "\""));
         player.Click("BuildGridGroup/Buttons/Cancel");
         player.WaitUntilGone("BuildGridGroup/Buttons/Cancel");
         player.Click("RecipeSelectorGroup/Title/Close");

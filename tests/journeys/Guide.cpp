@@ -16,6 +16,7 @@
 #include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
@@ -1543,6 +1544,12 @@ JOURNEY(web_event) {
                   "the event's page, with the player's query");
     player.Look("web_event");
     player.Click(button);
+    // Drawn off any screen, or on one without a browser, the game has nothing to hand the page to: it says so rather
+    // than nothing.
+    if (!Application::CanOpenPages()) {
+        player.WaitFor(Concat("'", L10N::T::_("웹 페이지를 열지 못했습니다."), "'"));
+        player.Look("web_event_not_opened");
+    }
     player.Wait(0.5);
     player.Expect(player.Find(button) != nullptr, "the button to stay while the event runs");
 

@@ -370,6 +370,33 @@ bool RingOverBubbles() {
     return std::ranges::all_of(floating, [ring](Node* over) { return UIPanel::Find(over)->GetDepth() < ring; });
 }
 
+/// The bubble of that diner's line while one shows.
+const ChatBubble* DinerBubble(std::string_view name) {
+    const Node* node = Scene::FindNamed(name);
+    return node ? Bubbles::BubbleOf(node->Get<CostumeActorBehavior>()->EntityId) : nullptr;
+}
+
+/// What of the open ring, its name or one of its buttons, a diner's bubble stands under; empty when none does.
+std::string BubbleUnderRing() {
+    std::vector<std::pair<std::string, Box2>> parts;
+    if (const Node* name = Ring().GetNode()->Find("Name"); name && name->IsActive())
+        parts.emplace_back("name", name->Get<UIWidget>()->BoxIn(nullptr));
+    for (const auto& menu : Ring().Menus)
+        if (menu && menu->Valid && menu->GetNode()->IsActive())
+            parts.emplace_back(Concat("entry ", menu->Data.Id), menu->GetNode()->Get<UIWidget>()->BoxIn(nullptr));
+    for (const char* diner : {"Diner01", "Diner02"}) {
+        const ChatBubble* bubble = DinerBubble(diner);
+        if (!bubble || !bubble->Box() || !bubble->GetNode()->IsActive()) continue;
+        const Box2 box = bubble->Box()->BoxIn(nullptr);
+        for (const auto& [part, at] : parts)
+            if (box.Overlaps(at))
+                return Concat(diner, "'s bubble (", box.Min.x, ",", box.Min.y, " to ", box.Max.x, ",", box.Max.y,
+                              ") under the ring's ", part, " (", at.Min.x, ",", at.Min.y, " to ", at.Max.x, ",",
+                              at.Max.y, ")");
+    }
+    return {};
+}
+
 /// Touches the meal on the counter and takes an entry of its ring.
 /// Touches the meal and takes that entry of its ring; what the player has had is still offered, and would only play its
 /// motion again.
@@ -390,6 +417,11 @@ void UseMeal(Player& player, std::string_view id, std::string_view had = {}) {
                           Concat("the meal's name clear of its ", dish, ", not over it at ", seen.x, ",", seen.y));
         }
     }
+    // The diners' lines at the next table keep off the ring's buttons, whose hexes would cut their words.
+    std::string under;
+    for (int look = 0; look < 20 && under.empty(); ++look, player.Wait(0.1)) under = BubbleUnderRing();
+    if (!under.empty()) Shot(player, "prologue_bubble_under_meal_ring");
+    player.Expect(under.empty(), under);
     if (!had.empty()) {
         player.Expect(RingEntry(had) != nullptr, Concat("the ring's entry ", had, " still offered once it was had"));
         Shot(player, "prologue_ring_after_eating");
@@ -1158,20 +1190,15 @@ JOURNEY(prologue) {
     Shot(player, "prologue_doll");
     player.Expect(RingOverBubbles(), "the ring drawn over the diners' bubbles, which would hide its entries");
     {
-        // The ring writes the doll's name: the word over the doll gives way to it, and the diners' lines keep off it.
+        // The ring writes the doll's name: the word over the doll gives way to it, and the diners' lines keep off it
+        // and off the ring's buttons, whose hexes would cut their words.
         player.Expect(!word.IsActive(), "the doll's name written once while its ring is open, not over it as well");
         const Node* name = Ring().GetNode()->Find("Name");
         player.Expect(name && name->IsActive(), "the doll's name under its ring");
+        player.Expect(RingEntry("0") != nullptr, "the doll's ring open");
         std::string over;
-        for (int look = 0; name && look < 40 && over.empty(); ++look, player.Wait(0.1)) {
-            const Box2 words = name->Get<UIWidget>()->BoxIn(nullptr);
-            for (const char* diner_ : {"Diner01", "Diner02"})
-                if (const ChatBubble* bubble = diner(diner_);
-                    bubble && bubble->Box() && bubble->Box()->BoxIn(nullptr).Overlaps(words)) {
-                    over = Concat(diner_, "'s bubble over the ring's name at ", words.Min.x, ",", words.Min.y);
-                    Shot(player, "prologue_bubble_over_ring_name");
-                }
-        }
+        for (int look = 0; name && look < 40 && over.empty(); ++look, player.Wait(0.1)) over = BubbleUnderRing();
+        if (!over.empty()) Shot(player, "prologue_bubble_under_ring");
         player.Expect(over.empty(), over);
     }
     player.ClickAt(Player::CenterOf(*RingEntry("0")));

@@ -4,6 +4,7 @@
 #include "net/messages/social/Timeline.h"
 #include "core/json/JsonValue.h"
 #include "core/text/L10N.h"
+#include "core/web/Http.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/MailSteps.h"
@@ -121,6 +122,27 @@ JOURNEY(online_timeline) {
     player.Look("campfire_history");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("TimelineLogGroup/Rows");
+
+    player.Step("a history that the gateway refuses, then one that it never sends, says that it did not come");
+    {
+        // Not that there is none: the history is there, only not here.
+        const std::string failed =
+            Concat("TimelineLogGroup/", Player::Label("이력을 불러오지 못했습니다. 잠시 후 다시 시도해 주세요."));
+        const std::string none = Concat("TimelineLogGroup/", Player::Label("아직 기록된 이력이 없습니다."));
+        for (const bool refused : {true, false}) {
+            world.SetWeb("/entities/fire-1/timeline?page=0&page_size=20",
+                         refused ? JsonValue::Parse(R"({"when": {"page": "9"}, "reply": {}})")
+                                 : JsonValue(JsonValue::Object{{"unanswered", true}}));
+            StructureRing::Choose(player, built, Interaction::GetTimeline, {}, true);
+            player.WaitFor(failed, Http::Answers::TotalSeconds + Player::Patience);
+            player.Expect(!player.Find(none), "no word of an empty history");
+            player.Expect(Shown() == 0, "no entries of the campfire's history");
+            player.Wait(0.3);
+            player.Look(refused ? "campfire_history_refused" : "campfire_history_unanswered");
+            player.Press(KeyCode::Escape);
+            player.WaitUntilGone("TimelineLogGroup/Rows");
+        }
+    }
 
     player.Step("a suggestion to the operators");
     Road::ChooseFromMenu(player, "Config");

@@ -7,6 +7,7 @@
 #include "audio/SoundEventInstance.h"
 #include "audio/SoundManager.h"
 #include "audio/music/BgmManager.h"
+#include "core/json/JsonValue.h"
 #include "core/text/L10N.h"
 #include "data/structures/Blueprints.h"
 #include "engine/audio/Audio.h"
@@ -30,6 +31,7 @@
 #include "support/client/journey/ContextBar.h"
 #include "support/client/journey/DeveloperBar.h"
 #include "support/client/journey/Road.h"
+#include "support/online/Fixture.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
@@ -414,8 +416,24 @@ JOURNEY(online_warp_rush_lobby) {
 
     // The screen asks the server which leagues have been rewarded each time it opens: twice so far.
     player.Step("claiming the finished league's reward");
-    player.Click(Concat("WarpRushGroup/Content/Tabs/'", L10N::T::_("랭킹"), "'"));
-    player.WaitFor("WarpRushGroup/Content/Ranking/Body/List");
+    {
+        // The league that the ranking opens on, whose ranking the gateway refuses, says that it did not come, not that
+        // nobody ranks in it.
+        constexpr std::string_view SecondTide = "/ranking/warp_rush_season_player_best/online-robin?rev=second_tide";
+        const Online::Fixture fixture = Online::Fixture::Named("warp_rush_lobby");
+        const JsonValue* ranking = fixture.Web.Find(SecondTide);
+        player.Expect(ranking != nullptr, "the second tide's ranking in the fixture");
+        world.SetWeb(std::string(SecondTide), JsonValue::Parse(R"({"when": {"rev": "another"}, "reply": {}})"));
+        player.Click(Concat("WarpRushGroup/Content/Tabs/'", L10N::T::_("랭킹"), "'"));
+        player.WaitFor("WarpRushGroup/Content/Ranking/Body/List");
+        const std::string failed = L10N::T::_("순위를 불러오지 못했습니다. 잠시 후 다시 시도해 주세요.");
+        player.WaitUntil("the league's ranking told as not come", [&] {
+            return player.Find("WarpRushGroup/Content/Ranking/Body/None") &&
+                   player.Read("WarpRushGroup/Content/Ranking/Body/None").find(failed) != std::string::npos;
+        });
+        player.Look("warp rush ranking not loaded");
+        world.SetWeb(std::string(SecondTide), *ranking);
+    }
     player.Click(Concat("WarpRushGroup/Content/Ranking/Leagues/'", L10N::T::_("첫 물때"), "'"));
     player.WaitFor("WarpRushGroup/Content/Ranking/Body/Mine");
     player.WaitFor("WarpRushGroup/Content/Ranking/Body/Bottom/Claim");

@@ -5,9 +5,12 @@
 #include "core/text/LocalizeSystem.h"
 #include "core/text/Strings.h"
 #include "core/web/OutsideAddresses.h"
+#include "core/web/Urls.h"
 #include "engine/app/Application.h"
 #include "engine/app/Handset.h"
 #include "engine/app/SystemInfo.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/math/Scalar.h"
 #include "engine/window/Screen.h"
 #include "ui/framework/display/UIAnchorPolicy.h"
@@ -89,7 +92,10 @@ std::string Platform::PrologueMovieUrl() const {
 }
 
 void Platform::ShowWeb(std::string_view title, std::string_view url) {
-    if (!url.empty()) Application::OpenUrl(std::string(url));
+    if (url.empty() || Application::OpenUrl(std::string(url))) return;
+    // The address may carry the player's token: the host alone says which page it was.
+    Log::Warning(Concat("The system's browser did not open a page of \"", Urls::HostOf(url), "\""));
+    WebNotShown.Raise();
 }
 
 void Platform::ShowNotice() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "engine/base/Event.h"
 #include "engine/reflect/Enum.h"
 
 #include <memory>
@@ -97,7 +98,10 @@ public:
     /// The movie that follows the prologue.
     virtual std::string PrologueMovieUrl() const;
     /// Opens a web address in the system's browser. Addresses come from servers and players, so any other is refused.
+    /// One that the system cannot open raises `WebNotShown`.
     virtual void ShowWeb(std::string_view title, std::string_view url);
+    /// A page was asked for and nothing showed it: the screens in front tell the player, who would otherwise wait.
+    static inline Event<> WebNotShown;
     virtual void ShowNotice();
     virtual void ShowPlate() {}
     virtual void ShowCustomerServiece() {}

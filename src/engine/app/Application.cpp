@@ -16,8 +16,13 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <malloc.h>
+#include <ranges>
+#include <string_view>
 #include <thread>
+#include <unistd.h>
 
 namespace Tarvish::Application {
 namespace {
@@ -236,8 +241,33 @@ int TargetFrameRate() {
     return targetFrameRate;
 }
 
+namespace {
+
+/// Whether the system has something to open a page with. On a Linux desktop the page goes to the desktop's opener,
+/// and the call succeeds once it has started another process, whether or not that found the opener: a machine
+/// without one would show nothing and say nothing.
+bool HasPageOpener() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    constexpr std::string_view Opener = "xdg-open";
+    const char* path = std::getenv("PATH");
+    for (const auto folder : std::views::split(std::string_view(path ? path : ""), ':')) {
+        const std::string_view name(folder.begin(), folder.end());
+        if (!name.empty() && access((std::filesystem::path(name) / Opener).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+bool CanOpenPages() {
+    return HasDisplay() && HasPageOpener();
+}
+
 bool OpenUrl(const std::string& url) {
-    return HttpClient::IsWebAddress(url) && HasDisplay() && SDL_OpenURL(url.c_str()) == 0;
+    return HttpClient::IsWebAddress(url) && CanOpenPages() && SDL_OpenURL(url.c_str()) == 0;
 }
 
 } // namespace Tarvish::Application

@@ -51,7 +51,10 @@ inline constexpr int RestingFrameRate = 20;
 void SetResting(bool resting);
 bool IsResting();
 
-/// Opens the system's browser, never through a shell. False for anything but an http or https address.
+/// Opens the system's browser, never through a shell. False for anything but an http or https address, and where
+/// the system has no browser to open it with.
 bool OpenUrl(const std::string& url);
+/// Whether a display and a browser of the system are there to open pages with.
+bool CanOpenPages();
 
 } // namespace Tarvish::Application

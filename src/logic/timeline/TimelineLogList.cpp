@@ -38,6 +38,7 @@ void TimelineLogList::Set(std::string id, TimelineType type, std::string categor
 void TimelineLogList::Clear() {
     ++_subject;
     _isLoading = false;
+    _couldNotLoad = false;
     _logs.clear();
     _pageIndex = 0;
     _maxPage = -1;
@@ -61,14 +62,16 @@ void TimelineLogList::OnPage(int subject, const std::optional<TimelineLogSet>& p
     // Neither the entries nor the failure of what the list showed before are the new subject's.
     if (subject != _subject) return;
     if (!page) {
-        // Nothing more can be had: show what there is.
+        // Nothing more can be had: show what there is, and that the rest did not come.
         _isLoading = false;
+        _couldNotLoad = true;
         _maxPage = _pageIndex;
         Updated.Raise();
         return;
     }
     if (page->CurrentPage != _pageIndex) return;
     _isLoading = false;
+    _couldNotLoad = false;
     ++_pageIndex;
     _maxPage = page->MaxPage;
     for (const TimelineLog& log : page->Logs) _logs.push_back(std::make_shared<TimelineLogBuilder>(log));

@@ -32,6 +32,8 @@ public:
     const std::string& Id() const { return _id; }
     TimelineType Type() const { return _type; }
     bool IsLoading() const { return _isLoading; }
+    /// The last page asked for did not come: the gateway refused it, never answered or sent what does not read.
+    bool CouldNotLoad() const { return _couldNotLoad; }
 
     /// Empties the list for another subject; an empty category shows the whole of a player's timeline.
     void Set(std::string id, TimelineType type, std::string category = {});
@@ -64,6 +66,7 @@ private:
     int _pageIndex = 0;
     int _maxPage = -1;
     bool _isLoading = false;
+    bool _couldNotLoad = false;
     /// Counts the subjects, tabs and clearings, so that a page asked for before one of them is dropped: the
     /// history's tabs share the player's id and type.
     int _subject = 0;

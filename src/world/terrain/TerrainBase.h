@@ -35,6 +35,9 @@ public:
     /// A fetched chunk has gone into a chunk object; its naturals and grass follow over the next frames.
     Event<TerrainChunkBase*> ChunkLoaded;
     Event<> LoadingChunksFinished;
+    /// A natural object has come onto that world tile of a loaded chunk, or gone from it: a tree planted or felled, a
+    /// crop that grew, or the chunk's own naturals as it loads.
+    Event<Point2> NaturalChanged;
 
     /// The client position at which the local player was last seen. The chunks, the wind and the clouds follow it.
     Vector3 PlayerPosition;

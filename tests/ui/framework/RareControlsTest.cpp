@@ -162,6 +162,22 @@ TEST_F(RareControls, TheFreeAreaGoesRoundVisibleMasks) {
     EXPECT_EQ(lowest(), -360);
 }
 
+TEST_F(RareControls, MasksThatOnlyBubblesKeepOffLeaveTheNamesAndTheBorderBe) {
+    AddScreen("Hud", R"(ui-type="Default" anchor-type="Base")",
+              R"(<Node name="Bar" size="100" anchor="fill-bottom"><ScreenAreaMask/></Node>
+                 <Node name="Button" size="80" anchor="center"><ScreenAreaMask border="false" bubbles-only="true"/></Node>)");
+    Start();
+    RunFrames(2);
+    const ScreenAreaManager& area = *ScreenAreaManager::Instance();
+    const Box2 button = Named<UIWidget>("Button").BoxIn(UIManager::GetUIRoot()->GetNode());
+    const auto holds = [&](const std::vector<Box2>& boxes) { return std::ranges::count(boxes, button) > 0; };
+    EXPECT_TRUE(holds(area.CoveredForBubbles()));
+    EXPECT_FALSE(holds(area.Covered())) << "the names under the button stay";
+    EXPECT_FALSE(holds(area.Shaping()));
+    EXPECT_EQ(area.CoveredForBubbles().size(), 2u) << "the bar too";
+    EXPECT_EQ(area.Covered().size(), 1u);
+}
+
 TEST_F(RareControls, FarTargetMarkersStandClearOfTheHudWithinTheScreen) {
     AddScreen("Hud", R"(ui-type="Default" anchor-type="Base")",
               R"(<Node name="Map" size="240 200" anchor="top-right -16 -16"><ScreenAreaMask/></Node>)");

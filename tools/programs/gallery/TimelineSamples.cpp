@@ -1,5 +1,5 @@
 // The history screen on the gallery player's own timeline, on each of its tabs, and on an estate with its
-// notification switch, from the sample gateway's pages.
+// notification switch, from the sample gateway's pages; and on an estate whose history the gateway does not send.
 #include "SampleGateway.h"
 #include "Samples.h"
 
@@ -34,11 +34,11 @@ void ShowPlayer(Node& screen, int tab) {
     SamplePlayers::Await();
 }
 
-void ShowEstate(Node& screen) {
+void ShowEstate(Node& screen, const char* estate) {
     LoadTables();
     const SamplePlayers players;
     auto& group = *screen.Get<TimelineLogGroup>();
-    group.OpenForEstate(Messages::EstateLicense{.EstateId = "estate-1", .Type = Shared::Estate::OwnerType::Player});
+    group.OpenForEstate(Messages::EstateLicense{.EstateId = estate, .Type = Shared::Estate::OwnerType::Player});
     SamplePlayers::Await();
     SamplePlayers::Await();
     // No game server answers here: the switch as the player's option, on, would show it.
@@ -52,7 +52,11 @@ const bool registered =
         "ui/screens/timeline/TimelineLogGroup", [](Node& screen) { ShowPlayer(screen, 0); }, "player") &&
     AddEntrySample(
         "ui/screens/timeline/TimelineLogGroup", [](Node& screen) { ShowPlayer(screen, 1); }, "money") &&
-    AddEntrySample("ui/screens/timeline/TimelineLogGroup", ShowEstate, "estate");
+    AddEntrySample(
+        "ui/screens/timeline/TimelineLogGroup", [](Node& screen) { ShowEstate(screen, "estate-1"); }, "estate") &&
+    // The sample gateway keeps no history of this one: the screen says that it did not come.
+    AddEntrySample(
+        "ui/screens/timeline/TimelineLogGroup", [](Node& screen) { ShowEstate(screen, "estate-2"); }, "not_loaded");
 
 } // namespace
 

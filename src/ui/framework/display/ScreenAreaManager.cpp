@@ -40,11 +40,12 @@ const ScreenArea& ScreenAreaManager::Area() {
     return _area.emplace(Rect::FromCorners((safe.Min() - 0.5f) * screen, (safe.Max() - 0.5f) * screen), covered);
 }
 
-std::vector<Box2> ScreenAreaManager::Boxes(bool shapingOnly) const {
+std::vector<Box2> ScreenAreaManager::Boxes(Use use) const {
     const UIRoot* root = UIManager::GetUIRoot();
     std::vector<Box2> covered;
     for (const auto& mask : _masks) {
-        if (!mask || (shapingOnly && !mask->ShapesBorder())) continue;
+        if (!mask || (use == Use::Border && !mask->ShapesBorder())) continue;
+        if (use != Use::Bubbles && mask->KeepsOffOnlyBubbles()) continue;
         // Read now, not as last seen: a window shown in this frame covers in this frame.
         const UIWidget* widget = mask->Widget();
         if (widget && widget->IsVisible()) covered.push_back(widget->BoxIn(root ? root->GetNode() : nullptr));
@@ -53,11 +54,15 @@ std::vector<Box2> ScreenAreaManager::Boxes(bool shapingOnly) const {
 }
 
 std::vector<Box2> ScreenAreaManager::Covered() const {
-    return Boxes(false);
+    return Boxes(Use::Words);
+}
+
+std::vector<Box2> ScreenAreaManager::CoveredForBubbles() const {
+    return Boxes(Use::Bubbles);
 }
 
 std::vector<Box2> ScreenAreaManager::Shaping() const {
-    return Boxes(true);
+    return Boxes(Use::Border);
 }
 
 bool ScreenAreaManager::IsCovered(const Box2& box) const {

@@ -22,8 +22,10 @@ public:
     /// `angle` is in degrees, counter-clockwise from the right.
     Vector2 GetBorder(float angle) { return Area().Border(angle); }
     /// The boxes of the masks drawn now, whatever their part in the border: what a name or a bubble over the world
-    /// must not stand under or over.
+    /// must not stand under or over. Those that only the bubbles keep off are left out.
     std::vector<Box2> Covered() const;
+    /// Those and the ones that only the bubbles keep off: what a speech bubble must not stand under.
+    std::vector<Box2> CoveredForBubbles() const;
     /// The boxes of those drawn now that the border goes round: what a pointer on it must stand clear of.
     std::vector<Box2> Shaping() const;
     /// Whether that box, in the space of the interface's root, meets one of them.
@@ -32,7 +34,8 @@ public:
 private:
     void OnAwake() override;
     const ScreenArea& Area();
-    std::vector<Box2> Boxes(bool shapingOnly) const;
+    enum class Use { Border, Words, Bubbles };
+    std::vector<Box2> Boxes(Use use) const;
 
     std::vector<Ref<ScreenAreaMask>> _masks;
     std::optional<ScreenArea> _area;

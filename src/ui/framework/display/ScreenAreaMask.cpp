@@ -5,7 +5,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ScreenAreaMask, _border);
+DEFINE_COMPONENT(ScreenAreaMask, _border, _bubblesOnly);
 
 UIWidget* ScreenAreaMask::Widget() const {
     if (!_widget) _widget = GetNode()->Get<UIWidget>();

@@ -17,6 +17,9 @@ public:
     /// Whether the free area that pointers sit on the border of goes round it; names and bubbles keep clear of every
     /// mask. Panels that come and go with the player's doing (the chat window, the last menu's button) leave it be.
     bool ShapesBorder() const { return _border; }
+    /// Whether only the speech bubbles keep clear of it: the interaction ring's buttons, which are drawn over the
+    /// bubbles, while the names under them all but fade and stay where they are.
+    bool KeepsOffOnlyBubbles() const { return _bubblesOnly; }
 
 private:
     void OnStart() override;
@@ -27,6 +30,7 @@ private:
     mutable Ref<UIWidget> _widget;
     bool _isVisible = false;
     bool _border = true;
+    bool _bubblesOnly = false;
 };
 
 } // namespace Tarvish

@@ -99,6 +99,10 @@ void UIManager::OnAwake() {
     if (auto* controller = Scene::Find<PlayerController>())
         controller->MoveStarted.Add(this, UIBase::OnPlayerMoveStart);
     ListenToServer();
+    // Where messages show; the title has its own box.
+    Platform::WebNotShown.Add(this, [] {
+        if (Alarm()) SystemMsg(L10N::T::_("웹 페이지를 열지 못했습니다."));
+    });
     OrientationController::LockRotation(RotationLock::Loading);
     GetNode()->GetOrAdd<KeyboardHeightChecker>();
     OnLoadingCurtainHidden({this, &UIManager::OnLoadingCurtainClosed});

@@ -302,6 +302,7 @@ void BuildLocator::EnableGridView() {
         ArtifactManager::Instance()->Added.Add(this, &BuildLocator::StructuresChanged);
         ArtifactManager::Instance()->Removed.Add(this, &BuildLocator::StructuresChanged);
     }
+    if (TerrainBase::HasInstance()) TerrainBase::Instance()->NaturalChanged.Add(this, &BuildLocator::NaturalChanged);
     if (!_arguments.Area) _arguments.Area = TileRect{GridAreaViewer::GetTileOffset(), {AreaTiles, AreaTiles}};
     auto area = std::make_shared<RectGridArea>();
     area->Tile = _arguments.Area->Position;
@@ -318,12 +319,22 @@ void BuildLocator::DisableGridView() {
         ArtifactManager::Instance()->Added.Remove(this, &BuildLocator::StructuresChanged);
         ArtifactManager::Instance()->Removed.Remove(this, &BuildLocator::StructuresChanged);
     }
+    if (TerrainBase::HasInstance()) TerrainBase::Instance()->NaturalChanged.Remove(this, &BuildLocator::NaturalChanged);
     _structuresChanged = false;
 }
 
 // A structure comes or goes before its tiles are filled or cleared.
 void BuildLocator::StructuresChanged(Artifact*) {
     _structuresChanged = true;
+}
+
+// A natural object is told once its tile holds it. The grid colours the whole area by what may stand where, so one
+// anywhere in it counts, and one outside it does not.
+void BuildLocator::NaturalChanged(Point2 tile) {
+    if (!_arguments.Area) return;
+    const TileRect& area = *_arguments.Area;
+    if (tile.x >= area.XMin() && tile.x < area.XMax() && tile.y >= area.YMin() && tile.y < area.YMax())
+        _structuresChanged = true;
 }
 
 // ---- The preview ----
@@ -434,7 +445,7 @@ void BuildLocator::InitBuildgrid() {
 
 void BuildLocator::OnUpdate() {
     if (!_isPreviewVisible || !_previewModel) return;
-    // What another player built under the preview refuses the place as the player's own moves would.
+    // What another player built, or what grew, under the preview refuses the place as the player's own moves would.
     if (std::exchange(_structuresChanged, false)) UpdateTransform();
     const size_t index = IsAreaInAndOut ? 0 : static_cast<size_t>(CurrentGridMinState);
     const Color c = index < _gridStateColors.size() ? _gridStateColors[index].PreviewColor : Colors::White;

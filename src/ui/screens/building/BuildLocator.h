@@ -154,6 +154,7 @@ private:
     void InitBuildgrid();
     void InputTouched(const InputCommandMessage& message);
     void StructuresChanged(Artifact* structure);
+    void NaturalChanged(Point2 tile);
 
     TemplateRef _buildGridPrefab;
     float _previewMinAlpha = 0.4f;
@@ -171,8 +172,8 @@ private:
     bool _isPresetPreview = false;
     bool _isReplacePreivewMaterial = false;
     bool _isPreviewVisible = false;
-    /// Another player put up or took down a structure: the footprint is looked at again on the next update, when the
-    /// tiles hold it.
+    /// Another player put up or took down a structure, or a tree or rock came or went in the area: the footprint and
+    /// the grid are looked at again on the next update, when the tiles hold it.
     bool _structuresChanged = false;
     Arguments _arguments;
     /// Those of the current rotation, at the footprint's origin.

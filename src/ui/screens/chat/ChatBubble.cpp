@@ -209,13 +209,13 @@ void ChatBubble::CalcPosition() {
 }
 
 Vector3 ChatBubble::KeptClear(Vector3 center, Vector2 max) const {
-    // The chat window, the buttons, the cards and the minimap are drawn over the bubbles, and two speakers side by
-    // side would have their words drawn over each other. A bubble that would stand under a panel or over a bubble
-    // that came before it moves to the nearest place beside one of them, above, below or to a side, that meets none
-    // and lies inside the screen, and covers no player's name if it can; the arrow then shows only if it can still
-    // reach the speaker. With no such place it stays.
+    // The chat window, the buttons, the cards, the minimap and an open ring are drawn over the bubbles, and two
+    // speakers side by side would have their words drawn over each other. A bubble that would stand under a panel or
+    // over a bubble that came before it moves to the nearest place beside one of them, above, below or to a side, that
+    // meets none and lies inside the screen, and covers no player's name if it can; the arrow then shows only if it can
+    // still reach the speaker. With no such place it stays.
     std::vector<Box2> taken =
-        ScreenAreaManager::HasInstance() ? ScreenAreaManager::Instance()->Covered() : std::vector<Box2>();
+        ScreenAreaManager::HasInstance() ? ScreenAreaManager::Instance()->CoveredForBubbles() : std::vector<Box2>();
     // Nor over the player's own figure, which the player watches more than any word.
     if (const CharacterBehavior* me = PlayerBehavior::LocalPlayer(); me && _speaker.Get() != me)
         if (const auto figure = FigureIn(*me, GetNode()->Parent())) taken.push_back(*figure);

@@ -1,6 +1,7 @@
 #include "ui/screens/chat/ChatLineList.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
 
+#include "engine/base/Time.h"
 #include "logic/input/KeyboardHeightChecker.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
@@ -25,6 +26,13 @@ DEFINE_COMPONENT(ChatLineList_PC);
 using Logic::Social::ChatStruct;
 using MsgType = ChatStruct::ChatMsgType;
 
+namespace {
+
+/// An age is told in whole minutes at the finest.
+constexpr double AgesRefreshSeconds = 60;
+
+} // namespace
+
 void ChatLineList::Init() {
     if (std::exchange(_isInit, true)) return;
     // The player reads back: new lines no longer pull the view down.
@@ -43,6 +51,7 @@ void ChatLineList::Set(const std::vector<Chat>& chats, Logic::Social::ChatFilter
     }
     _positionUpdated = true;
     _keyboardHeightUpdated = true;
+    _agesWrittenAt = Time::Real();
 }
 
 void ChatLineList_PC::Set(const std::vector<Chat>& chats, Logic::Social::ChatFilterType filterType,
@@ -60,6 +69,7 @@ void ChatLineList::Append(const Chat& chat) {
 void ChatLineList::RefreshLines() {
     for (ChattingLineBase* line : _lines) line->Refresh();
     _positionUpdated = true;
+    _agesWrittenAt = Time::Real();
 }
 
 void ChatLineList::ChatScrollViewReset() {
@@ -162,6 +172,7 @@ void ChatLineList_PC::OnEnable() {
 }
 
 void ChatLineList::OnLateUpdate() {
+    if (InSight && !_lines.empty() && Time::Real() - _agesWrittenAt >= AgesRefreshSeconds) RefreshLines();
     if (_scrollView->Panel()->GetViewSize() != _viewBoxSize) _positionUpdated = true;
     if (_positionUpdated) Place();
     if (std::exchange(_keyboardHeightUpdated, false)) FitAboveKeyboard();

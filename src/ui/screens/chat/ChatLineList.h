@@ -55,6 +55,9 @@ public:
 
     /// While set, the list follows the newest line; dragging it clears this, so that the player can read back.
     bool ChattingScrollLock = true;
+    /// Whether the lines can be read now. While they can, the age beside each record is written anew once a minute,
+    /// the least that any of them changes by; the PC's window keeps its list out of sight, and writes it as it shows.
+    bool InSight = true;
     int MaxChatLineCount = 50;
     /// The records of one speaker that share a line at most.
     static constexpr std::size_t MaxMergedRecords = 8;
@@ -93,6 +96,8 @@ private:
     std::vector<ChattingLineBase*> _pool;
     bool _positionUpdated = false;
     bool _keyboardHeightUpdated = false;
+    /// On the real clock, which the ages follow however the game's time is scaled.
+    double _agesWrittenAt = 0;
     // An empty box as large as the view, so that a few lines stand at its foot rather than in its middle; it takes
     // the view's size again whenever the window is laid out anew, as when the phone is held upright.
     UIWidget* _viewBox = nullptr;

@@ -273,8 +273,9 @@ void ChattingGroup_PC::ClosePopups() {
 void ChattingGroup_PC::SetState(ChatVisibility visibility) {
     Visibility = visibility;
     // The window stays open while it is out of sight, its lines as they were written: what shows again says how long
-    // ago each was said from now, as the phone's list does, made anew each time it opens.
-    if (visibility != ChatVisibility::Hide) _chatLineList->RefreshLines();
+    // ago each was said from now, as the phone's list does, made anew each time it opens, and goes on telling it.
+    _chatLineList->InSight = visibility != ChatVisibility::Hide;
+    if (_chatLineList->InSight) _chatLineList->RefreshLines();
     // The quick slots' column unfolds upward from beside the chat button, where the open window stands: it folds away,
     // so that the window's lines and its input stay in sight and under the pointer.
     if (visibility == ChatVisibility::Full)

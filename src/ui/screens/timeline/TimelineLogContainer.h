@@ -1,5 +1,6 @@
 // The paged list of a timeline's lines, which loads the next page when the player drags past the last line. The
-// history screen and the tribe screen's history page each hold one.
+// history screen and the tribe screen's history page each hold one. A page that does not come is told, not shown as
+// an empty history; showing the history again asks again.
 #pragma once
 
 #include "logic/timeline/TimelineLogList.h"
@@ -35,6 +36,8 @@ private:
     Link<Node> _noData;
     Ref<VirtualScrollView::View<BuilderPtr, TimelineLog>> _view;
     Logic::Timeline::TimelineLogList _logList;
+    /// What the empty list says when nothing failed: the template's words.
+    std::string _emptyText;
     bool _isInit = false;
 };
 

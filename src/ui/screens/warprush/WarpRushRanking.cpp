@@ -21,6 +21,7 @@
 #include "ui/screens/warprush/WarpRushRankingItem.h"
 #include "ui/screens/warprush/WarpRushRankingRewardPopup.h"
 #include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <cmath>
@@ -157,6 +158,11 @@ void WarpRushRanking::SelectTab(int index) {
 }
 
 void WarpRushRanking::FillContents(const RankingPtr& info) {
+    // No ranking is a ranking that did not come, not a league without players: the player may choose it again.
+    if (auto* label = _noRank->Get<UILabel>()) {
+        if (!_noRankText) _noRankText = label->GetText();
+        label->SetText(info ? *_noRankText : _("순위를 불러오지 못했습니다. 잠시 후 다시 시도해 주세요."));
+    }
     _noRank->SetActive(!info || info->HighScores.empty());
     _view->SetList(info ? info->HighScores : std::vector<Logic::WarpRush::Record>{});
     const bool pinned = info && info->MyRecord && info->MyRecord->Rank > static_cast<int>(info->HighScores.size());

@@ -10,6 +10,7 @@
 #include "ui/framework/screens/IScreenResizeReceiver.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ private:
     Link<Node> _myRankWidget;
     Link<WarpRushRankingItem> _rankingItemBaseObject;
     Link<Node> _noRank;
+    /// What the empty league says when its ranking came: the template's words.
+    std::optional<std::string> _noRankText;
     Link<Node> _bottomDeliveryButtonBackground;
 
     int _currentTabIndex = -1;

@@ -10,6 +10,7 @@
 #include "render/shadows/PlaneShadowManager.h"
 #include "world/terrain/DataHelper.h"
 #include "world/terrain/StaticObjectPool.h"
+#include "world/terrain/TerrainBase.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
 
 namespace Tarvish {
@@ -45,8 +46,13 @@ void TerrainChunkBase::ApplyNatural(const NaturalInfo& natural) {
         object->RemoveImmovable(false);
         // A puddle is a natural of the garden, but lies on the tile as its grass.
         RemoveGrass(tile);
+        if (present) NaturalChanged(tile);
     }
     AddNaturalEntity(natural.EntityType, tile);
+}
+
+void TerrainChunkBase::NaturalChanged(Point2 tile) const {
+    if (TerrainBase::HasInstance()) TerrainBase::Instance()->NaturalChanged.Raise(ToWorldTile(tile));
 }
 
 void TerrainChunkBase::AddNaturalEntity(int entityType, Point2 tile) {
@@ -96,6 +102,7 @@ void TerrainChunkBase::SetNaturalPrefab(Node* model, int entityType, Point2 tile
     PlaneShadowManager::ExpandBound(*model);
     RemoveGrass(tile);
     GetTileObject(tile)->NaturalObject = natural;
+    NaturalChanged(tile);
 }
 
 } // namespace Tarvish

@@ -106,6 +106,8 @@ protected:
     void AddNaturalPrefab(int entityType, const std::string& path, Point2 tile);
     /// Beyond the chunk's edge, the cell at the edge is set.
     void SetMoveAffectingObject(Point2 tile, ImmovableBase* immovable);
+    /// Says that a natural object has come onto that tile of the chunk, now that the tile holds it, or gone from it.
+    void NaturalChanged(Point2 tile) const;
 
 private:
     void GenerateTileMesh();

@@ -97,6 +97,7 @@ Sprite* TerrainChunk_Mobile::AddNaturalSprite(const BiomeSpriteInfo& info, const
     } else if (NaturalSpriteObject* natural = sprite->GetNaturalObject()) {
         natural->SetEntity("", info.EntityType, ToWorldTile(tile));
         object.NaturalObject = natural;
+        NaturalChanged(tile);
         // A shrub whose collection is still loading does not know its size yet.
         sprite->WhenShown({this, [=, this] { FillShrubCollisionToGrid(tile, natural); }});
     } else {

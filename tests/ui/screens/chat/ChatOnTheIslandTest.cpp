@@ -286,6 +286,30 @@ TEST_F(ChatOnTheIsland, TheWindowShownAgainSaysHowLongAgoEachLineWasSaid) {
     EXPECT_THAT(shown, Not(HasSubstr(L10N::T::_("방금"))));
 }
 
+TEST_F(ChatOnTheIsland, TheOpenWindowGoesOnTellingHowLongAgoEachLineWasSaid) {
+    LandPastTheCurtain();
+    IslandClient visitor = Island->EnterAsVisitor("Friday");
+    Pass(0.5);
+    Strike(KeyCode::Return);
+    Pass(0.2);
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    ASSERT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+    visitor.Send(Line("over here"));
+    Pass(0.5);
+    EXPECT_THAT(ShownText(), HasSubstr(L10N::T::_("방금")));
+    // Left open, the window tells the line's age on as the minutes pass, without being shown again.
+    Time::Advance(61);
+    Pass(0.2);
+    ASSERT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+    const std::string minuteOn = ShownText();
+    EXPECT_THAT(minuteOn, HasSubstr("over here"));
+    EXPECT_THAT(minuteOn, Not(HasSubstr(L10N::T::_("방금"))));
+    Time::Advance(60);
+    Pass(0.2);
+    EXPECT_NE(ShownText(), minuteOn) << "the age a minute later";
+    Look("chat_ages_told_on");
+}
+
 TEST_F(ChatOnTheIsland, AWordLongerThanALineBreaksAndLeavesTheRestOfTheTextItsSize) {
     const bool spaced = std::exchange(TextBuilder::WrapBySeperatorOnly, true);
     LandPastTheCurtain();

@@ -48,6 +48,7 @@ void TitleMenuUserControlBase::OnStart() {
     _clusterSelectionButton->Clicked.Add(this, &TitleMenuUserControlBase::OpenClusterList);
     _playerSelectionButton->Clicked.Add(this, [this] { _onPlayerSelection(); });
     _noticeButton->Clicked.Add(this, [] { Platform::Instance().ShowNotice(); });
+    Platform::WebNotShown.Add(this, [this] { ShowMessageBox({.Text = L10N::T::_("웹 페이지를 열지 못했습니다.")}); });
     _clusterSelectionBackButton->Clicked.Add(this, &TitleMenuUserControlBase::OnReceiveBackMessage);
     PointerEvents::Get(_mainContent->GetNode())->Clicked.Add(this, &TitleMenuUserControlBase::OnConfirm);
     UpdateVersionInfo({});
