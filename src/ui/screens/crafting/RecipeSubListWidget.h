@@ -29,6 +29,8 @@ public:
     void RefreshSelectState(const std::optional<RecipeList::SelectInfo>& selection);
     RecipeItemWidget* FindRecipeComponent(const std::string& id) const;
     bool Shows(const std::string& id) const;
+    /// The node shows the favourites sub-list.
+    bool IsFavorites() const { return _isFavorites; }
 
     int TitleHeight() const;
     int RecipeHeight() const;

@@ -8,6 +8,7 @@
 #include "data/items/Prototypes.h"
 #include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
@@ -22,6 +23,7 @@
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
@@ -31,9 +33,12 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
+#include "ui/screens/crafting/RecipeFilterWidget.h"
 #include "ui/screens/crafting/RecipeInfoWidget.h"
 #include "ui/screens/crafting/RecipeItemWidget.h"
+#include "ui/screens/crafting/RecipeListWidget.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
+#include "ui/screens/crafting/RecipeSubListWidget.h"
 #include "ui/screens/settings/controls/ToggleWidget.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
@@ -427,6 +432,100 @@ TEST(RecipeSelector, TheCraftButtonSaysWhichRecipeOrWorkbenchIsMissing) {
     ASSERT_FALSE(benches.empty());
     EXPECT_THAT(messages(), testing::Contains(L10N::T::_("주변에 제작대가 필요합니다.\n<alert>{0}</alert>", benches)));
     EXPECT_FALSE(UIManager::FindScript<CraftGroupBase>()->IsOpened());
+}
+
+/// The shown entries of a recipe, each with whether it stands in the favourites sub-list. The virtual list keeps its
+/// spare sub-list nodes transparent.
+std::vector<std::pair<RecipeItemWidget*, bool>> ShownEntriesOf(const RecipeSelectorGroup& selector,
+                                                               const std::string& id) {
+    std::vector<std::pair<RecipeItemWidget*, bool>> entries;
+    for (RecipeSubListWidget* node : selector.RecipeList()->GetNode()->GetAllInChildren<RecipeSubListWidget>()) {
+        if (node->GetNode()->Get<UIWidget>()->GetAlpha() == 0) continue;
+        if (RecipeItemWidget* entry = node->FindRecipeComponent(id); entry && entry->GetNode()->IsActive())
+            entries.emplace_back(entry, node->IsFavorites());
+    }
+    return entries;
+}
+
+// A liked recipe stands twice in the whole catalogue: chosen in one sub-list it is not shown chosen in the other, a
+// click on it there moves the choice over, and a search that leaves it only under the favourites unchooses it.
+TEST(RecipeSelector, ALikedEntryIsChosenInOneSubListAtATime) {
+    Messages::Recipes unlocked = StartWithEveryRecipe();
+    unlocked.LikedRecipeIds = {"rope"};
+    Connections::Frontend().Handle(unlocked);
+    auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
+    selector.Open(RecipeSelectorGroup::RecipeType::Crafting, "rope");
+    RunFrames(10);
+    Click(*selector.FindCategoryTransform(""));
+    RunFrames(5);
+    RecipeListWidget& list = *selector.RecipeList();
+    const auto chosen = [&]() -> std::string {
+        const auto& selection = list.SelectedRecipe();
+        return selection ? Concat(selection->Id, selection->InFavorites ? " in the favourites" : " in its own")
+                         : "none";
+    };
+    const auto entryIn = [&](bool favourites) -> RecipeItemWidget* {
+        for (const auto& [entry, inFavourites] : ShownEntriesOf(selector, "rope"))
+            if (inFavourites == favourites) return entry;
+        return nullptr;
+    };
+
+    RecipeItemWidget* favourite = entryIn(true);
+    ASSERT_NE(favourite, nullptr) << "the favourites come first";
+    Click(*favourite->GetNode());
+    RunFrames(2);
+    EXPECT_EQ(chosen(), "rope in the favourites");
+    EXPECT_TRUE(favourite->IsSelected());
+
+    list.ScrollToRecipe({"rope", RecipeSelectorGroup::RecipeType::Crafting, false}, true);
+    RunFrames(5);
+    RecipeItemWidget* own = entryIn(false);
+    ASSERT_NE(own, nullptr) << "scrolled to the rope's own sub-list";
+    EXPECT_FALSE(own->IsSelected()) << "chosen in the favourites, shown chosen in its own sub-list too";
+    Click(*own->GetNode());
+    RunFrames(2);
+    EXPECT_EQ(chosen(), "rope in its own") << "the choice follows the sub-list clicked";
+    EXPECT_TRUE(own->IsSelected());
+
+    list.Filter()->SetSearchText(RecipeSystem::GetRecipe("rope")->Name);
+    list.Filter()->SearchTextSubmitted.Raise();
+    RunFrames(5);
+    EXPECT_EQ(chosen(), "none") << "a search hides a liked entry from its own sub-list, and with it the choice";
+    const auto shown = ShownEntriesOf(selector, "rope");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown.front().second) << "the rope found outside the favourites";
+}
+
+// Leaving a category clears its new marks; the whole catalogue clears none of its entries' categories.
+TEST(RecipeSelector, LeavingACategoryClearsItsNewMarks) {
+    Messages::Recipes unlocked = StartWithEveryRecipe();
+    unlocked.NewRecipeIds = {"rope"};
+    Connections::Frontend().Handle(unlocked);
+    auto& container = RecipeSystem::Instance()->RecipeContainer();
+    Crafting::Category* category = nullptr;
+    container.GetRecipe("rope", &category);
+    ASSERT_NE(category, nullptr);
+    ASSERT_TRUE(category->GetNotification()->On());
+    auto& selector = *UIManager::FindScript<RecipeSelectorGroup>();
+    selector.Open(RecipeSelectorGroup::RecipeType::Crafting, "rope");
+    RunFrames(10);
+    ASSERT_EQ(selector.SelectedCategoryId(), category->Id);
+    EXPECT_TRUE(category->GetNotification()->On()) << "the marks go only when the category is left";
+
+    Click(*selector.FindCategoryTransform(""));
+    RunFrames(5);
+    EXPECT_FALSE(category->GetNotification()->On());
+
+    Connections::Frontend().Handle(unlocked);
+    RunFrames(5);
+    ASSERT_TRUE(category->GetNotification()->On()) << "the rope is new again";
+    const Crafting::Category* other = nullptr;
+    for (const auto& candidate : container.Categories())
+        if (candidate.get() != category && selector.FindCategoryTransform(candidate->Id)) other = candidate.get();
+    ASSERT_NE(other, nullptr);
+    Click(*selector.FindCategoryTransform(other->Id));
+    RunFrames(5);
+    EXPECT_TRUE(category->GetNotification()->On()) << "leaving the whole catalogue cleared a category's marks";
 }
 
 } // namespace
