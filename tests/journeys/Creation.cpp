@@ -128,6 +128,34 @@ void ExpectWholeRowsOfHairColours(Player& player) {
     player.Look("creator_hair_colours");
 }
 
+/// A portrait chosen at the end of its list shows whole when the list comes back, where the list's jump to its start
+/// left it cut by the edge or beyond it. `face` is chosen again after.
+void ExpectChosenPortraitWhole(Player& player, int face) {
+    player.Step("a portrait chosen at the end of its list shows whole when the list comes back");
+    player.Click("CostumePage/PortraitTab");
+    player.Click("SubTab_0");
+    const auto shown = [&](int index) {
+        const Node* picture = player.Find(Concat("CostumePage/Picture_", index));
+        return picture && picture->IsActive();
+    };
+    int last = 0;
+    while (shown(last + 1)) ++last;
+    const std::string chosen = Concat("CostumePage/Picture_", last);
+    Creator::ChooseLook(player, "PortraitTab", 0, last);
+    player.Click("SubTab_1");
+    player.Click("SubTab_0");
+    player.Wait(0.3);
+    const Node& view = player.WaitFor("CostumePage/Pictures/View");
+    const Node& picture = player.WaitFor(chosen);
+    const float viewBottom = Player::PointOn(view, {0, 0}).y, viewTop = Player::PointOn(view, {1, 1}).y;
+    const float bottom = Player::PointOn(picture, {0, 0}).y, top = Player::PointOn(picture, {1, 1}).y;
+    player.Look("creator_chosen_portrait_whole");
+    player.Expect(bottom >= viewBottom - 1 && top <= viewTop + 1,
+                  Concat("the chosen portrait from ", bottom, " to ", top, " within the list's view from ", viewBottom,
+                         " to ", viewTop));
+    Creator::ChooseLook(player, "PortraitTab", 0, face);
+}
+
 void ChooseEveryLook(Player& player) {
     for (const Choice& choice : Choices) {
         player.Step(Concat("choosing under ", choice.Tab, " ", choice.SubTab));
@@ -238,6 +266,7 @@ JOURNEY(creation) {
     Time::SetScale(1);
 
     ChooseEveryLook(player);
+    ExpectChosenPortraitWhole(player, 2);
     Creator::Next(player);
     PressUnusedKeys(player);
     player.Step("a name with a sign that the help does not allow, which the island will not take");

@@ -72,6 +72,7 @@
 #include "ui/framework/popups/guides/GuideTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
+#include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/hud/BottomMenuWidget.h"
@@ -89,6 +90,7 @@
 #include "ui/screens/playguide/ToDoListGroupBase.h"
 #include "ui/screens/timeline/TimelineLogGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
@@ -211,6 +213,31 @@ Rect HandCover(Player& player) {
     if (!finger) return {};
     const Vector2 one = Player::PointOn(*finger, {0.18f, 0.03f}), other = Player::PointOn(*finger, {0.93f, 0.97f});
     return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+}
+
+/// With the chat opened over the corner, the hand that points at the menu button leaves the chat's field uncovered to
+/// its corners, where the player types; the chat put away again, it still points at the button.
+void ExpectHandClearOfChatField(Player& player) {
+    player.Step("the hand leaves the field of the chat opened over it uncovered");
+    Road::OpenChat(player);
+    player.Wait(1);
+    const auto* chat = UIManager::FindScript<ChattingGroupBase>();
+    const UIInput* field = chat ? chat->GetNode()->GetInChildren<UIInput>() : nullptr;
+    player.Expect(field && field->GetNode()->IsActive(), "the chat's field");
+    const Node* hand = player.Find("Pointer/Hand");
+    if (field && hand && hand->IsActive()) {
+        const Rect cover = HandCover(player);
+        const Vector2 one = Player::PointOn(*field->GetNode(), Vector2(0)),
+                      other = Player::PointOn(*field->GetNode(), Vector2(1));
+        const Rect box = Rect::FromCorners(glm::min(one, other) + 1.0f, glm::max(one, other) - 1.0f);
+        player.Expect(!cover.Overlaps(box),
+                      Concat("the chat's field from ", box.X, ", ", box.Y, " left uncovered by the hand from ", cover.X,
+                             ", ", cover.Y, " to ", cover.X + cover.Width, ", ", cover.Y + cover.Height));
+    }
+    player.Look("hand_beside_chat");
+    player.Press(KeyCode::Escape);
+    player.Wait(0.5);
+    ExpectHandOverMenuButton(player);
 }
 
 /// The hand points at a control, at it or at its edge, and leaves every word of the control's screen to be read:
@@ -905,6 +932,7 @@ JOURNEY(guide_creative) {
     player.WaitFor(Player::Label("창작의 섬"));
     HearOut(player);
     ExpectHandOverMenuButton(player);
+    ExpectHandClearOfChatField(player);
     if (player.IsMobile()) {
         ExpectHandBesideTheUprightMenuButton(player);
         player.Click("MenuButton");

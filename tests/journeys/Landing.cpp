@@ -109,6 +109,11 @@ JOURNEY(second_slot) {
     player.Step("thinking better of deleting it");
     OpenSlots(player);
     player.Look("slots");
+    // The button under the slots leaves their last row whole, its edge clear of the list's.
+    const float listBottom = Player::PointOn(player.WaitFor("Slots"), Vector2(0.5f, 0)).y;
+    const float buttonTop = Player::PointOn(player.WaitFor("Confirm"), Vector2(0.5f, 1)).y;
+    player.Expect(buttonTop <= listBottom,
+                  Concat("the confirm button's top at ", buttonTop, " under the slots' bottom at ", listBottom));
     player.Click("Slot_1/Delete");
     player.WaitFor("MessageBox/'Friday'");
     player.Look("delete");

@@ -17,6 +17,8 @@ void OnClick(NodesScrollView& list, Callback<void(int index)> chosen) {
 
 void Mark(NodesScrollView& list, int index, SelectionMarker* marker) {
     for (int each = 0; each < list.GetNodeCount(); ++each) list.Nodes.Get<Selectable>(each)->SetSelected(each == index);
+    // A list that has just jumped to its start may leave the chosen one at its edge, or beyond it.
+    if (index >= 0 && index < list.GetNodeCount()) list.MoveToVisibleArea(index);
     if (!marker) return;
     if (UIWidget* chosen = list.GetNode(index))
         marker->Set(*chosen);

@@ -14,7 +14,8 @@ namespace Choices {
 
 /// Before the list is first filled. Its nodes carry a Selectable.
 void OnClick(NodesScrollView& list, Callback<void(int index)> chosen);
-/// Selects that node alone. An index that no node has hides the marker.
+/// Selects that node alone, and scrolls the list no further than it takes to show it whole. An index that no node has
+/// hides the marker.
 void Mark(NodesScrollView& list, int index, SelectionMarker* marker = nullptr);
 
 /// Keeps the switch and the gender in step, both ways. The switch is on for a woman.

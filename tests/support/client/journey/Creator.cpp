@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
 #include "ui/framework/controls/inputs/BinaryToggleSlider.h"
 #include "ui/toolkit/widgets/UITexture.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -83,7 +84,10 @@ void ChooseLook(Player& player, std::string_view tab, int subTab, int item) {
     player.Click(Concat("CostumePage/", tab));
     player.Click(Concat("SubTab_", subTab));
     const char* kind = player.Find("CostumePage/Colors") ? "Color" : player.Find("Voices") ? "Voice" : "Picture";
-    player.Click(Concat("CostumePage/", kind, "_", item));
+    // The list shows the choice made before, which may stand far from this one.
+    const std::string choice = Concat("CostumePage/", kind, "_", item);
+    Road::ScrollIntoView(player, Concat("CostumePage/", kind, "s/View"), choice);
+    player.Click(choice);
 }
 
 void ChooseBodySize(Player& player, float ratio) {

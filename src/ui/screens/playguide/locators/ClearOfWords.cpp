@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -106,6 +107,15 @@ Aim AimClearOfWords(Node& target, const Box2& hand, Node& space, const Box2& bou
             if (whole.Contains(middle)) continue;
             const Box2 box = whole.Part({{0.1f, 0.1f}, {0.9f, 0.9f}});
             if (Covered(box, bounds) > 0) words.push_back(box);
+        }
+        // A field is read and typed in to its very edge, and an empty one has no word of its own to keep clear.
+        for (const UIInput* field : node->GetAllInChildren<UIInput>()) {
+            Node* other = field->GetNode();
+            if (other->GetInParents<UIPanel>() != panel || other->IsUnder(&target) || target.IsUnder(other)) continue;
+            const auto* widget = other->Get<UIWidget>();
+            if (!widget || widget->CalculateFinalAlpha() <= 0) continue;
+            const Box2 box = widget->BoxIn(&space);
+            if (!box.Contains(middle) && Covered(box, bounds) > 0) words.push_back(box);
         }
     }
 

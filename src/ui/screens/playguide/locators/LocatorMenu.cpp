@@ -39,14 +39,16 @@ std::string LocatorMenu::SelectPhase() {
 void LocatorMenu::UpdateTargetTransform() {
     if (CurrentPhase == "bottom_left_menu") {
         // The button sits in the corner between the emoticons and the actions at its side: the hand points down at
-        // its top, and at the key's name over it on the PC, from the empty ground above, and covers none of them.
+        // its top, and at the key's name over it on the PC, from the ground above, and covers none of them.
         Node* button = _menu ? _menu->MenuButton().GetNode() : nullptr;
         SetTargetTransform(button);
         CurrentParameter.Rotate = PointingDown;
         CurrentParameter.X = 0;
         CurrentParameter.Y = button ? TesselTools::CalculateRelativeWidgetBounds(button, button).Max.y : 0;
-        // Upright, the chat and the emoticons stand in a column over the button: the hand finds room beside it.
-        ClearOfWords = UIManager::IsPortraitScreen() && !PlacesHandItself();
+        // Upright, the chat and the emoticons stand in a column over the button: the hand finds room beside it. Lying,
+        // an open chat window may stand on that ground, its field over the button: a smaller hand then fits under it.
+        ClearOfWords = !PlacesHandItself();
+        OwnPlaceFirst = ClearOfWords && !UIManager::IsPortraitScreen();
     } else if (CurrentPhase == "select_menu") {
         const MenuWidget* entry = _menu ? _menu->GetMenuItem(_menuType) : nullptr;
         if (!entry && _menu && _parentMenu) entry = _menu->GetMenuItem(*_parentMenu);
