@@ -45,6 +45,9 @@ protected:
         WarpRushSystem::Instance();
         StartScreens({"alarms/"});
         UIManager::Alarm();
+        // The island's clock catches up with the hours since it last ran before the test listens: those hours' words
+        // were said before its time.
+        TimeGauge::Advance(_clock);
         SocialSystem::Instance()->ChatAdded.Add(
             &_listening, [this](const SocialSystem::Chat& chat) { _chatLines.push_back(chat->FindText()); });
     }
