@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
+#include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/devtools/cheats/CommandButtonGroup.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -115,7 +116,11 @@ void DevelopmentGroup::KeepClearOfTheScreen() {
     const Bounds title = bar->CalculateBounds(container.Parent());
     const Bounds beside = bar->RoomBesideTitle(container.Parent());
     const Bounds shown = _container->CalculateBounds(container.Parent());
-    const Vector2 move(beside.Max.x - TitleGap - shown.Max.x, title.Center().y - shown.Center().y);
+    // A screen laid out at the landscape width on a tall display runs off its right edge: the bar stays on it.
+    float right = beside.Max.x;
+    if (const UIWidget* whole = UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen))
+        right = std::min(right, whole->CalculateBounds(container.Parent()).Max.x);
+    const Vector2 move(right - TitleGap - shown.Max.x, title.Center().y - shown.Center().y);
     container.SetLocalPosition(container.LocalPosition() + Vector3(move, 0));
     UpdateWidgetRect();
 }
