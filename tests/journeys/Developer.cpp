@@ -126,6 +126,10 @@ void UseCloneStrip(Player& player) {
     player.Expect(bar.Min.y >= tabs.Max.y || bar.Max.y <= tabs.Min.y,
                   Concat("the developer bar from ", bar.Min.y, " to ", bar.Max.y, " clear of the tabs from ",
                          tabs.Min.y, " to ", tabs.Max.y));
+    // In the title bar of a page laid out wider than the display, yet on the display.
+    player.Expect(
+        bar.Min.x >= 0 && bar.Max.x <= static_cast<float>(Screen::Width()),
+        Concat("the developer bar from ", bar.Min.x, " to ", bar.Max.x, " on the display of ", Screen::Width()));
     const Vector2 middle = Player::CenterOf(strip);
     const UIWidget& box = *strip.Get<UIWidget>();
     const UIWidget& mark = *strip.Find("View")->Get<UIWidget>();

@@ -78,7 +78,7 @@ TEST_F(RareControls, PortraitLayoutsFollowTheDisplayThereAndBack) {
 }
 
 // A component without a portrait layout of its own lays out with its landscape one on a tall display too. Watching its
-// parent, it lays out again when the parent's size changes, and only then.
+// parent from its enabling on, it lays out again when the parent's size changes, and only then, once.
 TEST_F(RareControls, ALayoutWithoutAPortraitFormFollowsItsParentsSize) {
     UseMobileInterface();
     AddScreen("Hud", R"(ui-type="Default" anchor-type="Base")", R"(
@@ -100,7 +100,7 @@ TEST_F(RareControls, ALayoutWithoutAPortraitFormFollowsItsParentsSize) {
     layout.UpdateOnSizeChange();
     layout.UpdateOnSizeChange();
     const int armed = layouts;
-    EXPECT_EQ(armed, 1) << "once, at once, for a parent that has started";
+    EXPECT_EQ(armed, 0) << "asked to watch again, in the room that it was laid out in";
     auto& box = Named<UIWidget>("Box");
     box.GetNode()->SetLocalPosition({40, 20, 0});
     RunFrames(2);

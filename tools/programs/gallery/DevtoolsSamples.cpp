@@ -10,6 +10,7 @@
 #include "net/Connections.h"
 #include "net/messages/crafting/Gathering.h"
 #include "net/messages/session/Developer.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/devtools/cheats/CheatCommandButton.h"
 #include "ui/screens/devtools/make/AnimalCheatWidget.h"
 #include "ui/screens/devtools/make/BuildCheatWidget.h"
@@ -19,6 +20,7 @@
 #include "ui/screens/devtools/make/MarketCheatWidget.h"
 #include "ui/screens/selection/PlayerSelectionGroup.h"
 #include "ui/screens/selection/PlayerSlotList.h"
+#include "ui/screens/settings/ConfigGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "world/terrain/Util.h"
 
@@ -31,6 +33,12 @@ namespace {
 void ShowBar(Node& screen) {
     screen.SetActive(true);
     Ref(screen.FindDescendant("Stats"))->SetActive(true);
+}
+
+/// The bar over a full screen, which upright stands in the screen's title bar, off its tabs.
+void ShowBarOverAScreen(Node& screen) {
+    ShowBar(screen);
+    Ref(UIManager::FindScript<ConfigGroup>())->Open("default");
 }
 
 void ShowConsole(Node&) {
@@ -122,6 +130,7 @@ void ShowCharacters(Node& screen) {
 
 const bool registered =
     AddSample("ui/screens/devtools/DevelopmentGroup", ShowBar) &&
+    AddSample("ui/screens/devtools/DevelopmentGroup", ShowBarOverAScreen, "over_a_screen") &&
     AddSample("ui/screens/devtools/DevelopmentConsoleGroup", ShowConsole) &&
     AddSample("ui/screens/devtools/DevelopmentOverlays", ShowTileWords) &&
     AddSample("ui/screens/devtools/CommandButtonGroup", OpenItems) &&

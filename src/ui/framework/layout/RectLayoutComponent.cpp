@@ -17,6 +17,9 @@ Vector2 RectLayoutComponent::UpdateLayout(std::optional<float> width, std::optio
 }
 
 void RectLayoutComponent::OnEnable() {
+    // A parent that its anchors resize after the screen laid it out, as a full screen does upright when the menu's
+    // strip comes under it, would otherwise keep items of the old room, standing over its neighbours.
+    UpdateOnSizeChange();
     if (_onEnable) UpdateLayout();
 }
 
@@ -30,7 +33,8 @@ void RectLayoutComponent::UpdateOnSizeChange() {
 }
 
 void RectLayoutComponent::FollowParentSize(UIWidget& parent) {
-    if (std::exchange(_prevSize, parent.LocalSize()) == parent.LocalSize()) return;
+    // Told against the room of the last layout, so that a layout that sizes its parent itself is not made again.
+    if (GetCurrentLayout().IsLaidOutInCurrentRoom()) return;
     UpdateLayout();
     UIUtility::UpdateAnchors(parent.GetNode());
 }

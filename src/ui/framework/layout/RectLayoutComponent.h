@@ -14,7 +14,7 @@ public:
     UIWidget* ParentWidget() { return GetCurrentLayout().GetParentWidget(); }
     Vector2 UpdateLayout() { return UpdateLayout({}, {}); }
     Vector2 UpdateLayout(std::optional<float> width, std::optional<float> height) override;
-    /// From now on, lays out again whenever the parent widget changes its size.
+    /// Lays out again whenever the parent widget changes its size, as it does from its first enabling on.
     void UpdateOnSizeChange();
 
     /// `item` is a widget or an index.
@@ -37,7 +37,6 @@ private:
     RectLayout _landscape;
     /// If it has no items, the landscape layout serves in portrait too.
     RectLayout _portrait;
-    Vector2 _prevSize;
     bool _isAddedChangedEvent = false;
 };
 

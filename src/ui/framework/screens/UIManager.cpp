@@ -4,6 +4,7 @@
 
 #include "logic/input/InputKeyboard.h"
 #include "logic/input/InputTouch.h"
+#include "ui/framework/display/LandscapeLayout.h"
 #include "ui/framework/effects/blur/BlurController.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -295,6 +296,7 @@ bool UIManager::IsPortraitScreen() {
 }
 
 bool UIManager::IsPortraitWidget(const Node& node) {
+    if (node.GetInParents<LandscapeLayout>()) return false;
     if (Platform::Instance().SupportPortrait()) return IsPortraitScreen();
     const auto* screen = node.GetInParents<UIBase>();
     return screen && screen->IsPortrait();

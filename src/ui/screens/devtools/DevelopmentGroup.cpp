@@ -8,6 +8,8 @@
 #include "devtools/console/DeveloperConsole.h"
 #include "engine/scene/Scene.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/title/UITitleWidget.h"
+#include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/devtools/cheats/CommandButtonGroup.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -76,8 +78,51 @@ void DevelopmentGroup::OnStart() {
     }
     _container->OnChange.Add(this, &DevelopmentGroup::UpdateWidgetRect);
     UpdateWidgetRect();
+    // A screen that has just become the current one is yet to show its title bar: the bar moves once it shows.
+    UIBase::UIOpened.Add(this, [this] { _placeAgain = true; });
+    UIBase::UIClosed.Add(this, [this] { _placeAgain = true; });
+    UIManager::AddOnScreenResized(this, [this] { _placeAgain = true; });
     _stats->SetActive(Preferences::GetBool(StatsPreference, false));
     if (ConfigInstance::GetValue("hide_debug_ui", true)) GetNode()->SetActive(false);
+}
+
+void DevelopmentGroup::OnEnable() {
+    UIBase::OnEnable();
+    _placeAgain = true;
+}
+
+void DevelopmentGroup::OnLateUpdate() {
+    if (std::exchange(_placeAgain, false)) KeepClearOfTheScreen();
+}
+
+void DevelopmentGroup::OnDisable() {
+    UIBase::OnDisable();
+    if (!std::exchange(UITitleWidget::OverlaidRoom, 0)) return;
+    if (UIBase* screen = UIBase::CurrentUI())
+        if (auto* bar = screen->GetNode()->GetInChildren<UITitleWidget>()) bar->UpdateLayout();
+}
+
+void DevelopmentGroup::KeepClearOfTheScreen() {
+    if (!_container) return;
+    Node& container = *_container->GetNode();
+    UIBase* screen = UIManager::IsPortraitScreen() && UIBase::HasOpenedFullscreenUI() ? UIBase::CurrentUI() : nullptr;
+    UITitleWidget* bar = screen ? screen->GetNode()->GetInChildren<UITitleWidget>() : nullptr;
+    const int room = static_cast<int>(_container->Width() + 2 * TitleGap);
+    if (std::exchange(UITitleWidget::OverlaidRoom, bar ? room : 0) != UITitleWidget::OverlaidRoom && bar)
+        bar->UpdateLayout();
+    // Back to the template's place, from which the title bar's is told.
+    _container->ResetAndUpdateAnchors();
+    if (!bar) return;
+    const Bounds title = bar->CalculateBounds(container.Parent());
+    const Bounds beside = bar->RoomBesideTitle(container.Parent());
+    const Bounds shown = _container->CalculateBounds(container.Parent());
+    // A screen laid out at the landscape width on a tall display runs off its right edge: the bar stays on it.
+    float right = beside.Max.x;
+    if (const UIWidget* whole = UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen))
+        right = std::min(right, whole->CalculateBounds(container.Parent()).Max.x);
+    const Vector2 move(right - TitleGap - shown.Max.x, title.Center().y - shown.Center().y);
+    container.SetLocalPosition(container.LocalPosition() + Vector3(move, 0));
+    UpdateWidgetRect();
 }
 
 void DevelopmentGroup::UpdateWidgetRect() {

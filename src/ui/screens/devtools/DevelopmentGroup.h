@@ -16,6 +16,8 @@ class DevelopmentGroup : public UIBase {
 public:
     static constexpr const char* StatsPreference = "Development:Stats";
     static constexpr float ButtonGap = 5;
+    /// Upright over a full screen, between the bar and the title bar's close button, and the title's text.
+    static constexpr float TitleGap = 8;
     /// Where artists look at the assets under a day and night of lights.
     static constexpr const char* AssetTestScene = "AssetTest";
 
@@ -30,7 +32,13 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
     void UpdateWidgetRect();
+    /// Upright a full screen's tabs and first rows lie just under its title: over one, the bar stands in the title
+    /// bar beside the close button, and elsewhere where its template has it.
+    void KeepClearOfTheScreen();
     void OnCommands();
     void OnConsole();
     void OnStats();
@@ -41,6 +49,7 @@ private:
     Link<SelectableButton> _button;
     ListObjectPool<SelectableButton> _buttons;
     bool _isShow = true;
+    bool _placeAgain = true;
     Rect _rect;
 };
 

@@ -11,6 +11,7 @@
 #include "logic/social/PlayerInfoManager.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/NodesScrollView.h"
+#include "ui/framework/layout/RectLayoutComponent.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/ScreenHooks.h"
@@ -25,7 +26,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(PartyGroup, _contents, _noParty, _noPartyLabel, _partyName, _partyCount, _scrollView, _makeParty,
                  _acceptParty, _rejectParty, _leaveParty, _electLeader, _showPartyHud, _inviteParty, _showPartyHudIcon,
-                 _hidePartyHudIcon);
+                 _hidePartyHudIcon, _barLayout);
 
 using L10N::T::_;
 
@@ -129,6 +130,7 @@ void PartyGroup::Refresh() {
     _electLeader->GetNode()->SetActive(party.IsLeader());
     _inviteParty->GetNode()->SetActive(party.IsLeader());
     _inviteParty->SetDisabled(party.MemberCount() > 4);
+    if (_barLayout) _barLayout->UpdateLayout();
     bool anotherAccepted = false;
     for (int index = 0; index < MaxPartyCount; ++index) {
         PartyPlayerInfoWidget* slot = Slot(*_scrollView, index);

@@ -9,6 +9,7 @@ namespace Tarvish {
 
 class NodesScrollView;
 class PartyPlayerInfoWidget;
+class RectLayoutComponent;
 class SelectableButton;
 class UILabel;
 class UISprite;
@@ -49,6 +50,8 @@ private:
     Link<SelectableButton> _electLeader;
     Link<SelectableButton> _showPartyHud;
     Link<SelectableButton> _inviteParty;
+    /// Lines up the buttons that show, where the bar has a layout for this orientation.
+    Ref<RectLayoutComponent> _barLayout;
     std::string _showPartyHudIcon = "icon_party_hud_on";
     std::string _hidePartyHudIcon = "icon_party_hud_off";
 };

@@ -79,7 +79,9 @@ void ConfigMainWidget::ClearAllObjects() {
 }
 
 void ConfigMainWidget::SetCategoryWidgets() {
-    // The rows are made for the width that the view has now.
+    // The rows are made for the width that the view has now. A page whose room changes after, as a full screen's does
+    // upright when the menu's strip comes under it, lays its parts out again, its buttons above the strip.
+    _rectLayout.UpdateOnSizeChange({this, [this] { UIUtility::UpdateAnchors(GetNode()); }});
     _rectLayout.UpdateLayout();
     UIUtility::UpdateAnchors(GetNode());
 

@@ -49,6 +49,8 @@ public:
     void AddCompatible(int index, CompatibleDelegate callback);
     /// Lays out whenever the parent's size changes, and then calls back. Only the first call counts.
     void UpdateOnSizeChange(Callback<> onPostUpdate = {});
+    /// Whether the last layout was made in the room that the parent gives now.
+    bool IsLaidOutInCurrentRoom() const { return GivenSize(GetParentWidget()) == _laidOutIn; }
 
     FIELDS(Direction, Pivot, Width, Height, Gap, Padding, Items)
 

@@ -1,9 +1,14 @@
+#include "app/platform/Platform.h"
 #include "core/json/Json.h"
 #include "data/constants/Constants.h"
 #include "engine/base/Strings.h"
+#include "engine/window/Screen.h"
 #include "logic/clan/Clan.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/clan/ClanAllyPage.h"
 #include "ui/screens/clan/ClanLevelPage.h"
 #include "ui/screens/clan/ClanMakeLayout.h"
@@ -11,10 +16,13 @@
 #include "ui/screens/clan/ClanRoleManageGroup.h"
 #include "ui/screens/clan/MemberRoleList.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISpriteManager.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
+
+#include <memory>
 
 namespace Tarvish::Testing {
 namespace {
@@ -179,6 +187,33 @@ TEST(ClanRoles, TheListStartsFromTheTopWhenTheScreenOpensAgain) {
     static_cast<UIBase&>(group).Close();
     group.Open(clan);
     EXPECT_EQ(list.CurrentOffset(), 0);
+}
+
+// Upright the role editor's rights span the screen's width, each with its description whole beside its box.
+TEST(ClanRoles, UprightTheEditorsRightsSpanTheScreen) {
+    Platform::Install(std::make_unique<Platform_Android>());
+    Screen::SetResolution(720, 1280);
+    StartScreens({"clan/ClanRoleManageGroup", "menu/PortraitBottomMenuGroup"});
+    auto& group = *UIManager::FindScript<UI::ClanRoleManageGroup>();
+    auto clan = std::make_shared<Logic::Clan::Clan>();
+    clan->Set(Json::Read<Logic::Clan::ClanJson>(R"({"id": "c", "role_infos": {"0": {"id": 0, "grade": 0}}})").value(),
+              true);
+    group.Open(clan);
+    RunFrames(2);
+    Node& editor = *group.GetNode()->Find("Content/Editor");
+    editor.SetActive(true);
+    RunFrames(2);
+    const Box2 room = editor.Get<UIRect>()->BoxIn(&editor);
+    const Box2 rights = editor.Find("Rights")->Get<UIRect>()->BoxIn(&editor);
+    EXPECT_NEAR(rights.Min.x, room.Min.x, 0.5f);
+    EXPECT_NEAR(rights.Max.x, room.Max.x, 0.5f) << "the rights end at " << rights.Max.x << " of " << room.Max.x;
+    for (const char* right : {"ApproveMember", "PromoteMember", "EditClanInfo", "OccupyWarphole", "Research"}) {
+        Node& check = *editor.Find(Concat("Rights/", right));
+        EXPECT_LE(check.Get<UIRect>()->BoxIn(&editor).Max.x, rights.Max.x) << right;
+        const auto& words = *check.Find("Description")->Get<UILabel>();
+        EXPECT_LE(words.PrintedSize().x, words.LocalSize().x + 0.5f) << right << "'s description is cut";
+        EXPECT_GE(words.LocalSize().x, 0.75f * rights.Size().x) << right << "'s description across the panel";
+    }
 }
 
 } // namespace

@@ -81,5 +81,33 @@ TEST_F(UprightPartyScreen, APartyOfThreeShowsWholeWithItsKickButtons) {
     EXPECT_EQ(kicks, 2) << "a kick button on each other member's place";
 }
 
+// Upright, the buttons under the places stand centred on the screen, whichever of them the player has: a member has
+// only the one that leaves, the leader those that hand the lead over and invite besides; none over another.
+TEST_F(UprightPartyScreen, TheButtonsThatShowStandCentredUnderThePlaces) {
+    auto& screen = *UIManager::FindScript<PartyGroup>();
+    for (const bool leads : {false, true}) {
+        SCOPED_TRACE(leads ? "the leader" : "a member");
+        Messages::PartyInfo info{.LeaderRadioId = {leads ? "Me" : "Robin", 1},
+                                 .LeaderStatus = Status(leads ? GameManager::PlayerId : "robin")};
+        info.MemberStatus = {{Status(leads ? "robin" : GameManager::PlayerId), true}, {Status("turtle"), true}};
+        PartySystem::Instance()->OnParty(Messages::Party{.Info = info});
+        if (!screen.IsOpened()) screen.Open();
+        screen.Refresh();
+        RunFor(0.5);
+        ASSERT_TRUE(screen.IsOpened());
+        Node& bar = *screen.GetNode()->Find("Content/Party/Bar");
+        const Box2 room = bar.Get<UIRect>()->BoxIn(&bar);
+        std::vector<Box2> buttons;
+        for (const char* name : {"Leave", "Elect", "Invite"})
+            if (bar.Find(name)->IsActive()) buttons.push_back(bar.Find(name)->Get<UIRect>()->BoxIn(&bar));
+        ASSERT_EQ(buttons.size(), leads ? 3u : 1u);
+        EXPECT_NEAR(buttons.front().Min.x - room.Min.x, room.Max.x - buttons.back().Max.x, 1)
+            << "from " << buttons.front().Min.x << " to " << buttons.back().Max.x << " on the bar from " << room.Min.x
+            << " to " << room.Max.x;
+        for (std::size_t index = 1; index < buttons.size(); ++index)
+            EXPECT_GE(buttons[index].Min.x, buttons[index - 1].Max.x) << "button " << index;
+    }
+}
+
 } // namespace
 } // namespace Tarvish::Testing

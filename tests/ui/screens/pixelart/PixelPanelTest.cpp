@@ -1,14 +1,21 @@
+#include "app/platform/Platform.h"
 #include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
+#include "support/client/GameScreens.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/pixelart/ColorSelectorWidget.h"
 #include "ui/screens/pixelart/DrawPixelStylePreview.h"
 #include "ui/screens/pixelart/DrawPixelToolDetail.h"
 #include "ui/screens/pixelart/tools/ToolDatum.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -163,6 +170,30 @@ TEST(PixelPalette, SwatchesLieInAStaggeredFieldAndATapTellsTheOwnerFirst) {
     EXPECT_TRUE(colours.TrySelectColor(palette[5]));
     EXPECT_EQ(colours.CurrentColor(), palette[5]);
     EXPECT_EQ(heard.back(), "event 100");
+}
+
+} // namespace
+} // namespace Tarvish::UI
+
+namespace Tarvish::UI {
+namespace {
+
+using namespace Testing;
+
+// Upright the palette fills the column beside the tool panel down to the finishing button, its swatches from its top.
+TEST(PixelPalette, UprightThePaletteFillsItsColumnDownToTheButton) {
+    Platform::Install(std::make_unique<Platform_Android>());
+    Screen::SetResolution(720, 1280);
+    StartScreens({"pixelart/DrawPixelGroup", "menu/PortraitBottomMenuGroup"});
+    UIBase& screen = *Ref(UIManager::FindTransform("DrawPixelGroup"))->Get<UIBase>();
+    screen.SetChildrenActive(true);
+    RunFrames(2);
+    Node& side = *screen.GetNode()->Find("Content/Side");
+    const auto box = [&](std::string_view part) { return Ref(side.Find(part)->Get<UIRect>())->BoxIn(&side); };
+    const Box2 palette = box("Palette"), ok = box("Ok"), detail = box("Detail");
+    EXPECT_NEAR(palette.Max.y, detail.Max.y, 0.5f) << "level with the tool panel";
+    EXPECT_GE(palette.Min.y, ok.Max.y) << "clear of the button";
+    EXPECT_LE(palette.Min.y - ok.Max.y, 24) << "down to the button, from " << palette.Min.y << " to " << ok.Max.y;
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "app/GameManager.h"
+#include "app/platform/Platform.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "data/progress/Quests.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "engine/window/Screen.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/progression/quests/QuestSystem.h"
 #include "logic/pvp/PvpIslandSystem.h"
@@ -29,6 +31,7 @@
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <gmock/gmock.h>
@@ -49,8 +52,12 @@ protected:
         // In the game the systems are made at the title, before the island's screens subscribe to them.
         GameManager::Instance();
         Frame::Step(0.1);
-        StartScreens({"quests/", "chapter/", "pvp/", "alarms/"});
+        if (withMenuStrip)
+            StartScreens({"quests/", "chapter/", "pvp/", "alarms/", "menu/PortraitBottomMenuGroup"});
+        else
+            StartScreens({"quests/", "chapter/", "pvp/", "alarms/"});
     }
+    bool withMenuStrip = false;
 };
 
 TEST_F(QuestScreens, WithoutAnyQuestCategoryTheScreenStaysClosedAndSaysWhy) {
@@ -387,6 +394,49 @@ TEST_F(QuestScreens, AQuestsCardSaysWhenItEndsAndAnExpiredOneCannotBeClaimed) {
     EXPECT_FALSE(cards["daily_fishing"]->ReceiveButton().IsDisabled());
     EXPECT_EQ(time(cards["daily_cooking"]), expired) << "an end in the past";
     EXPECT_TRUE(cards["daily_cooking"]->ReceiveButton().IsDisabled()) << "an expired quest's reward is not claimed";
+}
+
+/// A phone held upright, with the menu's strip along the foot of the screen as in the game.
+class UprightQuestScreen : public QuestScreens {
+protected:
+    void SetUp() override {
+        Platform::Install(std::make_unique<Platform_Android>());
+        Screen::SetResolution(720, 1280);
+        withMenuStrip = true;
+        QuestScreens::SetUp();
+    }
+    void TearDown() override {
+        Platform::Install(nullptr);
+        Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+    }
+};
+
+// The strip takes its room once the screen has laid its page out: the cards and the score bar move into the smaller
+// page, the first card under the chosen tab rather than under it, the score bar whole above the strip.
+TEST_F(UprightQuestScreen, ThePageFollowsItsRoomSoTheFirstCardStandsUnderTheTabs) {
+    Connections::Frontend().Handle(
+        Messages::QuestCategories{.Categories = {{.Category = "daily"}, {.Category = "weekly"}}});
+    const Messages::Quests quests{.Category = "daily",
+                                  .Todos = {{.Id = "daily_gathering", .Progress = 2, .GoalCount = 10}}};
+    Logic::QuestSystem::Instance()->GetCategory("daily")->SetQuests(&quests);
+    QuestGroup::Open("daily");
+    Pass(0.5);
+    QuestGroup& screen = *UIManager::FindScript<QuestGroup>();
+    Logic::QuestSystem::Instance()->QuestScoreInfosUpdated.Raise({.Category = "daily", .CurQuestScore = 10});
+    Pass(0.5);
+    Node& root = *screen.GetNode();
+    const auto box = [&](const Node& node) { return Ref(node.Get<UIRect>())->BoxIn(&root); };
+    const Box2 tabs = box(*root.Find("Content/Tabs"));
+    const Box2 page = box(*root.Find("Content/Page"));
+    ASSERT_FALSE(screen.MainWidget().Cards().empty());
+    const Box2 card = box(*screen.MainWidget().Cards().front()->GetNode());
+    EXPECT_LE(card.Max.y, tabs.Min.y) << "the first card from " << card.Max.y << " under the tabs from " << tabs.Min.y;
+    for (const char* part : {"Content/Page/Contents/Quests", "Content/Page/Contents/Score"}) {
+        const Box2 shown = box(*root.Find(part));
+        EXPECT_TRUE(shown.Min.y >= page.Min.y - 0.5f && shown.Max.y <= page.Max.y + 0.5f)
+            << part << " from " << shown.Min.y << " to " << shown.Max.y << " in the page from " << page.Min.y << " to "
+            << page.Max.y;
+    }
 }
 
 } // namespace Tarvish::Testing

@@ -195,6 +195,23 @@ TEST_F(SettingsScreen, ShortButtonsPairUpAndGridsFollowTheOrientation) {
     EXPECT_EQ(Row("g2").Label->Width(), upright - 140);
 }
 
+// Upright the menu's strip takes its room under the screen after the page was laid out: the list and the buttons
+// under it move into the smaller page rather than run on under the strip.
+TEST_F(SettingsScreen, UprightAPageThatLosesRoomLaysItsPartsOutInWhatIsLeft) {
+    Platform::Install(std::make_unique<Platform_Android>());
+    Screen::SetResolution(720, 1280);
+    Open(R"("a": {"Type": "Button"}, "b": {"Type": "Switch"})");
+    Node& page = *Group->GetNode()->Find("Content/Page");
+    auto& room = *page.Get<UIWidget>();
+    room.BottomAnchor.Absolute += 96;
+    room.ResetAndUpdateAnchors();
+    RunFrames(3);
+    const Box2 shown = room.BoxIn(&page);
+    const Box2 list = page.Find("List")->Get<UIRect>()->BoxIn(&page);
+    EXPECT_GE(list.Min.y, shown.Min.y - 0.5f) << "the list from " << list.Min.y << " in the page from " << shown.Min.y;
+    EXPECT_LE(list.Max.y, shown.Max.y + 0.5f);
+}
+
 TEST_F(SettingsScreen, ADropdownOpensTowardsItsRoomAndClosesOnAPickOrAPressElsewhere) {
     std::string entries = R"("long": {"Type": "Dropdown", "Default": "0", "Options": ["0")";
     for (int option = 1; option < 20; ++option) entries += Concat(",\"", option, "\"");

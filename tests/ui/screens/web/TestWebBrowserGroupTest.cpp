@@ -1,12 +1,20 @@
 #include "ui/screens/web/TestWebBrowserGroup.h"
+#include "app/platform/Platform.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
+#include "engine/window/Screen.h"
+#include "support/client/GameScreens.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/web/WebBrowserControl.h"
+#include "ui/framework/display/UIRootAnchor.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/text/UIInput.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
+
+#include <memory>
 
 namespace Tarvish::Testing {
 namespace {
@@ -49,6 +57,25 @@ TEST(TestWebBrowserGroup, OpensTheFieldsAddressFollowsThePageAndStopsItOnlyWhenI
     EXPECT_FALSE(group.Close());
     EXPECT_TRUE(log.empty());
     WebBrowserControl::CleanUp();
+}
+
+// Upright the window, its address field and its button stand whole on the screen.
+TEST(TestWebBrowserGroup, UprightTheWindowAndItsButtonStandOnTheScreen) {
+    Platform::Install(std::make_unique<Platform_Android>());
+    Screen::SetResolution(720, 1280);
+    StartScreens({"web/TestWebBrowserGroup"});
+    auto& group = *UIManager::FindScript<TestWebBrowserGroup>();
+    group.Open();
+    RunFrames(2);
+    const UIWidget& whole = *UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen);
+    const Bounds screen = whole.CalculateBounds(whole.GetNode());
+    for (const char* part : {"Window", "Window/Bar/Url", "Window/Bar/Open", "Window/View"}) {
+        const Bounds shown = group.GetNode()->Find(part)->Get<UIWidget>()->CalculateBounds(whole.GetNode());
+        EXPECT_TRUE(shown.Min.x >= screen.Min.x && shown.Max.x <= screen.Max.x)
+            << part << " from " << shown.Min.x << " to " << shown.Max.x << " on the screen from " << screen.Min.x
+            << " to " << screen.Max.x;
+    }
+    group.Close();
 }
 
 } // namespace

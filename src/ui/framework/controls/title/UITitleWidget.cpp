@@ -100,7 +100,7 @@ void UITitleWidget::UpdateLayout() {
         Background->LeftAnchor.SetScreen(0, 0);
         Background->RightAnchor.SetScreen(1, 0);
     }
-    ArrangeTitle(0);
+    ArrangeTitle(UIManager::IsPortraitScreen() ? OverlaidRoom : 0);
 }
 
 Bounds UITitleWidget::RoomBesideTitle(const Node* relativeTo) const {

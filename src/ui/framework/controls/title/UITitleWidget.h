@@ -24,6 +24,10 @@ public:
     Link<UISprite> Background;
     Link<UILabel> TitleLabel;
 
+    /// Upright, the room at the right end of every bar, beside the close button, that something standing over the
+    /// bars takes (the developer bar): the title leaves it.
+    static inline int OverlaidRoom = 0;
+
     /// The screen that holds the bar.
     UIBase* Parent() const;
     void SetTitle(const std::string& title);

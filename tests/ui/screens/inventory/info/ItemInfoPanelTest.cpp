@@ -1,22 +1,27 @@
 #include "app/GameManager.h"
+#include "app/platform/Platform.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "core/web/Http.h"
 #include "data/pets/Animals.h"
 #include "data/util/Loader.h"
+#include "engine/window/Screen.h"
 #include "logic/items/ItemData.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/Items.h"
 #include "net/messages/pets/Pets.h"
 #include "net/messages/progression/Statistics.h"
+#include "support/client/GameScreens.h"
 #include "support/engine/Sandbox.h"
 #include "support/engine/WebServer.h"
 #include "support/net/Wire.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/scrolling/QScrollViewBase.h"
 #include "ui/framework/controls/tags/TagsViewerWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/screens/inventory/info/ItemContextPages.h"
 #include "ui/screens/inventory/info/ItemContextPerformance.h"
@@ -24,11 +29,13 @@
 #include "ui/screens/inventory/info/ItemInfoView.h"
 #include "ui/screens/inventory/info/ItemInfoWidget.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 namespace Tarvish {
 namespace {
@@ -321,6 +328,36 @@ TEST_F(ItemInfoPanel, AnItemsOwnGesturesAreLinksBesideTheBagAndBoxesOnItsCard) {
     const std::string boxed = gestures(*page);
     EXPECT_NE(boxed.find("[preset=rect_box?"), std::string::npos) << boxed;
     EXPECT_EQ(boxed.find("ref_button"), std::string::npos) << "a card is no place for a link: " << boxed;
+}
+
+// Upright the card beside an icon keeps its narrow width, and its rows keep it with it: each stands whole inside the
+// card rather than laid out for the wide panel and cut at both sides.
+TEST(ItemInfoCard, UprightEveryRowStandsWholeInsideTheNarrowCard) {
+    LocalizeSystem::SetLocale("ko_KR");
+    Yaml::Util::Loader::Load();
+    Platform::Install(std::make_unique<Platform_Android>());
+    Screen::SetResolution(720, 1280);
+    StartScreens({"popups/"});
+    auto& card = *Ref(UIManager::Popup()->Tooltip<ItemInfoTooltip>());
+    card.Set(std::make_shared<ItemData>(LongItem()));
+    card.Show(Vector2(0, 0));
+    RunFrames(2);
+    Node& root = *card.GetNode();
+    const Box2 whole = Ref(root.Get<UIRect>())->BoxIn(&root);
+    const Node& view = *Ref(root.GetInChildren<ItemDetailView>())->GetNode()->Find("View");
+    int rows = 0;
+    for (Node* row : view.Children()) {
+        const auto* rect = row->Get<UIRect>();
+        if (!row->IsActive() || !rect) continue;
+        ++rows;
+        const Box2 shown = rect->BoxIn(&root);
+        EXPECT_TRUE(shown.Min.x >= whole.Min.x - 0.5f && shown.Max.x <= whole.Max.x + 0.5f)
+            << row->Name << " from " << shown.Min.x << " to " << shown.Max.x << " in the card from " << whole.Min.x
+            << " to " << whole.Max.x;
+    }
+    EXPECT_GE(rows, 2) << "the help and the pages";
+    card.Hide();
+    LocalizeSystem::Unload();
 }
 
 TEST_F(ItemInfoPanel, OnlyWhatTakesDyeShowsItsColours) {
