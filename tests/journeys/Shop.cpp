@@ -466,6 +466,26 @@ JOURNEY(online_shop) {
                      [&] { return player.Read("ShopGroup/Content/Main/Wallet").find("560") != std::string::npos; });
     player.WaitFor(Concat(Page, "Purchases/NoData"));
 
+    player.Step("taking from the storage a gesture that is the player's already, which says only that it came");
+    // The greetings box's gestures are free ones, which the player has from the start and which pay no mileage back.
+    world.Push(
+        Messages::Purchases{._Purchases = {Messages::Purchase{.Id = "p-wave",
+                                                              .CommodityId = "greeting_box",
+                                                              .PurchasedAt = 450,
+                                                              .ExpiresAt = 0,
+                                                              .Content = Messages::EmotionPurchaseContent{"wave"}}}});
+    const std::string wave = L10N::T::_("손 흔들기");
+    player.WaitUntil("the wave in the storage",
+                     [&] { return player.Read(Concat(Page, "Purchases/Rows")).find(wave) != std::string::npos; });
+    player.Look("gesture in storage");
+    const auto gestures = player.Find(Concat(Page, "Purchases/Rows"))->GetAllInChildren<SelectableButton>();
+    player.Expect(gestures.size() == 1, Concat("one row in the storage, not ", std::to_string(gestures.size())));
+    player.ClickAt(Player::CenterOf(*gestures.front()->GetNode()));
+    player.WaitUntil("the word that the wave came, and no mileage",
+                     [&] { return player.Read("AlarmGroup").find(wave) != std::string::npos; });
+    player.Look("gesture taken");
+    player.WaitFor(Concat(Page, "Purchases/NoData"));
+
     player.Step("buying the pioneer's path, whose gifts come one level at a time");
     ChooseTab(player, 1);
     // The path is the third package: where a line holds two, below the first two, and the list is pulled up to it.

@@ -93,7 +93,8 @@ bool Purchase::GetPayBackMileage(int& mileage) const {
 
 std::string Purchase::GetAcceptPurchaseDescription() const {
     int mileage = 0;
-    if (GetPayBackMileage(mileage))
+    // A motion that pays nothing back, as the free ones do, is simply received again.
+    if (GetPayBackMileage(mileage) && mileage >= 1)
         return L10N::T::_("{0}<em>특송 마일리지 {1}</em>{1:-을} 받았습니다.",
                           UIExtension::ToEncodedColor("[icon=icon_mileage]", PresetColor::UIYellow), mileage);
     return L10N::T::_("<em>{0}</em>{0:-을} 받았습니다.", GetName());

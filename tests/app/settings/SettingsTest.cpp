@@ -1,15 +1,20 @@
 #include "app/GameManager.h"
+#include "app/platform/DeviceInfo.h"
 #include "app/settings/ConfigInstance.h"
 #include "app/settings/Setting.h"
 #include "app/settings/SettingsDialogs.h"
+#include "audio/SoundManager.h"
 #include "core/files/AppData.h"
 #include "core/logging/Debug.h"
 #include "core/text/LocalizeSystem.h"
+#include "core/text/Strings.h"
 #include "engine/app/Application.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/reflect/Enum.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/shop/Shop.h"
+#include "render/shadows/PlaneShadowManager.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 
@@ -158,6 +163,55 @@ TEST_F(SettingsMenu, EveryEntryOfBothMenusHasItsTexts) {
         Platform::Install(std::make_unique<Platform_Android>());
         Initialize();
     }
+}
+
+// A text key sets the part of the client it names and keeps the text, or for a resolution that names none the
+// default's name; the menu and the store take what was kept.
+TEST_F(SettingsMenu, EachTextKeyReachesWhatItSetsAndKeepsItsText) {
+    const auto frameRate = [](int expected) {
+        return [expected] { return Application::TargetFrameRate() == expected; };
+    };
+    const auto shadow = [](ShadowOption expected) {
+        return [expected] { return PlaneShadowManager::Option() == expected; };
+    };
+    const std::string fallback = Strings::ToLower(EnumName(DeviceInfo::DefaultResolution));
+    const struct {
+        std::string Key, Given, Kept;
+        std::function<bool()> Took;
+    } cases[] = {
+        {"fps", "quality", "quality", frameRate(60)},
+        {"fps", "economy", "economy", frameRate(30)},
+        {"fps", "", "", frameRate(30)},
+        {"shadow", "low", "low", shadow(ShadowOption::Simple)},
+        {"shadow", "", "", shadow(ShadowOption::Normal)},
+        {"shadow", "low", "low", shadow(ShadowOption::Simple)},
+        {"shadow", "ultra", "ultra", shadow(ShadowOption::Normal)},
+        {"resolution", "MEDIUM", "MEDIUM", [] { return true; }},
+        {"resolution", "huge", fallback, [] { return true; }},
+    };
+    for (const auto& each : cases) {
+        Application::SetTargetFrameRate(1);
+        EXPECT_EQ(ChangeValue(each.Key, each.Given), each.Kept) << each.Key << " " << each.Given;
+        EXPECT_TRUE(each.Took()) << each.Key << " " << each.Given;
+        EXPECT_EQ(PreferenceStore::GetString("option:" + each.Key), each.Kept) << each.Key << " " << each.Given;
+    }
+}
+
+// A movie silences every volume without touching the menu, and its end gives the menu's volumes back.
+TEST_F(SettingsMenu, AMovieMutesEveryVolumeAndGivesBackTheMenus) {
+    ChangeValue("sfx_volume", 0.4f);
+    ChangeValue("ambience_volume", 0.3f);
+    ChangeValue("bgm_volume", 0.2f);
+    ChangeValue("midi_volume", 0.1f);
+    const auto volumes = [] {
+        return std::vector<float>{SoundManager::VolumeForSfx(), SoundManager::VolumeForAmbience(),
+                                  SoundManager::VolumeForBgm(), SoundManager::VolumeForMidi()};
+    };
+    MuteAll();
+    EXPECT_THAT(volumes(), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(GetValue<float>("bgm_volume"), 0.2f) << "the menu keeps the player's volume";
+    UnMuteAll();
+    EXPECT_THAT(volumes(), ElementsAre(0.4f, 0.3f, 0.2f, 0.1f));
 }
 
 TEST_F(SettingsMenu, InTheGameAChangeOfLanguageIsAskedOnceAndLeadsToTheTitle) {

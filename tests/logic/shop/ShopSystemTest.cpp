@@ -2,21 +2,28 @@
 #include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "core/json/JsonValue.h"
+#include "core/text/L10N.h"
 #include "data/economy/Vouchers.h"
 #include "data/shop/Commodities.h"
+#include "data/social/Emotions.h"
 #include "data/util/TableRegistry.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/options/OptionSystem.h"
 #include "logic/season/SeasonSystem.h"
 #include "logic/shop/Purchase.h"
+#include "logic/social/SocialSystem.h"
+#include "logic/social/emotions/Emotional.h"
 #include "net/Connections.h"
 #include "net/messages/items/Wallet.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/messages/session/Options.h"
 #include "net/messages/session/Replies.h"
+#include "net/messages/shop/Shop.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/utility/UIExtension.h"
+#include "ui/toolkit/text/PresetColor.h"
 
 #include <gmock/gmock.h>
 
@@ -257,6 +264,68 @@ TEST_F(Shop, TakingTheLastStepOfAQuestPurchaseTellsTheStorage) {
     EXPECT_FALSE(Shops->HasAcceptableSubPurchase());
     Server->Reply(Server->Expect<Messages::AcceptPurchase>(), Messages::Error{.Text = "no"});
     Server->Expect<Messages::GetPurchases>();
+}
+
+// The storage names a purchase by its content: a motion by its name, one the player owns already by the mileage it
+// pays back (when it pays any), else the commodity, and a commodity that is gone by its id. A record without content
+// keeps what it had.
+TEST_F(Shop, APurchaseIsNamedByItsContentAndAMotionAlreadyOwnedPaysMileageBack) {
+    Yaml::Emotions table;
+    table.Motions.insert_or_assign("dance", Yaml::Motion{.Name = "춤", .PaybackMileage = 30});
+    table.Motions.insert_or_assign("wave", Yaml::Motion{.Name = "손 흔들기", .Free = true});
+    auto& emotional = SocialSystem::Instance()->Emotional();
+    emotional.Init(table);
+    emotional.Set({}, {});
+    const auto received = [](const std::string& name) { return L10N::T::_("<em>{0}</em>{0:-을} 받았습니다.", name); };
+    const std::string paidBack =
+        L10N::T::_("{0}<em>특송 마일리지 {1}</em>{1:-을} 받았습니다.",
+                   UIExtension::ToEncodedColor("[icon=icon_mileage]", PresetColor::UIYellow), 30);
+    const auto motion = [](std::string key) {
+        return Messages::Purchase{.Id = "M", .CommodityId = "coins", .Content = Messages::EmotionPurchaseContent{key}};
+    };
+    const Commodity& coins = *Shops->GetCommodity("coins");
+
+    struct Case {
+        const char* What;
+        Messages::Purchase Record;
+        bool Owned;
+        std::string Name, Icon, Description;
+        int Mileage;
+        bool PaysBack;
+    };
+    const Case cases[] = {
+        {"a motion to learn", motion("dance"), false, "춤", "icon_emotionbook", received("춤"), 30, false},
+        {"a motion owned already", motion("dance"), true, "춤", "icon_emotionbook", paidBack, 30, true},
+        {"a free motion, owned but paying nothing", motion("wave"), true, "손 흔들기", "icon_emotionbook",
+         received("손 흔들기"), 0, true},
+        {"a motion nobody knows", motion("stray"), true, "stray", "icon_emotionbook", received("stray"), 0, false},
+        {"the commodity", Bought("C", "coins", 1), false, coins.GetTitle("C"), coins.GetIcon(false).Main,
+         received(coins.GetTitle("C")), 0, false},
+        {"a commodity that is gone", Bought("G", "gone", 1), false, "gone", "", received("gone"), 0, false},
+    };
+    for (const Case& each : cases) {
+        emotional.Set(each.Owned ? std::vector<std::string>{"dance"} : std::vector<std::string>{}, {});
+        Logic::Shop::Purchase purchase;
+        purchase.Set(each.Record);
+        int mileage = -1;
+        EXPECT_EQ(purchase.GetPayBackMileage(mileage), each.PaysBack) << each.What;
+        EXPECT_EQ(mileage, each.Mileage) << each.What;
+        EXPECT_EQ(purchase.GetName(), each.Name) << each.What;
+        EXPECT_EQ(purchase.GetIcon().Main, each.Icon) << each.What;
+        EXPECT_EQ(purchase.GetAcceptPurchaseDescription(), each.Description) << each.What;
+    }
+
+    Logic::Shop::Purchase purchase;
+    purchase.Set(motion("dance"));
+    purchase.Set(Bought("M", "coins", 2));
+    EXPECT_EQ(purchase.Emotion, "dance") << "a record without content keeps the motion";
+    EXPECT_EQ(purchase.PurchasedAt, 2);
+    purchase.Set({.Id = "M", .CommodityId = "coins", .Content = Messages::ItemPurchaseContent{{.Id = "axe"}}});
+    EXPECT_TRUE(purchase.Emotion.empty()) << "an item takes the motion's place";
+    ASSERT_TRUE(purchase.Item);
+    const ItemData* item = purchase.Item.get();
+    purchase.Set(Bought("M", "coins", 3));
+    EXPECT_EQ(purchase.Item.get(), item) << "and stays, in its own object";
 }
 
 TEST_F(Shop, SpecialDealsSortByEndAndNameTheNewOne) {

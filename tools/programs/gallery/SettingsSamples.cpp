@@ -3,10 +3,12 @@
 
 #include "app/GameManager.h"
 #include "core/logging/Debug.h"
+#include "core/text/L10N.h"
 #include "engine/templates/Templates.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/dialogue/ChoiceButton.h"
 #include "ui/screens/masking/BlurMaskingGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/settings/ConfigGroup.h"
 #include "ui/screens/settings/ConfigMainWidget.h"
 #include "ui/screens/settings/SettingItem.h"
@@ -68,6 +70,11 @@ void BlurAllButTabs(Node& screen) {
     mask.Open();
 }
 
+/// What the game asks when the language, or the voices' language, is changed away from the title.
+void AskToRestart(Node& screen, const char* question) {
+    screen.Get<MessageBox>()->Show(L10N::T::_(question), MessageBox::OnOkCancel{Forever(), [](bool) {}});
+}
+
 const bool registered =
     AddSample(
         Screen, [](Node& screen) { ShowPage(screen, "default"); }, "general") &&
@@ -79,7 +86,15 @@ const bool registered =
     AddSample(
         Screen, [](Node& screen) { ShowPage(screen, "account", ClusterMode::Online); }, "account") &&
     AddSample("ui/screens/dialogue/choice", ShowQuiz) &&
-    AddSample("ui/screens/masking/BlurMaskingGroup", BlurAllButTabs);
+    AddSample("ui/screens/masking/BlurMaskingGroup", BlurAllButTabs) &&
+    AddSample(
+        "ui/screens/messagebox/MessageBox",
+        [](Node& screen) { AskToRestart(screen, "언어 설정을 바꾸면 게임을 재시작해야 합니다.\n재시작하시겠습니까?"); },
+        "language-restart") &&
+    AddSample(
+        "ui/screens/messagebox/MessageBox",
+        [](Node& screen) { AskToRestart(screen, "음성 설정을 바꾸면 게임을 재시작해야 합니다.\n재시작하시겠습니까?"); },
+        "voice-restart");
 
 } // namespace
 
