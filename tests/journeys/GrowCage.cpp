@@ -6,6 +6,7 @@
 #include "actors/structures/parts/Cage.h"
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
+#include "data/pets/Pets.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "journeys/MapSteps.h"
@@ -22,6 +23,7 @@
 #include "ui/screens/pets/GrowCagePetInfoWidget.h"
 #include "ui/screens/pets/GrowCagePetListWidget.h"
 #include "ui/screens/pets/PetItemInteractionPopup.h"
+#include "ui/screens/pets/PetTaskProgressWidget.h"
 #include "ui/screens/pets/SelectPetPopup.h"
 #include "ui/screens/pets/SelectPetTaskPopup.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -37,7 +39,9 @@ namespace {
 using Interaction = InteractionData::Interaction;
 
 constexpr uint16_t GrowCageType = 6080;
+/// What is left of the task once the pet is fed, and what the leaf's nutrition takes off it.
 constexpr double TaskSeconds = 6;
+constexpr double FedSeconds = 600;
 GrowCageGroup* Screen() {
     return UIManager::FindScript<GrowCageGroup>();
 }
@@ -54,8 +58,13 @@ Messages::Pet Kept(const std::string& id, uint16_t type, const std::string& name
     pet.Stat.Size = 1;
     pet.Stat.Life = Gauge::Constant(100, 0, 90);
     pet.Stat.Hungry = Gauge::Constant(100, 0, 70);
-    pet.Stat.AgingUntil = 4102444800;
+    // Twenty days of life, of which eight have gone, as the island tells a grown pet's age.
+    constexpr double Day = 86400;
+    const double now = Times::ServerNow();
+    pet.Stat.AgingSince = now - 8 * Day;
+    pet.Stat.AgingUntil = now + 12 * Day;
     pet.Statistics.Level = level;
+    pet.Statistics.DerivedAbilities[Shared::Ability::Derived::LifeSpan] = 20 * Day;
     pet.CageInfo = Messages::CageInfo{.RegionId = "online-island"};
     return pet;
 }
@@ -194,9 +203,13 @@ JOURNEY(online_grow_cage) {
     player.ClickAt(Player::CenterOf(*tasks()->Rows().front()->SelectButton().GetNode()));
     player.WaitUntil("the task started", [&] { return heard("StartPetTask") == 1; });
     player.WaitUntil("the task popup closed", [&] { return !tasks()->IsVisible(); });
+    // The island tells a task that it starts over the whole of the task's time in the table.
     const double since = Times::ServerNow();
-    if (granted("StartPetTask"))
-        PushCage(world, cage, {fern, clover}, {{"online-pet-clover", {"forage", since, since + TaskSeconds}}});
+    const Yaml::PetTask* forage = Yaml::PetTasks::Get("forage");
+    player.Expect(forage != nullptr, "the task in the table");
+    const double span = forage ? forage->Duration : 0;
+    const Messages::TaskStatus started{.TaskId = "forage", .Since = since, .Until = since + span};
+    if (granted("StartPetTask")) PushCage(world, cage, {fern, clover}, {{"online-pet-clover", started}});
     player.WaitUntil("the task running", [] { return Screen()->Panel().StopButton().GetNode()->IsActive(); });
     player.Expect(!Screen()->Panel().TaskName().GetText().empty(), "the task named");
     player.Expect(TaskGaugeDrawn(), "the running task's gauge drawn");
@@ -207,10 +220,23 @@ JOURNEY(online_grow_cage) {
     player.WaitUntil("the feeding popup", [&] { return feeding() && feeding()->IsVisible(); });
     player.ClickAt(Player::CenterOf(*feeding()->Grid()->FindIcon("leaf-0")->GetNode()));
     player.Wait(0.3);
+    const PetTaskProgressWidget& progress = feeding()->TaskProgress();
+    player.Expect(progress.PredictedProgress().value_or(0) > progress.Progress(),
+                  "the leaf predicted to bring the task's end nearer: " + progress.TimerText());
+    const std::string age(feeding()->AgeLabel().GetText());
+    player.Expect(age.find(L10N::T::_("노화된")) == std::string::npos && age.find("MAX") == std::string::npos,
+                  "the days that the pet has left of its lifespan: " + age);
     player.Look("grow_cage_feeding");
     player.ClickAt(Player::CenterOf(*feeding()->ConfirmButton().GetNode()));
     player.WaitUntil("the food given in the cage", [&] { return heard("FeedInCage") == 1; });
     player.WaitUntil("the leaf gone from the bag", [] { return !InventorySystem::Instance()->FindItem("leaf-0"); });
+    // The leaf's nutrition takes the island's ten minutes off the task. The journey does not wait out the rest: the
+    // world tells the task as it stands in its last seconds, over the span that the food left it.
+    if (granted("FeedInCage")) {
+        const double until = Times::ServerNow() + TaskSeconds;
+        PushCage(world, cage, {fern, clover},
+                 {{"online-pet-clover", {.TaskId = "forage", .Since = until - (span - FedSeconds), .Until = until}}});
+    }
 
     player.Step("the task ends by itself");
     player.WaitUntil("the row marks it done", [] { return RowOf("online-pet-clover")->ShowsFinished(); }, 20);

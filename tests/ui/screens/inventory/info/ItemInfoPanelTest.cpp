@@ -28,8 +28,11 @@
 #include "ui/screens/inventory/info/ItemDetailView.h"
 #include "ui/screens/inventory/info/ItemInfoView.h"
 #include "ui/screens/inventory/info/ItemInfoWidget.h"
+#include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/Box2.h"
 #include "ui/toolkit/widgets/UIRect.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <gtest/gtest.h>
@@ -358,6 +361,57 @@ TEST(ItemInfoCard, UprightEveryRowStandsWholeInsideTheNarrowCard) {
     EXPECT_GE(rows, 2) << "the help and the pages";
     card.Hide();
     LocalizeSystem::Unload();
+}
+
+// Upright, the card beside an icon keeps its own width, and so do its rows: an item's and a pet's name, icon and pages
+// all lie within the card's frame rather than running off its left edge as rows laid out for a wider panel would.
+TEST_F(ItemInfoPanel, UprightTheCardsRowsLieWithinItsFrame) {
+    // The interface follows the screen's shape, as on a phone.
+    UIRoot& root = *Ref(UIRoot::List().front());
+    const ScalingStyle scaling = std::exchange(root.Scaling, ScalingStyle::Flexible);
+    Screen::SetResolution(720, 1280);
+    RunFrames(1);
+    ASSERT_TRUE(UIRoot::IsPortrait());
+    MakeInterface(R"(<Node name="Card" extends="Popup/ItemInfoTooltip"/>)");
+    auto& card = Named<ItemInfoTooltip>("Card");
+    const auto drawn = [](const Node& node) {
+        const Box2 local = Ref(node.Get<UIRect>())->LocalBox();
+        const Vector2 a = NodeSpace::ToScreen(node, local.Min), b = NodeSpace::ToScreen(node, local.Max);
+        return Box2{glm::min(a, b), glm::max(a, b)};
+    };
+    Messages::Pet pet{.EntityId = "pet", .EntityType = 3001, .Name = "바둑이"};
+    pet.Stat = {.Size = 2, .Tags = {{"swift", 2}, {"sturdy", 1}}};
+    pet.Statistics = {.Level = 3, .Exp = 5, .RequiredExp = 10};
+    pet.Statistics.DerivedAbilities[Shared::Ability::Derived::Speed] = 420;
+    for (const bool ofPet : {false, true}) {
+        SCOPED_TRACE(ofPet ? "a pet" : "an item");
+        if (ofPet)
+            card.Set(pet);
+        else
+            card.Set(std::make_shared<ItemData>(LongItem()));
+        card.Show(Vector2(0, 0));
+        RunFrames(2);
+        const Box2 frame = drawn(*card.GetNode());
+        Node& panel = *Ref(Ref(card.GetNode()->GetInChildren<ItemInfoWidget>())->GetNode());
+        int rows = 0;
+        for (const UIRect* rect : panel.GetAllInChildren<UIRect>()) {
+            const Node* row = rect->GetNode();
+            if (row == &panel) continue;
+            const Box2 box = drawn(*row);
+            if (box.Size().x <= 0) continue;
+            ++rows;
+            EXPECT_GE(box.Min.x, frame.Min.x - 0.5f) << row->Name << " from " << box.Min.x << " to " << box.Max.x
+                                                     << " in " << frame.Min.x << " to " << frame.Max.x;
+            EXPECT_LE(box.Max.x, frame.Max.x + 0.5f) << row->Name << " from " << box.Min.x << " to " << box.Max.x
+                                                     << " in " << frame.Min.x << " to " << frame.Max.x;
+        }
+        EXPECT_GT(rows, 10);
+        card.Hide();
+        RunFrames(1);
+    }
+    root.Scaling = scaling;
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+    RunFrames(1);
 }
 
 TEST_F(ItemInfoPanel, OnlyWhatTakesDyeShowsItsColours) {
