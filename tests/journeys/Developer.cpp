@@ -480,7 +480,7 @@ JOURNEY(developer_tools) {
     const auto links = UIManager::Instance()->CollectUri();
     for (const char* key : {"Status", "Chat", "Config/ServerStatus", "Config/Suggestion", "Credit", "Encyclopedia",
                             "PioneerPoint", "Map", "Market", "Menu", "PetGrowth", "Research", "Capture", "Social",
-                            "TechSupport/{id}", "Voxel", "Shop/Commodity/{id}"})
+                            "TechSupport/{entityId}", "Voxel", "Shop/Commodity/{id}"})
         player.Expect(std::ranges::find(links, key) != links.end(), Concat("a link to ", key));
     // The wallet is a screen of the PC's alone.
     player.Expect((std::ranges::find(links, "Currency") != links.end()) == Platform::Instance().UsePCUI(),

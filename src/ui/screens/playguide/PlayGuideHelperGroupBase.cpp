@@ -343,6 +343,9 @@ void PlayGuideHelperGroupBase::ApplySpotlightTarget(const EventPtr& event) {
 
 Routine PlayGuideHelperGroupBase::DisplayGuidePopup(EventPtr event) {
     co_await NextFrame();
+    // The guide may have gone past it meanwhile, as when all its events are completed at once: a spotlight of an event
+    // that is over would hold the screen for nothing.
+    if (PlayGuideSystem::Instance()->GetCurrentEvent() != event) co_return;
     const auto& spotlight = *event->SpotlightTarget;
     Node* target = UIManager::FindTransform(spotlight.Id);
     if (!target) co_return;
