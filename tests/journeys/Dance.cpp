@@ -6,6 +6,8 @@
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "logic/input/InputKeyboard.h"
+#include "logic/input/InputSystem.h"
 #include "logic/minigames/MiniGameDanceAsset.h"
 #include "logic/minigames/MiniGameDanceHelper.h"
 #include "net/messages/progression/MiniGames.h"
@@ -98,10 +100,21 @@ JOURNEY(dance) {
     const std::string howTo =
         player.IsMobile()
             ? L10N::T::_("점을 탭하고, 화살표는 그 방향으로 밀어 주세요.")
-            : L10N::T::_("점은 클릭하거나 스페이스 키로, 화살표는 그 방향으로 끌거나 그 방향 키로 맞히세요.");
+            : L10N::T::_("점은 클릭하거나 스페이스 키로, 화살표는 그 방향으로 끌거나 W A S D 키로 맞히세요.");
     player.Expect(
         player.Read("MiniGameDanceGroup/Game/Hint") == howTo,
         Concat("how to play said as \"", howTo, "\", not \"", player.Read("MiniGameDanceGroup/Game/Hint"), "\""));
+    // The arrow keys mean nothing here: the hint names the keys that the dance's own layer binds.
+    if (!player.IsMobile()) {
+        const std::string shown = player.Read("MiniGameDanceGroup/Game/Hint");
+        const std::vector<std::string_view> words = Words(shown, " ,.;");
+        for (const InputCommand command :
+             {InputCommand::Up, InputCommand::Left, InputCommand::Down, InputCommand::Right}) {
+            const std::string key = InputSystem::Instance()->Keyboard->GetKeyCaption(command, InputLayer::MiniGame);
+            player.Expect(!key.empty() && std::ranges::find(words, key) != words.end(),
+                          Concat("the hint names the key ", key, " that plays an arrow"));
+        }
+    }
     player.Expect(player.Read("MiniGameDanceGroup/Game/Score/Title") == L10N::T::_("점수"),
                   Concat("the running score titled in the player's language, not ",
                          player.Read("MiniGameDanceGroup/Game/Score/Title")));

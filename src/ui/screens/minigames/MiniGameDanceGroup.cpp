@@ -91,7 +91,7 @@ void MiniGameDanceGroup::OnStart() {
     _restartButton->SetText(L10N::T::_("다시 도전!"));
     _hintLabel->SetText(
         Platform::Instance().UsePCUI()
-            ? L10N::T::_("점은 클릭하거나 스페이스 키로, 화살표는 그 방향으로 끌거나 그 방향 키로 맞히세요.")
+            ? L10N::T::_("점은 클릭하거나 스페이스 키로, 화살표는 그 방향으로 끌거나 W A S D 키로 맞히세요.")
             : L10N::T::_("점을 탭하고, 화살표는 그 방향으로 밀어 주세요."));
     _restartButton->Clicked.Add(this, [this] { OpenWindow(MiniGameStatus::Mode::Game); });
     _closeBtn->Clicked.Add(this, [this] {
