@@ -230,8 +230,81 @@ TEST(WebBrowserControl, ForwardsInputOnlyWhileItHasTheFocus) {
     EXPECT_THAT(
         log, testing::ElementsAre("start 200x100", "click 10,20", "https://example.test/clicked", "A true", "A false"));
 
-    view.StopBrowsing();
+    view.StopBrowsing(true);
     EXPECT_NE(view.GetNode()->Get<UITexture>()->GetMainTexture(), Texture::Plain("gray"));
+    WebBrowserControl::CleanUp();
+}
+
+// Each page is drawn on a texture of its own, and the pointer is kept as it moves.
+struct PagesBrowser : WebBrowserPlugin {
+    std::optional<BrowserId> StartBrowser(glm::ivec2, const std::string&) override { return ++Started; }
+    void SetCurrentUrl(BrowserId, const std::string&) override {}
+    std::string GetCurrentUrl(BrowserId) override { return {}; }
+    std::shared_ptr<Texture> GetTextureView(BrowserId) override {
+        return Texture::Plain(Started % 2 ? "gray" : "black");
+    }
+    void SendMouseMove(BrowserId, glm::ivec2 point) override { Moves.push_back(point); }
+
+    int Started = 0;
+    std::vector<glm::ivec2> Moves;
+};
+
+TEST(WebBrowserControl, KeepsThePagesTextureOverAStopUnlessItIsCleanedUp) {
+    WebBrowserControl::CleanUp();
+    auto owned = std::make_unique<PagesBrowser>();
+    WebBrowserControl::Initialize(std::move(owned));
+    auto& view =
+        *MakeInterface(R"(<Node size="200 100"><UITexture/><WebBrowserControl/></Node>)")->Get<WebBrowserControl>();
+    auto& widget = *view.GetNode()->Get<UITexture>();
+    const std::shared_ptr<Texture> own = widget.GetMainTexture();
+
+    view.OpenUrl("https://example.test/a");
+    EXPECT_EQ(widget.GetMainTexture(), Texture::Plain("gray"));
+    view.StopBrowsing(false);
+    EXPECT_EQ(widget.GetMainTexture(), own);
+    view.OpenUrl("https://example.test/b");
+    EXPECT_EQ(widget.GetMainTexture(), Texture::Plain("gray")) << "the kept texture, not the plug-in's new one";
+    view.StopBrowsing(true);
+    EXPECT_EQ(widget.GetMainTexture(), own);
+    view.OpenUrl("https://example.test/c");
+    EXPECT_EQ(widget.GetMainTexture(), Texture::Plain("gray")) << "a fresh texture after a clean-up";
+    view.StopBrowsing(true);
+    view.OpenUrl("https://example.test/d");
+    EXPECT_EQ(widget.GetMainTexture(), Texture::Plain("black"));
+    view.StopBrowsing(true);
+    WebBrowserControl::CleanUp();
+}
+
+TEST(WebBrowserControl, MovesThePagesPointerUpToTheEdgesOfTheView) {
+    WebBrowserControl::CleanUp();
+    auto owned = std::make_unique<PagesBrowser>();
+    PagesBrowser& browser = *owned;
+    WebBrowserControl::Initialize(std::move(owned));
+    auto& view = *MakeInterface(R"(<Node size="200 100" collider="true"><UITexture/><WebBrowserControl/></Node>)")
+                      ->Get<WebBrowserControl>();
+    view.OpenUrl("https://example.test/");
+    // Offsets up and right from the middle of the view, 200 by 100 screen pixels.
+    const Vector2 middle = ScreenCenterOf(*view.GetNode());
+    const struct {
+        Vector2 Mouse;
+        std::optional<glm::ivec2> Page;
+    } cases[] = {
+        {{100, 50}, glm::ivec2{200, 0}},  {{100, -50}, glm::ivec2{200, 100}}, {{-100, -50}, glm::ivec2{0, 100}},
+        {{1.7f, 0}, glm::ivec2{102, 50}}, {{101, 0}, std::nullopt},           {{0, 51}, std::nullopt},
+    };
+    for (const auto& test : cases) {
+        browser.Moves.clear();
+        MoveMouse(middle + test.Mouse);
+        if (test.Page)
+            EXPECT_THAT(browser.Moves, testing::Contains(*test.Page)) << test.Mouse.x << "," << test.Mouse.y;
+        else
+            EXPECT_THAT(browser.Moves, testing::IsEmpty()) << test.Mouse.x << "," << test.Mouse.y;
+    }
+
+    // A view that takes no keys is never given the keyboard.
+    ClickAt(middle);
+    EXPECT_FALSE(WebBrowserControl::HasFocus());
+    view.StopBrowsing(true);
     WebBrowserControl::CleanUp();
 }
 

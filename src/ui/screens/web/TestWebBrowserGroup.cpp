@@ -22,7 +22,7 @@ void TestWebBrowserGroup::OpenUrl() {
 
 bool TestWebBrowserGroup::Close() {
     if (!UIBase::Close()) return false;
-    _webBrowserControl->StopBrowsing();
+    _webBrowserControl->StopBrowsing(true);
     return true;
 }
 

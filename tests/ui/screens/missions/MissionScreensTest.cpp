@@ -18,6 +18,7 @@
 #include "ui/screens/missions/MissionActionBar.h"
 #include "ui/screens/missions/MissionFactionNode.h"
 #include "ui/screens/missions/MissionGroup.h"
+#include "ui/screens/missions/MissionInfoPopup.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -112,6 +113,43 @@ TEST_F(MissionScreens, TheBarOffersWhatTheSelectedFactionHas) {
     EXPECT_EQ(Content().SelectedType(), FactionType::Invalid) << "no faction can be selected";
     EXPECT_EQ(Buttons(Content().ActionBar()), 0);
     EXPECT_TRUE(Content().FindNode(FactionType::ChamberOfPioneer)->IsDisabled());
+    const auto says = [](FactionType type, const std::string& text) {
+        for (const UILabel* label : Content().FindNode(type)->GetNode()->GetAllInChildren<UILabel>())
+            if (label->GetNode()->IsActive() && label->GetText() == text) return true;
+        return false;
+    };
+    const std::string silent = L10N::T::_("전달받은 통신이 없습니다.");
+    EXPECT_TRUE(says(FactionType::ChlorophylForum, silent)) << "a faction met before, with nothing to send";
+    EXPECT_FALSE(says(FactionType::ChamberOfPioneer, silent)) << "a faction not yet met is shown unknown";
+}
+
+// A mission's details opened alone, as from its card, go with the screen under them; at a radio station the screen
+// outlives them, and Back first only hides them.
+TEST_F(MissionScreens, DetailsOpenedAloneTakeTheirScreenAlongAndBackHidesThemFirst) {
+    MissionGroup& screen = *UIManager::FindScript<MissionGroup>();
+    auto& popup = *UIManager::Popup()->FindTooltip<MissionInfoPopup>();
+    const MissionInfoPopup::Data herbs(Offer("herbs", FactionType::ChlorophylForum, true));
+
+    MissionGroup::Open(herbs, false, false);
+    Frame::Step(0.05);
+    ASSERT_TRUE(screen.IsOpened());
+    ASSERT_TRUE(popup.IsVisible());
+    EXPECT_FALSE(Content().GetNode()->IsActive()) << "the details over an empty screen";
+    screen.Close();
+    Frame::Step(0.05);
+    EXPECT_FALSE(popup.IsVisible());
+    EXPECT_FALSE(screen.IsOpened()) << "the screen that held only the details closes with them";
+
+    ShowScreen();
+    screen.ShowMissionInfo(herbs, false, false);
+    Frame::Step(0.05);
+    ASSERT_TRUE(popup.IsVisible());
+    EXPECT_FALSE(screen.Close()) << "Back hides the details first";
+    Frame::Step(0.05);
+    EXPECT_FALSE(popup.IsVisible());
+    EXPECT_TRUE(screen.IsOpened()) << "the station's screen stays";
+    EXPECT_TRUE(screen.Close());
+    EXPECT_FALSE(screen.IsOpened());
 }
 
 TEST_F(MissionScreens, TheDailyLineCountsDownThenShowsTheGlowingGem) {

@@ -9,6 +9,8 @@
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
+#include <utility>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(WebBrowserControl, _allowKeyInput);
@@ -51,20 +53,23 @@ void WebBrowserControl::OpenUrl(const std::string& url) {
     _browserId = plugin->StartBrowser(View().LocalSize(), url);
     if (!_browserId) return;
 
-    _originalTexture = View().GetMainTexture();
     const std::shared_ptr<Texture> page = plugin->GetTextureView(*_browserId);
     if (!page) {
-        StopBrowsing();
+        StopBrowsing(true);
         return CleanUp();
     }
-    View().SetMainTexture(page);
+    if (!_webBrowserTexture) _webBrowserTexture = page;
+    if (!std::exchange(_originalTextureSet, true)) _originalTexture = View().GetMainTexture();
+    View().SetMainTexture(_webBrowserTexture);
     EventCamera::Pressed.Add(this, &WebBrowserControl::OnAnyPress);
 }
 
-void WebBrowserControl::StopBrowsing() {
+void WebBrowserControl::StopBrowsing(bool cleanUpTexture) {
     if (!_browserId) return;
     if (plugin) plugin->StopBrowser(*_browserId);
-    if (auto* view = GetNode()->Get<UITexture>()) view->SetMainTexture(_originalTexture);
+    if (cleanUpTexture) _webBrowserTexture.reset();
+    auto* view = GetNode()->Get<UITexture>();
+    if (_originalTextureSet && view) view->SetMainTexture(_originalTexture);
     EventCamera::Pressed.RemoveAll(this);
     if (focused == this) focused = nullptr;
     _browserId.reset();
@@ -88,6 +93,7 @@ void WebBrowserControl::OnUpdate() {
     if (Box2{{}, View().LocalSize()}.Contains(point)) plugin->SendMouseMove(*_browserId, point);
     SendKeys();
 
+    if (!UrlChanged.HasSubscribers()) return;
     const std::string url = plugin->GetCurrentUrl(*_browserId);
     if (std::exchange(_currentUrl, url) != url) UrlChanged.Raise(url);
 }

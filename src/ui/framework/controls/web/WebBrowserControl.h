@@ -29,7 +29,9 @@ public:
     bool Opened() const;
     /// The page has as many pixels as the widget has units.
     void OpenUrl(const std::string& url);
-    void StopBrowsing();
+    /// Gives the widget its own picture back; with cleanUpTexture the page's texture goes too, else the next page
+    /// is drawn on it again.
+    void StopBrowsing(bool cleanUpTexture);
 
     void OnPress(bool pressed) override;
     void OnScroll(float delta) override;
@@ -39,7 +41,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    void OnDestroy() override { StopBrowsing(); }
+    void OnDestroy() override { StopBrowsing(true); }
 
     UITexture& View() const;
     glm::ivec2 GetMousePosition() const;
@@ -48,7 +50,11 @@ private:
 
     bool _allowKeyInput = false;
     std::optional<WebBrowserPlugin::BrowserId> _browserId;
+    /// What the pages are drawn on, kept over a stop without clean-up.
+    std::shared_ptr<Texture> _webBrowserTexture;
+    /// The widget's own picture, as it was before the first page.
     std::shared_ptr<Texture> _originalTexture;
+    bool _originalTextureSet = false;
     std::string _currentUrl;
     std::vector<KeyCode> _heldKeys;
 };
