@@ -917,4 +917,45 @@ JOURNEY(placing_a_cottage) {
                                                      " pixels, not ", whole, "), not cut away"));
 }
 
+/// The player's feet are held while placing: a house taken to the screen's top edge draws the camera after it to the
+/// ground past that edge, and cancelling brings the camera back to the player.
+JOURNEY(building_past_the_top_edge) {
+    Road::ReachIsland(player);
+    StructureSteps::OpenBlueprint(player, "주거", "조립식 집");
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+
+    player.Step("dragging the house's preview to the screen's top edge and holding it there");
+    const Vector2 size{float(Screen::Width()), float(Screen::Height())};
+    const Vector2 top(size.x / 2, size.y - 2);
+    const Vector3 middle = MainCamera::ScreenPosToWorldPos(size / 2.f);
+    // Up the screen on the ground, and how far the ground at the top edge lay when the drag began.
+    const Vector3 edge = MainCamera::ScreenPosToWorldPos(top) - middle;
+    const Vector3 up = glm::normalize(Vector3(edge.x, 0, edge.z));
+    const float reach = glm::dot(edge, up);
+    player.Drag(size / 2.f, top, 1.0);
+    player.Wait(1);
+    const Node& preview = *BuildLocator::Instance()->Preview();
+    const float went = glm::dot(preview.Position() - middle, up);
+    player.Look("house_past_the_top_edge");
+    constexpr float Tile = Terrain::Util::SingleTileSize;
+    player.Expect(went > reach + 2 * Tile, Concat("the preview taken past the ground that the top edge showed (",
+                                                  went / Tile, " tiles up, the edge at ", reach / Tile, ")"));
+    const Vector3 drawn = MainCamera::WorldToScreenPos(preview.Position());
+    player.Expect(drawn.y > 0 && drawn.y < size.y * 0.9f && drawn.x > 0 && drawn.x < size.x,
+                  Concat("the preview's middle brought back inside the screen, not at ", drawn.x, ", ", drawn.y));
+
+    player.Step("cancelling, the camera back on the player");
+    player.Click("BuildGridGroup/Buttons/Cancel");
+    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    const Node& feet = *PlayerBehavior::LocalPlayer()->GetNode();
+    player.WaitUntil("the camera back on the player", [&] {
+        const Vector3 looked = CameraController::Instance()->LastTargetPosition() - feet.Position();
+        return glm::length(Vector3(looked.x, 0, looked.z)) < Terrain::Util::SingleTileSize / 2;
+    });
+    player.Click("RecipeSelectorGroup/Title/Close");
+    player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
+}
+
 } // namespace Tarvish::Testing

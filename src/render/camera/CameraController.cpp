@@ -59,6 +59,11 @@ CameraController& CameraController::Target(Vector3 position, float duration, Eas
     return *this;
 }
 
+CameraController& CameraController::Target(const CameraTarget& target, float duration, EaseType ease) {
+    _target.Add(target, duration, ease);
+    return *this;
+}
+
 CameraController& CameraController::Offset(Vector3 offset, float duration, EaseType ease) {
     _offset.Add(offset, duration, ease);
     return *this;

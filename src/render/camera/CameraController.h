@@ -28,6 +28,7 @@ public:
     /// Null is the local player.
     CameraController& Target(Node* object, float duration = 0, EaseType ease = EaseType::Linear);
     CameraController& Target(Vector3 position, float duration = 0, EaseType ease = EaseType::Linear);
+    CameraController& Target(const CameraTarget& target, float duration = 0, EaseType ease = EaseType::Linear);
     CameraController& Offset(Vector3 offset, float duration = 0, EaseType ease = EaseType::Linear);
     /// Euler degrees added to the camera's own.
     CameraController& Angle(Vector3 offset, float duration = 0, EaseType ease = EaseType::Linear);
@@ -51,6 +52,8 @@ public:
 
     /// Without the offsets.
     Vector3 LastTargetPosition() const { return _lastTargetPosition; }
+    /// What the camera looks at once its queued moves are done.
+    const CameraTarget& TargetGoal() const { return _target.Goal(); }
 
 private:
     /// After whatever moves the target.

@@ -73,6 +73,8 @@ public:
     }
 
     bool IsIdle() const { return _items.empty(); }
+    /// Where the queued steps end; the value itself once they are done.
+    const T& Goal() const { return _items.empty() ? Value : _items.back().Value; }
 
     T Value{};
 

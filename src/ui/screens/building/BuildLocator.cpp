@@ -24,6 +24,7 @@
 #include "logic/input/InputSystem.h"
 #include "logic/input/InputTouch.h"
 #include "logic/input/TouchEvent.h"
+#include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
 #include "render/camera/OverlayCamera.h"
 #include "ui/framework/skin/UISound.h"
@@ -61,6 +62,10 @@ namespace Util = Terrain::Util;
 
 constexpr float TileSize = Util::SingleTileSize;
 constexpr int AreaTiles = GridAreaViewer::TileCount;
+/// How near the screen's edges, as a share of its shorter side, the footprint's middle may come before the camera
+/// follows it.
+constexpr float FollowMargin = 0.25f;
+constexpr float FollowSeconds = 0.8f;
 Point2 TileUnder(Vector3 client) {
     const Vector3 world = Util::ClientPositionToWorldPosition(client);
     return {static_cast<int>(world.x / TileSize), static_cast<int>(world.z / TileSize)};
@@ -101,6 +106,7 @@ void BuildLocator::OnStart() {}
 
 void BuildLocator::OnDestroy() {
     if (_isPreviewVisible && InputSystem::HasInstance()) InputSystem::Instance()->SetMoveLock(false);
+    ReturnCamera();
     _previewModel.reset();
 }
 
@@ -121,6 +127,7 @@ void BuildLocator::SetArtifactBuildingMode(Arguments arguments) {
 void BuildLocator::ResetBuildingMode() {
     DisableGridView();
     HidePreview();
+    ReturnCamera();
     if (InputSystem::HasInstance()) InputSystem::Instance()->SetMoveLock(false);
 }
 
@@ -163,11 +170,17 @@ void BuildLocator::RefreshEffectTiles() {
     if (_arguments.GetEffectTilesFunc) _effectTiles = _arguments.GetEffectTilesFunc(Rotation);
 }
 
-void BuildLocator::UpdateTransform() {
+Vector3 BuildLocator::FootprintMiddle() const {
     const Point2 size = FootprintSize();
     Vector3 position =
         Util::TilePositionToClientPosition(WorldTilePos) + Vector3(float(size.x), 0, float(size.y)) * TileSize * 0.5f;
     if (_arguments.Floor) position.y += float(*_arguments.Floor) * TileSize;
+    return position;
+}
+
+void BuildLocator::UpdateTransform() {
+    const Point2 size = FootprintSize();
+    const Vector3 position = FootprintMiddle();
 
     std::tie(CurrentGridMinState, CurrentGridMaxState) = GetAreaState(WorldTilePos, size);
     IsAreaInAndOut = UpdateAreaInOut(WorldTilePos, size);
@@ -498,6 +511,32 @@ void BuildLocator::MoveTo(Vector2 screenPosition) {
     UISound::PlayClick(UISound::ClickType::InteractionTarget);
     WorldTilePos = origin;
     UpdateTransform();
+    FollowPreview();
+}
+
+// The player's feet are held while placing, so the camera, which follows them, would leave the tiles past the screen's
+// edges out of reach: a preview taken near an edge draws the camera after it, as far as brings its middle back inside
+// the margin. A finger held at the edge goes on moving the preview, and with it the camera, until the area ends.
+void BuildLocator::FollowPreview() {
+    if (!MainCamera::HasInstance() || !CameraController::HasInstance()) return;
+    const Vector3 middle = FootprintMiddle();
+    const Vector2 size{float(Screen::Width()), float(Screen::Height())};
+    const float margin = std::min(size.x, size.y) * FollowMargin;
+    const Vector2 drawn(MainCamera::WorldToScreenPos(middle));
+    const Vector2 kept = glm::clamp(drawn, Vector2(margin), size - margin);
+    if (kept == drawn) return;
+    const Vector3 shift =
+        MainCamera::ScreenPosToWorldPos(drawn, middle.y) - MainCamera::ScreenPosToWorldPos(kept, middle.y);
+    CameraController& camera = *CameraController::Instance();
+    if (!_cameraBefore) _cameraBefore = camera.TargetGoal();
+    camera.Target(camera.LastTargetPosition() + Vector3(shift.x, 0, shift.z), FollowSeconds, EaseType::EaseOutQuad);
+}
+
+// To whatever the camera looked at before: the player, or the house that a screen showed.
+void BuildLocator::ReturnCamera() {
+    const std::optional<CameraTarget> before = std::exchange(_cameraBefore, std::nullopt);
+    if (!before || !CameraController::HasInstance()) return;
+    CameraController::Instance()->Target(*before, FollowSeconds, EaseType::EaseOutQuad);
 }
 
 void BuildLocator::RotatePreview() {

@@ -12,6 +12,7 @@
 #include "engine/templates/Templates.h"
 #include "logic/building/BuildSystem.h"
 #include "net/messages/structures/ArtifactDisplay.h"
+#include "render/camera/CameraTarget.h"
 
 #include <functional>
 #include <memory>
@@ -133,7 +134,13 @@ private:
 
     Point2 ScreenCentreTile() const;
     Point2 FootprintSize() const;
+    /// The middle of the footprint on the ground or on its storey, in client space.
+    Vector3 FootprintMiddle() const;
     void UpdateTransform();
+    /// Pans the camera after a preview moved near the screen's edge.
+    void FollowPreview();
+    /// Back to what it looked at once placing ends, when the camera followed the preview.
+    void ReturnCamera();
     void RefreshEffectTiles();
     /// Also keeps the first refusal in `CurrentRefusal`.
     std::pair<BuildGridState, BuildGridState> GetAreaState(Point2 origin, Point2 size);
@@ -172,6 +179,8 @@ private:
     bool _isPresetPreview = false;
     bool _isReplacePreivewMaterial = false;
     bool _isPreviewVisible = false;
+    /// What the camera looked at before it first followed the preview.
+    std::optional<CameraTarget> _cameraBefore;
     /// Another player put up or took down a structure, or a tree or rock came or went in the area: the footprint and
     /// the grid are looked at again on the next update, when the tiles hold it.
     bool _structuresChanged = false;
