@@ -1,8 +1,10 @@
 #include "actors/structures/Artifact.h"
 #include "app/platform/Platform.h"
+#include "core/text/LocalizeSystem.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
+#include "logic/crafting/CraftSystem.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/crafting/TechSupportTarget.h"
@@ -10,6 +12,7 @@
 #include "logic/items/ItemData.h"
 #include "logic/techsupport/TechSupportSystem.h"
 #include "net/messages/items/Items.h"
+#include "offline/world/Cheats.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/screens/UIManager.h"
@@ -100,6 +103,38 @@ TEST_F(CraftScreenUpright, TheToolsCardOnTheTechSupportScreenLeavesItsDetailsRoo
         << "the details get " << ScreenHeight(details) << " under a title row of " << ScreenHeight(title);
     // The card's own row heights, not the wide panel's of the bag.
     EXPECT_LT(title.GetHeight(), 40);
+}
+
+// Tables read again in another language, as a change of language has them read, make every recipe anew. The crafting
+// screen left open on the old rope recipe takes the new one, with the reed chosen for it, so turning the phone, which
+// lays its places out again, reads the rope's places rather than freed ones.
+TEST_F(CraftScreenUpright, TablesReadAgainInAnotherLanguageGiveTheOpenScreenTheNewRecipe) {
+    auto reed = std::make_shared<ItemData>(*Offline::Cheats::MakeItem("reed", 1));
+    reed->Id = "reed-1";
+    InventorySystem::Instance()->PlayerInventory().Items = {reed};
+    ASSERT_TRUE(_screen->Open(*RecipeSystem::GetRecipe("rope"), nullptr, false));
+    RunFrames(30);
+    auto& container = CraftSystem::Instance()->SlotContainer();
+    const int places = container.SlotCount();
+    ASSERT_GT(places, 0);
+    const int count = container.GetSlotInfo(0)->Count();
+    container.GetSlotInfo(0)->SetSelectedItems({reed});
+    ASSERT_EQ(container.GetSlotInfo(0)->SelectedItems().size(), 1u);
+
+    LocalizeSystem::SetLocale(LocalizeSystem::Locale() == "en_US" ? "ko_KR" : "en_US");
+    Yaml::Util::Loader::Load();
+    RunFrames(2);
+    const Crafting::Recipe* rope = RecipeSystem::GetRecipe("rope");
+    EXPECT_EQ(container.Recipe, rope) << "the screen kept the recipe of the tables read before";
+    Screen::SetResolution(1280, 720);
+    RunFrames(10);
+    Screen::SetResolution(720, 1280);
+    RunFrames(10);
+    ASSERT_EQ(container.SlotCount(), places);
+    EXPECT_EQ(container.GetSlotInfo(0)->Count(), count);
+    EXPECT_EQ(container.GetSlotInfo(0)->SelectedItems(), SlotInfo::ItemList{reed}) << "the reed chosen stays chosen";
+    EXPECT_EQ(&container.GetSlotInfoExceptTool(0)->Slot(), static_cast<const ItemSlot*>(&rope->Slots.front()));
+    LocalizeSystem::Unload();
 }
 
 } // namespace
