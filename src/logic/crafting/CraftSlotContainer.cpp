@@ -36,6 +36,27 @@ void CraftSlotContainer::Set(Crafting::Recipe* recipe, Artifact* workbench, cons
     OnInit();
 }
 
+void CraftSlotContainer::TakeRecipeAgain(Crafting::Recipe* recipe) {
+    if (!Recipe) return;
+    std::optional<Crafting::TechSupportTarget> target;
+    if (_techSupportBaseSlot) target = _techSupportBaseSlot->Target();
+    // By index, the tool's place last: the same recipe read again has the same places.
+    std::vector<ItemList> chosen;
+    for (int index = 0; index < SlotCount(); ++index) chosen.push_back(GetSlotInfo(index)->SelectedItems());
+    const int quantity = _quantity;
+    const int current = CurrentSlotIndex();
+    Set(recipe, Workbench.Get(), _items, std::move(target));
+    if (!recipe || SlotCount() != std::ssize(chosen)) return;
+    _quantity = quantity;
+    for (int index = 0; index < SlotCount(); ++index) {
+        SlotInfo& slot = *GetSlotInfo(index);
+        if (&slot == _techSupportBaseSlot) continue;
+        for (const auto& item : chosen[static_cast<std::size_t>(index)]) slot.AddSelectedItem(item);
+    }
+    SetCurrentSlotIndex(current);
+    State = GetReadyState();
+}
+
 int CraftSlotContainer::NextOpenIndex() const {
     const int count = SlotCount();
     const int current = std::max(0, CurrentSlotIndex());

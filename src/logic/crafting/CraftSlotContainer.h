@@ -38,6 +38,9 @@ public:
     /// base place holds that item alone, and no tool is asked for.
     void Set(Crafting::Recipe* recipe, Artifact* workbench, const ItemList* items,
              std::optional<Crafting::TechSupportTarget> techSupportTarget = std::nullopt);
+    /// Takes the recipe that tables read again made in place of the one it holds, which they freed, keeping the
+    /// choice, the units and the place shown; with no such recipe any more it lets every place go.
+    void TakeRecipeAgain(Crafting::Recipe* recipe);
     /// The base place of a tech support; null for any other craft.
     TechSupportBaseSlotInfo* TechSupportBaseSlot() const { return _techSupportBaseSlot; }
 

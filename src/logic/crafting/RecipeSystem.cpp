@@ -14,6 +14,7 @@
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
 #include "logic/building/Blueprint.h"
+#include "logic/crafting/CraftSystem.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -85,6 +86,9 @@ RecipeSystem::RecipeSystem() = default;
 RecipeSystem::~RecipeSystem() = default;
 
 void RecipeSystem::BuildCatalogue() {
+    // A craft being put together holds a recipe of the old catalogue, which goes now: it takes the new one of its id.
+    CraftSlotContainer* craft = CraftSystem::HasInstance() ? &CraftSystem::Instance()->SlotContainer() : nullptr;
+    const std::string crafting = craft && craft->Recipe ? craft->Recipe->Id : std::string();
     _container = std::make_unique<Crafting::RecipeContainer>();
     _container->InitRecipes(Yaml::RecipeDict::All());
     _container->InitBlueprints(Yaml::BlueprintDict::All(), Yaml::ArtifactPrototypeDict::All());
@@ -98,6 +102,7 @@ void RecipeSystem::BuildCatalogue() {
     Badge.EndSetting();
     _remodelings = std::make_unique<Building::RemodelingBlueprints>();
     _remodelings->Initialize();
+    if (!crafting.empty()) craft->TakeRecipeAgain(GetRecipe(crafting));
     RecipeItemsUpdated.Raise(RecipeType::None);
     if (_lastRecipes) OnRecipes(*_lastRecipes);
     if (_lastBlueprints) OnBlueprints(*_lastBlueprints);
