@@ -11,6 +11,7 @@
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/progression/Statistics.h"
 #include "support/client/GameScreens.h"
+#include "support/client/UprightPhone.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
@@ -211,19 +212,7 @@ TEST_F(PetScreen, TheGrazingSectionKeepsItsButtonsRoomWhenAResizeLaysItOutWhileC
 }
 
 /// The same on a phone held upright.
-class UprightPetScreen : public PetScreen {
-protected:
-    void SetUp() override {
-        Platform::Install(std::make_unique<Platform_Android>());
-        Screen::SetResolution(720, 1280);
-        withMenuStrip = true;
-        PetScreen::SetUp();
-    }
-    void TearDown() override {
-        Platform::Install(nullptr);
-        Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
-    }
-};
+using UprightPetScreen = UprightPhone<PetScreen>;
 
 // Upright the list lies across the top: the two pets ready to call show whole side by side with their section's count
 // beside its title, and a pet that fights shows its attack, defence and accuracy with their values without a scroll.

@@ -14,6 +14,7 @@
 #include "net/messages/progression/WarpRush.h"
 #include "net/messages/session/Developer.h"
 #include "support/client/GameScreens.h"
+#include "support/client/UprightPhone.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/effects/highlights/Emphasis.h"
@@ -397,19 +398,7 @@ TEST_F(QuestScreens, AQuestsCardSaysWhenItEndsAndAnExpiredOneCannotBeClaimed) {
 }
 
 /// A phone held upright, with the menu's strip along the foot of the screen as in the game.
-class UprightQuestScreen : public QuestScreens {
-protected:
-    void SetUp() override {
-        Platform::Install(std::make_unique<Platform_Android>());
-        Screen::SetResolution(720, 1280);
-        withMenuStrip = true;
-        QuestScreens::SetUp();
-    }
-    void TearDown() override {
-        Platform::Install(nullptr);
-        Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
-    }
-};
+using UprightQuestScreen = UprightPhone<QuestScreens>;
 
 // The strip takes its room once the screen has laid its page out: the cards and the score bar move into the smaller
 // page, the first card under the chosen tab rather than under it, the score bar whole above the strip.
